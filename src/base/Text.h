@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace base {
+
+bool equalsNoCase(std::string_view a, std::string_view b);
+// Compares as the platform's sorted lists do: without regard to case.
+int compareNoCase(std::string_view a, std::string_view b);
+std::string toUpper(std::string_view s);
+std::string toLower(std::string_view s);
+// Removes leading and trailing blanks (spaces only, as the program's Trim does).
+std::string trim(std::string_view s);
+std::string rtrim(std::string_view s);
+std::string ltrim(std::string_view s);
+// Characters from a 1-based position, as Mid$ does; past the end gives "".
+std::string mid(std::string_view s, std::size_t start1, std::size_t count = std::string::npos);
+std::string left(std::string_view s, std::size_t n);
+std::string right(std::string_view s, std::size_t n);
+// Pads with blanks on the right to width (never cuts).
+std::string padRight(std::string_view s, std::size_t width);
+bool startsWithNoCase(std::string_view s, std::string_view prefix);
+// Windows-style wildcard match ('*' and '?'), without regard to case.
+bool wildcardMatch(std::string_view pattern, std::string_view name);
+
+// Windows-1252 on disk, UTF-8 inside.
+std::string utf8ToCp1252(std::string_view utf8);
+std::string cp1252ToUtf8(std::string_view bytes);
+
+}  // namespace base

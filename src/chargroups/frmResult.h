@@ -1,0 +1,12 @@
+#pragma once
+
+#include "context/Screen.h"
+
+namespace rl {
+
+class frmResult : public Screen {
+public:
+    explicit frmResult(Program& program);
+};
+
+}  // namespace rl

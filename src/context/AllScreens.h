@@ -1,0 +1,21 @@
+#pragma once
+
+// Every screen's declaration, for the code that walks them all.
+#include "startup/frmLogon.h"
+#include "startup/frmNewTrip.h"
+#include "startup/frmFileType.h"
+#include "startup/frmHelp.h"
+#include "visit/frmStart.h"
+#include "activity/frmActivity.h"
+#include "activity/frmProject.h"
+#include "sample/frmSample.h"
+#include "sample/frmSampleOptions.h"
+#include "sample/frmBiological.h"
+#include "chargroups/frmResult.h"
+#include "chargroups/frmCharacteristicGroup.h"
+#include "results/frmDataEntry.h"
+#include "results/frmLabInfo.h"
+#include "loggers/frmDataLoggerResults.h"
+#include "loggers/frmPortableDataLogger.h"
+#include "export/frmPreferencesExport.h"
+#include "standalone/frmStandAlone.h"

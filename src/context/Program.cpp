@@ -1,0 +1,107 @@
+#include "context/Program.h"
+
+#include "context/AllScreens.h"
+
+namespace rl {
+
+Screen::Screen(Program& program, std::string name, std::string caption)
+    : ui::Form(program.env(), std::move(name), std::move(caption)), program(program)
+{
+}
+
+Program::Program(platform::Platform& platform) : m_platform(platform)
+{
+    m_env.queries = platform.db();
+    m_env.listFiles = [this](const std::string& dir) { return m_platform.files().listFiles(dir); };
+    m_env.listDirs = [this](const std::string& dir) { return m_platform.files().listDirs(dir); };
+    m_env.listDrives = [] { return std::vector<std::string>{"c:"}; };
+}
+
+Program::~Program() = default;
+
+template <class T>
+T& Program::get(std::unique_ptr<T>& slot)
+{
+    if (!slot) {
+        slot = std::make_unique<T>(*this);
+        if (onFormCreated)
+            onFormCreated(*slot);
+        slot->ensureLoaded();
+    }
+    return *slot;
+}
+
+#define REEDLARK_DEFINE(name, folder) \
+    class name& Program::name() { return get(m_##name); }
+REEDLARK_SCREENS(REEDLARK_DEFINE)
+#undef REEDLARK_DEFINE
+
+const std::vector<std::string>& Program::screenNames()
+{
+#define REEDLARK_NAME(name, folder) #name,
+    static const std::vector<std::string> names = {REEDLARK_SCREENS(REEDLARK_NAME)};
+#undef REEDLARK_NAME
+    return names;
+}
+
+ui::Form* Program::form(const std::string& n)
+{
+#define REEDLARK_BY_NAME(name, folder) \
+    if (n == #name)                    \
+        return &name();
+    REEDLARK_SCREENS(REEDLARK_BY_NAME)
+#undef REEDLARK_BY_NAME
+    return nullptr;
+}
+
+bool Program::isLoaded(const std::string& n) const
+{
+#define REEDLARK_LOADED(name, folder) \
+    if (n == #name)                   \
+        return m_##name != nullptr;
+    REEDLARK_SCREENS(REEDLARK_LOADED)
+#undef REEDLARK_LOADED
+    return false;
+}
+
+std::vector<ui::Form*> Program::loadedForms() const
+{
+    std::vector<ui::Form*> out;
+#define REEDLARK_COLLECT(name, folder) \
+    if (m_##name)                      \
+        out.push_back(m_##name.get());
+    REEDLARK_SCREENS(REEDLARK_COLLECT)
+#undef REEDLARK_COLLECT
+    return out;
+}
+
+ui::Control* Program::find(const std::string& formName, const std::string& control)
+{
+    ui::Form* f = form(formName);
+    return f ? f->find(control) : nullptr;
+}
+
+void Program::unloadDataEntry()
+{
+    if (!m_frmDataEntry)
+        return;
+    if (onFormDiscarded)
+        onFormDiscarded(*m_frmDataEntry);
+    m_frmDataEntry.reset();
+}
+
+void Program::start()
+{
+    frmLogon().show();
+}
+
+void Program::end(const std::string& reason)
+{
+    m_platform.closeAll();
+    m_ended = true;
+    m_endReason = reason;
+    if (onEnded)
+        onEnded();
+}
+
+}  // namespace rl

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "context/Screens.h"
+#include "platform/Platform.h"
+#include "ui/Form.h"
+
+namespace rl {
+
+#define REEDLARK_DECLARE(name, folder) class name;
+REEDLARK_SCREENS(REEDLARK_DECLARE)
+#undef REEDLARK_DECLARE
+
+// Owns every screen and the platform. A screen is made and loaded (Form_Load) the first time
+// anything touches it through its accessor; frmDataEntry can be discarded and comes back fresh.
+class Program {
+public:
+    explicit Program(platform::Platform& platform);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+#define REEDLARK_ACCESSOR(name, folder) class name& name();
+    REEDLARK_SCREENS(REEDLARK_ACCESSOR)
+#undef REEDLARK_ACCESSOR
+
+    platform::Platform& platform() { return m_platform; }
+    ui::Environment& env() { return m_env; }
+
+    // The screens' names, in the program's order.
+    static const std::vector<std::string>& screenNames();
+    // A screen by name (loading it); nullptr for an unknown name.
+    ui::Form* form(const std::string& name);
+    bool isLoaded(const std::string& name) const;
+    // The screens made so far.
+    std::vector<ui::Form*> loadedForms() const;
+    // A control by screen and field name ("frmLogon", "txtOracleID"); nullptr when absent.
+    ui::Control* find(const std::string& form, const std::string& control);
+
+    // Discards frmDataEntry; its next use makes and loads a fresh one.
+    void unloadDataEntry();
+
+    // Starts on the start-up screen.
+    void start();
+
+    // Ending is a state, never an exit from the middle of a step. Files are closed first.
+    bool ended() const { return m_ended; }
+    const std::string& endReason() const { return m_endReason; }
+    void end(const std::string& reason = {});
+
+    // For a front end: a screen was made, or is about to be discarded; a step ended.
+    std::function<void(ui::Form&)> onFormCreated;
+    std::function<void(ui::Form&)> onFormDiscarded;
+    std::function<void()> onEnded;
+
+private:
+    template <class T>
+    T& get(std::unique_ptr<T>& slot);
+
+    platform::Platform& m_platform;
+    ui::Environment m_env;
+    bool m_ended = false;
+    std::string m_endReason;
+
+#define REEDLARK_SLOT(name, folder) std::unique_ptr<class name> m_##name;
+    REEDLARK_SCREENS(REEDLARK_SLOT)
+#undef REEDLARK_SLOT
+};
+
+}  // namespace rl

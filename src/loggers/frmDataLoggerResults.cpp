@@ -1,0 +1,7 @@
+#include "loggers/frmDataLoggerResults.h"
+
+namespace rl {
+
+frmDataLoggerResults::frmDataLoggerResults(Program& program) : Screen(program, "frmDataLoggerResults", "Data Logger Results") {}
+
+}  // namespace rl

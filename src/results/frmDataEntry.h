@@ -1,0 +1,12 @@
+#pragma once
+
+#include "context/Screen.h"
+
+namespace rl {
+
+class frmDataEntry : public Screen {
+public:
+    explicit frmDataEntry(Program& program);
+};
+
+}  // namespace rl

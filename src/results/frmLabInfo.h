@@ -1,0 +1,12 @@
+#pragma once
+
+#include "context/Screen.h"
+
+namespace rl {
+
+class frmLabInfo : public Screen {
+public:
+    explicit frmLabInfo(Program& program);
+};
+
+}  // namespace rl

@@ -1,0 +1,7 @@
+#include "startup/frmNewTrip.h"
+
+namespace rl {
+
+frmNewTrip::frmNewTrip(Program& program) : Screen(program, "frmNewTrip", "New Trip") {}
+
+}  // namespace rl

@@ -1,0 +1,321 @@
+#include "ui/Control.h"
+
+#include "ui/Form.h"
+#include "ui/Menu.h"
+
+namespace ui {
+
+const char* kindName(Kind k)
+{
+    switch (k) {
+    case Kind::Label: return "Label";
+    case Kind::TextBox: return "TextBox";
+    case Kind::CheckBox: return "CheckBox";
+    case Kind::OptionButton: return "OptionButton";
+    case Kind::CommandButton: return "CommandButton";
+    case Kind::Frame: return "Frame";
+    case Kind::Image: return "Image";
+    case Kind::Menu: return "Menu";
+    case Kind::ListBox: return "ListBox";
+    case Kind::ComboBox: return "ComboBox";
+    case Kind::FlexGrid: return "FlexGrid";
+    case Kind::BoundGrid: return "BoundGrid";
+    case Kind::DataControl: return "DataControl";
+    case Kind::DataCombo: return "DataCombo";
+    case Kind::DataList: return "DataList";
+    case Kind::Calendar: return "Calendar";
+    case Kind::FileList: return "FileList";
+    case Kind::DirList: return "DirList";
+    case Kind::DriveList: return "DriveList";
+    }
+    return "?";
+}
+
+Control::Control(Form& form, Kind kind, std::string name, Control* container)
+    : m_form(form), m_kind(kind), m_name(std::move(name)), m_container(container)
+{
+    form.add(this);
+}
+
+void Control::touch()
+{
+    ++m_revision;
+    m_form.touch();
+}
+
+void Control::setVisible(bool v)
+{
+    if (m_visible != v) {
+        m_visible = v;
+        touch();
+    }
+}
+
+void Control::setEnabled(bool e)
+{
+    if (m_enabled != e) {
+        m_enabled = e;
+        touch();
+    }
+}
+
+bool Control::seen() const
+{
+    if (!m_visible)
+        return false;
+    return m_container ? m_container->seen() : m_form.visible();
+}
+
+bool Control::usable() const
+{
+    for (const Control* c = this; c; c = c->m_container)
+        if (!c->m_enabled)
+            return false;
+    return seen();
+}
+
+void Control::setCaption(const std::string& c)
+{
+    if (m_caption != c) {
+        m_caption = c;
+        touch();
+    }
+}
+
+void Control::setToolTip(const std::string& t)
+{
+    if (m_toolTip != t) {
+        m_toolTip = t;
+        touch();
+    }
+}
+
+void Control::move(int left, int top, int width, int height)
+{
+    m_left = left;
+    m_top = top;
+    if (width >= 0)
+        m_width = width;
+    if (height >= 0)
+        m_height = height;
+    touch();
+}
+
+void Control::setFocus()
+{
+    if (canTakeFocus())
+        m_form.focusOn(this);
+}
+
+bool Control::hasFocus() const
+{
+    return m_form.focused() == this;
+}
+
+Label::Label(Form& f, std::string name, Control* container, std::string caption)
+    : Control(f, Kind::Label, std::move(name), container)
+{
+    setCaption(caption);
+}
+
+Frame::Frame(Form& f, std::string name, Control* container, std::string caption)
+    : Control(f, Kind::Frame, std::move(name), container)
+{
+    setCaption(caption);
+}
+
+Image::Image(Form& f, std::string name, Control* container)
+    : Control(f, Kind::Image, std::move(name), container)
+{
+}
+
+void Image::setPicture(const std::string& name, int widthPx, int heightPx)
+{
+    m_picture = name;
+    m_pw = widthPx;
+    m_ph = heightPx;
+    touch();
+}
+
+TextBox::TextBox(Form& f, std::string name, Control* container)
+    : Control(f, Kind::TextBox, std::move(name), container)
+{
+}
+
+void TextBox::setText(const std::string& t)
+{
+    if (m_text == t)
+        return;
+    m_text = t;
+    touch();
+    fire(Change);
+}
+
+void TextBox::setMaxLength(std::size_t n)
+{
+    m_maxLength = n;
+    touch();
+}
+
+void TextBox::setPasswordChar(char c)
+{
+    m_passwordChar = c;
+    touch();
+}
+
+void TextBox::setMultiLine(bool m)
+{
+    m_multiLine = m;
+    touch();
+}
+
+void TextBox::setLocked(bool l)
+{
+    m_locked = l;
+    touch();
+}
+
+void TextBox::typeKey(char c)
+{
+    form().userAction([&] {
+        if (m_locked)
+            return;
+        if (c == '\b') {
+            if (!m_text.empty())
+                setText(m_text.substr(0, m_text.size() - 1));
+            return;
+        }
+        if (m_maxLength && m_text.size() >= m_maxLength)
+            return;
+        setText(m_text + c);
+    });
+}
+
+void TextBox::userEdit(const std::string& t)
+{
+    form().userAction([&] {
+        if (m_locked)
+            return;
+        setText(m_maxLength && t.size() > m_maxLength ? t.substr(0, m_maxLength) : t);
+    });
+}
+
+void TextBox::userClick()
+{
+    form().userAction([&] {
+        setFocus();
+        fire(Click);
+    });
+}
+
+CheckBox::CheckBox(Form& f, std::string name, Control* container, std::string caption)
+    : Control(f, Kind::CheckBox, std::move(name), container)
+{
+    setCaption(caption);
+}
+
+void CheckBox::setValue(int v)
+{
+    if (m_value == v)
+        return;
+    m_value = v;
+    touch();
+    fire(Click);
+}
+
+void CheckBox::userClick()
+{
+    form().userAction([&] {
+        setFocus();
+        setValue(m_value ? 0 : 1);
+    });
+}
+
+OptionButton::OptionButton(Form& f, std::string name, Control* container, std::string caption)
+    : Control(f, Kind::OptionButton, std::move(name), container)
+{
+    setCaption(caption);
+}
+
+void OptionButton::setValue(bool v)
+{
+    if (m_value == v)
+        return;
+    m_value = v;
+    touch();
+    if (!v)
+        return;
+    for (Control* c : form().controls()) {
+        if (c == this || c->kind() != Kind::OptionButton || c->container() != container())
+            continue;
+        auto* other = static_cast<OptionButton*>(c);
+        if (other->m_value) {
+            other->m_value = false;
+            other->touch();
+        }
+    }
+    fire(Click);
+}
+
+void OptionButton::userClick()
+{
+    form().userAction([&] {
+        setFocus();
+        setValue(true);
+    });
+}
+
+CommandButton::CommandButton(Form& f, std::string name, Control* container, std::string caption)
+    : Control(f, Kind::CommandButton, std::move(name), container)
+{
+    setCaption(caption);
+}
+
+void CommandButton::setDefault(bool d)
+{
+    if (d)
+        for (Control* c : form().controls())
+            if (c != this && c->kind() == Kind::CommandButton)
+                static_cast<CommandButton*>(c)->m_default = false;
+    m_default = d;
+    touch();
+}
+
+void CommandButton::press()
+{
+    fire(Click);
+}
+
+void CommandButton::userClick()
+{
+    form().userAction([&] {
+        setFocus();
+        fire(Click);
+    });
+}
+
+Menu::Menu(Form& f, std::string name, Menu* parent, std::string caption)
+    : Control(f, Kind::Menu, std::move(name), parent)
+{
+    setCaption(caption);
+}
+
+Menu* Menu::parentMenu() const
+{
+    return static_cast<Menu*>(container());
+}
+
+void Menu::setChecked(bool c)
+{
+    if (m_checked != c) {
+        m_checked = c;
+        touch();
+    }
+}
+
+void Menu::userOpen()
+{
+    form().userAction([&] { fire(Click); });
+}
+
+}  // namespace ui

@@ -1,0 +1,308 @@
+#include "ui/Grid.h"
+
+#include <algorithm>
+
+#include "ui/Data.h"
+#include "ui/Form.h"
+
+namespace ui {
+
+namespace {
+bool inRange(int v, int lo, int hi)
+{
+    return v >= lo && v < hi;
+}
+}  // namespace
+
+FlexGrid::FlexGrid(Form& f, std::string name, Control* container, Kind kind)
+    : Control(f, kind, std::move(name), container)
+{
+    resize(m_rows, m_cols);
+}
+
+void FlexGrid::resize(int rows, int cols)
+{
+    rows = std::max(rows, 0);
+    cols = std::max(cols, 0);
+    m_cells.resize(static_cast<std::size_t>(rows));
+    m_colors.resize(static_cast<std::size_t>(rows));
+    for (auto& r : m_cells)
+        r.resize(static_cast<std::size_t>(cols));
+    for (auto& r : m_colors)
+        r.resize(static_cast<std::size_t>(cols), kDefaultColor);
+    m_rowHeights.resize(static_cast<std::size_t>(rows), kDefaultRowHeight);
+    m_colWidths.resize(static_cast<std::size_t>(cols), -1);
+    m_colAlign.resize(static_cast<std::size_t>(cols), 0);
+    m_rows = rows;
+    m_cols = cols;
+    if (m_fixedRows > rows)
+        m_fixedRows = rows;
+    if (m_fixedCols > cols)
+        m_fixedCols = cols;
+    clampCurrent();
+    touch();
+}
+
+void FlexGrid::clampCurrent()
+{
+    // The current cell stays out of the fixed cells; with no scrolling rows it sits just past them.
+    m_row = std::clamp(m_row, m_fixedRows, std::max(m_fixedRows, m_rows - 1));
+    m_col = std::clamp(m_col, m_fixedCols, std::max(m_fixedCols, m_cols - 1));
+    m_topRow = std::clamp(m_topRow, m_fixedRows, std::max(m_fixedRows, m_rows - 1));
+}
+
+void FlexGrid::setRows(int n)
+{
+    resize(n, m_cols);
+}
+
+void FlexGrid::setCols(int n)
+{
+    resize(m_rows, n);
+}
+
+void FlexGrid::setFixedRows(int n)
+{
+    m_fixedRows = std::clamp(n, 0, m_rows);
+    clampCurrent();
+    touch();
+}
+
+void FlexGrid::setFixedCols(int n)
+{
+    m_fixedCols = std::clamp(n, 0, m_cols);
+    clampCurrent();
+    touch();
+}
+
+std::string FlexGrid::textMatrix(int r, int c) const
+{
+    if (!inRange(r, 0, m_rows) || !inRange(c, 0, m_cols))
+        return {};
+    return m_cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+}
+
+void FlexGrid::setTextMatrix(int r, int c, const std::string& t)
+{
+    if (!inRange(r, 0, m_rows) || !inRange(c, 0, m_cols))
+        return;
+    m_cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = t;
+    touch();
+}
+
+void FlexGrid::setCurrent(int r, int c)
+{
+    if (m_rows <= m_fixedRows || m_cols <= m_fixedCols)
+        return;
+    r = std::clamp(r, m_fixedRows, m_rows - 1);
+    c = std::clamp(c, m_fixedCols, m_cols - 1);
+    if (r == m_row && c == m_col)
+        return;
+    fire(LeaveCell);
+    m_row = r;
+    m_col = c;
+    touch();
+    fire(EnterCell);
+}
+
+void FlexGrid::setTopRow(int r)
+{
+    m_topRow = r;
+    clampCurrent();
+    touch();
+}
+
+void FlexGrid::setRedraw(bool r)
+{
+    m_redraw = r;
+    touch();
+}
+
+int FlexGrid::colWidth(int c) const
+{
+    return inRange(c, 0, m_cols) ? m_colWidths[static_cast<std::size_t>(c)] : -1;
+}
+
+void FlexGrid::setColWidth(int c, int twips)
+{
+    if (inRange(c, 0, m_cols)) {
+        m_colWidths[static_cast<std::size_t>(c)] = twips;
+        touch();
+    }
+}
+
+int FlexGrid::colAlignment(int c) const
+{
+    return inRange(c, 0, m_cols) ? m_colAlign[static_cast<std::size_t>(c)] : 0;
+}
+
+void FlexGrid::setColAlignment(int c, int a)
+{
+    if (inRange(c, 0, m_cols)) {
+        m_colAlign[static_cast<std::size_t>(c)] = a;
+        touch();
+    }
+}
+
+int FlexGrid::rowHeight(int r) const
+{
+    return inRange(r, 0, m_rows) ? m_rowHeights[static_cast<std::size_t>(r)] : kDefaultRowHeight;
+}
+
+void FlexGrid::setRowHeight(int r, int twips)
+{
+    if (inRange(r, 0, m_rows)) {
+        m_rowHeights[static_cast<std::size_t>(r)] = twips;
+        touch();
+    }
+}
+
+int FlexGrid::cellColor(int r, int c) const
+{
+    if (!inRange(r, 0, m_rows) || !inRange(c, 0, m_cols))
+        return kDefaultColor;
+    return m_colors[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+}
+
+void FlexGrid::setCellBackColor(int rgb)
+{
+    if (!inRange(m_row, 0, m_rows) || !inRange(m_col, 0, m_cols))
+        return;
+    m_colors[static_cast<std::size_t>(m_row)][static_cast<std::size_t>(m_col)] = rgb;
+    touch();
+}
+
+int FlexGrid::cellTop() const
+{
+    int y = 0;
+    for (int r = 0; r < m_fixedRows; ++r)
+        y += rowHeight(r);
+    for (int r = m_topRow; r < m_row; ++r)
+        y += rowHeight(r);
+    return y;
+}
+
+void FlexGrid::addItem(const std::string& tabbed, int index)
+{
+    std::vector<std::string> cells;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = tabbed.find('\t', start);
+        cells.push_back(tabbed.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        if (tab == std::string::npos)
+            break;
+        start = tab + 1;
+    }
+    cells.resize(static_cast<std::size_t>(m_cols));
+    const int at = (index >= 0 && index <= m_rows) ? index : m_rows;
+    m_cells.insert(m_cells.begin() + at, cells);
+    m_colors.insert(m_colors.begin() + at, std::vector<int>(static_cast<std::size_t>(m_cols), kDefaultColor));
+    m_rowHeights.insert(m_rowHeights.begin() + at, kDefaultRowHeight);
+    ++m_rows;
+    clampCurrent();
+    touch();
+}
+
+void FlexGrid::removeItem(int index)
+{
+    if (!inRange(index, 0, m_rows))
+        return;
+    m_cells.erase(m_cells.begin() + index);
+    m_colors.erase(m_colors.begin() + index);
+    m_rowHeights.erase(m_rowHeights.begin() + index);
+    --m_rows;
+    if (m_fixedRows > m_rows)
+        m_fixedRows = m_rows;
+    clampCurrent();
+    touch();
+}
+
+void FlexGrid::clear()
+{
+    for (auto& r : m_cells)
+        std::fill(r.begin(), r.end(), std::string{});
+    for (auto& r : m_colors)
+        std::fill(r.begin(), r.end(), kDefaultColor);
+    touch();
+}
+
+void FlexGrid::userClickCell(int r, int c)
+{
+    form().userAction([&] {
+        setFocus();
+        if (MouseDown)
+            MouseDown(1, 0, 0, 0);
+        if (r >= m_fixedRows && c >= m_fixedCols)
+            setCurrent(r, c);
+        fire(Click);
+    });
+}
+
+void FlexGrid::userKey(int keyCode, char ascii, int shift)
+{
+    form().userAction([&] {
+        int code = keyCode;
+        if (KeyDown)
+            KeyDown(code, shift);
+        switch (code) {  // the grid's own cursor keys
+        case keys::Left: setCurrent(m_row, m_col - 1); break;
+        case keys::Right: setCurrent(m_row, m_col + 1); break;
+        case keys::Up: setCurrent(m_row - 1, m_col); break;
+        case keys::Down: setCurrent(m_row + 1, m_col); break;
+        default: break;
+        }
+        if (ascii && KeyPress) {
+            int a = static_cast<unsigned char>(ascii);
+            KeyPress(a);
+        }
+    });
+}
+
+// ---- BoundGrid
+
+BoundGrid::BoundGrid(Form& f, std::string name, Control* container)
+    : FlexGrid(f, std::move(name), container, Kind::BoundGrid)
+{
+    setFixedRows(0);
+    setFixedCols(0);
+    setRows(1);
+}
+
+void BoundGrid::setColumns(std::vector<std::string> names, int visibleCount)
+{
+    m_columns = std::move(names);
+    m_visibleCount = visibleCount;
+    setCols(static_cast<int>(m_columns.size()));
+    if (visibleCount >= 0)
+        for (int c = visibleCount; c < cols(); ++c)
+            setColWidth(c, 0);
+}
+
+void BoundGrid::bind(DataControl& source)
+{
+    m_source = &source;
+    source.onRefresh([this] { load(); });
+}
+
+void BoundGrid::load()
+{
+    const base::ResultSet& rs = m_source->recordset();
+    const int n = static_cast<int>(rs.rows.size());
+    setRows(0);
+    setRows(std::max(n, 1));
+    setCols(static_cast<int>(m_columns.size()));
+    for (std::size_t c = 0; c < m_columns.size(); ++c) {
+        const int rc = rs.columnIndex(m_columns[c]);
+        if (rc < 0)
+            continue;
+        for (int r = 0; r < n; ++r) {
+            const base::Value& v = rs.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(rc)];
+            setTextMatrix(r, static_cast<int>(c), v ? *v : std::string{});
+        }
+    }
+    // After a refresh the first row is the current one.
+    setTopRow(0);
+    resetCurrent();
+}
+
+}  // namespace ui

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/Control.h"
+
+namespace ui {
+
+// The items of a list or combo box; sorted lists insert without regard to case and keep
+// equal items in the order they came.
+class ItemList {
+public:
+    bool sorted() const { return m_sorted; }
+    void setSorted(bool s) { m_sorted = s; }
+    // Returns the index the item went to.
+    int add(const std::string& item, int index = -1);
+    void remove(int index);
+    void clear() { m_items.clear(); }
+    int count() const { return static_cast<int>(m_items.size()); }
+    // Past the end (or before the start) reads "".
+    std::string at(int index) const;
+    void set(int index, const std::string& item);
+    // Index of the item with this text: exact first, then without regard to case; -1 if none.
+    int find(const std::string& text) const;
+    const std::vector<std::string>& items() const { return m_items; }
+
+private:
+    std::vector<std::string> m_items;
+    bool m_sorted = false;
+};
+
+class ListBox : public Control {
+public:
+    ListBox(Form& f, std::string name, Control* container = nullptr, Kind kind = Kind::ListBox);
+
+    bool sorted() const { return m_list.sorted(); }
+    void setSorted(bool s) { m_list.setSorted(s); }
+    bool multiSelect() const { return m_multi; }
+    void setMultiSelect(bool m);
+
+    // Adding, removing and clearing fire nothing.
+    int addItem(const std::string& item, int index = -1);
+    void removeItem(int index);
+    void clear();
+    int listCount() const { return m_list.count(); }
+    std::string list(int index) const { return m_list.at(index); }
+    void setList(int index, const std::string& item);
+    const std::vector<std::string>& items() const { return m_list.items(); }
+
+    int listIndex() const { return m_index; }
+    // Selecting an item fires Click when the selection changes; -1 deselects silently.
+    void setListIndex(int i);
+    bool selected(int i) const;
+    // Fires Click when the flag changes.
+    void setSelected(int i, bool s);
+    int selCount() const;
+    // The selected item's text, "" when none.
+    std::string text() const { return m_list.at(m_index); }
+    // Selects the item with this text (and fires Click); a text that matches nothing does nothing.
+    void setText(const std::string& t);
+
+    // A person clicking an item: selects it (toggles it in a multi-select list) and fires Click.
+    void userPick(int index);
+    void userDoubleClick(int index);
+    bool canTakeFocus() const override { return usable(); }
+
+    Handler Click;
+    Handler DblClick;
+
+protected:
+    // Fills the list from data without firing anything; the selection is dropped.
+    void replaceItems(const std::vector<std::string>& items);
+
+private:
+    ItemList m_list;
+    int m_index = -1;
+    bool m_multi = false;
+    std::vector<bool> m_selected;
+};
+
+class ComboBox : public Control {
+public:
+    enum class Style { DropDown, DropDownList };
+    ComboBox(Form& f, std::string name, Control* container = nullptr, Kind kind = Kind::ComboBox);
+
+    Style style() const { return m_style; }
+    void setStyle(Style s);
+    bool sorted() const { return m_list.sorted(); }
+    void setSorted(bool s) { m_list.setSorted(s); }
+
+    int addItem(const std::string& item, int index = -1);
+    void removeItem(int index);
+    // Empties the list and the text; the text's change fires Change.
+    void clear();
+    int listCount() const { return m_list.count(); }
+    std::string list(int index) const { return m_list.at(index); }
+    const std::vector<std::string>& items() const { return m_list.items(); }
+
+    const std::string& text() const { return m_text; }
+    // Fires Change when the text changes.
+    void setText(const std::string& t);
+    int listIndex() const { return m_index; }
+    // Picking an item by code: the text follows, Click fires.
+    void setListIndex(int i);
+
+    void typeKey(char c);
+    void userEdit(const std::string& t);
+    void userPick(int index);
+    bool canTakeFocus() const override { return usable(); }
+
+    Handler Change;
+    Handler Click;
+
+protected:
+    // Fills the list from data without firing anything; the text stays.
+    void replaceItems(const std::vector<std::string>& items);
+
+private:
+    ItemList m_list;
+    std::string m_text;
+    int m_index = -1;
+    Style m_style = Style::DropDown;
+};
+
+}  // namespace ui

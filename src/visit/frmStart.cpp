@@ -1,0 +1,7 @@
+#include "visit/frmStart.h"
+
+namespace rl {
+
+frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Station Visit") {}
+
+}  // namespace rl

@@ -1,0 +1,378 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/User.h"
+#include "ui/ui.h"
+
+namespace {
+
+// A screen with one control of each kind, recording every event in order.
+struct TestForm : ui::Form {
+    explicit TestForm(ui::Environment& env) : ui::Form(env, "frmTest", "Test") {}
+    ui::Frame framePage{*this, "framePage", nullptr, "Page"};
+    ui::Frame frameInner{*this, "frameInner", &framePage, "Inner"};
+    ui::TextBox txtA{*this, "txtA", &frameInner};
+    ui::TextBox txtB{*this, "txtB"};
+    ui::TextBox txtC{*this, "txtC"};
+    ui::CheckBox chkA{*this, "chkA"};
+    ui::OptionButton optA{*this, "optA", &framePage};
+    ui::OptionButton optB{*this, "optB", &framePage};
+    ui::OptionButton optOther{*this, "optOther"};
+    ui::ListBox lstA{*this, "lstA"};
+    ui::ComboBox cmbA{*this, "cmbA"};
+    ui::CommandButton cmdOK{*this, "cmdOK", nullptr, "OK"};
+    ui::Label lblA{*this, "lblA"};
+    ui::Menu mnuFiles{*this, "mnuFiles", nullptr, "Files"};
+    ui::Menu mnuNew{*this, "mnuNew", &mnuFiles, "New"};
+    ui::FlexGrid grid{*this, "grid"};
+    ui::Calendar cal{*this, "cal"};
+    std::vector<std::string> log;
+};
+
+class Controls : public ::testing::Test {
+protected:
+    Controls() : f(env)
+    {
+        f.show();
+        f.txtA.Change = [this] { f.log.push_back("txtA.Change:" + f.txtA.text()); };
+        f.txtB.Change = [this] { f.log.push_back("txtB.Change:" + f.txtB.text()); };
+        f.chkA.Click = [this] { f.log.push_back("chkA.Click:" + std::to_string(f.chkA.value())); };
+        f.optA.Click = [this] { f.log.push_back("optA.Click"); };
+        f.optB.Click = [this] { f.log.push_back("optB.Click"); };
+        f.lstA.Click = [this] { f.log.push_back("lstA.Click:" + f.lstA.text()); };
+        f.cmbA.Change = [this] { f.log.push_back("cmbA.Change:" + f.cmbA.text()); };
+        f.cmbA.Click = [this] { f.log.push_back("cmbA.Click:" + f.cmbA.text()); };
+        f.cal.Click = [this] { f.log.push_back("cal.Click:" + f.cal.value().mmddyyyy()); };
+        f.mnuFiles.Click = [this] { f.log.push_back("mnuFiles.Click"); };
+        f.mnuNew.Click = [this] { f.log.push_back("mnuNew.Click"); };
+        f.grid.EnterCell = [this] { f.log.push_back("Enter:" + cell()); };
+        f.grid.LeaveCell = [this] { f.log.push_back("Leave:" + cell()); };
+    }
+    std::string cell() { return std::to_string(f.grid.row()) + "," + std::to_string(f.grid.col()); }
+    std::vector<std::string> take()
+    {
+        auto l = f.log;
+        f.log.clear();
+        return l;
+    }
+
+    ui::Environment env;
+    TestForm f;
+    ui::User user;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(Controls, ValueWritesFireOnlyOnChange)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TestForm&)> act;
+        Log expected;
+    };
+    const std::vector<Case> cases = {
+        {"text set", [](TestForm& f) { f.txtA.setText("x"); }, {"txtA.Change:x"}},
+        {"same text", [](TestForm& f) { f.txtA.setText("x"); f.txtA.setText("x"); }, {"txtA.Change:x"}},
+        {"check on", [](TestForm& f) { f.chkA.setValue(1); }, {"chkA.Click:1"}},
+        {"check same", [](TestForm& f) { f.chkA.setValue(0); }, {}},
+        {"option on", [](TestForm& f) { f.optA.setValue(true); }, {"optA.Click"}},
+        {"option on twice", [](TestForm& f) { f.optA.setValue(true); f.optA.setValue(true); }, {"optA.Click"}},
+        {"option off", [](TestForm& f) { f.optA.setValue(true); f.optA.setValue(false); }, {"optA.Click"}},
+        {"list index", [](TestForm& f) { f.lstA.addItem("a"); f.lstA.addItem("b"); f.lstA.setListIndex(1); f.lstA.setListIndex(1); }, {"lstA.Click:b"}},
+        {"list text", [](TestForm& f) { f.lstA.addItem("a"); f.lstA.setText("A"); f.lstA.setText("none"); }, {"lstA.Click:a"}},
+        {"list selected", [](TestForm& f) { f.lstA.addItem("a"); f.lstA.setSelected(0, true); }, {"lstA.Click:a"}},
+        {"list add/remove/clear", [](TestForm& f) { f.lstA.addItem("a"); f.lstA.removeItem(0); f.lstA.clear(); }, {}},
+        {"list deselect", [](TestForm& f) { f.lstA.addItem("a"); f.lstA.setListIndex(0); f.lstA.setListIndex(-1); }, {"lstA.Click:a"}},
+        {"combo text", [](TestForm& f) { f.cmbA.setText("t"); }, {"cmbA.Change:t"}},
+        {"combo index", [](TestForm& f) { f.cmbA.addItem("i"); f.cmbA.setListIndex(0); }, {"cmbA.Click:i"}},
+        {"combo clear", [](TestForm& f) { f.cmbA.addItem("i"); f.cmbA.setText("i"); f.cmbA.clear(); }, {"cmbA.Change:i", "cmbA.Change:"}},
+        {"calendar by code", [](TestForm& f) { f.cal.setValue({2026, 1, 2}); }, {}},
+        {"show/hide/enable/caption", [](TestForm& f) {
+             f.txtA.setVisible(false); f.txtA.setEnabled(false); f.chkA.setCaption("c"); f.lblA.setCaption("l");
+         }, {}},
+    };
+    for (const Case& c : cases) {
+        ui::Environment e;
+        TestForm g(e);
+        g.txtA.Change = [&] { g.log.push_back("txtA.Change:" + g.txtA.text()); };
+        g.chkA.Click = [&] { g.log.push_back("chkA.Click:" + std::to_string(g.chkA.value())); };
+        g.optA.Click = [&] { g.log.push_back("optA.Click"); };
+        g.lstA.Click = [&] { g.log.push_back("lstA.Click:" + g.lstA.text()); };
+        g.cmbA.Change = [&] { g.log.push_back("cmbA.Change:" + g.cmbA.text()); };
+        g.cmbA.Click = [&] { g.log.push_back("cmbA.Click:" + g.cmbA.text()); };
+        g.cal.Click = [&] { g.log.push_back("cal.Click"); };
+        c.act(g);
+        EXPECT_EQ(g.log, c.expected) << c.what;
+    }
+}
+
+TEST_F(Controls, OptionsClearTheirContainerSilently)
+{
+    f.optA.setValue(true);
+    f.optOther.setValue(true);  // another container: optA stays on
+    EXPECT_TRUE(f.optA.value());
+    f.log.clear();
+    f.optB.setValue(true);
+    EXPECT_FALSE(f.optA.value());
+    EXPECT_TRUE(f.optB.value());
+    EXPECT_TRUE(f.optOther.value());
+    EXPECT_EQ(take(), (Log{"optB.Click"}));
+}
+
+TEST_F(Controls, HandlersNestDepthFirstAndStopWhenNothingChanges)
+{
+    // txtB -> chkA -> txtA -> txtB again (same text: ends the cascade).
+    f.txtB.Change = [this] {
+        f.log.push_back("B in");
+        f.chkA.setValue(1);
+        f.log.push_back("B out");
+    };
+    f.chkA.Click = [this] {
+        f.log.push_back("chk in");
+        f.txtA.setText("from chk");
+        f.log.push_back("chk out");
+    };
+    f.txtA.Change = [this] {
+        f.log.push_back("A in");
+        f.txtB.setText("start");
+        f.log.push_back("A out");
+    };
+    f.txtB.setText("start");
+    EXPECT_EQ(take(), (Log{"B in", "chk in", "A in", "A out", "chk out", "B out"}));
+}
+
+TEST_F(Controls, SortedListsIgnoreCaseAndKeepOrderOfEquals)
+{
+    f.lstA.setSorted(true);
+    for (const char* s : {"beta", "Alpha", "alpha", "Gamma", "ALPHA"})
+        f.lstA.addItem(s);
+    EXPECT_EQ(f.lstA.items(), (std::vector<std::string>{"Alpha", "alpha", "ALPHA", "beta", "Gamma"}));
+    EXPECT_EQ(f.lstA.list(5), "");
+    EXPECT_EQ(f.lstA.list(-1), "");
+    f.lstA.setListIndex(3);
+    f.lstA.addItem("aaa");  // inserted before: the selection follows its item
+    EXPECT_EQ(f.lstA.text(), "beta");
+}
+
+TEST_F(Controls, MultiSelectListTogglesAndCounts)
+{
+    f.lstA.setMultiSelect(true);
+    f.lstA.addItem("a");
+    f.lstA.addItem("b");
+    user.pick(f.lstA, "a");
+    user.pick(f.lstA, "b");
+    user.pick(f.lstA, "a");
+    EXPECT_FALSE(f.lstA.selected(0));
+    EXPECT_TRUE(f.lstA.selected(1));
+    EXPECT_EQ(f.lstA.selCount(), 1);
+}
+
+TEST_F(Controls, ComboTypingChangesAndPickingClicks)
+{
+    f.cmbA.addItem("one");
+    user.type(f.cmbA, "tw");
+    user.pick(f.cmbA, "one");
+    EXPECT_EQ(take(), (Log{"cmbA.Change:t", "cmbA.Change:tw", "cmbA.Click:one"}));
+}
+
+TEST_F(Controls, TypingIsOneChangePerKeyWithinMaxLength)
+{
+    f.txtB.setMaxLength(3);
+    user.type(f.txtB, "abcd\b");
+    EXPECT_EQ(take(), (Log{"txtB.Change:a", "txtB.Change:ab", "txtB.Change:abc", "txtB.Change:ab"}));
+    f.txtB.setText("longer than three");  // code is not limited
+    EXPECT_EQ(f.txtB.text(), "longer than three");
+    user.clear(f.txtB);
+    EXPECT_EQ(f.txtB.text(), "");
+    EXPECT_TRUE(f.txtB.hasFocus());
+}
+
+TEST_F(Controls, NestedFramesHideTheirChildren)
+{
+    EXPECT_TRUE(f.txtA.seen());
+    f.framePage.setVisible(false);
+    EXPECT_TRUE(f.txtA.visible());
+    EXPECT_FALSE(f.txtA.seen());
+    EXPECT_THROW(user.type(f.txtA, "x"), ui::UserError);
+    f.framePage.setVisible(true);
+    f.frameInner.setEnabled(false);
+    EXPECT_TRUE(f.txtA.seen());
+    EXPECT_FALSE(f.txtA.usable());
+    EXPECT_THROW(user.type(f.txtA, "x"), ui::UserError);
+    f.hide();
+    EXPECT_FALSE(f.txtB.seen());
+    EXPECT_THROW(user.click(f.cmdOK), ui::UserError);
+}
+
+TEST_F(Controls, FocusIsRecordedAndIgnoredWhereItCannotGo)
+{
+    f.txtB.setFocus();
+    EXPECT_TRUE(f.txtB.hasFocus());
+    f.txtC.setVisible(false);
+    f.txtC.setFocus();
+    f.lblA.setFocus();
+    EXPECT_TRUE(f.txtB.hasFocus());
+}
+
+TEST_F(Controls, MenusOpenTheirParentsFirstAndRespectEnabled)
+{
+    user.openMenu(f.mnuNew);
+    EXPECT_EQ(take(), (Log{"mnuFiles.Click", "mnuNew.Click"}));
+    f.mnuFiles.setEnabled(false);
+    EXPECT_THROW(user.openMenu(f.mnuNew), ui::UserError);
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(Controls, CalendarClicksOnlyForAPersonsPick)
+{
+    f.cal.setValue({2026, 3, 4});
+    user.pickDate(f.cal, {2026, 3, 5});
+    EXPECT_EQ(take(), (Log{"cal.Click:03-05-2026"}));
+}
+
+TEST_F(Controls, GridKeepsTheCurrentCellOutOfFixedCells)
+{
+    f.grid.setRows(4);
+    f.grid.setCols(3);
+    EXPECT_EQ(cell(), "1,1");
+    f.grid.setRow(0);  // fixed row: the current cell stays in the first scrolling row
+    f.grid.setCol(0);
+    EXPECT_EQ(cell(), "1,1");
+    EXPECT_TRUE(take().empty());
+    f.grid.setRow(2);
+    f.grid.setCol(2);
+    EXPECT_EQ(take(), (Log{"Leave:1,1", "Enter:2,1", "Leave:2,1", "Enter:2,2"}));
+    user.clickCell(f.grid, 3, 1);
+    EXPECT_EQ(take(), (Log{"Leave:2,2", "Enter:3,1"}));
+    user.clickCell(f.grid, 0, 2);  // a header click does not move
+    EXPECT_EQ(cell(), "3,1");
+    user.key(f.grid, ui::keys::Up);
+    EXPECT_EQ(cell(), "2,1");
+}
+
+TEST_F(Controls, GridRowsFromTabbedTextClearAndZeroRows)
+{
+    f.grid.setCols(3);
+    f.grid.setRows(1);
+    f.grid.addItem("a\tb\tc");
+    f.grid.addItem("d\te");
+    f.grid.addItem("first", 1);
+    EXPECT_EQ(f.grid.rows(), 4);
+    EXPECT_EQ(f.grid.textMatrix(1, 0), "first");
+    EXPECT_EQ(f.grid.textMatrix(2, 2), "c");
+    EXPECT_EQ(f.grid.textMatrix(3, 2), "");
+    EXPECT_EQ(f.grid.textMatrix(9, 9), "");
+    f.grid.setRow(2);
+    f.grid.setCellBackColor(0x00FFFF);
+    EXPECT_EQ(f.grid.cellColor(2, 1), 0x00FFFF);
+    f.grid.clear();
+    EXPECT_EQ(f.grid.rows(), 4);
+    EXPECT_EQ(f.grid.textMatrix(2, 2), "");
+    EXPECT_EQ(f.grid.cellColor(2, 1), ui::FlexGrid::kDefaultColor);
+    f.grid.setRows(0);
+    EXPECT_EQ(f.grid.rows(), 0);
+    EXPECT_EQ(f.grid.fixedRows(), 0);
+    EXPECT_EQ(f.grid.text(), "");
+}
+
+TEST_F(Controls, GridKeysGoThroughKeyDownAndKeyPress)
+{
+    std::string typed;
+    f.grid.KeyDown = [&](int& code, int) { typed += "[" + std::to_string(code) + "]"; };
+    f.grid.KeyPress = [&](int& a) { typed += static_cast<char>(a); };
+    user.typeInto(f.grid, "a1");
+    EXPECT_EQ(typed, "[65]a[49]1");
+}
+
+TEST_F(Controls, AnErrorInAHandlerIsShownAndKeepsTheValues)
+{
+    f.txtB.Change = [] { throw std::runtime_error("disk full"); };
+    user.type(f.txtB, "k");
+    EXPECT_EQ(f.txtB.text(), "k");
+    EXPECT_EQ(f.fault(), "disk full");
+    f.clearFault();
+    EXPECT_EQ(f.fault(), "");
+}
+
+TEST_F(Controls, EnterPressesTheDefaultButton)
+{
+    int pressed = 0;
+    f.cmdOK.Click = [&] { ++pressed; };
+    EXPECT_THROW(user.pressEnter(f), ui::UserError);
+    f.cmdOK.setDefault(true);
+    user.pressEnter(f);
+    EXPECT_EQ(pressed, 1);
+}
+
+// A data source that returns fixed rows, for the bound controls.
+struct FixedRows : base::QueryRunner {
+    base::ResultSet rows;
+    std::vector<std::string> lastParams;
+    void testLogon(const base::Connection&) override {}
+    base::ResultSet select(const base::Connection&, const std::string&,
+                           const std::vector<std::string>& params) override
+    {
+        lastParams = params;
+        return rows;
+    }
+};
+
+TEST(BoundControls, GridTakesDesignedColumnsByNameAndNullAsEmpty)
+{
+    FixedRows db;
+    db.rows.columns = {"ORG_NAME", "org_id", "extra"};
+    db.rows.rows = {{std::string("River Board"), std::string("RB      "), std::nullopt},
+                    {std::nullopt, std::string("LK"), std::string("x")}};
+    ui::Environment env;
+    env.queries = &db;
+    ui::Form f(env, "frm");
+    ui::DataControl data(f, "Adodc1");
+    ui::BoundGrid grid(f, "MSHFlexOrg");
+    ui::DataCombo combo(f, "dcb");
+    grid.setColumns({"Org_ID", "Org_Name", "missing"});
+    grid.bind(data);
+    combo.setListField("org_id");
+    combo.bind(data);
+    EXPECT_EQ(grid.textMatrix(0, 0), "");  // empty before any refresh
+    data.setRecordSource("SELECT ... WHERE x = ?", {"O'Brien"});
+    data.refresh();
+    EXPECT_EQ(db.lastParams, (std::vector<std::string>{"O'Brien"}));
+    EXPECT_EQ(grid.rows(), 2);
+    EXPECT_EQ(grid.textMatrix(0, 0), "RB      ");
+    EXPECT_EQ(grid.textMatrix(0, 1), "River Board");
+    EXPECT_EQ(grid.textMatrix(1, 1), "");
+    EXPECT_EQ(grid.textMatrix(1, 2), "");
+    EXPECT_EQ(combo.items(), (std::vector<std::string>{"RB      ", "LK"}));
+
+    db.rows.rows.clear();
+    data.refresh();
+    EXPECT_EQ(grid.textMatrix(0, 0), "");
+}
+
+TEST(BoundControls, RefreshWithoutADatabaseFails)
+{
+    ui::Environment env;
+    ui::Form f(env, "frm");
+    ui::DataControl data(f, "Adodc1");
+    EXPECT_THROW(data.refresh(), base::DatabaseError);
+}
+
+TEST(FileLists, PatternIgnoresCaseAndNamesAreSorted)
+{
+    ui::Environment env;
+    env.listFiles = [](const std::string&) {
+        return std::vector<std::string>{"b.TXT", "A.txt", "c.dat", "a.txtx"};
+    };
+    ui::Form f(env, "frm");
+    ui::FileList files(f, "fileImported");
+    files.setPattern("*.txt");
+    files.setPath("c:\\reedlark\\batchfile");
+    EXPECT_EQ(files.items(), (std::vector<std::string>{"A.txt", "b.TXT"}));
+    files.setPattern("*.txt*");
+    EXPECT_EQ(files.items(), (std::vector<std::string>{"A.txt", "a.txtx", "b.TXT"}));
+    EXPECT_EQ(files.list(3), "");
+}
+
+}  // namespace
