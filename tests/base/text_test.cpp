@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "base/Date.h"
+#include "base/Text.h"
+
+namespace {
+
+TEST(Text, WildcardsIgnoreCase)
+{
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool match;
+    } cases[] = {
+        {"*.txt", "a.TXT", true},   {"*.txt", "a.txt.bak", false}, {"*.txt*", "a.txt.bak", true},
+        {"?.txt", "ab.txt", false}, {"*", "", true},               {"a*b*c", "aXbYc", true},
+        {"a*b*c", "aXbY", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(base::wildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+TEST(Text, CutsAndTrimsAsTheScreensDo)
+{
+    EXPECT_EQ(base::mid("RB      \t\tRiver", 1, 8), "RB      ");
+    EXPECT_EQ(base::mid("abc", 4), "");
+    EXPECT_EQ(base::mid("abc", 2), "bc");
+    EXPECT_EQ(base::trim("  a b  "), "a b");
+    EXPECT_EQ(base::trim("\ta "), "\ta");  // only blanks are trimmed
+    EXPECT_EQ(base::padRight("RB", 8), "RB      ");
+    EXPECT_EQ(base::padRight("TOOLONGID", 8), "TOOLONGID");
+    EXPECT_LT(base::compareNoCase("alpha", "Beta"), 0);
+}
+
+TEST(Text, Windows1252RoundTrip)
+{
+    const std::string utf8 = "\xE2\x82\xAC \xC3\xA9 \xE2\x80\x9C";  // euro, e-acute, left quote
+    EXPECT_EQ(base::utf8ToCp1252(utf8), "\x80 \xE9 \x93");
+    EXPECT_EQ(base::cp1252ToUtf8("\x80 \xE9 \x93"), utf8);
+    EXPECT_EQ(base::utf8ToCp1252("\xE4\xB8\xAD"), "?");  // not in the code page
+}
+
+TEST(Dates, HeldAsMonthDayYear)
+{
+    EXPECT_EQ((base::Date{2026, 3, 7}).mmddyyyy(), "03-07-2026");
+    EXPECT_EQ(base::Date::parse("12-31-2025"), (base::Date{2025, 12, 31}));
+    EXPECT_FALSE(base::Date::parse("02-30-2025").valid());
+    EXPECT_FALSE(base::Date::parse("").valid());
+    EXPECT_LT((base::Date{2025, 12, 31}), (base::Date{2026, 1, 1}));
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Platform.h"
+#include "support/TestProgram.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PlatformTest : public ::testing::Test {
+protected:
+    test::TempDir drive;
+    platform::Paths paths{drive.path()};
+    platform::Files files{paths};
+    platform::OutputFile file1{paths};
+};
+
+TEST_F(PlatformTest, ProgramPathsMapUnderDriveC)
+{
+    fs::create_directories(drive.path() / "reedlark" / "BatchFile");
+    struct Case {
+        std::string programPath;
+        fs::path expected;
+    } cases[] = {
+        {"c:\\reedlark\\batchfile\\a.txt", drive.path() / "reedlark/BatchFile/a.txt"},
+        {"C:\\REEDLARK\\kav\\b.txt", drive.path() / "reedlark/kav/b.txt"},
+        {"c:/reedlark/x", drive.path() / "reedlark/x"},
+        {"c:\\..\\..\\etc\\passwd", drive.path() / "etc/passwd"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(paths.map(c.programPath), c.expected) << c.programPath;
+    EXPECT_THROW(paths.map("d:\\data\\x.txt"), platform::FileError);
+}
+
+TEST_F(PlatformTest, RelativePathsFollowTheCurrentDirectory)
+{
+    EXPECT_THROW(paths.chDir("c:\\reedlark"), platform::FileError);  // not there yet
+    fs::create_directories(drive.path() / "reedlark" / "kav");
+    paths.chDir("c:\\reedlark");
+    EXPECT_EQ(paths.map("kav\\a.txt"), drive.path() / "reedlark/kav/a.txt");
+    EXPECT_EQ(paths.map("\\other"), drive.path() / "other");
+}
+
+TEST_F(PlatformTest, FileOneWritesWindowsLinesAndAppends)
+{
+    fs::create_directories(drive.path() / "reedlark");
+    const std::string p = "c:\\reedlark\\out.txt";
+    file1.openAppend(p);  // creates the file
+    file1.write("Row Id,");
+    file1.write("12,");
+    file1.writeLine("");
+    file1.writeLine("Caf\xC3\xA9 \xE2\x82\xAC");  // UTF-8 inside, Windows-1252 on disk
+    // Flushed as written: readable before close.
+    EXPECT_EQ(test::readBytes(paths.map(p)), "Row Id,12,\r\nCaf\xE9 \x80\r\n");
+    file1.close();
+    file1.openAppend(p);
+    file1.writeLine("END");
+    file1.close();
+    EXPECT_EQ(test::readBytes(paths.map(p)), "Row Id,12,\r\nCaf\xE9 \x80\r\nEND\r\n");
+    file1.openOutput(p);
+    file1.close();
+    EXPECT_EQ(test::readBytes(paths.map(p)), "");
+}
+
+TEST_F(PlatformTest, FailedWritesAreReported)
+{
+    EXPECT_THROW(file1.writeLine("nothing open"), platform::FileError);
+    EXPECT_THROW(file1.openAppend("c:\\missing\\folder\\a.txt"), platform::FileError);
+    // A device that is always full.
+    fs::create_symlink("/dev/full", drive.path() / "full.txt");
+    file1.openAppend("c:\\full.txt");
+    EXPECT_THROW(file1.writeLine("lost"), platform::FileError);
+    file1.close();
+}
+
+TEST_F(PlatformTest, RewriteReplacesWholeOrLeavesTheOldFile)
+{
+    const fs::path real = drive.path() / "data.txt";
+    test::writeBytes(real, "Organization ID,RB,\r\nEND\r\n");
+    files.rewrite("c:\\data.txt", {"Organization ID,RB,", "# END"});
+    EXPECT_EQ(test::readBytes(real), "Organization ID,RB,\r\n# END\r\n");
+
+    // The temporary file cannot be made: the old file stays whole.
+    fs::create_directory(drive.path() / "data.txt.rltmp");
+    EXPECT_THROW(files.rewrite("c:\\data.txt", {"half"}), platform::FileError);
+    EXPECT_EQ(test::readBytes(real), "Organization ID,RB,\r\n# END\r\n");
+}
+
+TEST_F(PlatformTest, ReadLinesTakesCrLfAndLfAndWindows1252)
+{
+    test::writeBytes(drive.path() / "list.txt", "a\r\nb\n\r\nCaf\xE9\x80");
+    EXPECT_EQ(files.readLines("c:\\LIST.TXT"), (std::vector<std::string>{"a", "b", "", "Caf\xC3\xA9\xE2\x82\xAC"}));
+    EXPECT_THROW(files.readLines("c:\\none.txt"), platform::FileError);
+}
+
+TEST_F(PlatformTest, FoldersAndListings)
+{
+    files.createDirectory("c:\\reedlark");
+    files.createDirectory("c:\\reedlark");  // already there: nothing happens
+    EXPECT_THROW(files.createDirectory("c:\\no\\such"), platform::FileError);
+    files.createEmpty("c:\\reedlark\\b.txt");
+    files.createEmpty("c:\\reedlark\\A.txt");
+    files.createDirectory("c:\\reedlark\\kav");
+    auto names = files.listFiles("c:\\reedlark");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"A.txt", "b.txt"}));
+    EXPECT_EQ(files.listDirs("c:\\reedlark"), (std::vector<std::string>{"kav"}));
+    EXPECT_TRUE(files.exists("c:\\reedlark\\a.TXT"));
+    files.removeFile("c:\\reedlark\\a.txt");
+    EXPECT_FALSE(files.exists("c:\\reedlark\\A.txt"));
+    EXPECT_THROW(files.removeFile("c:\\reedlark\\A.txt"), platform::FileError);
+}
+
+}  // namespace
