@@ -2,6 +2,13 @@
 
 namespace rl {
 
-frmActivity::frmActivity(Program& program) : Screen(program, "frmActivity", "Field Activity") {}
+frmActivity::frmActivity(Program& program) : Screen(program, "frmActivity", "Field Activity")
+{
+    // Fields other screens write
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &frameCalendar, &frameBiological, &frameBioView, &chkSubjectTaxon})
+        c->setVisible(false);
+    txtSpeciesNumber.setMaxLength(1);
+}
 
 }  // namespace rl
