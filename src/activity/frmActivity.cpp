@@ -2,6 +2,18 @@
 
 namespace rl {
 
-frmActivity::frmActivity(Program& program) : Screen(program, "frmActivity", "Field Activity") {}
+frmActivity::frmActivity(Program& program) : Screen(program, "frmActivity", "Field Activity")
+{
+    txtNewActivity.setMaxLength(12);
+    frameKav.setVisible(false);
+    frameActivityType.setVisible(false);
+    frameActivityComments.setVisible(false);
+    frameDateTimeOptions.setVisible(false);
+    frameCalendar.setVisible(false);
+    frameTime.setVisible(false);
+    frameActivityStopTime.setVisible(false);
+    frameActTimeDateDisplay.setVisible(false);
+    cmdOK.setEnabled(false);
+}
 
 }  // namespace rl

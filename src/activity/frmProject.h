@@ -7,6 +7,10 @@ namespace rl {
 class frmProject : public Screen {
 public:
     explicit frmProject(Program& program);
+
+    // Fields other screens write
+    ui::Label lblSelectedProjectId{*this, "lblSelectedProjectId"};
+    ui::Label lblProjectName{*this, "lblProjectName"};
 };
 
 }  // namespace rl

@@ -7,6 +7,13 @@ namespace rl {
 class frmLogon : public Screen {
 public:
     explicit frmLogon(Program& program);
+
+    // Fields other screens write
+    ui::TextBox txtOracleID{*this, "txtOracleID"};
+    ui::TextBox txtOraclePassWord{*this, "txtOraclePassWord"};
+    ui::Label lblOrganizationSelect{*this, "lblOrganizationSelect"};
+    ui::CheckBox chkBatch{*this, "chkBatch"};
+    ui::CheckBox chkKav{*this, "chkKav"};
 };
 
 }  // namespace rl
