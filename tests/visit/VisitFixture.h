@@ -147,6 +147,7 @@ class VisitScreen : public ::testing::Test {
 protected:
     VisitScreen() : tp(test::Options{true, &db, {2004, 9, 28}}), s(tp.program.frmStart())
     {
+        std::filesystem::create_directories(tp.path("c:\\reedlark\\batchfile"));
         auto& logon = tp.program.frmLogon();
         logon.txtOracleID.setText("fieldbio");
         logon.txtOraclePassWord.setText("s3cret");
