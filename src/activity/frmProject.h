@@ -17,6 +17,8 @@ public:
     ui::Label lblMatrix{*this, "lblMatrix", &frameOption};
     ui::TextBox txtChainOfCustody{*this, "txtChainOfCustody", &frameOption};
     ui::CommandButton cmdNext{*this, "cmdNext", nullptr, "Next =>"};
+    ui::Label lblSelectedProjectId{*this, "lblSelectedProjectId"};
+    ui::Label lblProjectName{*this, "lblProjectName"};
 };
 
 }  // namespace rl
