@@ -1,5 +1,6 @@
 // The biological page: intent, community, subject taxon, species number and biopart.
 #include "activity/ActivityLists.h"
+#include "activity/Shown.h"
 #include "activity/frmActivity.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
@@ -9,12 +10,6 @@ namespace rl {
 using namespace activity;
 
 namespace {
-
-void show(std::initializer_list<ui::Control*> controls, bool visible)
-{
-    for (ui::Control* c : controls)
-        c->setVisible(visible);
-}
 
 const char* intentText(int intent)
 {
@@ -36,12 +31,12 @@ void frmActivity::openBiologicalPage()
 {
     cmdBack.setEnabled(false);
     frameBiological.setVisible(true);
-    show({&frameActivityType, &frameActivityComments, &frameTime, &frameCalendar, &frameDateTimeOptions}, false);
+    setShown({&frameActivityType, &frameActivityComments, &frameTime, &frameCalendar, &frameDateTimeOptions}, false);
     cmbSubjectTaxon.clear();
     cmbSubjectTaxon.setVisible(false);
     cmdNext.setEnabled(false);
     txtSpeciesNumber.setText("");
-    show({&lblCommunityLabel, &lstCommunity, &lblSelectedCommunityLabel, &lblCommunity, &lblSpeciesNumber,
+    setShown({&lblCommunityLabel, &lstCommunity, &lblSelectedCommunityLabel, &lblCommunity, &lblSpeciesNumber,
           &txtSpeciesNumber, &frameSubjectTaxon, &lblSubjectTaxon, &lblBioPartLabel, &lstBiopart,
           &lblSelectedBiopartLabel, &lblBioPart},
          false);
@@ -92,29 +87,29 @@ void frmActivity::chooseIntent(Intent intent)
     const bool abundance = intent == Intent::TaxonAbundance;
     const bool tissue = intent == Intent::Tissue;
 
-    show({&lblCommunityLabel, &lstCommunity, &lblSelectedCommunityLabel, &lblCommunity}, abundance);
+    setShown({&lblCommunityLabel, &lstCommunity, &lblSelectedCommunityLabel, &lblCommunity}, abundance);
     if (!abundance)
         lblCommunity.setCaption("");
     cmbSubjectTaxon.clear();
-    show({&lblSubjectTaxon, &cmbSubjectTaxon}, !abundance);
+    setShown({&lblSubjectTaxon, &cmbSubjectTaxon}, !abundance);
     if (abundance) {
         frameSubjectTaxon.setVisible(false);
         chkSubjectTaxon.setValue(0);
     }
-    show({&lblSpeciesNumber, &txtSpeciesNumber}, !abundance);
-    show({&lstBiopart, &lblSelectedBiopartLabel, &lblBioPart, &lblBioPartLabel}, tissue);
+    setShown({&lblSpeciesNumber, &txtSpeciesNumber}, !abundance);
+    setShown({&lstBiopart, &lblSelectedBiopartLabel, &lblBioPart, &lblBioPartLabel}, tissue);
     if (!tissue)
         lblBioPart.setCaption("");
 
     if (!abundance) {
-        show({&lblCommunityViewCaption, &lblCommunityView}, false);
+        setShown({&lblCommunityViewCaption, &lblCommunityView}, false);
         lblCommunityView.setCaption("");
     }
-    show({&lblSubjectTaxonViewCaption, &lblSubjectTaxonView, &lblSpeciesNumberCaption, &lblSpeciesNumberView},
+    setShown({&lblSubjectTaxonViewCaption, &lblSubjectTaxonView, &lblSpeciesNumberCaption, &lblSpeciesNumberView},
          !abundance);
     lblSubjectTaxonView.setCaption("");
     lblSpeciesNumberView.setCaption("");
-    show({&lblBioPartViewCaption, &lblBioPartView}, tissue);
+    setShown({&lblBioPartViewCaption, &lblBioPartView}, tissue);
     lblBioPartView.setCaption("");
 
     const std::string text = intentText(static_cast<int>(intent));
@@ -153,7 +148,7 @@ void frmActivity::reloadSubjectTaxa()
 void frmActivity::cmbSubjectTaxon_Change()
 {
     const std::string text = cmbSubjectTaxon.text();
-    show({&lblSubjectTaxonViewCaption, &lblSubjectTaxonView}, true);
+    setShown({&lblSubjectTaxonViewCaption, &lblSubjectTaxonView}, true);
     lblSubjectTaxonView.setCaption(text);
     program.frmDataEntry().lblKavSubjectTaxon.setCaption(text);
     if (chkTissue.value() == 1 && chkIndividual.value() != 1)
@@ -169,7 +164,7 @@ void frmActivity::lstCommunity_Click()
     program.frmCharacteristicGroup().lblNeedCommunity.setCaption(name);
     program.frmCharacteristicGroup().lblCommunity.setCaption(name);
     program.frmResult().lblCommunityDisplay.setCaption(name);
-    show({&lblCommunityViewCaption, &lblCommunityView}, true);
+    setShown({&lblCommunityViewCaption, &lblCommunityView}, true);
     lblCommunityView.setCaption(name);
     program.frmDataEntry().lblCommunity.setCaption(name);
     program.frmResult().lblCommunity.setCaption(name);

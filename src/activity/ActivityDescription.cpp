@@ -1,5 +1,6 @@
 // The "Activity Description" page: ID, type, category and medium.
 #include "activity/ActivityLists.h"
+#include "activity/Shown.h"
 #include "activity/frmActivity.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
@@ -9,12 +10,6 @@ namespace rl {
 using namespace activity;
 
 namespace {
-
-void show(std::initializer_list<ui::Control*> controls, bool visible = true)
-{
-    for (ui::Control* c : controls)
-        c->setVisible(visible);
-}
 
 void fill(ui::ListBox& list, const std::vector<std::string>& items)
 {
@@ -40,7 +35,7 @@ void frmActivity::txtNewActivity_Change()
     setBusy(false);
     const std::string id = txtNewActivity.text();
     if (!id.empty()) {
-        show({&frameActivityType, &frameActivityComments});
+        setShown({&frameActivityType, &frameActivityComments});
         lblNewActivity.setCaption(id);
         program.frmDataEntry().lblActivityID.setCaption(id);
         program.frmCharacteristicGroup().lblSelectedActivity.setCaption(id);
@@ -64,10 +59,10 @@ void frmActivity::txtNewActivity_Change()
         if (!id.empty() && habitat && program.frmDataEntry().chkField.value() == 1) {
             optField.setValue(true);
             optSample.setValue(false);
-            show({&frameActivityType, &frameActivityComments, &lstActivityCategory, &lblActivityCategoryLabel,
+            setShown({&frameActivityType, &frameActivityComments, &lstActivityCategory, &lblActivityCategoryLabel,
                   &lblActivityCategory});
             cmdOK.setEnabled(false);
-            show({&lstMedium, &lblSelectedMedium}, false);
+            setShown({&lstMedium, &lblSelectedMedium}, false);
             cmdActDateTimeNext.setEnabled(true);
             frameDateTimeOptions.setVisible(true);
         }
@@ -79,7 +74,7 @@ void frmActivity::txtNewActivity_Change()
             program.frmDataEntry().chkField.value() == 1) {
             optSample.setValue(false);
             optField.setValue(true);
-            show({&frameActivityType, &frameActivityComments, &lstActivityCategory, &lblActivityCategoryLabel,
+            setShown({&frameActivityType, &frameActivityComments, &lstActivityCategory, &lblActivityCategoryLabel,
                   &lblActivityCategory, &lstMedium, &lblSelectedMedium});
             cmdOK.setEnabled(false);
             cmdActDateTimeNext.setEnabled(true);
@@ -91,7 +86,7 @@ void frmActivity::txtNewActivity_Change()
     if (!id.empty() && program.frmDataEntry().chkSample.value() == 1) {
         optSample.setValue(true);
         optField.setValue(false);
-        show({&frameActivityType, &frameActivityComments, &lstActivityCategory, &lstMedium,
+        setShown({&frameActivityType, &frameActivityComments, &lstActivityCategory, &lstMedium,
               &lblActivityCategoryLabel, &lblActivityCategory, &lblMediumLabel, &lblSelectedMedium});
         cmdOK.setEnabled(false);
         frameDateTimeOptions.setVisible(true);
@@ -109,7 +104,7 @@ void frmActivity::txtNewActivity_Change()
     if (lblSelectedMedium.caption() == kBiological && !lblActStartDate.caption().empty()) {
         cmdActDateTimeNext.setEnabled(false);
         frameDateTimeOptions.setVisible(false);
-        show({&frameActivityComments, &lstActivityCategory, &lstMedium, &lblActivityCategoryLabel,
+        setShown({&frameActivityComments, &lstActivityCategory, &lstMedium, &lblActivityCategoryLabel,
               &lblActivityCategory, &lblMediumLabel, &lblSelectedMedium});
         cmdOK.setEnabled(true);
     }
@@ -127,9 +122,9 @@ void frmActivity::resetForFirstActivity(bool fieldType)
     cmdOK.setEnabled(false);
     if (fieldType)
         cmdActDateTimeNext.setEnabled(false);
-    show({&frameCalendar, &frameDateTimeOptions, &frameTime, &frameActStopDate}, false);
+    setShown({&frameCalendar, &frameDateTimeOptions, &frameTime, &frameActStopDate}, false);
     if (fieldType)
-        show({&frameBiological, &frameParentID, &frameReplicate}, false);
+        setShown({&frameBiological, &frameParentID, &frameReplicate}, false);
     for (ui::OptionButton* o : {&optStartDate, &optStartTime, &optStopDate, &optStopTime})
         o->setValue(false);
     clearIntents();
@@ -163,7 +158,7 @@ void frmActivity::optField_Click()
     lblActivityCategory.setCaption("");
     lblMediumDisplay.setCaption("");
     lblSelectedMedium.setCaption("");
-    show({&lblMediumLabel, &lstMedium}, false);
+    setShown({&lblMediumLabel, &lstMedium}, false);
     fill(lstMedium, fieldMedia());
     cmdOK.setEnabled(false);
     lblSelectedMedium.setVisible(false);
@@ -172,7 +167,7 @@ void frmActivity::optField_Click()
     program.frmResult().lblActivityType.setCaption(kFieldType);
 
     lblActivityCategoryDisplay.setCaption("");
-    show({&lblActivityCategoryLabel, &lblActivityCategory});
+    setShown({&lblActivityCategoryLabel, &lblActivityCategory});
     fill(lstActivityCategory, fieldCategories());
 
     if (program.frmStart().chkMoreData.value() == 0)
@@ -187,7 +182,7 @@ void frmActivity::optSample_Click()
     program.frmDataEntry().chkField.setValue(0);
     program.frmDataEntry().chkSample.setValue(1);
     lstActivityCategory.setVisible(true);
-    show({&lblMediumLabel, &lblSelectedMedium}, false);
+    setShown({&lblMediumLabel, &lblSelectedMedium}, false);
 
     for (ui::Label* l : {&lblActivityCategory, &lblActivityCategoryDisplay, &lblMediumDisplay, &lblSelectedMedium})
         l->setCaption("");
@@ -198,7 +193,7 @@ void frmActivity::optSample_Click()
     lblActivityType.setCaption(kSampleType);
     program.frmResult().lblActivityType.setCaption(kSampleType);
 
-    show({&lblActivityCategoryLabel, &lblActivityCategory});
+    setShown({&lblActivityCategoryLabel, &lblActivityCategory});
     cmdActDateTimeNext.setEnabled(false);
     fill(lstActivityCategory, sampleCategories());
 
@@ -220,7 +215,7 @@ void frmActivity::lstActivityCategory_Click()
     if (!category.empty()) {
         for (ui::OptionButton* o : {&optStartDate, &optStartTime, &optStopDate, &optStopTime})
             o->setValue(false);
-        show({&frameDateTimeOptions, &frameCalendar}, false);
+        setShown({&frameDateTimeOptions, &frameCalendar}, false);
     }
     const std::string& medium = lblSelectedMedium.caption();
     if (!category.empty() && !medium.empty()) {
@@ -235,16 +230,16 @@ void frmActivity::lstActivityCategory_Click()
         cmdActDateTimeNext.setEnabled(false);
 
     if (category == kRoutineHabitat) {
-        show({&lblMediumLabel, &lstMedium, &lblSelectedMedium}, false);
+        setShown({&lblMediumLabel, &lstMedium, &lblSelectedMedium}, false);
         lblSelectedMedium.setCaption("");
         lblMediumDisplay.setCaption("");
-        show({&frameParentID, &frameReplicate}, false);
+        setShown({&frameParentID, &frameReplicate}, false);
         txtReplicate.setText("");
         needType.setCaption("Habitat");
         cmdOK.setEnabled(true);
     } else if (category == kReplicateHabitat) {
         frameReplicate.setVisible(true);
-        show({&lblMediumLabel, &lstMedium, &lblSelectedMedium}, false);
+        setShown({&lblMediumLabel, &lstMedium, &lblSelectedMedium}, false);
         lblSelectedMedium.setCaption("");
         lblMediumDisplay.setCaption("");
         cmdOK.setEnabled(false);
@@ -253,23 +248,23 @@ void frmActivity::lstActivityCategory_Click()
         txtReplicate.setText("");
         txtReplicate.setFocus();
     } else if (category == kReplicateMsr && txtReplicate.text().empty()) {
-        show({&lblMediumLabel, &lstMedium, &lblSelectedMedium});
+        setShown({&lblMediumLabel, &lstMedium, &lblSelectedMedium});
         cmdOK.setEnabled(false);
     } else if (isReplicate(category) && !lblSelectedMedium.caption().empty()) {
         frameReplicate.setVisible(true);
         frameParentID.setVisible(false);
         cmdOK.setEnabled(false);
-        show({&frameCalendar, &frameDateTimeOptions}, false);
+        setShown({&frameCalendar, &frameDateTimeOptions}, false);
         txtReplicate.setText("");
         txtReplicate.setFocus();
     } else if (isReplicate(category)) {
-        show({&frameReplicate, &frameParentID}, false);
+        setShown({&frameReplicate, &frameParentID}, false);
         txtReplicate.setText("");
-        show({&lblMediumLabel, &lstMedium, &lblSelectedMedium});
+        setShown({&lblMediumLabel, &lstMedium, &lblSelectedMedium});
     } else {
-        show({&frameReplicate, &frameParentID}, false);
+        setShown({&frameReplicate, &frameParentID}, false);
         txtReplicate.setText("");
-        show({&lstMedium, &lblSelectedMedium, &lblMediumLabel});
+        setShown({&lstMedium, &lblSelectedMedium, &lblMediumLabel});
     }
 }
 
@@ -285,9 +280,9 @@ void frmActivity::lstMedium_Click()
     const std::string category = lblActivityCategory.caption();
     cmdOK.setEnabled(!category.empty() && !medium.empty());
     if (medium == kBiological) {
-        show({&frameTime, &frameActStopDate}, false);
+        setShown({&frameTime, &frameActStopDate}, false);
         cmdActDateTimeNext.setEnabled(false);
-        show({&frameCalendar, &frameDateTimeOptions}, false);
+        setShown({&frameCalendar, &frameDateTimeOptions}, false);
     } else {
         cmdViewBiological.setEnabled(false);
         frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
@@ -305,7 +300,7 @@ void frmActivity::lstMedium_Click()
     if (isReplicate(category)) {
         frameReplicate.setVisible(true);
         cmdOK.setEnabled(false);
-        show({&frameCalendar, &frameDateTimeOptions}, false);
+        setShown({&frameCalendar, &frameDateTimeOptions}, false);
         txtReplicate.setText("");
         txtReplicate.setFocus();
     } else {
@@ -358,7 +353,7 @@ void frmActivity::cmdOK_Click()
         cmdOK.setEnabled(true);
         frameActivityType.setVisible(false);
         txtParentID.setFocus();
-        show({&frameActivityComments, &frameTime, &frameActStopDate, &frameCalendar, &frameDateTimeOptions},
+        setShown({&frameActivityComments, &frameTime, &frameActStopDate, &frameCalendar, &frameDateTimeOptions},
              false);
         clearIntents();
         lblCommunity.setCaption("");
@@ -369,14 +364,14 @@ void frmActivity::cmdOK_Click()
         openBiologicalPage();
     } else if (category != kCompositeWithParents) {
         cmdBack.setEnabled(true);
-        show({&frameBiological, &frameParentID}, false);
+        setShown({&frameBiological, &frameParentID}, false);
         txtParentID.setText("");
-        show({&frameTime, &frameActStopDate}, false);
+        setShown({&frameTime, &frameActStopDate}, false);
         frameCalendar.setCaption("Select Activity Start Date");
         lblClearStopDate.setVisible(false);
         cmdClearStopDate.setDefault(false);
         cmdViewBiological.setEnabled(false);
-        show({&frameCalendar, &frameDateTimeOptions}, false);
+        setShown({&frameCalendar, &frameDateTimeOptions}, false);
         allowContinue(!lblActStartDate.caption().empty());
         cmbSubjectTaxon.clear();
         clearIntents();
@@ -386,15 +381,15 @@ void frmActivity::cmdOK_Click()
         cmdNext.setEnabled(false);
         if (lblActStopDate.caption().empty())
             optStopTime.setValue(false);
-        show({&frameCalendar, &frameDateTimeOptions});
+        setShown({&frameCalendar, &frameDateTimeOptions});
         if (lblActStartDate.caption().empty())
             optStartDate.setValue(true);
     } else {
         frameParentID.setVisible(true);
         lstParentID.setVisible(true);
         lstParentID.clear();
-        show({&cmdParentIDConfirm, &cmdParentIdDelete});
-        show({&frameActivityType, &frameActivityComments, &frameTime, &frameActStopDate, &frameCalendar,
+        setShown({&cmdParentIDConfirm, &cmdParentIdDelete});
+        setShown({&frameActivityType, &frameActivityComments, &frameTime, &frameActStopDate, &frameCalendar,
               &frameDateTimeOptions},
              false);
     }

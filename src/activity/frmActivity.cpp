@@ -29,7 +29,8 @@ frmActivity::frmActivity(Program& program) : Screen(program, "frmActivity", "Add
     for (ui::CommandButton* b : {&cmdOK, &cmdParentIDConfirm, &cmdParentIdDelete, &cmdParentIDContinue,
                                  &cmdNext, &cmdViewBiological, &cmdActDateTimeNext})
         b->setEnabled(false);
-    optStopTime.setEnabled(false);
+    for (ui::OptionButton* o : {&optStartTime, &optStopDate, &optStopTime})
+        o->setEnabled(false);
 
     mnuExit.Click = [this] { mnuExit_Click(); };
     mnuFileInfo.Click = [this] { this->program.frmFileType().show(); };
