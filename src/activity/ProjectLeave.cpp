@@ -23,7 +23,8 @@ void frmProject::cmdNext_Click()
         pdl.lblStation.setCaption(start.lblStationIDSelect.caption());
         pdl.lblVisit.setCaption(start.lblVisitNumber.caption());
         pdl.lblActivity.setCaption(activityId);
-        pdl.lblProject.setCaption(lblProjectID.caption());
+        // A batch file's project is a list item; the display wants its ID.
+        pdl.lblProject.setCaption(base::trim(base::mid(lblProjectID.caption(), 1, 8)));
         pdl.lblStartDate.setCaption(act.lblActStartDate.caption());
         pdl.lblStartTime.setCaption(act.lblActStartTime.caption());
     }
