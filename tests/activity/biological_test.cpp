@@ -133,6 +133,12 @@ TEST_F(BiologicalTest, ACommunityGoesToEveryScreenThatKeepsIt)
         EXPECT_EQ(where, "Benthic Macroinvertebrates");
     EXPECT_TRUE(act().cmdNext.enabled());
 
+    user().click(act().cmdViewBiological);
+    EXPECT_TRUE(act().frameBioView.seen());
+    EXPECT_EQ(act().lblIntentDisplay.caption(), "Taxon Abundance");
+    user().click(act().cmdBioViewBack);
+    EXPECT_TRUE(act().frameInfo.seen());
+
     user().click(act().cmdNext);
     EXPECT_TRUE(act().frameCalendar.seen());
     EXPECT_EQ(act().frameCalendar.caption(), "Select Activity Start Date");

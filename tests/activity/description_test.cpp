@@ -26,6 +26,8 @@ TEST_F(ActivityTest, TypeFillsItsCategoriesAndMediaAndMarksTheResultScreens)
          {"Water", "Sediment", "Soil", "Air", "Biological"},
          0, 1, "Sample"},
     };
+    EXPECT_EQ(act().calActivity.value(), (base::Date{2026, 12, 12})) << "the calendar starts on today";
+    EXPECT_FALSE(act().frameActivityType.seen());
     user().type(act().txtNewActivity, "A1");
     EXPECT_TRUE(act().frameActivityType.seen());
     EXPECT_EQ(program().frmDataEntry().lblActivityID.caption(), "A1");
