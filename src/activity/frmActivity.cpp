@@ -1,24 +1,205 @@
 #include "activity/frmActivity.h"
 
+#include "activity/ActivityLists.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+
 namespace rl {
 
-frmActivity::frmActivity(Program& program) : Screen(program, "frmActivity", "Field Activity")
+frmActivity::frmActivity(Program& program) : Screen(program, "frmActivity", "Add Activity")
 {
-    // Fields other screens write
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &frameCalendar, &frameBiological, &frameBioView, &chkSubjectTaxon})
-        c->setVisible(false);
-    txtSpeciesNumber.setMaxLength(1);
     txtNewActivity.setMaxLength(12);
-    frameKav.setVisible(false);
-    frameActivityType.setVisible(false);
-    frameActivityComments.setVisible(false);
-    frameDateTimeOptions.setVisible(false);
-    frameCalendar.setVisible(false);
-    frameTime.setVisible(false);
-    frameActivityStopTime.setVisible(false);
-    frameActTimeDateDisplay.setVisible(false);
-    cmdOK.setEnabled(false);
+    txtFieldActivityComment.setMaxLength(254);
+    txtFieldActivityComment.setMultiLine(true);
+    txtSpeciesNumber.setMaxLength(1);
+    txtActStartHour.setMaxLength(2);
+    txtActStartMinute.setMaxLength(2);
+
+    // Only the ID box, the summary panel and the way back are there at first.
+    for (ui::Frame* f : {&frameActivityType, &frameActivityComments, &frameReplicate, &frameParentID,
+                         &frameBiological, &frameBioView, &frameDateTimeOptions, &frameCalendar, &frameTime,
+                         &frameActStopDate, &frameActTimeDateDisplay, &frameDateError, &frameKav})
+        f->setVisible(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &lblActivityCategoryLabel, &lstActivityCategory, &lblMediumLabel, &lstMedium, &lblSelectedMedium,
+             &lblParentIdList, &lstParentID, &lblParentIdDelete, &chkSubjectTaxon, &lblSubjectTaxonSelected,
+             &lblClearStopDate, &cmdClearStopDate, &lblActStopDateCaption, &lblActStartHour,
+             &lblActStartMinute, &lblActStopHour, &lblActStopMinute, &lblActStopDateCheck, &lblStartDate})
+        c->setVisible(false);
+    for (ui::CommandButton* b : {&cmdOK, &cmdParentIDConfirm, &cmdParentIdDelete, &cmdParentIDContinue,
+                                 &cmdNext, &cmdViewBiological, &cmdActDateTimeNext})
+        b->setEnabled(false);
+    for (ui::OptionButton* o : {&optStartTime, &optStopDate, &optStopTime})
+        o->setEnabled(false);
+
+    mnuExit.Click = [this] { mnuExit_Click(); };
+    mnuFileInfo.Click = [this] { this->program.frmFileType().show(); };
+    mnuHelp.Click = [this] {
+        if (auto* help = this->program.platform().help())
+            help->showHelp("c:\\reedlark\\REEDlark.HLP");
+    };
+
+    txtNewActivity.Change = [this] { txtNewActivity_Change(); };
+    optField.Click = [this] { optField_Click(); };
+    optSample.Click = [this] { optSample_Click(); };
+    lstActivityCategory.Click = [this] { lstActivityCategory_Click(); };
+    lstMedium.Click = [this] { lstMedium_Click(); };
+    cmdOK.Click = [this] { cmdOK_Click(); };
+
+    txtReplicate.Change = [this] { txtReplicate_Change(); };
+    txtParentID.Change = [this] { txtParentID_Change(); };
+    cmdParentIDConfirm.Click = [this] { cmdParentIDConfirm_Click(); };
+    lstParentID.Click = [this] { lstParentID_Click(); };
+    cmdParentIdDelete.Click = [this] { cmdParentIdDelete_Click(); };
+    cmdParentIDContinue.Click = [this] { cmdParentIDContinue_Click(); };
+    cmdParentBack.Click = [this] { cmdParentBack_Click(); };
+
+    chkIndividual.Click = [this] { chkIndividual_Click(); };
+    chkTaxonAbundance.Click = [this] { chkTaxonAbundance_Click(); };
+    chkTissue.Click = [this] { chkTissue_Click(); };
+    cmbSubjectTaxon.Change = [this] { cmbSubjectTaxon_Change(); };
+    cmbSubjectTaxon.Click = [this] { cmbSubjectTaxon_Click(); };
+    lstCommunity.Click = [this] { lstCommunity_Click(); };
+    lstBiopart.Click = [this] { lstBiopart_Click(); };
+    cmdNext.Click = [this] { cmdNext_Click(); };
+    cmbBiologicalBack.Click = [this] { cmbBiologicalBack_Click(); };
+    cmdTaxon.Click = [this] { cmdTaxon_Click(); };
+    cmdViewBiological.Click = [this] { cmdViewBiological_Click(); };
+    cmdBioViewBack.Click = [this] { cmdBioViewBack_Click(); };
+
+    optStartDate.Click = [this] { optStartDate_Click(); };
+    optStopDate.Click = [this] { optStopDate_Click(); };
+    calActivity.Click = [this] { calActivity_Click(); };
+    optStartTime.Click = [this] { optStartTime_Click(); };
+    optStopTime.Click = [this] { optStopTime_Click(); };
+    txtActStartHour.Change = [this] { txtActStartHour_Change(); };
+    txtActStopHour.Change = [this] { txtActStopHour_Change(); };
+    txtActStartMinute.Change = [this] { txtActStartMinute_Change(); };
+    txtActStopMinute.Change = [this] { txtActStopMinute_Change(); };
+    txtActStartMinute.Click = [this] { txtActStartMinute_Click(); };
+    txtActStopMinute.Click = [this] { txtActStopMinute_Click(); };
+    lstActStartTimeZone.Click = [this] { lstActStartTimeZone_Click(); };
+    lstActStopTimeZone.Click = [this] { lstActStopTimeZone_Click(); };
+    cmdClearStartTime.Click = [this] { cmdClearStartTime_Click(); };
+    cmdClearStopTime.Click = [this] { cmdClearStopTime_Click(); };
+    cmdClearStopDate.Click = [this] { cmdClearStopDate_Click(); };
+
+    cmdActDateTimeNext.Click = [this] { cmdActDateTimeNext_Click(); };
+    cmdBack.Click = [this] { cmdBack_Click(); };
+}
+
+void frmActivity::Form_Load()
+{
+    calActivity.setValue(program.platform().clock().today());
+    lblActStopDateCheck.setCaption("");
+    frameActivityStartTime.setVisible(true);
+    lstActStartTimeZone.setVisible(false);
+    frameActivityStopTime.setVisible(true);
+    lstActStopTimeZone.setVisible(false);
+    lstCommunity.clear();
+    for (const auto& c : activity::communities())
+        lstCommunity.addItem(c);
+    lstBiopart.clear();
+    for (const auto& b : activity::bioparts())
+        lstBiopart.addItem(b);
+    lblActivityCategory.setVisible(false);
+}
+
+void frmActivity::cmdBack_Click()
+{
+    showVisitScreen(true);
+}
+
+void frmActivity::mnuExit_Click()
+{
+    showVisitScreen(false);
+}
+
+// "<= Go Back" (fullReset) and "Exit": back to the visit step, keeping everything typed here.
+void frmActivity::showVisitScreen(bool fullReset)
+{
+    hide();
+    frmLogon& logon = program.frmLogon();
+    if (logon.chkStandAlone.value() == 1) {
+        frmStandAlone& sa = program.frmStandAlone();
+        sa.lblVisit.setVisible(true);
+        sa.show();
+        if (fullReset) {
+            sa.lstOrganization.setEnabled(false);
+            sa.cmdOrganizationAccept.setEnabled(false);
+        }
+        sa.cmdSave.setEnabled(true);
+        if (fullReset) {
+            if (logon.chkBatch.value() == 1) {
+                sa.txtVisit.setVisible(true);
+                sa.lblVisit.setVisible(true);
+            }
+            if (logon.chkSaveKAV.value() == 1) {
+                sa.txtVisit.setVisible(false);
+                sa.lblVisit.setVisible(false);
+            }
+        }
+        return;
+    }
+
+    frmStart& start = program.frmStart();
+    start.show();
+    const bool visitKnown = !logon.lblOrganizationSelect.caption().empty() && !lblTripId.caption().empty() &&
+                            !lblStationID.caption().empty() && !lblVisit.caption().empty();
+    if (!fullReset) {
+        if (visitKnown) {
+            start.cmdSave.setEnabled(true);
+            start.frameStart.setVisible(true);
+        }
+        if (start.optChangeDateYes.value()) {
+            start.frameTimeDateDisplay.setVisible(true);
+            start.frameDateTimeOptions.setVisible(true);
+            for (ui::OptionButton* o : {&start.optStartDate, &start.optStopDate, &start.optStartTime,
+                                        &start.optStopTime})
+                o->setValue(false);
+        }
+        if (start.optChangeDateNo.value()) {
+            start.frameTimeDateDisplay.setVisible(false);
+            start.frameDateTimeOptions.setVisible(false);
+        }
+        return;
+    }
+
+    if (visitKnown)
+        start.cmdSave.setEnabled(true);
+    start.frameTimeDateDisplay.setVisible(false);
+    start.frameDateTimeOptions.setVisible(false);
+    for (ui::OptionButton* o : {&start.optStartDate, &start.optStopDate, &start.optStartTime, &start.optStopTime,
+                                &start.optChangeDateNo, &start.optChangeDateYes})
+        o->setValue(false);
+    start.frameStart.setVisible(true);
+    if (logon.chkBatch.value() == 1) {
+        start.lblVisitNumber.setVisible(true);
+        start.txtVisitNumber.setVisible(true);
+        start.lblVisit.setVisible(true);
+        start.cmdVisitCheck.setEnabled(true);
+        start.cmdKavNext.setEnabled(false);
+    }
+    if (logon.chkKav.value() == 1) {
+        start.lblVisitNumber.setVisible(false);
+        start.txtVisitNumber.setVisible(false);
+        start.lblVisit.setVisible(false);
+        start.cmdVisitCheck.setEnabled(false);
+        start.cmdKavNext.setEnabled(true);
+    }
+}
+
+bool frmActivity::activityDescribed() const
+{
+    const std::string& category = lblActivityCategory.caption();
+    if (txtNewActivity.text().empty() || category.empty())
+        return false;
+    return activity::isHabitat(category) || !lblSelectedMedium.caption().empty();
+}
+
+void frmActivity::allowContinue(bool on)
+{
+    cmdActDateTimeNext.setEnabled(on && activityDescribed());
 }
 
 }  // namespace rl

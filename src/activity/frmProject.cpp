@@ -1,13 +1,226 @@
 #include "activity/frmProject.h"
 
+#include "activity/ActivityLists.h"
+#include "base/Text.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+
 namespace rl {
 
-frmProject::frmProject(Program& program) : Screen(program, "frmProject", "Projects")
+namespace {
+
+// The trip's projects at the station, all of the organization, in project-ID order.
+constexpr const char* kTripProjectsSql =
+    "SELECT DISTINCT tsmproj.tsmproj_is_number, tsmproj.identification_cd, tsmproj.name, "
+    "tsmproj.tsmproj_org_id, tsrtpa.tsrtrip_is_number, tsrtpa.tsmproj_is_number, tsrtpa.tsmproj_org_id, "
+    "tsmpsa.tsmproj_org_id, tsmpsa.tsmproj_is_number, tsmpsa.tsmstatn_is_number, tsmpsa.tsmstatn_org_id "
+    "FROM tsrtpa, tsmproj, tsmpsa "
+    "WHERE tsmproj.tsmproj_is_number = tsrtpa.tsmproj_is_number "
+    "AND tsmpsa.tsmproj_is_number = tsrtpa.tsmproj_is_number "
+    "AND tsrtpa.tsmproj_org_id = tsmproj.tsmproj_org_id "
+    "AND tsmproj.tsmproj_org_id = ? AND tsmpsa.tsmstatn_org_id = ? AND tsmpsa.tsmproj_org_id = ? "
+    "AND tsrtpa.tsrtrip_is_number = ? AND tsmpsa.tsmstatn_is_number = ? "
+    "ORDER BY tsmproj.identification_cd";
+
+constexpr const char* kMatrixSql = "SELECT name FROM tsrmatrx ORDER BY name";
+
+// Blanks and the TABs of a project list item.
+std::string trimItemPart(const std::string& s)
 {
-    // Fields other screens write
-    frameOption.setVisible(false);
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+frmProject::frmProject(Program& program)
+    : Screen(program, "frmProject", "Projects Supporting Activity and QC Indicator")
+{
     txtChainOfCustody.setMaxLength(30);
+    MSHFlexProjects.setColumns({"identification_cd", "name", "tsmproj_is_number", "tsmproj_org_id",
+                                "tsrtrip_is_number", "tsmstatn_is_number", "tsmstatn_org_id"},
+                               2);
+    MSHFlexProjects.bind(AdodcProject);
+    // The project grid lies under the available list; people pick from the list.
+    MSHFlexProjects.setVisible(false);
+    MSHFlexMatrix.setColumns({"name"});
+    MSHFlexMatrix.bind(AdodcMatrix);
+    frameOption.setVisible(false);
+    frameDatabaseError.setVisible(false);
+    for (ui::CommandButton* b : {&cmdNext, &cmdProjectClear})
+        b->setEnabled(false);
+
+    mnuExit.Click = [this] { mnuExit_Click(); };
+    mnuFileInfo.Click = [this] { this->program.frmFileType().show(); };
+    mnuHelp.Click = [this] {
+        if (auto* help = this->program.platform().help())
+            help->showHelp("c:\\reedlark\\REEDlark.HLP");
+    };
+    lstProjects.Click = [this] { lstProjects_Click(); };
+    lstSelectedProjects.Click = [this] { lstSelectedProjects_Click(); };
+    cmdProjectClear.Click = [this] { cmdProjectClear_Click(); };
+    MSHFlexProjects.Click = [this] { MSHFlexProjects_Click(); };
+    optYes.Click = [this] { optYes_Click(); };
+    optNo.Click = [this] { optNo_Click(); };
+    MSHFlexMatrix.Click = [this] { MSHFlexMatrix_Click(); };
+    cmdMatrixClear.Click = [this] { cmdMatrixClear_Click(); };
+    cmdDatabaseErrorOK.Click = [this] { frameDatabaseError.setVisible(false); };
+    cmdGoBack.Click = [this] { cmdGoBack_Click(); };
+    cmdNext.Click = [this] { cmdNext_Click(); };
+}
+
+void frmProject::Form_Load()
+{
+    MSHFlexMatrix.setColWidth(0, 3500);
+}
+
+bool frmProject::refreshOrReport(ui::DataControl& source, const std::string& what)
+{
+    frmLogon& logon = program.frmLogon();
+    source.setConnectionString("DSN=halven");
+    source.setUserName(logon.txtOracleID.text());
+    source.setPassword(logon.txtOraclePassWord.text());
+    try {
+        source.refresh();
+        frameDatabaseError.setVisible(false);
+        return true;
+    } catch (const base::DatabaseError& e) {
+        lblDatabaseError.setCaption(what + " could not be read from HALVEN. " + e.what());
+        frameDatabaseError.setVisible(true);
+        return false;
+    }
+}
+
+void frmProject::loadTripProjects()
+{
+    lblProjectName.setCaption("");
+    lblSelectedProjectId.setCaption("");
+    lblProjectID.setCaption("");
+    frameProjects.setVisible(true);
+    frameSelectedProject.setVisible(true);
+    frameSelectedProject.setTop(2760);
+    lblSelectedProjectId.setVisible(false);
+    lblProjectName.setVisible(false);
+    frameQCIndicator.setTop(5280);
+    Label3.setCaption("Selected Projects");
+    frameSelectedProject.setCaption("");
+    MSHFlexProjects.setColWidth(0, 1300);
+    MSHFlexProjects.setColWidth(1, 4000);
+
+    const std::string org = base::toUpper(program.frmLogon().lblOrganizationSelect.caption());
+    const std::string trip = program.frmStart().lblTripNumber.caption();
+    const std::string station = program.frmStart().lblStationIsNumber.caption();
+    AdodcProject.setRecordSource(kTripProjectsSql, {org, org, org, trip, station});
+    const bool read = refreshOrReport(AdodcProject, "The projects of this trip and station");
+
+    lstProjects.clear();
+    lstSelectedProjects.clear();
+    lstProjects.setVisible(true);
     cmdNext.setEnabled(false);
+    cmdProjectClear.setEnabled(false);
+    if (!read)
+        return;
+    // One item per project row: the ID padded to its 8 characters, two TABs, the name.
+    const std::size_t rows = AdodcProject.recordset().rows.size();
+    for (std::size_t r = 0; r < rows; ++r) {
+        const int row = static_cast<int>(r);
+        lstProjects.addItem(base::padRight(base::trim(MSHFlexProjects.textMatrix(row, 0)), 8) + "\t\t" +
+                            base::trim(MSHFlexProjects.textMatrix(row, 1)));
+    }
+}
+
+void frmProject::lstProjects_Click()
+{
+    lstSelectedProjects.setVisible(true);
+    Label3.setVisible(true);
+    cmdProjectClear.setEnabled(true);
+    cmdProjectClear.setDefault(true);
+    std::vector<int> moved;
+    for (int i = 0; i < lstProjects.listCount(); ++i) {
+        if (!lstProjects.selected(i))
+            continue;
+        const std::string item = lstProjects.list(i);
+        lstSelectedProjects.addItem(item);
+        lblSelectedProjectId.setCaption(base::trim(base::mid(item, 1, 8)));
+        lblProjectName.setCaption(trimItemPart(base::mid(item, 9, 40)));
+        moved.push_back(i);
+    }
+    for (auto it = moved.rbegin(); it != moved.rend(); ++it)
+        lstProjects.removeItem(*it);
+    if (lstSelectedProjects.listCount() > 0 && (optYes.value() || optNo.value()))
+        cmdNext.setEnabled(true);
+    if (lstSelectedProjects.listCount() == 0)
+        cmdNext.setEnabled(false);
+}
+
+void frmProject::lstSelectedProjects_Click()
+{
+    lblProjectID.setCaption(lstSelectedProjects.text());
+    cmdProjectClear.setEnabled(true);
+}
+
+void frmProject::cmdProjectClear_Click()
+{
+    for (int i = lstSelectedProjects.listCount() - 1; i >= 0; --i) {
+        if (lstSelectedProjects.list(i) != lblProjectID.caption())
+            continue;
+        lstProjects.addItem(lstSelectedProjects.list(i));
+        lstSelectedProjects.removeItem(i);
+    }
+    lblProjectID.setCaption("");
+    cmdProjectClear.setEnabled(false);
+    if (lstSelectedProjects.listCount() == 0)
+        cmdNext.setEnabled(false);
+}
+
+void frmProject::MSHFlexProjects_Click()
+{
+    const std::string id = MSHFlexProjects.textMatrix(MSHFlexProjects.row(), 0);
+    lblSelectedProjectId.setCaption(id);
+    lstSelectedProjects.addItem(id);
+    if (optYes.value() || optNo.value())
+        cmdNext.setEnabled(true);
+}
+
+void frmProject::qcAnswered()
+{
+    if (program.frmLogon().chkStandAlone.value() == 1) {
+        cmdNext.setEnabled(true);
+        return;
+    }
+    if (lstSelectedProjects.listCount() > 0 || !lblProjectID.caption().empty())
+        cmdNext.setEnabled(true);
+    const std::string& medium = program.frmActivity().lblSelectedMedium.caption();
+    const std::string& category = program.frmActivity().lblActivityCategory.caption();
+    if (medium == activity::kBiological || activity::isHabitat(category)) {
+        frameOption.setVisible(false);
+        lblMatrix.setCaption("");
+        txtChainOfCustody.setText("");
+    } else {
+        frameOption.setVisible(true);
+    }
+    AdodcMatrix.setRecordSource(kMatrixSql);
+    refreshOrReport(AdodcMatrix, "The sample matrices");
+}
+
+void frmProject::MSHFlexMatrix_Click()
+{
+    MSHFlexMatrix.setCol(0);
+    lblMatrix.setCaption(MSHFlexMatrix.textMatrix(MSHFlexMatrix.row(), 0));
+}
+
+void frmProject::cmdMatrixClear_Click()
+{
+    lblMatrix.setCaption("");
+}
+
+void frmProject::cmdGoBack_Click()
+{
+    hide();
+    program.frmActivity().show();
+    program.frmActivity().cmdActDateTimeNext.setEnabled(true);
 }
 
 }  // namespace rl

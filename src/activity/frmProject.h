@@ -1,24 +1,80 @@
 #pragma once
 
+#include <string>
+
 #include "context/Screen.h"
 
 namespace rl {
 
+// "Projects Supporting Activity and QC Indicator".
 class frmProject : public Screen {
 public:
     explicit frmProject(Program& program);
 
-    // Fields other screens write
+    ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
+    ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};
+    ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
+    ui::Image Image1{*this, "Image1"};
+
+    ui::Frame frameProjects{*this, "frameProjects", nullptr, "Projects Supporting Activity"};
+    ui::Label lblAvailableProjects{*this, "lblAvailableProjects", &frameProjects, "Available Projects:"};
+    ui::ListBox lstProjects{*this, "lstProjects", &frameProjects};
+    ui::DataControl AdodcProject{*this, "AdodcProject", &frameProjects};
+    ui::BoundGrid MSHFlexProjects{*this, "MSHFlexProjects", &frameProjects};
+    ui::ListBox lstSelectedProjects{*this, "lstSelectedProjects", &frameProjects};
+    ui::Label lblProjectIDCaption{*this, "lblProjectIDCaption", &frameProjects, "Project ID:"};
+    ui::Label lblProjectID{*this, "lblProjectID", &frameProjects};
+    ui::CommandButton cmdProjectClear{*this, "cmdProjectClear", &frameProjects, "<= Delete"};
+
+    ui::Frame frameSelectedProject{*this, "frameSelectedProject"};
+    ui::Label Label3{*this, "Label3", &frameSelectedProject, "Selected Projects:"};
+    ui::Label lblSelectedProjectId{*this, "lblSelectedProjectId", &frameSelectedProject};
+    ui::Label lblProjectName{*this, "lblProjectName", &frameSelectedProject};
+
     ui::Frame frameQCIndicator{*this, "frameQCIndicator", nullptr, "QC Indicator"};
+    ui::Label lblQCQuestion{*this, "lblQCQuestion", &frameQCIndicator, "Is This A QC Sample ?"};
     ui::OptionButton optYes{*this, "optYes", &frameQCIndicator, "Yes"};
     ui::OptionButton optNo{*this, "optNo", &frameQCIndicator, "No"};
-    ui::Label lblProjectID{*this, "lblProjectID"};
+
     ui::Frame frameOption{*this, "frameOption", nullptr, "Sample Matrix and Chain of Custody"};
+    ui::DataControl AdodcMatrix{*this, "AdodcMatrix", &frameOption};
+    ui::BoundGrid MSHFlexMatrix{*this, "MSHFlexMatrix", &frameOption};
     ui::Label lblMatrix{*this, "lblMatrix", &frameOption};
+    ui::CommandButton cmdMatrixClear{*this, "cmdMatrixClear", &frameOption, "<= Clear"};
+    ui::Label lblChainOfCustody{*this, "lblChainOfCustody", &frameOption, "Chain Of Custody ID:"};
     ui::TextBox txtChainOfCustody{*this, "txtChainOfCustody", &frameOption};
+
+    // A query that failed: the screen keeps what was entered and says so.
+    ui::Frame frameDatabaseError{*this, "frameDatabaseError", nullptr, "Database Error"};
+    ui::Label lblDatabaseError{*this, "lblDatabaseError", &frameDatabaseError};
+    ui::CommandButton cmdDatabaseErrorOK{*this, "cmdDatabaseErrorOK", &frameDatabaseError, "OK"};
+
+    ui::CommandButton cmdGoBack{*this, "cmdGoBack", nullptr, "<= Go Back"};
     ui::CommandButton cmdNext{*this, "cmdNext", nullptr, "Next =>"};
-    ui::Label lblSelectedProjectId{*this, "lblSelectedProjectId"};
-    ui::Label lblProjectName{*this, "lblProjectName"};
+
+    // The project list of the trip at the station (existing trip, batch file).
+    void loadTripProjects();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void lstProjects_Click();
+    void lstSelectedProjects_Click();
+    void cmdProjectClear_Click();
+    void MSHFlexProjects_Click();
+    void optYes_Click() { qcAnswered(); }
+    void optNo_Click() { qcAnswered(); }
+    void qcAnswered();
+    void MSHFlexMatrix_Click();
+    void cmdMatrixClear_Click();
+    void cmdGoBack_Click();
+    void mnuExit_Click() { cmdGoBack_Click(); }
+    void cmdNext_Click();
+    void presetResultType();
+    void arrangeSampleScreen();
+    // Runs one query of this screen; false (with the message shown) when it failed.
+    bool refreshOrReport(ui::DataControl& source, const std::string& what);
 };
 
 }  // namespace rl

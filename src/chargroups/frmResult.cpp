@@ -1,7 +1,121 @@
 #include "chargroups/frmResult.h"
 
+#include "context/AllScreens.h"
+#include "context/Program.h"
+
 namespace rl {
 
-frmResult::frmResult(Program& program) : Screen(program, "frmResult", "Results") {}
+frmResult::frmResult(Program& program) : Screen(program, "frmResult", "Results")
+{
+    cmdContinue.setVisible(false);
+    cmdBioTaxonContinue.setVisible(false);
+    frameAreYouSure.setVisible(false);
+    cmdSave.setVisible(false);
+    for (ui::CheckBox* box : {&chkField, &chkBiological, &chkHabitat, &chkSamples, &chkIndividual, &chkTissue,
+                              &chkSaved, &chkSubjectTaxon})
+        box->setVisible(false);
+    for (ui::Label* l : {&lblOldSampleField, &lblNewSampleField})
+        l->setVisible(false);
+
+    chkField.Click = [this] { chkField_Click(); };
+    chkBiological.Click = [this] { chkBiological_Click(); };
+    chkHabitat.Click = [this] { chkHabitat_Click(); };
+    chkSamples.Click = [this] { chkSamples_Click(); };
+    chkIndividual.Click = [this] { chkIndividual_Click(); };
+    chkTissue.Click = [this] { chkTissue_Click(); };
+}
+
+void frmResult::arrangeForField()
+{
+    frameBiological.setVisible(false);
+    cmdSave.setVisible(false);
+    program.frmCharacteristicGroup().lstHabitat.setVisible(false);
+    program.frmCharacteristicGroup().lstPcodes.setVisible(false);
+    cmdContinue.setVisible(true);
+    cmdBioTaxonContinue.setVisible(false);
+}
+
+void frmResult::arrangeForSamples()
+{
+    cmdSave.setVisible(false);
+    cmdContinue.setVisible(true);
+    cmdBioTaxonContinue.setVisible(false);
+    for (ui::Frame* f : {&frameBiological, &frameBioCondition, &frameBiologicalConditions, &frameCommonClass,
+                         &framePcount, &framePhysicalCondition, &frameSexSelection, &frameSingleTaxon})
+        f->setVisible(false);
+    program.frmCharacteristicGroup().lstHabitat.setVisible(false);
+    program.frmCharacteristicGroup().lstPcodes.setVisible(false);
+    for (ui::CheckBox* box : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
+        box->setValue(0);
+}
+
+void frmResult::chkField_Click()
+{
+    if (chkField.value() != 1)
+        return;
+    for (ui::CheckBox* box : {&chkBiological, &chkSamples, &chkHabitat, &chkTissue, &chkIndividual})
+        box->setValue(0);
+    arrangeForField();
+}
+
+void frmResult::chkHabitat_Click()
+{
+    if (chkHabitat.value() != 1)
+        return;
+    for (ui::CheckBox* box : {&chkBiological, &chkSamples, &chkField, &chkTissue, &chkIndividual})
+        box->setValue(0);
+    arrangeForField();
+    if (program.frmStart().chkMoreData.value() == 0)
+        lblOldSampleField.setCaption("f");
+    else
+        lblNewSampleField.setCaption("f");
+}
+
+void frmResult::chkBiological_Click()
+{
+    if (chkBiological.value() != 1)
+        return;
+    for (ui::CheckBox* box : {&chkSamples, &chkField, &chkHabitat, &chkTissue, &chkIndividual})
+        box->setValue(0);
+    cmdSave.setVisible(false);
+    cmdContinue.setVisible(false);
+    cmdBioTaxonContinue.setVisible(true);
+    framePhysicalCondition.setVisible(false);
+    frameBiological.setVisible(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &lblBioResultGroup, &txtBioResultGroup, &lblCount, &txtCount, &lblSubjectTaxon, &cmbSubjectTaxon,
+             &frameSubjectTaxon, &lblSpeciesNumber, &txtSpeciesNumber, &lblResultGroupDescription,
+             &txtResultGroupDescription})
+        c->setVisible(false);
+    program.frmCharacteristicGroup().lstHabitat.setVisible(false);
+    program.frmCharacteristicGroup().lstPcodes.setVisible(false);
+}
+
+void frmResult::chkSamples_Click()
+{
+    if (chkSamples.value() != 1)
+        return;
+    for (ui::CheckBox* box : {&chkBiological, &chkField, &chkHabitat, &chkTissue, &chkIndividual})
+        box->setValue(0);
+    arrangeForSamples();
+}
+
+void frmResult::chkIndividual_Click()
+{
+    if (chkIndividual.value() != 1)
+        return;
+    for (ui::CheckBox* box : {&chkBiological, &chkField, &chkHabitat, &chkTissue, &chkSamples})
+        box->setValue(0);
+    arrangeForSamples();
+}
+
+void frmResult::chkTissue_Click()
+{
+    if (chkTissue.value() != 1)
+        return;
+    for (ui::CheckBox* box : {&chkBiological, &chkField, &chkHabitat, &chkSamples, &chkIndividual})
+        box->setValue(0);
+    arrangeForSamples();
+}
 
 }  // namespace rl

@@ -4,15 +4,87 @@
 
 namespace rl {
 
+// "Results": the result-type page and the biological result pages.
 class frmResult : public Screen {
 public:
     explicit frmResult(Program& program);
 
-    // Fields other screens write
+    ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
+    ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
+
+    // "Results Type"
+    ui::Frame frmResults{*this, "frmResults"};
+    ui::Label lblResultsTypeCaption{*this, "lblResultsTypeCaption", &frmResults, "Results Type"};
+    ui::Label lblResultsType{*this, "lblResultsType", &frmResults};
+    ui::CommandButton cmdContinue{*this, "cmdContinue", &frmResults, "Continue =>"};
+    ui::CommandButton cmdBioTaxonContinue{*this, "cmdBioTaxonContinue", &frmResults, "Continue =>"};
+
+    // The result type of the current activity: never shown, exactly one is 1 once chosen.
     ui::CheckBox chkField{*this, "chkField", nullptr, "  Field Measurements/Observations"};
+    ui::CheckBox chkBiological{*this, "chkBiological", nullptr, "  Biological/Taxon Abundance"};
     ui::CheckBox chkHabitat{*this, "chkHabitat", nullptr, "  Habitat Assessment"};
     ui::CheckBox chkSamples{*this, "chkSamples", nullptr, "  Samples"};
-    ui::CheckBox chkBiological{*this, "chkBiological", nullptr, "  Biological/Taxon Abundance"};
+    ui::CheckBox chkIndividual{*this, "chkIndividual", nullptr, "Individual"};
+    ui::CheckBox chkTissue{*this, "chkTissue", nullptr, "Tissue"};
+    ui::CheckBox chkSaved{*this, "chkSaved"};
+
+    ui::Frame frameSave{*this, "frameSave", nullptr, "Save Activity Details"};
+    ui::Frame frameAreYouSure{*this, "frameAreYouSure", &frameSave};
+    ui::CommandButton cmdSave{*this, "cmdSave", nullptr, "Save"};
+
+    ui::Frame frameActivityDetails{*this, "frameActivityDetails", nullptr, "Activity Details"};
+    ui::Label lblActivityID{*this, "lblActivityID", &frameActivityDetails};
+    ui::Label lblTrip{*this, "lblTrip", &frameActivityDetails};
+    ui::Label lblStation{*this, "lblStation", &frameActivityDetails};
+    ui::Label lblVisit{*this, "lblVisit", &frameActivityDetails};
+    ui::Label lblDate{*this, "lblDate", &frameActivityDetails};
+
+    // Fields other screens write
+    ui::Label lblActivityType{*this, "lblActivityType"};
+    ui::Label lblActivityMedium{*this, "lblActivityMedium"};
+    ui::Label lblMedium{*this, "lblMedium"};
+    ui::Label lblIntent{*this, "lblIntent"};
+    ui::Label lblCommunity{*this, "lblCommunity"};
+    ui::Label lblCommunityDisplay{*this, "lblCommunityDisplay"};
+    ui::Label lblOldSampleField{*this, "lblOldSampleField"};
+    ui::Label lblNewSampleField{*this, "lblNewSampleField"};
+    ui::CheckBox chkSubjectTaxon{*this, "chkSubjectTaxon"};
+    ui::Frame frameBiological{*this, "frameBiological"};
+    ui::Frame frameBioCondition{*this, "frameBioCondition"};
+    ui::Frame frameBiologicalConditions{*this, "frameBiologicalConditions"};
+    ui::Frame frameCommonClass{*this, "frameCommonClass"};
+    ui::Frame framePcount{*this, "framePcount"};
+    ui::Frame framePhysicalCondition{*this, "framePhysicalCondition"};
+    ui::TextBox txtUOM{*this, "txtUOM", &framePhysicalCondition};
+    ui::Frame frameSexSelection{*this, "frameSexSelection"};
+    ui::Frame frameSingleTaxon{*this, "frameSingleTaxon"};
+    ui::Frame frameSubjectTaxon{*this, "frameSubjectTaxon"};
+    ui::Label lblBioResultGroup{*this, "lblBioResultGroup"};
+    ui::TextBox txtBioResultGroup{*this, "txtBioResultGroup"};
+    ui::Label lblCount{*this, "lblCount"};
+    ui::TextBox txtCount{*this, "txtCount"};
+    ui::Label lblSubjectTaxon{*this, "lblSubjectTaxon"};
+    ui::ComboBox cmbSubjectTaxon{*this, "cmbSubjectTaxon"};
+    ui::Label lblSpeciesNumber{*this, "lblSpeciesNumber"};
+    ui::TextBox txtSpeciesNumber{*this, "txtSpeciesNumber"};
+    ui::Label lblResultGroupDescription{*this, "lblResultGroupDescription"};
+    ui::TextBox txtResultGroupDescription{*this, "txtResultGroupDescription"};
+    ui::CheckBox chkMTPC{*this, "chkMTPC"};
+    ui::CheckBox chkSTGS{*this, "chkSTGS"};
+    ui::CheckBox chkSTFCB{*this, "chkSTFCB"};
+    ui::CheckBox chkSTFCP{*this, "chkSTFCP"};
+    ui::CheckBox chkSTI{*this, "chkSTI"};
+
+private:
+    void chkField_Click();
+    void chkBiological_Click();
+    void chkHabitat_Click();
+    void chkSamples_Click();
+    void chkIndividual_Click();
+    void chkTissue_Click();
+    // What setting a box to 1 does after the other five are cleared.
+    void arrangeForField();
+    void arrangeForSamples();
 };
 
 }  // namespace rl

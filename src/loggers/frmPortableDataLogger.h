@@ -7,6 +7,16 @@ namespace rl {
 class frmPortableDataLogger : public Screen {
 public:
     explicit frmPortableDataLogger(Program& program);
+
+    // Fields other screens write
+    ui::Frame frameDisplay{*this, "frameDisplay"};
+    ui::Label lblTrip{*this, "lblTrip", &frameDisplay};
+    ui::Label lblStation{*this, "lblStation", &frameDisplay};
+    ui::Label lblVisit{*this, "lblVisit", &frameDisplay};
+    ui::Label lblActivity{*this, "lblActivity", &frameDisplay};
+    ui::Label lblProject{*this, "lblProject", &frameDisplay};
+    ui::Label lblStartDate{*this, "lblStartDate", &frameDisplay};
+    ui::Label lblStartTime{*this, "lblStartTime", &frameDisplay};
 };
 
 }  // namespace rl

@@ -7,6 +7,13 @@ namespace rl {
 class frmStandAlone : public Screen {
 public:
     explicit frmStandAlone(Program& program);
+
+    // Fields other screens write
+    ui::ListBox lstOrganization{*this, "lstOrganization"};
+    ui::CommandButton cmdOrganizationAccept{*this, "cmdOrganizationAccept", nullptr, "Next =>"};
+    ui::Label lblVisit{*this, "lblVisit", nullptr, "Visit ID:"};
+    ui::TextBox txtVisit{*this, "txtVisit"};
+    ui::CommandButton cmdSave{*this, "cmdSave", nullptr, "Continue =>"};
 };
 
 }  // namespace rl

@@ -1,0 +1,116 @@
+#include "activity/ActivityLists.h"
+
+#include <algorithm>
+
+namespace rl::activity {
+
+const std::vector<std::string>& fieldCategories()
+{
+    static const std::vector<std::string> v = {kRoutineMsr, kPortableLogger, kReplicateMsr, kRoutineHabitat,
+                                               kReplicateHabitat};
+    return v;
+}
+
+const std::vector<std::string>& sampleCategories()
+{
+    static const std::vector<std::string> v = {"Routine Sample",
+                                               kFieldReplicate,
+                                               kDepletionReplicate,
+                                               "Field Spike",
+                                               "Integrated Time Series",
+                                               "Integrated Flow Proportioned",
+                                               "Integrated Horizontal Profile",
+                                               "Integrated Vertical Profile",
+                                               "Composite w/o Parents",
+                                               kCompositeWithParents,
+                                               kCreatedFromSample};
+    return v;
+}
+
+const std::vector<std::string>& fieldMedia()
+{
+    static const std::vector<std::string> v = {"Water", "Sediment", "Soil", "Air"};
+    return v;
+}
+
+const std::vector<std::string>& sampleMedia()
+{
+    static const std::vector<std::string> v = {"Water", "Sediment", "Soil", "Air", kBiological};
+    return v;
+}
+
+const std::vector<std::string>& communities()
+{
+    static const std::vector<std::string> v = {
+        "Aquatic Vegetation", "Terrestrial Vegetation", "Corals", "Benthic Macroinvertebrates", "Mammals",
+        "Birds", "Reptiles", "Amphibians", "Fungi", "Bacteria/Virus", "Periphyton", "Phytoplankton/Zooplankton",
+        "Ichthyoplankton", "Fish/Nekton"};
+    return v;
+}
+
+const std::vector<std::string>& bioparts()
+{
+    static const std::vector<std::string> v = {
+        "Whole organism", "Whole, not gut", "Mixed parts", "Body", "Body wall", "Skin", "Skeleton",
+        "Bone Tissue", "Bone, acellular", "Bone, cellular", "Bone, marrow", "Gut", "Hind Gut", "Fore gut",
+        "Muscle/muscle tissue", "Muscle, visceral", "Muscle, somatic", "Connective tissue",
+        "Fat/adipose tissue", "Blood", "Nerve Tissue", "Blood Plasma", "Saliva", "Milk", "Feces", "Urine",
+        "Ear", "Eye", "Brain", "Heart", "Lung", "Abdomen", "Kidney", "Adrenal", "Thymus", "Spleen", "Liver",
+        "Liver, edible portion", "Gall bladder", "Bile", "Pancreas", "Stomach", "Intestine",
+        "Digestive gland", "Head", "Arm", "Foot", "Ovary", "Testes", "Egg/ovum", "Tentacles",
+        "Edible portion", "Fish fillet, homog., skin on", "Fish fillet, homog., skin off",
+        "Fish fillet, left, skin on", "Fish fillet, left, skin off", "Fish fillet, right, skin on",
+        "Fish fillet, right, skin off", "Fish fillet, whole, skin on", "Fish fillet, whole, skin off",
+        "Fish fillet, with belly flap", "Otoliths", "Gills", "Gill rakers", "Fish scales", "Fin", "Wing",
+        "Feather", "Bark", "Wood", "Root", "Root/tuber", "Stem", "Leaf", "Flower", "Pistil", "Stamen",
+        "Fruit", "Seed", "Whole fish, homog., skin off", "Whole fish, homog., skin on"};
+    return v;
+}
+
+bool isHabitat(const std::string& category)
+{
+    return category == kRoutineHabitat || category == kReplicateHabitat;
+}
+
+bool isReplicate(const std::string& category)
+{
+    return category == kReplicateMsr || category == kDepletionReplicate || category == kFieldReplicate;
+}
+
+bool isSampleCategory(const std::string& category)
+{
+    const auto& s = sampleCategories();
+    return std::find(s.begin(), s.end(), category) != s.end();
+}
+
+std::vector<std::string> parseSubjectTaxa(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> out;
+    for (const std::string& line : lines) {
+        std::size_t i = 0;
+        const std::size_t n = line.size();
+        while (i < n) {
+            while (i < n && (line[i] == ' ' || line[i] == '\t'))
+                ++i;
+            if (i >= n)
+                break;
+            std::string field;
+            if (line[i] == '"') {
+                const std::size_t close = line.find('"', i + 1);
+                field = line.substr(i + 1, close == std::string::npos ? std::string::npos : close - i - 1);
+                i = close == std::string::npos ? n : close + 1;
+                // Whatever follows the closing quote up to the comma is not part of the field.
+                const std::size_t comma = line.find(',', i);
+                i = comma == std::string::npos ? n : comma + 1;
+            } else {
+                const std::size_t comma = line.find(',', i);
+                field = line.substr(i, comma == std::string::npos ? std::string::npos : comma - i);
+                i = comma == std::string::npos ? n : comma + 1;
+            }
+            out.push_back(field);
+        }
+    }
+    return out;
+}
+
+}  // namespace rl::activity

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/QueryRunner.h"
+#include "context/AllScreens.h"
+#include "support/TestProgram.h"
+
+namespace test {
+
+// HALVEN as far as these screens ask it: answers by matching the SQL, rows padded like CHAR
+// columns (organization and project IDs 8 characters), and every query it was asked kept.
+class FakeHalven : public base::QueryRunner {
+public:
+    struct Call {
+        base::Connection connection;
+        std::string sql;
+        std::vector<std::string> params;
+    };
+
+    void testLogon(const base::Connection&) override {}
+    base::ResultSet select(const base::Connection& c, const std::string& sql,
+                           const std::vector<std::string>& params) override
+    {
+        calls.push_back({c, sql, params});
+        if (failing)
+            throw base::DatabaseError("08001", "Unable to connect to data source");
+        base::ResultSet rs;
+        if (sql.find("FROM tsrtpa, tsmproj, tsmpsa") != std::string::npos) {
+            rs.columns = {"tsmproj_is_number", "identification_cd", "name", "tsmproj_org_id",
+                          "tsrtrip_is_number", "tsmproj_is_number", "tsmproj_org_id", "tsmproj_org_id",
+                          "tsmproj_is_number", "tsmstatn_is_number", "tsmstatn_org_id"};
+            for (const auto& p : projects)
+                rs.rows.push_back({p[0], p[1], p[2], "ORG1    ", "101", p[0], "ORG1    ", "ORG1    ", p[0],
+                                   "202", "ORG1    "});
+        } else if (sql.find("FROM tsrmatrx") != std::string::npos) {
+            rs.columns = {"name"};
+            for (const auto& m : matrices)
+                rs.rows.push_back({m});
+        }
+        return rs;
+    }
+
+    // is_number, identification_cd (CHAR 8), name
+    std::vector<std::vector<std::string>> projects = {{"11", "LAKE01  ", "Lake Survey"},
+                                                      {"12", "RIVER2  ", "River Trend Network"}};
+    std::vector<std::string> matrices = {"Bottom Sediment", "Surface Water"};
+    bool failing = false;
+    std::vector<Call> calls;
+};
+
+// A connected batch file for an existing trip, up to the activity screen.
+class ActivityTest : public ::testing::Test {
+protected:
+    ActivityTest() { restart(); }
+
+    // A fresh program at the activity screen of a visit.
+    void restart()
+    {
+        tp = std::make_unique<TestProgram>(Options{true, &db});
+        // What the start-up screen leaves: connected, logged on, batch format, organization.
+        rl::frmLogon& logon = program().frmLogon();
+        logon.txtOracleID.setText("fieldbio");
+        logon.txtOraclePassWord.setText("s3cret;pwd");
+        logon.chkBatch.setValue(1);
+        logon.lblOrganizationSelect.setCaption("org1");
+        // What the visit screen leaves: trip, station and visit, handed on to the activity screen.
+        rl::frmStart& start = program().frmStart();
+        start.lblTripSelect.setCaption("TRIP-2026-01");
+        start.lblTripNumber.setCaption("101");
+        start.lblStationIDSelect.setCaption("STN-0042");
+        start.lblStationIsNumber.setCaption("202");
+        start.lblVisitNumber.setCaption("1");
+        start.lblProjectID.setCaption("LAKE01");
+        start.lblProjectName.setCaption("Lake Survey");
+        act().lblTripId.setCaption("TRIP-2026-01");
+        act().lblStationID.setCaption("STN-0042");
+        act().lblVisit.setCaption("1");
+        act().show();
+    }
+
+    rl::Program& program() { return tp->program; }
+    rl::frmActivity& act() { return program().frmActivity(); }
+    rl::frmProject& prj() { return program().frmProject(); }
+    rl::frmResult& result() { return program().frmResult(); }
+    ui::User& user() { return tp->user; }
+
+    // ID, type, category and medium ("" for none), then "Next =>".
+    void describe(const std::string& id, bool sample, const std::string& category, const std::string& medium)
+    {
+        user().type(act().txtNewActivity, id);
+        user().click(sample ? static_cast<ui::Control&>(act().optSample) : act().optField);
+        user().pick(act().lstActivityCategory, category);
+        if (!medium.empty())
+            user().pick(act().lstMedium, medium);
+    }
+
+    // Description, "Next =>" and a start date, for a non-biological activity.
+    void describeWithDate(const std::string& id, bool sample, const std::string& category,
+                          const std::string& medium)
+    {
+        describe(id, sample, category, medium);
+        user().click(act().cmdOK);
+        user().pickDate(act().calActivity, base::Date{2026, 6, 3});
+    }
+
+    // Through the activity and its date to the projects screen.
+    void toProjects(const std::string& id, bool sample, const std::string& category, const std::string& medium)
+    {
+        describeWithDate(id, sample, category, medium);
+        user().click(act().cmdActDateTimeNext);
+    }
+
+    FakeHalven db;
+    std::unique_ptr<TestProgram> tp;
+};
+
+}  // namespace test

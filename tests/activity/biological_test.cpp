@@ -1,0 +1,171 @@
+#include "ActivityFixture.h"
+
+#include "activity/ActivityLists.h"
+
+namespace {
+
+using test::ActivityTest;
+using Items = std::vector<std::string>;
+
+class BiologicalTest : public ActivityTest {
+protected:
+    // A biological sample on its biological page.
+    void openPage()
+    {
+        describe("B1", true, "Routine Sample", "Biological");
+        user().click(act().cmdOK);
+        ASSERT_TRUE(act().frameBiological.seen());
+    }
+    void writeSpecies(const std::string& bytes) { test::writeBytes(tp->path("c:\\reedlark\\species.txt"), bytes); }
+};
+
+TEST(SubjectTaxa, FileIsReadAsCommaSeparatedFields)
+{
+    const Items lines = {"Salmo trutta", "\"Perca fluviatilis, juvenile\"", "Esox lucius, Rutilus rutilus",
+                         "   Anguilla anguilla", ""};
+    EXPECT_EQ(rl::activity::parseSubjectTaxa(lines),
+              (Items{"Salmo trutta", "Perca fluviatilis, juvenile", "Esox lucius", "Rutilus rutilus",
+                     "Anguilla anguilla"}));
+}
+
+TEST_F(BiologicalTest, IntentsExcludeEachOtherAndPresetTheResultType)
+{
+    openPage();
+    struct Case {
+        ui::CheckBox rl::frmActivity::*box;
+        const char* text;
+        int resultIndividual, resultTissue;
+        bool community, taxon, biopart;
+    };
+    const std::vector<Case> cases = {
+        {&rl::frmActivity::chkIndividual, "Individual", 1, 0, false, true, false},
+        {&rl::frmActivity::chkTissue, "Tissue", 0, 1, false, true, true},
+        {&rl::frmActivity::chkTaxonAbundance, "Taxon Abundance", 0, 1, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        user().click(act().*c.box);
+        int checked = act().chkIndividual.value() + act().chkTissue.value() + act().chkTaxonAbundance.value();
+        EXPECT_EQ(checked, 1);
+        for (const std::string& where : {program().frmDataEntry().lblIntent.caption(),
+                                         program().frmCharacteristicGroup().lblIntent.caption(),
+                                         program().frmCharacteristicGroup().lblNeedIntent.caption(),
+                                         result().lblIntent.caption(), act().lblIntentDisplay.caption()})
+            EXPECT_EQ(where, c.text);
+        // Taxon abundance leaves the result-type boxes as the last intent set them.
+        EXPECT_EQ(result().chkIndividual.value(), c.resultIndividual);
+        EXPECT_EQ(result().chkTissue.value(), c.resultTissue);
+        EXPECT_EQ(act().lstCommunity.seen(), c.community);
+        EXPECT_EQ(act().cmbSubjectTaxon.seen(), c.taxon);
+        EXPECT_EQ(act().lstBiopart.seen(), c.biopart);
+        EXPECT_FALSE(act().cmdNext.enabled());
+    }
+}
+
+TEST_F(BiologicalTest, SubjectTaxaComeFromTheSpeciesFileOnEveryIntentChange)
+{
+    writeSpecies("Salmo trutta\r\n\"Perca fluviatilis, juvenile\"\r\nEsox lucius, Rutilus rutilus\r\n");
+    openPage();
+    user().click(act().chkIndividual);
+    const Items taxa = {"Salmo trutta", "Perca fluviatilis, juvenile", "Esox lucius", "Rutilus rutilus"};
+    EXPECT_EQ(act().cmbSubjectTaxon.items(), taxa);
+    EXPECT_TRUE(act().frameSubjectTaxon.seen()) << "connected: the list editor is offered";
+
+    user().type(act().cmbSubjectTaxon, "Salmo");
+    user().click(act().chkIndividual);  // cleared again: nothing chosen, the list read once more
+    EXPECT_EQ(act().chkIndividual.value(), 0);
+    EXPECT_EQ(act().cmbSubjectTaxon.items(), taxa) << "no entry twice";
+    EXPECT_EQ(act().cmbSubjectTaxon.text(), "Salmo") << "the typed taxon stays";
+}
+
+TEST_F(BiologicalTest, AMissingSpeciesFileLeavesAnEmptyListAndNoMessage)
+{
+    openPage();
+    user().click(act().chkTissue);
+    EXPECT_TRUE(act().cmbSubjectTaxon.items().empty());
+    EXPECT_EQ(act().fault(), "");
+    user().type(act().cmbSubjectTaxon, "Salmo trutta");
+    EXPECT_EQ(act().lblSubjectTaxonView.caption(), "Salmo trutta");
+    EXPECT_EQ(program().frmDataEntry().lblKavSubjectTaxon.caption(), "Salmo trutta");
+}
+
+TEST_F(BiologicalTest, ABiopartWithACommaIsQuotedOnlyForTheBatchFile)
+{
+    openPage();
+    user().click(act().chkTissue);
+    struct Case {
+        const char* name;
+        const char* batch;
+    };
+    for (const Case& c : {Case{"Bone, marrow", "\"Bone, marrow\""},
+                          Case{"Fish fillet, right, skin off", "\"Fish fillet, right, skin off\""},
+                          Case{"Skin", "Skin"}}) {
+        user().pick(act().lstBiopart, c.name);
+        EXPECT_EQ(act().lblBioPart.caption(), c.batch);
+        EXPECT_EQ(act().lblBioPartView.caption(), c.name);
+        EXPECT_EQ(program().frmDataEntry().lblBioPart.caption(), c.name);
+    }
+}
+
+TEST_F(BiologicalTest, TissueNeedsATaxonAndABiopart)
+{
+    openPage();
+    user().click(act().chkTissue);
+    user().type(act().cmbSubjectTaxon, "Salmo trutta");
+    EXPECT_FALSE(act().cmdNext.enabled());
+    user().pick(act().lstBiopart, "Liver");
+    EXPECT_TRUE(act().cmdNext.enabled());
+    user().type(act().cmbSubjectTaxon, std::string(12, '\b'));
+    EXPECT_FALSE(act().cmdNext.enabled());
+}
+
+TEST_F(BiologicalTest, ACommunityGoesToEveryScreenThatKeepsIt)
+{
+    openPage();
+    user().click(act().chkTaxonAbundance);
+    EXPECT_EQ(act().lstCommunity.items(), rl::activity::communities());
+    user().pick(act().lstCommunity, "Benthic Macroinvertebrates");
+    const auto& cg = program().frmCharacteristicGroup();
+    for (const std::string& where :
+         {act().lblCommunity.caption(), cg.lblNeedCommunity.caption(), cg.lblCommunity.caption(),
+          result().lblCommunityDisplay.caption(), act().lblCommunityView.caption(),
+          program().frmDataEntry().lblCommunity.caption(), result().lblCommunity.caption()})
+        EXPECT_EQ(where, "Benthic Macroinvertebrates");
+    EXPECT_TRUE(act().cmdNext.enabled());
+
+    user().click(act().cmdViewBiological);
+    EXPECT_TRUE(act().frameBioView.seen());
+    EXPECT_EQ(act().lblIntentDisplay.caption(), "Taxon Abundance");
+    user().click(act().cmdBioViewBack);
+    EXPECT_TRUE(act().frameInfo.seen());
+
+    user().click(act().cmdNext);
+    EXPECT_TRUE(act().frameCalendar.seen());
+    EXPECT_EQ(act().frameCalendar.caption(), "Select Activity Start Date");
+    user().pickDate(act().calActivity, base::Date{2026, 6, 3});
+    EXPECT_TRUE(act().cmdActDateTimeNext.enabled());
+}
+
+TEST_F(BiologicalTest, StandAloneOffersNoTaxonListEditor)
+{
+    program().frmLogon().chkStandAlone.setValue(1);
+    openPage();
+    user().click(act().chkIndividual);
+    EXPECT_FALSE(act().frameSubjectTaxon.seen());
+}
+
+TEST_F(BiologicalTest, TheTaxonButtonOpensTheListEditorForTheOrganization)
+{
+    openPage();
+    user().click(act().chkIndividual);
+    user().click(act().cmdTaxon);
+    EXPECT_FALSE(act().visible());
+    auto& pe = program().frmPreferencesExport();
+    EXPECT_TRUE(pe.visible());
+    EXPECT_EQ(pe.lblOrganization.caption(), "org1");
+    EXPECT_TRUE(pe.optSpecies.value());
+    EXPECT_FALSE(pe.optDataLogger.enabled());
+    EXPECT_EQ(act().chkSubjectTaxon.value(), 1);
+}
+
+}  // namespace
