@@ -67,8 +67,11 @@ TEST_P(Engine, WrongPasswordFailsOnPostgresAndSqliteTakesAnyLogon)
 
 TEST_P(Engine, PasswordWithSemicolonAndBraceLogsOnUnchanged)
 {
-    if (!postgres())
-        GTEST_SKIP() << "the SQLite demo has no passwords";
+    if (!postgres()) {
+        // The SQLite demo has no passwords: the same text opens it like any other.
+        EXPECT_NO_THROW(db->runner().testLogon({"DSN=halven", "user", "Re;ed}{la=rk PWD=x;"}));
+        return;
+    }
     const std::string pw = db->password();
     ASSERT_NE(pw.find(';'), std::string::npos) << "scripts/test gives the user a password with ';'";
     ASSERT_NE(pw.find('}'), std::string::npos) << "scripts/test gives the user a password with '}'";
