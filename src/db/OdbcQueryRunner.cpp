@@ -112,6 +112,9 @@ Connection& OdbcQueryRunner::connection(const base::Connection& c, bool fresh)
     }
     if (it == m_open.end()) {
         auto conn = std::make_unique<Connection>(key.dataSource, key.user, key.password);
+        // One person logs on, perhaps again after a typing error: a few connections at most.
+        if (m_open.size() >= kMaxOpen)
+            m_open.clear();
         it = m_open.emplace(std::move(key), std::move(conn)).first;
     }
     return *it->second;

@@ -61,6 +61,7 @@ private:
         bool operator<(const Key& o) const;
     };
     Connection& connection(const base::Connection& c, bool fresh);
+    static constexpr std::size_t kMaxOpen = 4;
 
     std::map<std::string, std::string> m_dataSources;  // keys lower case
     std::map<Key, std::unique_ptr<Connection>> m_open;
