@@ -115,6 +115,11 @@ base::DatabaseError diagnostics(const Handle& h, const std::string& what, const 
     return base::DatabaseError(state, blankOut(message, secret));
 }
 
+base::DatabaseError withoutSecret(const base::DatabaseError& e, const std::string& secret)
+{
+    return base::DatabaseError(e.sqlState(), blankOut(e.message(), secret));
+}
+
 // ---- Environment
 
 Environment::Environment() : m_env(SQL_HANDLE_ENV, SQL_NULL_HANDLE)

@@ -39,6 +39,9 @@ private:
 // Any occurrence of `secret` in the driver's message is blanked out.
 base::DatabaseError diagnostics(const Handle& h, const std::string& what, const std::string& secret = {});
 
+// The same error with every occurrence of `secret` in its message blanked out.
+base::DatabaseError withoutSecret(const base::DatabaseError& e, const std::string& secret);
+
 // The ODBC environment (ODBC 3 behaviour). One per connection keeps the types independent.
 class Environment {
 public:

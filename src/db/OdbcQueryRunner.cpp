@@ -135,15 +135,20 @@ base::ResultSet OdbcQueryRunner::select(const base::Connection& c, const std::st
         throw base::DatabaseError("07002", "The query has " + std::to_string(countMarkers(sql)) +
                                                " '?' markers but " + std::to_string(params.size()) +
                                                " values were given: " + sql);
-    Connection& conn = connection(c, false);
     try {
-        return conn.select(sql, params);
+        Connection& conn = connection(c, false);
+        try {
+            return conn.select(sql, params);
+        } catch (const base::DatabaseError& e) {
+            // A kept connection lost since its last use (a restarted server, a dropped
+            // network): open it again once.
+            if (e.sqlState().rfind("08", 0) != 0 && !conn.dead())
+                throw;
+        }
+        return connection(c, true).select(sql, params);
     } catch (const base::DatabaseError& e) {
-        // A connection lost since its last use (class 08): open it again once.
-        if (e.sqlState().rfind("08", 0) != 0)
-            throw;
+        throw withoutSecret(e, c.password);
     }
-    return connection(c, true).select(sql, params);
 }
 
 std::unique_ptr<base::QueryRunner> makeOdbcRunner()

@@ -298,3 +298,27 @@ INSTANTIATE_TEST_SUITE_P(Engines, Engine, ::testing::Values("sqlite", "postgres"
                          [](const auto& info) { return info.param; });
 
 }  // namespace
+
+namespace {
+
+TEST(PostgresServer, AKeptConnectionLostSinceItsLastUseIsOpenedAgain)
+{
+    test::Database* db = test::Database::postgres();
+    if (!db)
+        GTEST_SKIP() << test::Database::postgresUnavailable();
+    db->odbcRunner().closeAll();
+    const auto first = db->runner().select(db->connection(), "SELECT pg_backend_pid() AS pid", {});
+    const std::string pid = first.text(0, "pid");
+    ASSERT_FALSE(pid.empty());
+    {
+        // The server ends that session, as a restart would.
+        db::Connection other(db->dataSource(), db->user(), db->password());
+        const auto done = other.select("SELECT pg_terminate_backend(CAST(? AS INTEGER)) AS done", {pid});
+        ASSERT_EQ(done.text(0, "done"), "1");
+    }
+    const auto again = db->runner().select(db->connection(), "SELECT pg_backend_pid() AS pid", {});
+    EXPECT_NE(again.text(0, "pid"), pid);
+    EXPECT_EQ(db->odbcRunner().openConnections(), 1u);
+}
+
+}  // namespace
