@@ -221,7 +221,9 @@ std::string columnName(const Handle& stmt, SQLUSMALLINT column)
 base::ResultSet Connection::select(const std::string& sql, const std::vector<std::string>& params)
 {
     Handle stmt(SQL_HANDLE_STMT, m_dbc.get());
-    // Every value goes in as text. An empty text goes in as NULL, as Oracle takes it, so that a
+    // Every value goes in as text of SQL type CHAR, as the program's quoted literals did: on
+    // Oracle a CHAR value compares with a CHAR column without regard to trailing blanks (a
+    // VARCHAR value would not). An empty text goes in as NULL, as Oracle takes it, so that a
     // comparison with an empty value finds nothing on every engine.
     std::vector<SQLLEN> lengths(params.size());
     for (std::size_t i = 0; i < params.size(); ++i) {
@@ -229,7 +231,7 @@ base::ResultSet Connection::select(const std::string& sql, const std::vector<std
         lengths[i] = p.empty() ? SQL_NULL_DATA : static_cast<SQLLEN>(p.size());
         const SQLULEN columnSize = p.empty() ? 1 : p.size();
         const SQLRETURN rc = SQLBindParameter(
-            stmt.get(), static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+            stmt.get(), static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_CHAR,
             columnSize, 0, text(p), static_cast<SQLLEN>(p.size()), &lengths[i]);
         if (!ok(rc))
             throw diagnostics(stmt, "Binding a value");
