@@ -386,6 +386,10 @@ const std::vector<SpecQuery>& specQueries()
          "SELECT id_code, tsrchgrp_is_number, tsrchgrp_org_id, name, fld_act_type_nm FROM tsrchgrp "
          "WHERE fld_act_type_nm = 'Data Logger'",
          {}, 3},
+        {"10.102 the same in upper case, as Oracle spells names",
+         "SELECT ID_CODE, TSRCHGRP_IS_NUMBER, TSRCHGRP_ORG_ID, NAME, FLD_ACT_TYPE_NM FROM TSRCHGRP "
+         "WHERE FLD_ACT_TYPE_NM = 'Data Logger' ORDER BY TSRCHGRP_ORG_ID, ID_CODE",
+         {}, 3, "id_code", "LOGGER1"},
         {"11.102 units, distinct pairs",
          "Select DISTINCT uom_type, short_form_name From tsruom Where uom_type = 'TIME' or "
          "uom_type = 'SUBST' or uom_type = 'LEN'",
