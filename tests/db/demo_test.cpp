@@ -130,9 +130,9 @@ TEST(DemoData, BothEnginesReturnIdenticalBytes)
     }
 }
 
-// The queries of the screens (pieces 1 to 5), written as the program sends them, with typical
+// The queries of the screens written as the program sends them, with typical
 // values; each must run on both engines and find what the demo data is made to offer.
-struct SpecQuery {
+struct ScreenQuery {
     const char* what;
     std::string sql;
     std::vector<std::string> params;
@@ -217,10 +217,10 @@ const std::string kPermitted =
     "tsrchar.tsrchar_is_number, tsrchar.d_scr_type_cd FROM tsrcpv, tsrchar "
     "WHERE tsrcpv.tsrchar_is_number = tsrchar.tsrchar_is_number AND tsrchar.d_scr_type_cd = 'PV'";
 
-const std::vector<SpecQuery>& specQueries()
+const std::vector<ScreenQuery>& screenQueries()
 {
     static const std::string RB = "REEDBAY ";  // as the organization grid shows it
-    static const std::vector<SpecQuery> q = {
+    static const std::vector<ScreenQuery> q = {
         {"1.104 organizations, ZZZZZZZZ left out",
          "Select org_id, name from tsmorgan Where org_id < 'ZZZZZZZZ' or org_id > 'ZZZZZZZZ' "
          "Order By org_id",
@@ -464,7 +464,7 @@ protected:
 
 TEST_P(SpecQueries, RunAndFindTheDemoRows)
 {
-    for (const SpecQuery& q : specQueries()) {
+    for (const ScreenQuery& q : screenQueries()) {
         SCOPED_TRACE(q.what);
         base::ResultSet rs;
         try {

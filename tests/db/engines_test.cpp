@@ -121,7 +121,7 @@ TEST_P(Engine, ValuesAreDataNeverSql)
     }
     EXPECT_EQ(select("SELECT org_id FROM tsmorgan").rows.size(), 3u);
 
-    // A display name with a quote finds its permitted values (the choice list of Part 6.104).
+    // A display name with a quote finds its permitted values (a result's choice list).
     r = select("SELECT DISTINCT tsrcpv.short_name FROM tsrcpv, tsrchar "
                "WHERE tsrcpv.tsrchar_is_number = tsrchar.tsrchar_is_number "
                "AND tsrchar.d_scr_type_cd = 'PV' AND tsrchar.display_name = ? ORDER BY 1",
