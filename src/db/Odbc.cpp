@@ -1,0 +1,266 @@
+#include "db/Odbc.h"
+
+#include <utility>
+
+namespace db {
+
+namespace {
+
+bool ok(SQLRETURN rc)
+{
+    return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO;
+}
+
+SQLCHAR* text(const std::string& s)
+{
+    // The ODBC API takes non-const pointers for input strings it never writes.
+    return reinterpret_cast<SQLCHAR*>(const_cast<char*>(s.c_str()));
+}
+
+std::string blankOut(std::string message, const std::string& secret)
+{
+    if (secret.empty())
+        return message;
+    for (std::size_t at = message.find(secret); at != std::string::npos;
+         at = message.find(secret, at + 3))
+        message.replace(at, secret.size(), "***");
+    return message;
+}
+
+// The SQLSTATE of the first diagnostic record, "" when there is none.
+std::string sqlState(const Handle& h)
+{
+    SQLCHAR state[6] = {};
+    SQLINTEGER native = 0;
+    SQLCHAR msg[2] = {};
+    SQLSMALLINT len = 0;
+    const SQLRETURN rc = SQLGetDiagRec(h.type(), h.get(), 1, state, &native, msg, sizeof msg, &len);
+    return ok(rc) ? std::string(reinterpret_cast<char*>(state)) : std::string{};
+}
+
+}  // namespace
+
+// ---- Handle
+
+Handle::Handle(SQLSMALLINT type, SQLHANDLE parent) : m_type(type)
+{
+    const SQLRETURN rc = SQLAllocHandle(type, parent, &m_handle);
+    if (!ok(rc)) {
+        m_handle = SQL_NULL_HANDLE;
+        throw base::DatabaseError("HY001", "The ODBC driver manager could not allocate a handle.");
+    }
+}
+
+Handle::~Handle()
+{
+    reset();
+}
+
+Handle::Handle(Handle&& other) noexcept
+    : m_type(other.m_type), m_handle(std::exchange(other.m_handle, static_cast<SQLHANDLE>(nullptr)))
+{
+}
+
+Handle& Handle::operator=(Handle&& other) noexcept
+{
+    if (this != &other) {
+        reset();
+        m_type = other.m_type;
+        m_handle = std::exchange(other.m_handle, static_cast<SQLHANDLE>(nullptr));
+    }
+    return *this;
+}
+
+void Handle::reset()
+{
+    if (m_handle != SQL_NULL_HANDLE)
+        SQLFreeHandle(m_type, m_handle);
+    m_handle = SQL_NULL_HANDLE;
+}
+
+base::DatabaseError diagnostics(const Handle& h, const std::string& what, const std::string& secret)
+{
+    std::string state, message;
+    for (SQLSMALLINT i = 1;; ++i) {
+        SQLCHAR st[6] = {};
+        SQLINTEGER native = 0;
+        SQLSMALLINT len = 0;
+        std::string buf(1024, '\0');
+        SQLRETURN rc = SQLGetDiagRec(h.type(), h.get(), i, st, &native, text(buf),
+                                     static_cast<SQLSMALLINT>(buf.size()), &len);
+        if (rc == SQL_SUCCESS_WITH_INFO && len >= static_cast<SQLSMALLINT>(buf.size())) {
+            buf.assign(static_cast<std::size_t>(len) + 1, '\0');
+            rc = SQLGetDiagRec(h.type(), h.get(), i, st, &native, text(buf),
+                               static_cast<SQLSMALLINT>(buf.size()), &len);
+        }
+        if (!ok(rc))
+            break;
+        buf.resize(std::min<std::size_t>(static_cast<std::size_t>(len), buf.size()));
+        while (!buf.empty() && (buf.back() == '\n' || buf.back() == '\r' || buf.back() == ' '))
+            buf.pop_back();
+        for (char& ch : buf)
+            if (ch == '\n' || ch == '\r')
+                ch = ' ';
+        if (state.empty())
+            state = reinterpret_cast<char*>(st);
+        if (!buf.empty())
+            message += (message.empty() ? "" : " ") + buf;
+        if (i >= 4)  // the first records carry the cause; the rest repeat it
+            break;
+    }
+    if (state.empty())
+        state = "HY000";
+    if (message.empty())
+        message = what + " failed.";
+    return base::DatabaseError(state, blankOut(message, secret));
+}
+
+base::DatabaseError withoutSecret(const base::DatabaseError& e, const std::string& secret)
+{
+    return base::DatabaseError(e.sqlState(), blankOut(e.message(), secret));
+}
+
+// ---- Environment
+
+Environment::Environment() : m_env(SQL_HANDLE_ENV, SQL_NULL_HANDLE)
+{
+    const SQLRETURN rc = SQLSetEnvAttr(m_env.get(), SQL_ATTR_ODBC_VERSION,
+                                       reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    if (!ok(rc))
+        throw diagnostics(m_env, "Setting ODBC 3 behaviour");
+}
+
+// ---- Connection
+
+Connection::Connection(const std::string& dataSource, const std::string& user,
+                       const std::string& password)
+    : m_dbc(SQL_HANDLE_DBC, m_env.handle().get())
+{
+    SQLSetConnectAttr(m_dbc.get(), SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(20), 0);
+    // Read-only before the connection opens; drivers that take it only afterwards get it again.
+    SQLSetConnectAttr(m_dbc.get(), SQL_ATTR_ACCESS_MODE,
+                      reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
+    const SQLRETURN rc = SQLConnect(m_dbc.get(), text(dataSource), SQL_NTS, text(user), SQL_NTS,
+                                    text(password), SQL_NTS);
+    if (!ok(rc))
+        throw diagnostics(m_dbc, "Opening the data source", password);
+    m_connected = true;
+    SQLSetConnectAttr(m_dbc.get(), SQL_ATTR_ACCESS_MODE,
+                      reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
+}
+
+Connection::~Connection()
+{
+    if (m_connected)
+        SQLDisconnect(m_dbc.get());
+}
+
+bool Connection::dead() const
+{
+    SQLUINTEGER value = SQL_CD_FALSE;
+    const SQLRETURN rc =
+        SQLGetConnectAttr(m_dbc.get(), SQL_ATTR_CONNECTION_DEAD, &value, 0, nullptr);
+    return ok(rc) && value == SQL_CD_TRUE;
+}
+
+void Connection::execute(const std::string& sql)
+{
+    Handle stmt(SQL_HANDLE_STMT, m_dbc.get());
+    const SQLRETURN rc = SQLExecDirect(stmt.get(), text(sql), SQL_NTS);
+    if (!ok(rc) && rc != SQL_NO_DATA)
+        throw diagnostics(stmt, "Running the statement");
+}
+
+namespace {
+
+// One column of the current row as text; nullopt for NULL. Long values come in pieces.
+base::Value readText(const Handle& stmt, SQLUSMALLINT column)
+{
+    std::string value;
+    char buf[1024];
+    for (;;) {
+        SQLLEN ind = 0;
+        const SQLRETURN rc = SQLGetData(stmt.get(), column, SQL_C_CHAR, buf, sizeof buf, &ind);
+        if (rc == SQL_NO_DATA)
+            break;
+        if (!ok(rc))
+            throw diagnostics(stmt, "Reading a column");
+        if (ind == SQL_NULL_DATA)
+            return std::nullopt;
+        const bool truncated = rc == SQL_SUCCESS_WITH_INFO && sqlState(stmt) == "01004";
+        if (ind == SQL_NO_TOTAL || ind >= static_cast<SQLLEN>(sizeof buf) || truncated) {
+            value.append(buf, sizeof buf - 1);
+            continue;
+        }
+        value.append(buf, static_cast<std::size_t>(ind));
+        break;
+    }
+    return value;
+}
+
+std::string columnName(const Handle& stmt, SQLUSMALLINT column)
+{
+    std::string name(256, '\0');
+    SQLSMALLINT len = 0, type = 0, digits = 0, nullable = 0;
+    SQLULEN size = 0;
+    SQLRETURN rc = SQLDescribeCol(stmt.get(), column, text(name), static_cast<SQLSMALLINT>(name.size()),
+                                  &len, &type, &size, &digits, &nullable);
+    if (ok(rc) && len >= static_cast<SQLSMALLINT>(name.size())) {
+        name.assign(static_cast<std::size_t>(len) + 1, '\0');
+        rc = SQLDescribeCol(stmt.get(), column, text(name), static_cast<SQLSMALLINT>(name.size()),
+                            &len, &type, &size, &digits, &nullable);
+    }
+    if (!ok(rc))
+        throw diagnostics(stmt, "Describing a column");
+    name.resize(std::min<std::size_t>(static_cast<std::size_t>(len), name.size()));
+    return name;
+}
+
+}  // namespace
+
+base::ResultSet Connection::select(const std::string& sql, const std::vector<std::string>& params)
+{
+    Handle stmt(SQL_HANDLE_STMT, m_dbc.get());
+    // Every value goes in as text of SQL type CHAR, as the program's quoted literals did: on
+    // Oracle a CHAR value compares with a CHAR column without regard to trailing blanks (a
+    // VARCHAR value would not). An empty text goes in as NULL, as Oracle takes it, so that a
+    // comparison with an empty value finds nothing on every engine.
+    std::vector<SQLLEN> lengths(params.size());
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        const std::string& p = params[i];
+        lengths[i] = p.empty() ? SQL_NULL_DATA : static_cast<SQLLEN>(p.size());
+        const SQLULEN columnSize = p.empty() ? 1 : p.size();
+        const SQLRETURN rc = SQLBindParameter(
+            stmt.get(), static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_CHAR,
+            columnSize, 0, text(p), static_cast<SQLLEN>(p.size()), &lengths[i]);
+        if (!ok(rc))
+            throw diagnostics(stmt, "Binding a value");
+    }
+    SQLRETURN rc = SQLExecDirect(stmt.get(), text(sql), SQL_NTS);
+    if (!ok(rc) && rc != SQL_NO_DATA)
+        throw diagnostics(stmt, "Running the query");
+
+    base::ResultSet rs;
+    SQLSMALLINT count = 0;
+    if (!ok(SQLNumResultCols(stmt.get(), &count)))
+        throw diagnostics(stmt, "Counting the columns");
+    if (count <= 0)
+        throw base::DatabaseError("24000", "The statement returned no rows to read.");
+    for (SQLSMALLINT c = 1; c <= count; ++c)
+        rs.columns.push_back(columnName(stmt, static_cast<SQLUSMALLINT>(c)));
+    while (true) {
+        rc = SQLFetch(stmt.get());
+        if (rc == SQL_NO_DATA)
+            break;
+        if (!ok(rc))
+            throw diagnostics(stmt, "Reading a row");
+        base::Row row;
+        row.reserve(static_cast<std::size_t>(count));
+        for (SQLSMALLINT c = 1; c <= count; ++c)
+            row.push_back(readText(stmt, static_cast<SQLUSMALLINT>(c)));
+        rs.rows.push_back(std::move(row));
+    }
+    return rs;
+}
+
+}  // namespace db
