@@ -337,9 +337,22 @@ private:
 
 // ---- Lists
 
+// A list as tall as a few of its items, not a fixed block.
+class ListWidget : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    QSize sizeHint() const override
+    {
+        const int rows = std::clamp(count(), 4, 8);
+        const int row = count() > 0 ? std::max(sizeHintForRow(0), fontMetrics().height()) : fontMetrics().height() + 2;
+        const int width = std::clamp(sizeHintForColumn(0) + 32, 180, 480);
+        return {width, rows * row + 2 * frameWidth() + 4};
+    }
+};
+
 class ListView : public WidgetView {
 public:
-    ListView(ui::ListBox& list, QWidget* parent) : WidgetView(list, new QListWidget(parent)), m_list(list)
+    ListView(ui::ListBox& list, QWidget* parent) : WidgetView(list, new ListWidget(parent)), m_list(list)
     {
         widget()->installEventFilter(this);
         view()->viewport()->installEventFilter(this);
@@ -358,6 +371,7 @@ protected:
             w->clear();
             for (const auto& s : items)
                 w->addItem(qs(s));
+            w->updateGeometry();
         }
         w->setSelectionMode(m_list.multiSelect() ? QAbstractItemView::MultiSelection
                                                  : QAbstractItemView::SingleSelection);

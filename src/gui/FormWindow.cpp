@@ -205,10 +205,10 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
         if (kind == ui::Kind::Label && i + 1 < children.size() && children[i + 1]->takesLabel()) {
             // A label names the box that follows it: side by side, the labels in one column.
             WidgetView* box = children[i + 1];
-            const bool tall = box->control().kind() != ui::Kind::TextBox &&
-                              box->control().kind() != ui::Kind::ComboBox &&
-                              box->control().kind() != ui::Kind::DataCombo &&
-                              box->control().kind() != ui::Kind::DriveList;
+            const ui::Kind boxKind = box->control().kind();
+            const bool tall = (boxKind == ui::Kind::TextBox && static_cast<const ui::TextBox&>(box->control()).multiLine()) ||
+                              (boxKind != ui::Kind::TextBox && boxKind != ui::Kind::ComboBox &&
+                               boxKind != ui::Kind::DataCombo && boxKind != ui::Kind::DriveList);
             grid->addWidget(v->widget(), row, 0, Qt::AlignLeft | (tall ? Qt::AlignTop : Qt::AlignVCenter));
             grid->addWidget(box->widget(), row, 1);
             ++row;

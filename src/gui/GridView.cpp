@@ -189,8 +189,12 @@ protected:
             width += t->verticalScrollBar()->sizeHint().width();
         t->setHint({std::clamp(width, 120, 900), std::max(height, 2 * minRow)});
 
-        if (g.rows() > g.fixedRows() && g.cols() > g.fixedCols())
+        // An empty bound grid has no row to mark yet.
+        const bool empty = g.kind() == ui::Kind::BoundGrid && g.rows() == 1 && g.textMatrix(0, 0).empty();
+        if (g.rows() > g.fixedRows() && g.cols() > g.fixedCols() && !empty)
             t->setCurrentCell(g.row(), g.col());
+        else
+            t->setCurrentCell(-1, -1);
         if (g.topRow() != m_shownTopRow && g.topRow() < g.rows()) {
             m_shownTopRow = g.topRow();
             if (QTableWidgetItem* top = t->item(g.topRow(), std::min(g.col(), g.cols() - 1)))
