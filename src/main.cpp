@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     rl::Program program(platform);
 
     const QString root = QString::fromStdString(platform.paths().map(platform::kRoot).string());
-    gui::Renderer renderer(program, {root});
+    gui::Renderer renderer(program, {root, QStringLiteral(REEDLARK_DATA_ROOT)});
     QObject::connect(&renderer, &gui::Renderer::programEnded, &app, &QApplication::quit);
 
     int result = 0;

@@ -131,7 +131,14 @@ public:
     }
 
 protected:
-    void drawValue() override { qobject_cast<QLabel*>(widget())->setText(qs(control().caption())); }
+    void drawValue() override
+    {
+        auto* label = qobject_cast<QLabel*>(widget());
+        label->setText(qs(control().caption()));
+        // A wrapping label would otherwise ask for a narrow, tall block.
+        if (label->wordWrap())
+            label->setMinimumWidth(std::min(label->fontMetrics().horizontalAdvance(label->text()) + 2, 420));
+    }
 };
 
 class FrameView : public WidgetView {

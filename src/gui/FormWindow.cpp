@@ -286,6 +286,11 @@ bool FormWindow::applyVisibility(bool show)
     if (want) {
         if (m_needsFit)
             fit();
+        // A screen appearing for the first time comes up over the one the person is using.
+        QWidget* current = QApplication::activeWindow();
+        if (!m_everShown && current && current != this && current->isVisible())
+            move(current->geometry().center() - QPoint(width() / 2, height() / 2));
+        m_everShown = true;
         QMainWindow::show();
         raise();
         activateWindow();
@@ -314,8 +319,6 @@ void FormWindow::fit()
     if (want.height() > avail.height())
         want.rwidth() += m_scroll->verticalScrollBar()->sizeHint().width();
     want = want.boundedTo(avail).expandedTo(QSize(260, 120));
-    if (m_faultPanel->isVisibleTo(this))
-        want = want.expandedTo(m_faultPanel->sizeHint() + QSize(40, 60));
     resize(want);
 }
 
@@ -326,19 +329,23 @@ void FormWindow::drawFault()
         m_faultPanel->hide();
         return;
     }
-    if (m_faultText->text() == fault && m_faultPanel->isVisibleTo(this))
-        return;
-    m_faultText->setText(fault);
-    m_faultPanel->show();
-    m_faultPanel->raise();
+    if (m_faultText->text() != fault || !m_faultPanel->isVisibleTo(this)) {
+        m_faultText->setText(fault);
+        m_faultPanel->show();
+        m_faultPanel->raise();
+        m_faultOk->setFocus(Qt::OtherFocusReason);
+    }
+    // Room for the message in a small window.
+    const QSize need(440, m_faultPanel->sizeHint().height() + 80 + (m_menus.empty() ? 0 : menuBar()->height()));
+    if (width() < need.width() || height() < need.height())
+        resize(size().expandedTo(need));
     placeFault();
-    m_faultOk->setFocus(Qt::OtherFocusReason);
 }
 
 void FormWindow::placeFault()
 {
     const QRect area = centralWidget()->geometry();
-    const int w = std::min(440, std::max(200, area.width() - 24));
+    const int w = std::min(400, std::max(200, area.width() - 24));
     m_faultPanel->setFixedWidth(w);
     const int h = m_faultPanel->layout()->hasHeightForWidth() ? m_faultPanel->layout()->totalHeightForWidth(w)
                                                                : m_faultPanel->sizeHint().height();

@@ -89,6 +89,9 @@ class Renderer : public ::testing::Test {
 protected:
     Renderer() : screen(env)
     {
+        env.listDirs = [](const std::string& dir) {
+            return dir == "c:\\reedlark" ? std::vector<std::string>{"kav", "batchfile"} : std::vector<std::string>{};
+        };
         TestScreen& s = screen;
         auto note = [&s](std::string what) { s.log.push_back(std::move(what)); };
         s.mnuFiles.Click = [note] { note("mnuFiles"); };
@@ -142,6 +145,7 @@ protected:
         s.grdResults.setColWidth(3, 0);
         s.grdOrg.setColumns({"org_id", "name"});
         s.calVisit.setValue(base::Date{2026, 12, 12});
+        s.dirFolder.setPath("c:\\reedlark");
         s.cmdSave.setDefault(true);
 
         s.show();
@@ -328,6 +332,14 @@ TEST_F(Renderer, ListPicksFireClick)
     EXPECT_TRUE(screen.lstMany.selected(2));
     EXPECT_FALSE(many->item(0)->isSelected());
     EXPECT_TRUE(many->item(2)->isSelected());
+
+    // A folder opens on a double click.
+    auto* folders = widget<QListWidget>(screen.dirFolder);
+    ASSERT_EQ(folders->count(), 2);
+    EXPECT_EQ(folders->item(0)->text(), "batchfile");
+    QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, folders->visualItemRect(folders->item(1)).center());
+    EXPECT_EQ(screen.dirFolder.path(), "c:\\reedlark\\kav");
+    EXPECT_EQ(folders->count(), 0);
 }
 
 TEST_F(Renderer, ComboBoxesTakeTypingAndPicks)
@@ -459,6 +471,12 @@ TEST_F(Renderer, FocusAndBusyPointerFollowTheModel)
     screen.txtPassword.setFocus();
     renderer.sync();
     EXPECT_EQ(window->focusWidget(), window->widgetFor(screen.txtPassword));
+
+    // A person clicking into a box moves the model's focus there.
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QTest::mouseClick(window->widgetFor(screen.txtName), Qt::LeftButton);
+    EXPECT_EQ(screen.focused(), &screen.txtName);
 
     screen.setBusy(true);
     renderer.sync();
