@@ -9,21 +9,20 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QSignalBlocker>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "gui/GridView.h"
 #include "gui/Pictures.h"
-#include "ui/User.h"
 #include "ui/ui.h"
 
 namespace gui {
@@ -136,7 +135,7 @@ protected:
         auto* label = qobject_cast<QLabel*>(widget());
         label->setText(qs(control().caption()));
         // A wrapping label would otherwise ask for a narrow, tall block.
-        if (label->wordWrap())
+        if (label->wordWrap() && !positioned())
             label->setMinimumWidth(std::min(label->fontMetrics().horizontalAdvance(label->text()) + 2, 420));
     }
 };

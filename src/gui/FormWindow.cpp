@@ -186,8 +186,11 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
     const bool placed = std::all_of(children.begin(), children.end(),
                                     [](const WidgetView* v) { return v->control().width() > 0; });
     if (placed) {
-        for (WidgetView* v : children)
+        for (WidgetView* v : children) {
             v->setPositioned(true);
+            if (auto* label = qobject_cast<QLabel*>(v->widget()))
+                label->setWordWrap(true);  // within the width the screen gave it
+        }
         m_canvases.emplace_back(host, children);
         return;
     }
@@ -206,9 +209,11 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
             // A label names the box that follows it: side by side, the labels in one column.
             WidgetView* box = children[i + 1];
             const ui::Kind boxKind = box->control().kind();
-            const bool tall = (boxKind == ui::Kind::TextBox && static_cast<const ui::TextBox&>(box->control()).multiLine()) ||
-                              (boxKind != ui::Kind::TextBox && boxKind != ui::Kind::ComboBox &&
-                               boxKind != ui::Kind::DataCombo && boxKind != ui::Kind::DriveList);
+            const bool oneLine = boxKind == ui::Kind::TextBox
+                                     ? !static_cast<const ui::TextBox&>(box->control()).multiLine()
+                                     : boxKind == ui::Kind::ComboBox || boxKind == ui::Kind::DataCombo ||
+                                           boxKind == ui::Kind::DriveList;
+            const bool tall = !oneLine;
             grid->addWidget(v->widget(), row, 0, Qt::AlignLeft | (tall ? Qt::AlignTop : Qt::AlignVCenter));
             grid->addWidget(box->widget(), row, 1);
             ++row;

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>

@@ -569,3 +569,45 @@ TEST(Tiling, Image1IsTiledOverTheBackground)
     renderer.sync();
     EXPECT_EQ(w->surface()->tile().size(), QSize(96, 96));
 }
+
+TEST_F(Renderer, WhatAHandlerWritesIsShownAndNotSentBack)
+{
+    // The handler keeps the box free of digits; the widget shows the model's text after each key.
+    screen.txtName.Change = [this] {
+        std::string t = screen.txtName.text();
+        std::erase_if(t, [](char c) { return c >= '0' && c <= '9'; });
+        screen.log.push_back("txtName:" + screen.txtName.text());
+        screen.txtName.setText(t);
+    };
+    auto* name = widget<QLineEdit>(screen.txtName);
+    QTest::keyClicks(name, "a1b");
+    EXPECT_EQ(take(), (Log{"txtName:a", "txtName:a1", "txtName:a", "txtName:ab"}));
+    EXPECT_EQ(name->text(), "ab");
+    EXPECT_EQ(screen.txtName.text(), "ab");
+}
+
+TEST(Handover, AHandlerMayChangeAndSwapOtherScreens)
+{
+    ui::Environment env;
+    TestScreen first(env);
+    TestScreen second(env);
+    first.cmdSave.Click = [&] {
+        second.lblKind.setCaption("Handed over");
+        second.chkConnected.setValue(1);
+        first.hide();
+        second.show();
+    };
+    first.show();
+    gui::Renderer renderer;
+    gui::FormWindow* one = renderer.attach(first);
+    gui::FormWindow* two = renderer.attach(second);
+    renderer.sync();
+    EXPECT_TRUE(one->isVisible());
+    EXPECT_FALSE(two->isVisible());
+
+    QTest::mouseClick(one->widgetFor(first.cmdSave), Qt::LeftButton);
+    EXPECT_FALSE(one->isVisible());
+    EXPECT_TRUE(two->isVisible());
+    EXPECT_EQ(qobject_cast<QLabel*>(two->widgetFor(second.lblKind))->text(), "Handed over");
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(two->widgetFor(second.chkConnected))->isChecked());
+}
