@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +25,7 @@
 
 #include "WindowChecks.h"
 #include "gui/FormWindow.h"
+#include "gui/GridView.h"
 #include "gui/Renderer.h"
 #include "support/TestProgram.h"
 #include "ui/ui.h"
@@ -610,4 +612,38 @@ TEST(Handover, AHandlerMayChangeAndSwapOtherScreens)
     EXPECT_TRUE(two->isVisible());
     EXPECT_EQ(qobject_cast<QLabel*>(two->widgetFor(second.lblKind))->text(), "Handed over");
     EXPECT_TRUE(qobject_cast<QCheckBox*>(two->widgetFor(second.chkConnected))->isChecked());
+}
+
+TEST(GridKeys, KeysArriveWithTheCodesTheScreensTestFor)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        int code;
+        char ascii;
+        int shift;
+    };
+    const std::vector<Case> cases = {
+        {Qt::Key_A, Qt::NoModifier, "a", 65, 'a', 0},
+        {Qt::Key_A, Qt::ShiftModifier, "A", 65, 'A', 1},
+        {Qt::Key_5, Qt::NoModifier, "5", 53, '5', 0},
+        {Qt::Key_5, Qt::KeypadModifier, "5", 101, '5', 0},
+        {Qt::Key_Period, Qt::NoModifier, ".", 190, '.', 0},
+        {Qt::Key_Minus, Qt::NoModifier, "-", 189, '-', 0},
+        {Qt::Key_Return, Qt::NoModifier, "\r", 13, '\r', 0},
+        {Qt::Key_Backspace, Qt::NoModifier, "\b", 8, '\b', 0},
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b", 27, '\x1b', 0},
+        {Qt::Key_Delete, Qt::NoModifier, "\x7f", 46, 0, 0},
+        {Qt::Key_Down, Qt::NoModifier, "", 40, 0, 0},
+        {Qt::Key_F2, Qt::ControlModifier, "", 113, 0, 2},
+        {Qt::Key_Exclam, Qt::ShiftModifier, "!", 49, '!', 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " " + std::to_string(c.key));
+        const QKeyEvent e(QEvent::KeyPress, c.key, c.modifiers, c.text);
+        EXPECT_EQ(gui::keyCode(e), c.code);
+        EXPECT_EQ(gui::keyAscii(e), c.ascii);
+        EXPECT_EQ(gui::keyShift(e), c.shift);
+    }
 }
