@@ -7,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -509,6 +510,20 @@ protected:
         w->setCurrentIndex(m_box.listIndex());
         if (editable && w->lineEdit()->text() != qs(m_box.text()))
             w->lineEdit()->setText(qs(m_box.text()));
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Enter in the box is the screen's Enter (its default button), not a pick of the item
+        // that happens to match the text.
+        if (watched == combo()->lineEdit() && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                QCoreApplication::sendEvent(widget()->window(), event);
+                return true;
+            }
+        }
+        return WidgetView::eventFilter(watched, event);
     }
 
 private:

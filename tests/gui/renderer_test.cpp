@@ -351,6 +351,13 @@ TEST_F(Renderer, ComboBoxesTakeTypingAndPicks)
     EXPECT_EQ(take(), (Log{"cmbKind.Change:F", "cmbKind.Change:Fi"}));
     EXPECT_EQ(kind->count(), 2);  // typing adds no item
 
+    // Enter is the screen's: the default button, not a pick of the matching item.
+    QTest::keyClicks(kind->lineEdit(), "eld");
+    take();
+    QTest::keyClick(kind->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(take(), Log{"cmdSave"});
+    EXPECT_EQ(kind->count(), 2);
+
     auto* unit = widget<QComboBox>(screen.cmbUnit);
     QTest::keyClick(unit, Qt::Key_Down);
     EXPECT_EQ(take(), Log{"cmbUnit.Click:mg/L"});
