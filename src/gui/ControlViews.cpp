@@ -1,0 +1,617 @@
+#include "gui/ControlViews.h"
+
+#include <algorithm>
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "gui/GridView.h"
+#include "gui/Pictures.h"
+#include "ui/ui.h"
+
+namespace gui {
+
+// ---- ControlView
+
+ControlView::ControlView(ui::Control& control) : m_control(control) {}
+
+bool ControlView::sync(bool force)
+{
+    if (m_detached)
+        return false;
+    if (!force && m_everDrawn && m_drawn == m_control.revision())
+        return false;
+    m_drawing = true;
+    draw();
+    m_drawing = false;
+    m_drawn = m_control.revision();
+    const bool changed = !m_everDrawn || m_lastVisible != m_control.visible();
+    m_everDrawn = true;
+    m_lastVisible = m_control.visible();
+    return changed;
+}
+
+void ControlView::act(const std::function<void()>& action)
+{
+    if (m_drawing || m_detached)
+        return;
+    action();
+    sync(true);
+}
+
+// ---- WidgetView
+
+WidgetView::WidgetView(ui::Control& control, QWidget* widget) : ControlView(control), m_widget(widget)
+{
+    m_widget->setObjectName(qs(control.name()));
+    watchFocus(m_widget);
+}
+
+void WidgetView::draw()
+{
+    const ui::Control& c = control();
+    m_widget->setEnabled(c.enabled());
+    m_widget->setToolTip(qs(c.toolTip()));
+    drawValue();
+    if (m_positioned) {
+        const int h = c.height() > 0 ? pixels(c.height()) : m_widget->sizeHint().height();
+        m_widget->setGeometry(pixels(c.left()), pixels(c.top()), pixels(c.width()), h);
+    }
+    m_widget->setVisible(c.visible() && present());
+}
+
+void WidgetView::watchFocus(QWidget* w)
+{
+    w->installEventFilter(this);
+}
+
+bool WidgetView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && !detached()) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // Only a person's move; focus we set from the model, or a window coming to the front,
+        // is already what the model says.
+        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            control().setFocus();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ---- MenuView
+
+MenuView::MenuView(ui::Menu& menu, QAction* action, QMenu* submenu)
+    : ControlView(menu), m_action(action), m_menu(submenu)
+{
+    m_action->setObjectName(qs(menu.name()));
+    if (m_menu)
+        connect(m_menu, &QMenu::aboutToShow, this, [this, &menu] { act([&menu] { menu.userOpen(); }); });
+    else
+        connect(m_action, &QAction::triggered, this, [this, &menu] { act([&menu] { menu.userOpen(); }); });
+}
+
+void MenuView::draw()
+{
+    const auto& m = static_cast<const ui::Menu&>(control());
+    m_action->setSeparator(m.caption() == "-");
+    m_action->setText(qs(m.caption()));
+    m_action->setEnabled(m.enabled());
+    m_action->setVisible(m.visible());
+    if (!m_menu) {
+        m_action->setCheckable(m.checked() || m_action->isCheckable());
+        m_action->setChecked(m.checked());
+    }
+}
+
+namespace {
+
+// ---- Labels, frames, images
+
+class LabelView : public WidgetView {
+public:
+    LabelView(ui::Label& label, QWidget* parent) : WidgetView(label, new QLabel(parent))
+    {
+        qobject_cast<QLabel*>(widget())->setTextFormat(Qt::PlainText);
+    }
+
+protected:
+    void drawValue() override
+    {
+        auto* label = qobject_cast<QLabel*>(widget());
+        label->setText(qs(control().caption()));
+        // A wrapping label would otherwise ask for a narrow, tall block.
+        if (label->wordWrap() && !positioned())
+            label->setMinimumWidth(std::min(label->fontMetrics().horizontalAdvance(label->text()) + 2, 420));
+    }
+};
+
+class FrameView : public WidgetView {
+public:
+    FrameView(ui::Frame& frame, QWidget* parent) : WidgetView(frame, new QGroupBox(parent)) {}
+
+protected:
+    void drawValue() override { qobject_cast<QGroupBox*>(widget())->setTitle(qs(control().caption())); }
+};
+
+class ImageView : public WidgetView {
+public:
+    ImageView(ui::Image& image, QWidget* parent, const Pictures& pictures)
+        : WidgetView(image, new QLabel(parent)), m_image(image), m_pictures(pictures)
+    {
+    }
+    bool present() const override { return m_present; }
+
+protected:
+    void drawValue() override
+    {
+        QPixmap p = m_pictures.find(m_image.picture());
+        if (!p.isNull() && m_image.pictureWidth() > 0 && m_image.pictureHeight() > 0)
+            p = p.scaled(m_image.pictureWidth(), m_image.pictureHeight(), Qt::KeepAspectRatio,
+                         Qt::SmoothTransformation);
+        m_present = !p.isNull();
+        qobject_cast<QLabel*>(widget())->setPixmap(p);
+    }
+
+private:
+    ui::Image& m_image;
+    const Pictures& m_pictures;
+    bool m_present = false;
+};
+
+// ---- Buttons
+
+class CheckView : public WidgetView {
+public:
+    CheckView(ui::CheckBox& box, QWidget* parent) : WidgetView(box, new QCheckBox(parent)), m_box(box)
+    {
+        connect(check(), &QCheckBox::clicked, this, [this] { act([this] { m_box.userClick(); }); });
+    }
+
+protected:
+    void drawValue() override
+    {
+        check()->setText(qs(m_box.caption()));
+        check()->setCheckState(m_box.value() == 1   ? Qt::Checked
+                               : m_box.value() == 2 ? Qt::PartiallyChecked
+                                                    : Qt::Unchecked);
+    }
+
+private:
+    QCheckBox* check() const { return qobject_cast<QCheckBox*>(widget()); }
+    ui::CheckBox& m_box;
+};
+
+class OptionView : public WidgetView {
+public:
+    OptionView(ui::OptionButton& option, QWidget* parent)
+        : WidgetView(option, new QRadioButton(parent)), m_option(option)
+    {
+        // The model turns the other options of the container off.
+        radio()->setAutoExclusive(false);
+        connect(radio(), &QRadioButton::clicked, this, [this] { act([this] { m_option.userClick(); }); });
+    }
+
+protected:
+    void drawValue() override
+    {
+        radio()->setText(qs(m_option.caption()));
+        radio()->setChecked(m_option.value());
+    }
+
+private:
+    QRadioButton* radio() const { return qobject_cast<QRadioButton*>(widget()); }
+    ui::OptionButton& m_option;
+};
+
+class ButtonView : public WidgetView {
+public:
+    ButtonView(ui::CommandButton& button, QWidget* parent)
+        : WidgetView(button, new QPushButton(parent)), m_button(button)
+    {
+        push()->setAutoDefault(false);
+        connect(push(), &QPushButton::clicked, this, [this] { act([this] { m_button.userClick(); }); });
+    }
+
+protected:
+    void drawValue() override
+    {
+        push()->setText(qs(m_button.caption()));
+        push()->setDefault(m_button.isDefault());
+    }
+
+private:
+    QPushButton* push() const { return qobject_cast<QPushButton*>(widget()); }
+    ui::CommandButton& m_button;
+};
+
+// ---- Text
+
+// What a person's edit did to the text: one key typed at the end or taken off it goes to the
+// model as that keystroke (so that Change fires once per key and the length limit holds);
+// anything else (paste, typing over a selection) as one edit.
+template <class Box>
+void sendEdit(Box& box, const std::string& before, const std::string& after, const std::string& modelAfter)
+{
+    auto plain = [](char c) { return c >= 0x20 && c < 0x7f; };
+    if (after.size() == before.size() + 1 && after.compare(0, before.size(), before) == 0 && plain(after.back()))
+        box.typeKey(after.back());
+    else if (before.size() == after.size() + 1 && before.compare(0, after.size(), after) == 0 && plain(before.back()))
+        box.typeKey('\b');
+    else
+        box.userEdit(modelAfter);
+}
+
+std::string replaceAll(std::string s, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+class TextView : public WidgetView {
+public:
+    TextView(ui::TextBox& box, QWidget* parent)
+        : WidgetView(box, box.multiLine() ? static_cast<QWidget*>(new QPlainTextEdit(parent)) : new QLineEdit(parent)),
+          m_box(box)
+    {
+        if ((m_line = qobject_cast<QLineEdit*>(widget()))) {
+            connect(m_line, &QLineEdit::textEdited, this, [this](const QString& t) {
+                const std::string after = t.toStdString();
+                const std::string before = m_box.text();
+                act([&] { sendEdit(m_box, before, after, after); });
+            });
+            m_line->installEventFilter(this);
+        } else {
+            m_plain = qobject_cast<QPlainTextEdit*>(widget());
+            m_plain->setTabChangesFocus(true);
+            m_plain->setMinimumSize(320, 160);
+            connect(m_plain, &QPlainTextEdit::textChanged, this, [this] {
+                if (drawing())
+                    return;
+                const std::string after = m_plain->toPlainText().toStdString();
+                const std::string before = shown(m_box.text());
+                // The box holds line ends as CR LF, as a person's Enter types them.
+                act([&] { sendEdit(m_box, before, after, replaceAll(after, "\n", "\r\n")); });
+            });
+            m_plain->viewport()->installEventFilter(this);
+        }
+    }
+    bool takesLabel() const override { return true; }
+
+protected:
+    void drawValue() override
+    {
+        if (m_line) {
+            m_line->setReadOnly(m_box.locked());
+            m_line->setEchoMode(m_box.passwordChar() ? QLineEdit::Password : QLineEdit::Normal);
+            if (m_box.passwordChar() != m_shownPasswordChar) {
+                m_shownPasswordChar = m_box.passwordChar();
+                // The model's own mask character, not the style's bullet.
+                m_line->setStyleSheet(m_shownPasswordChar
+                                          ? QString("QLineEdit { lineedit-password-character: %1; }")
+                                                .arg(static_cast<unsigned char>(m_shownPasswordChar))
+                                          : QString());
+            }
+            // A short field looks as long as what it takes.
+            const std::size_t max = m_box.maxLength();
+            m_line->setMaximumWidth(max > 0 && max <= 40
+                                        ? std::max(48, m_line->fontMetrics().horizontalAdvance(
+                                                           QString(static_cast<int>(max) + 2, QChar('0'))) + 16)
+                                        : QWIDGETSIZE_MAX);
+            if (m_line->text() != qs(m_box.text()))
+                m_line->setText(qs(m_box.text()));
+        } else {
+            m_plain->setReadOnly(m_box.locked());
+            const QString text = qs(shown(m_box.text()));
+            if (m_plain->toPlainText() != text) {
+                m_plain->setPlainText(text);
+                m_plain->moveCursor(m_box.locked() ? QTextCursor::Start : QTextCursor::End);
+            }
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            act([this] { m_box.userClick(); });
+        return WidgetView::eventFilter(watched, event);
+    }
+
+private:
+    static std::string shown(const std::string& modelText) { return replaceAll(modelText, "\r\n", "\n"); }
+
+    ui::TextBox& m_box;
+    QLineEdit* m_line = nullptr;
+    QPlainTextEdit* m_plain = nullptr;
+    char m_shownPasswordChar = 0;
+};
+
+// ---- Lists
+
+// A list as tall as a few of its items, not a fixed block.
+class ListWidget : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    QSize sizeHint() const override
+    {
+        const int rows = std::clamp(count(), 4, 8);
+        const int row = count() > 0 ? std::max(sizeHintForRow(0), fontMetrics().height()) : fontMetrics().height() + 2;
+        const int width = std::clamp(sizeHintForColumn(0) + 32, 180, 480);
+        return {width, rows * row + 2 * frameWidth() + 4};
+    }
+};
+
+class ListView : public WidgetView {
+public:
+    ListView(ui::ListBox& list, QWidget* parent) : WidgetView(list, new ListWidget(parent)), m_list(list)
+    {
+        widget()->installEventFilter(this);
+        view()->viewport()->installEventFilter(this);
+    }
+    bool takesLabel() const override { return true; }
+
+protected:
+    void drawValue() override
+    {
+        QListWidget* w = view();
+        const auto& items = m_list.items();
+        bool same = w->count() == static_cast<int>(items.size());
+        for (int i = 0; same && i < w->count(); ++i)
+            same = w->item(i)->text() == qs(items[static_cast<std::size_t>(i)]);
+        if (!same) {
+            w->clear();
+            for (const auto& s : items)
+                w->addItem(qs(s));
+            w->updateGeometry();
+        }
+        w->setSelectionMode(m_list.multiSelect() ? QAbstractItemView::MultiSelection
+                                                 : QAbstractItemView::SingleSelection);
+        w->clearSelection();
+        for (int i = 0; i < w->count(); ++i)
+            if (m_list.selected(i))
+                w->item(i)->setSelected(true);
+        const QModelIndex current = w->model()->index(m_list.listIndex(), 0);
+        w->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+        if (current.isValid())
+            w->scrollTo(current);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        QListWidget* w = view();
+        if (watched == w->viewport()) {
+            switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick: {
+                auto* me = static_cast<QMouseEvent*>(event);
+                if (me->button() != Qt::LeftButton)
+                    return true;
+                w->setFocus(Qt::MouseFocusReason);
+                const int row = w->indexAt(me->position().toPoint()).row();
+                if (row < 0)
+                    return true;
+                if (event->type() == QEvent::MouseButtonPress)
+                    act([&] { m_list.userPick(row); });
+                else
+                    act([&] { doubleClick(row); });
+                return true;
+            }
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseMove:
+                // The model chooses what is selected; the view's own drag-select stays out.
+                return true;
+            default:
+                break;
+            }
+        } else if (watched == w && event->type() == QEvent::KeyPress) {
+            if (keyPress(static_cast<QKeyEvent*>(event)))
+                return true;
+        }
+        return WidgetView::eventFilter(watched, event);
+    }
+
+private:
+    QListWidget* view() const { return qobject_cast<QListWidget*>(widget()); }
+
+    void doubleClick(int row)
+    {
+        if (m_list.kind() == ui::Kind::DirList)
+            static_cast<ui::DirList&>(m_list).userOpen(row);
+        else
+            m_list.userDoubleClick(row);
+    }
+
+    bool keyPress(QKeyEvent* e)
+    {
+        const int count = m_list.listCount();
+        if (count == 0)
+            return false;
+        if (m_list.multiSelect()) {
+            // Arrows move the view's cursor; Space toggles the item under it.
+            if (e->key() != Qt::Key_Space)
+                return false;
+            const int row = view()->currentRow();
+            if (row >= 0)
+                act([&] { m_list.userPick(row); });
+            return true;
+        }
+        const int at = m_list.listIndex();
+        int to = -1;
+        switch (e->key()) {
+        case Qt::Key_Up: to = at < 0 ? 0 : at - 1; break;
+        case Qt::Key_Down: to = at + 1; break;
+        case Qt::Key_PageUp: to = at - 10; break;
+        case Qt::Key_PageDown: to = at < 0 ? 9 : at + 10; break;
+        case Qt::Key_Home: to = 0; break;
+        case Qt::Key_End: to = count - 1; break;
+        default: return false;
+        }
+        to = std::clamp(to, 0, count - 1);
+        if (to != at)
+            act([&] { m_list.userPick(to); });
+        return true;
+    }
+
+    ui::ListBox& m_list;
+};
+
+class ComboView : public WidgetView {
+public:
+    ComboView(ui::ComboBox& box, QWidget* parent) : WidgetView(box, new QComboBox(parent)), m_box(box)
+    {
+        combo()->setInsertPolicy(QComboBox::NoInsert);
+        connect(combo(), &QComboBox::activated, this, [this](int i) { act([&] { m_box.userPick(i); }); });
+    }
+    bool takesLabel() const override { return true; }
+
+protected:
+    void drawValue() override
+    {
+        QComboBox* w = combo();
+        const bool editable = m_box.style() != ui::ComboBox::Style::DropDownList;
+        if (w->isEditable() != editable) {
+            w->setEditable(editable);
+            if (editable) {
+                w->setCompleter(nullptr);  // a completion would type for the person
+                watchFocus(w->lineEdit());
+                connect(w->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+                    const std::string after = t.toStdString();
+                    const std::string before = m_box.text();
+                    act([&] { sendEdit(m_box, before, after, after); });
+                });
+            }
+        }
+        const auto& items = m_box.items();
+        bool same = w->count() == static_cast<int>(items.size());
+        for (int i = 0; same && i < w->count(); ++i)
+            same = w->itemText(i) == qs(items[static_cast<std::size_t>(i)]);
+        const QSignalBlocker block(w);
+        if (!same) {
+            w->clear();
+            for (const auto& s : items)
+                w->addItem(qs(s));
+        }
+        w->setCurrentIndex(m_box.listIndex());
+        if (editable && w->lineEdit()->text() != qs(m_box.text()))
+            w->lineEdit()->setText(qs(m_box.text()));
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Enter in the box is the screen's Enter (its default button), not a pick of the item
+        // that happens to match the text.
+        if (watched == combo()->lineEdit() && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                QCoreApplication::sendEvent(widget()->window(), event);
+                return true;
+            }
+        }
+        return WidgetView::eventFilter(watched, event);
+    }
+
+private:
+    QComboBox* combo() const { return qobject_cast<QComboBox*>(widget()); }
+    ui::ComboBox& m_box;
+};
+
+// ---- Calendar
+
+class CalendarView : public WidgetView {
+public:
+    CalendarView(ui::Calendar& cal, QWidget* parent) : WidgetView(cal, new QCalendarWidget(parent)), m_cal(cal)
+    {
+        QCalendarWidget* w = calendar();
+        w->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        // A click on a day is a pick even when that day is already selected; the arrow keys
+        // pick too. A click also moves the selection first, which must not count twice.
+        connect(w, &QCalendarWidget::clicked, this, [this](QDate d) {
+            m_mouse = false;
+            pick(d);
+        });
+        connect(w, &QCalendarWidget::selectionChanged, this, [this] {
+            if (!m_mouse && !drawing())
+                pick(calendar()->selectedDate());
+        });
+        if (auto* days = w->findChild<QAbstractItemView*>()) {
+            days->installEventFilter(this);
+            days->viewport()->installEventFilter(this);
+            watchFocus(days);
+        }
+    }
+
+protected:
+    void drawValue() override
+    {
+        const base::Date& v = m_cal.value();
+        const QDate d(v.year, v.month, v.day);
+        if (v.valid() && calendar()->selectedDate() != d)
+            calendar()->setSelectedDate(d);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_mouse = true;
+        else if (event->type() == QEvent::KeyPress)
+            m_mouse = false;
+        return WidgetView::eventFilter(watched, event);
+    }
+
+private:
+    QCalendarWidget* calendar() const { return qobject_cast<QCalendarWidget*>(widget()); }
+    void pick(QDate d)
+    {
+        if (d.isValid())
+            act([&] { m_cal.userPick(base::Date{d.year(), d.month(), d.day()}); });
+    }
+
+    ui::Calendar& m_cal;
+    bool m_mouse = false;
+};
+
+}  // namespace
+
+std::unique_ptr<WidgetView> makeView(ui::Control& c, QWidget* parent, const Pictures& pictures)
+{
+    switch (c.kind()) {
+    case ui::Kind::Label: return std::make_unique<LabelView>(static_cast<ui::Label&>(c), parent);
+    case ui::Kind::Frame: return std::make_unique<FrameView>(static_cast<ui::Frame&>(c), parent);
+    case ui::Kind::Image: return std::make_unique<ImageView>(static_cast<ui::Image&>(c), parent, pictures);
+    case ui::Kind::TextBox: return std::make_unique<TextView>(static_cast<ui::TextBox&>(c), parent);
+    case ui::Kind::CheckBox: return std::make_unique<CheckView>(static_cast<ui::CheckBox&>(c), parent);
+    case ui::Kind::OptionButton: return std::make_unique<OptionView>(static_cast<ui::OptionButton&>(c), parent);
+    case ui::Kind::CommandButton: return std::make_unique<ButtonView>(static_cast<ui::CommandButton&>(c), parent);
+    case ui::Kind::ListBox:
+    case ui::Kind::DataList:
+    case ui::Kind::FileList:
+    case ui::Kind::DirList: return std::make_unique<ListView>(static_cast<ui::ListBox&>(c), parent);
+    case ui::Kind::ComboBox:
+    case ui::Kind::DataCombo:
+    case ui::Kind::DriveList: return std::make_unique<ComboView>(static_cast<ui::ComboBox&>(c), parent);
+    case ui::Kind::FlexGrid:
+    case ui::Kind::BoundGrid: return makeGridView(static_cast<ui::FlexGrid&>(c), parent);
+    case ui::Kind::Calendar: return std::make_unique<CalendarView>(static_cast<ui::Calendar&>(c), parent);
+    case ui::Kind::Menu:
+    case ui::Kind::DataControl: return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace gui

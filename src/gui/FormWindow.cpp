@@ -1,0 +1,385 @@
+#include "gui/FormWindow.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+
+#include "gui/ControlViews.h"
+#include "gui/Pictures.h"
+#include "ui/ui.h"
+
+namespace gui {
+
+void Surface::setTile(const QPixmap& tile)
+{
+    m_tile = tile;
+    update();
+}
+
+void Surface::paintEvent(QPaintEvent*)
+{
+    if (m_tile.isNull())
+        return;
+    QPainter p(this);
+    p.drawTiledPixmap(rect(), m_tile);
+}
+
+FormWindow::FormWindow(ui::Form& form, const Pictures& pictures) : m_form(form), m_pictures(pictures)
+{
+    setObjectName(qs(form.name()));
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_surface = new Surface;
+    m_surface->setObjectName("surface");
+    m_scroll->setWidget(m_surface);
+    setCentralWidget(m_scroll);
+
+    // The screen's fault, shown like a message box but inside the window: other screens and
+    // this one's values stay usable, and nothing blocks.
+    auto* panel = new QFrame(this);
+    panel->setObjectName("fault");
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Base));
+    panel->setPalette(pal);
+    auto* icon = new QLabel(panel);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    icon->setAlignment(Qt::AlignTop);
+    m_faultText = new QLabel(panel);
+    m_faultText->setTextFormat(Qt::PlainText);
+    m_faultText->setWordWrap(true);
+    m_faultText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_faultOk = new QPushButton(tr("OK"), panel);
+    m_faultOk->setAutoDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_faultOk);
+    auto* text = new QVBoxLayout;
+    text->addWidget(m_faultText);
+    text->addLayout(buttons);
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(16, 16, 16, 12);
+    row->setSpacing(14);
+    row->addWidget(icon);
+    row->addLayout(text, 1);
+    panel->hide();
+    m_faultPanel = panel;
+    connect(m_faultOk, &QPushButton::clicked, this, [this] {
+        // Dismissing is a person's action: the renderer redraws after it like after any other.
+        if (!m_detached)
+            m_form.userAction([this] { m_form.clearFault(); });
+    });
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::detach()
+{
+    m_detached = true;
+    for (auto& v : m_views)
+        v->detach();
+    for (auto& m : m_menus)
+        m->detach();
+}
+
+QWidget* FormWindow::widgetFor(const ui::Control& control) const
+{
+    auto it = m_viewOf.find(&control);
+    return it == m_viewOf.end() ? nullptr : it->second->widget();
+}
+
+QAction* FormWindow::actionFor(const ui::Menu& menu) const
+{
+    auto it = m_menuOf.find(&menu);
+    return it == m_menuOf.end() ? nullptr : it->second->action();
+}
+
+QMenu* FormWindow::menuFor(const ui::Menu& menu) const
+{
+    auto it = m_menuOf.find(&menu);
+    return it == m_menuOf.end() ? nullptr : it->second->menu();
+}
+
+void FormWindow::build()
+{
+    m_built = true;
+    // Every widget first, then each into its frame: a control may name a frame declared after it.
+    std::vector<QWidget*> hosts{m_surface};
+    std::map<const ui::Control*, QWidget*> hostOf;
+    for (ui::Control* c : m_form.controls()) {
+        if (c->kind() == ui::Kind::Image && c->name() == "Image1") {
+            m_tileSource = static_cast<const ui::Image*>(c);  // painted as the background only
+            continue;
+        }
+        auto view = makeView(*c, m_surface, m_pictures);
+        if (!view)
+            continue;
+        if (c->kind() == ui::Kind::Frame) {
+            hostOf[c] = view->widget();
+            hosts.push_back(view->widget());
+        }
+        m_viewOf[c] = view.get();
+        m_views.push_back(std::move(view));
+    }
+    std::map<QWidget*, std::vector<WidgetView*>> children;
+    for (auto& v : m_views) {
+        auto it = hostOf.find(v->control().container());
+        QWidget* host = it == hostOf.end() ? m_surface : it->second;
+        if (host != m_surface)
+            v->widget()->setParent(host);
+        children[host].push_back(v.get());
+    }
+    for (QWidget* h : hosts)
+        layOut(h, children[h]);
+    buildMenus();
+}
+
+void FormWindow::buildMenus()
+{
+    const auto& controls = m_form.controls();
+    for (ui::Control* c : controls) {
+        if (c->kind() != ui::Kind::Menu)
+            continue;
+        auto& m = static_cast<ui::Menu&>(*c);
+        const bool hasItems = std::any_of(controls.begin(), controls.end(), [&](const ui::Control* x) {
+            return x->kind() == ui::Kind::Menu && x->container() == &m;
+        });
+        QMenu* parent = m.parentMenu() ? menuFor(*m.parentMenu()) : nullptr;
+        QMenu* menu = nullptr;
+        QAction* action = nullptr;
+        if (hasItems) {
+            menu = new QMenu(this);
+            action = parent ? parent->addMenu(menu) : menuBar()->addMenu(menu);
+        } else {
+            action = new QAction(this);
+            if (parent)
+                parent->addAction(action);
+            else
+                menuBar()->addAction(action);
+        }
+        auto view = std::make_unique<MenuView>(m, action, menu);
+        m_menuOf[&m] = view.get();
+        m_menus.push_back(std::move(view));
+    }
+}
+
+void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
+{
+    if (children.empty())
+        return;
+    // Where the screen places every control of a container, each goes where it says;
+    // otherwise the container flows in declaration order.
+    const bool placed = std::all_of(children.begin(), children.end(),
+                                    [](const WidgetView* v) { return v->control().width() > 0; });
+    if (placed) {
+        for (WidgetView* v : children) {
+            v->setPositioned(true);
+            if (auto* label = qobject_cast<QLabel*>(v->widget()))
+                label->setWordWrap(true);  // within the width the screen gave it
+        }
+        m_canvases.emplace_back(host, children);
+        return;
+    }
+
+    auto* grid = new QGridLayout(host);
+    if (host == m_surface)
+        grid->setContentsMargins(14, 12, 14, 12);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(6);
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    for (std::size_t i = 0; i < children.size();) {
+        WidgetView* v = children[i];
+        const ui::Kind kind = v->control().kind();
+        if (kind == ui::Kind::Label && i + 1 < children.size() && children[i + 1]->takesLabel()) {
+            // A label names the box that follows it: side by side, the labels in one column.
+            WidgetView* box = children[i + 1];
+            const ui::Kind boxKind = box->control().kind();
+            const bool oneLine = boxKind == ui::Kind::TextBox
+                                     ? !static_cast<const ui::TextBox&>(box->control()).multiLine()
+                                     : boxKind == ui::Kind::ComboBox || boxKind == ui::Kind::DataCombo ||
+                                           boxKind == ui::Kind::DriveList;
+            const bool tall = !oneLine;
+            grid->addWidget(v->widget(), row, 0, Qt::AlignLeft | (tall ? Qt::AlignTop : Qt::AlignVCenter));
+            grid->addWidget(box->widget(), row, 1);
+            ++row;
+            i += 2;
+            continue;
+        }
+        if (kind == ui::Kind::CommandButton) {
+            // Buttons declared together stand in one row.
+            auto* buttons = new QHBoxLayout;
+            buttons->setSpacing(8);
+            for (; i < children.size() && children[i]->control().kind() == ui::Kind::CommandButton; ++i)
+                buttons->addWidget(children[i]->widget());
+            buttons->addStretch(1);
+            grid->addLayout(buttons, row++, 0, 1, 2);
+            continue;
+        }
+        if (auto* label = qobject_cast<QLabel*>(v->widget()); label && kind == ui::Kind::Label)
+            label->setWordWrap(true);
+        grid->addWidget(v->widget(), row++, 0, 1, 2);
+        ++i;
+    }
+    if (host == m_surface)
+        grid->setRowStretch(row, 1);
+}
+
+void FormWindow::fitCanvases()
+{
+    for (auto& [host, children] : m_canvases) {
+        QRect box;
+        for (WidgetView* v : children)
+            if (!v->widget()->isHidden())
+                box |= v->widget()->geometry();
+        const int margin = host == m_surface ? 12 : 8;
+        host->setMinimumSize(box.right() + 1 + margin, box.bottom() + 1 + margin);
+    }
+}
+
+void FormWindow::sync()
+{
+    if (m_detached)
+        return;
+    if (!m_built)
+        build();
+    bool structure = false;
+    for (auto& v : m_views)
+        structure |= v->sync();
+    for (auto& m : m_menus)
+        m->sync();
+    setWindowTitle(m_form.caption().empty() ? QStringLiteral("Reedlark") : qs(m_form.caption()));
+    if (m_tileSource && m_tileSource->revision() != m_tileDrawn) {
+        m_tileDrawn = m_tileSource->revision();
+        m_surface->setTile(m_tileSource->picture().empty()
+                               ? QPixmap()
+                               : m_pictures.tile(m_tileSource->picture(), m_tileSource->pictureWidth(),
+                                                 m_tileSource->pictureHeight()));
+    }
+    fitCanvases();
+    if (structure)
+        m_needsFit = true;
+    if (m_shown && m_needsFit)
+        fit();
+    drawFault();
+    if (m_form.focused() != m_focus) {
+        m_focus = m_form.focused();
+        if (QWidget* w = m_focus ? widgetFor(*m_focus) : nullptr)
+            w->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool FormWindow::applyVisibility(bool show)
+{
+    const bool want = m_form.visible() && !m_detached;
+    if (want == m_shown || want != show)
+        return false;
+    if (want) {
+        if (m_needsFit)
+            fit();
+        // A screen appearing for the first time comes up over the one the person is using.
+        QWidget* current = QApplication::activeWindow();
+        if (!m_everShown && current && current != this && current->isVisible())
+            move(current->geometry().center() - QPoint(width() / 2, height() / 2));
+        m_everShown = true;
+        QMainWindow::show();
+        raise();
+        activateWindow();
+        if (QWidget* w = m_focus ? widgetFor(*m_focus) : nullptr)
+            w->setFocus(Qt::OtherFocusReason);
+    } else {
+        hide();
+    }
+    m_shown = want;
+    return true;
+}
+
+void FormWindow::fit()
+{
+    m_needsFit = false;
+    if (m_form.width() > 0 && m_form.height() > 0) {
+        resize(pixels(m_form.width()), pixels(m_form.height()));
+        return;
+    }
+    if (QLayout* l = m_surface->layout())
+        l->activate();
+    QSize want = m_surface->sizeHint().expandedTo(m_surface->minimumSize());
+    if (!m_menus.empty())
+        want.rheight() += menuBar()->sizeHint().height();
+    const QSize avail = screen() ? screen()->availableGeometry().size() * 0.9 : QSize(1600, 1000);
+    if (want.height() > avail.height())
+        want.rwidth() += m_scroll->verticalScrollBar()->sizeHint().width();
+    want = want.boundedTo(avail).expandedTo(QSize(260, 120));
+    resize(want);
+}
+
+void FormWindow::drawFault()
+{
+    const QString fault = qs(m_form.fault());
+    if (fault.isEmpty()) {
+        m_faultPanel->hide();
+        return;
+    }
+    if (m_faultText->text() != fault || !m_faultPanel->isVisibleTo(this)) {
+        m_faultText->setText(fault);
+        m_faultPanel->show();
+        m_faultPanel->raise();
+        m_faultOk->setFocus(Qt::OtherFocusReason);
+    }
+    // Room for the message in a small window.
+    const QSize need(440, m_faultPanel->sizeHint().height() + 80 + (m_menus.empty() ? 0 : menuBar()->height()));
+    if (width() < need.width() || height() < need.height())
+        resize(size().expandedTo(need));
+    placeFault();
+}
+
+void FormWindow::placeFault()
+{
+    const QRect area = centralWidget()->geometry();
+    const int w = std::min(400, std::max(200, area.width() - 24));
+    m_faultPanel->setFixedWidth(w);
+    const int h = m_faultPanel->layout()->hasHeightForWidth() ? m_faultPanel->layout()->totalHeightForWidth(w)
+                                                               : m_faultPanel->sizeHint().height();
+    m_faultPanel->setFixedHeight(h);
+    m_faultPanel->move(area.x() + (area.width() - w) / 2, area.y() + std::max(8, (area.height() - h) / 3));
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_faultPanel->isVisibleTo(this))
+        placeFault();
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !m_detached) {
+        if (m_faultPanel->isVisibleTo(this)) {
+            m_faultOk->click();
+            return;
+        }
+        ui::CommandButton* b = m_form.defaultButton();
+        if (b && b->usable()) {
+            b->userClick();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+}  // namespace gui

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+
+namespace ui {
+class Control;
+class Form;
+class Image;
+class Menu;
+}
+
+namespace gui {
+
+class ControlView;
+class MenuView;
+class Pictures;
+class WidgetView;
+
+// The window's drawing surface: the screen's tile picture over the whole area.
+class Surface : public QWidget {
+public:
+    using QWidget::QWidget;
+    void setTile(const QPixmap& tile);
+    const QPixmap& tile() const { return m_tile; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_tile;
+};
+
+// One screen of the model as a window: its menus, its controls laid out, its fault as a
+// message panel. Kept in step with the model by sync().
+class FormWindow : public QMainWindow {
+public:
+    FormWindow(ui::Form& form, const Pictures& pictures);
+    ~FormWindow() override;
+
+    ui::Form& form() const { return m_form; }
+
+    // Draws what changed in the model since the last sync; the window's own visibility is
+    // left to applyVisibility(), so that a renderer can show windows before it hides others.
+    void sync();
+    // Shows or hides the window as the screen is; returns true when it did either.
+    bool applyVisibility(bool show);
+
+    // The screen is being discarded: nothing may reach it any more.
+    void detach();
+
+    // The widget drawing a control (nullptr for menus and what has no widget).
+    QWidget* widgetFor(const ui::Control& control) const;
+    QAction* actionFor(const ui::Menu& menu) const;
+    // The drop-down of a menu that has items, nullptr for a leaf item.
+    QMenu* menuFor(const ui::Menu& menu) const;
+    Surface* surface() const { return m_surface; }
+    QWidget* faultPanel() const { return m_faultPanel; }
+    QPushButton* faultButton() const { return m_faultOk; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void build();
+    void buildMenus();
+    void layOut(QWidget* host, const std::vector<WidgetView*>& children);
+    void fitCanvases();
+    void fit();
+    void drawFault();
+    void placeFault();
+
+    ui::Form& m_form;
+    const Pictures& m_pictures;
+    bool m_built = false;
+    bool m_detached = false;
+    bool m_shown = false;
+    bool m_everShown = false;
+    bool m_needsFit = true;
+    const ui::Control* m_focus = nullptr;
+    const ui::Image* m_tileSource = nullptr;
+    std::uint64_t m_tileDrawn = 0;
+
+    QScrollArea* m_scroll = nullptr;
+    Surface* m_surface = nullptr;
+    QWidget* m_faultPanel = nullptr;
+    QLabel* m_faultText = nullptr;
+    QPushButton* m_faultOk = nullptr;
+
+    std::vector<std::unique_ptr<WidgetView>> m_views;
+    std::vector<std::unique_ptr<MenuView>> m_menus;
+    std::map<const ui::Control*, WidgetView*> m_viewOf;
+    std::map<const ui::Control*, MenuView*> m_menuOf;
+    // Containers whose children sit where the model places them.
+    std::vector<std::pair<QWidget*, std::vector<WidgetView*>>> m_canvases;
+};
+
+}  // namespace gui

@@ -1,0 +1,260 @@
+#include "gui/GridView.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <algorithm>
+#include <cstring>
+
+#include "gui/ControlViews.h"
+#include "ui/Grid.h"
+
+namespace gui {
+
+int keyCode(const QKeyEvent& e)
+{
+    const int k = e.key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return 'A' + (k - Qt::Key_A);
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return (e.modifiers() & Qt::KeypadModifier) ? 96 + (k - Qt::Key_0) : '0' + (k - Qt::Key_0);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
+        return 112 + (k - Qt::Key_F1);
+    const bool keypad = e.modifiers() & Qt::KeypadModifier;
+    switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Asterisk: return keypad ? 106 : 56;
+    case Qt::Key_Plus: return keypad ? 107 : 187;
+    case Qt::Key_Minus: return keypad ? 109 : 189;
+    case Qt::Key_Period: return keypad ? 110 : 190;
+    case Qt::Key_Slash: return keypad ? 111 : 191;
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon: return 186;
+    case Qt::Key_Equal: return 187;
+    case Qt::Key_Comma:
+    case Qt::Key_Less: return 188;
+    case Qt::Key_Underscore: return 189;
+    case Qt::Key_Greater: return 190;
+    case Qt::Key_Question: return 191;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar: return 220;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl: return 222;
+    default: break;
+    }
+    // Shifted digits and the like arrive as their character; the key is the digit row's.
+    static const char shiftedDigits[] = ")!@#$%^&*(";
+    const QString t = e.text();
+    if (t.size() == 1)
+        if (const char* at = std::strchr(shiftedDigits, t.at(0).toLatin1()); at && *at)
+            return '0' + static_cast<int>(at - shiftedDigits);
+    return 0;
+}
+
+char keyAscii(const QKeyEvent& e)
+{
+    const QString t = e.text();
+    if (t.size() != 1)
+        return 0;
+    const char16_t c = t.at(0).unicode();
+    // Printable ASCII, and the control characters Windows types (Enter, Backspace, Escape, Ctrl+letter);
+    // Tab moves the focus and Delete types nothing.
+    if ((c >= 0x20 && c < 0x7f) || (c >= 1 && c < 0x20 && c != '\t'))
+        return static_cast<char>(c);
+    return 0;
+}
+
+int keyShift(const QKeyEvent& e)
+{
+    const auto m = e.modifiers();
+    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
+}
+
+namespace {
+
+// A table whose natural size is its columns' widths and a handful of rows.
+class GridTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    using QTableWidget::sizeHintForColumn;
+    QSize sizeHint() const override { return m_hint; }
+    QSize minimumSizeHint() const override { return {std::min(m_hint.width(), 120), std::min(m_hint.height(), 60)}; }
+    void setHint(QSize s)
+    {
+        if (s != m_hint) {
+            m_hint = s;
+            updateGeometry();
+        }
+    }
+
+private:
+    QSize m_hint{240, 120};
+};
+
+class GridView : public WidgetView {
+public:
+    GridView(ui::FlexGrid& grid, QWidget* parent) : WidgetView(grid, new GridTable(parent)), m_grid(grid)
+    {
+        QTableWidget* t = table();
+        t->horizontalHeader()->hide();
+        t->verticalHeader()->hide();
+        t->horizontalHeader()->setMinimumSectionSize(1);
+        t->verticalHeader()->setMinimumSectionSize(1);
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->setTabKeyNavigation(false);
+        t->setWordWrap(false);
+        t->setSelectionMode(QAbstractItemView::SingleSelection);
+        t->setSelectionBehavior(grid.kind() == ui::Kind::BoundGrid ? QAbstractItemView::SelectRows
+                                                                   : QAbstractItemView::SelectItems);
+        t->setFocusPolicy(Qt::StrongFocus);
+        t->installEventFilter(this);
+        t->viewport()->installEventFilter(this);
+    }
+
+protected:
+    void drawValue() override
+    {
+        GridTable* t = table();
+        const ui::FlexGrid& g = m_grid;
+        t->setRowCount(g.rows());
+        t->setColumnCount(g.cols());
+        const QColor fixedBack(224, 224, 220);
+        for (int r = 0; r < g.rows(); ++r) {
+            for (int c = 0; c < g.cols(); ++c) {
+                QTableWidgetItem* item = t->item(r, c);
+                if (!item) {
+                    item = new QTableWidgetItem;
+                    t->setItem(r, c, item);
+                }
+                const bool fixed = r < g.fixedRows() || c < g.fixedCols();
+                const QString text = qs(g.textMatrix(r, c));
+                if (item->text() != text)
+                    item->setText(text);
+                item->setFlags(fixed ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+                const int rgb = g.cellColor(r, c);
+                const QBrush back = rgb != ui::FlexGrid::kDefaultColor ? QBrush(QColor::fromRgb(static_cast<QRgb>(rgb)))
+                                    : fixed                            ? QBrush(fixedBack)
+                                                                       : QBrush();
+                if (item->background() != back)
+                    item->setBackground(back);
+                item->setTextAlignment(alignment(g.colAlignment(c)));
+            }
+        }
+
+        const int minRow = t->fontMetrics().height() + 6;
+        int width = 2 * t->frameWidth();
+        for (int c = 0; c < g.cols(); ++c) {
+            const int w = g.colWidth(c);
+            t->setColumnHidden(c, w == 0);
+            if (w > 0)
+                t->setColumnWidth(c, pixels(w));
+            else if (w < 0)
+                t->setColumnWidth(c, std::max(48, t->sizeHintForColumn(c) + 8));
+            width += w == 0 ? 0 : t->columnWidth(c);
+        }
+        int height = 2 * t->frameWidth();
+        for (int r = 0; r < g.rows(); ++r) {
+            t->setRowHeight(r, std::max(minRow, pixels(g.rowHeight(r))));
+            if (r < 12)
+                height += t->rowHeight(r);
+        }
+        if (g.rows() > 12)
+            width += t->verticalScrollBar()->sizeHint().width();
+        t->setHint({std::clamp(width, 120, 900), std::max(height, 2 * minRow)});
+
+        // An empty bound grid has no row to mark yet.
+        const bool empty = g.kind() == ui::Kind::BoundGrid && g.rows() == 1 && g.textMatrix(0, 0).empty();
+        if (g.rows() > g.fixedRows() && g.cols() > g.fixedCols() && !empty)
+            t->setCurrentCell(g.row(), g.col());
+        else
+            t->setCurrentCell(-1, -1);
+        if (g.topRow() != m_shownTopRow && g.topRow() < g.rows()) {
+            m_shownTopRow = g.topRow();
+            if (QTableWidgetItem* top = t->item(g.topRow(), std::min(g.col(), g.cols() - 1)))
+                t->scrollToItem(top, QAbstractItemView::PositionAtTop);
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        GridTable* t = table();
+        if (watched == t->viewport()) {
+            switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick: {
+                auto* me = static_cast<QMouseEvent*>(event);
+                t->setFocus(Qt::MouseFocusReason);
+                const QModelIndex at = t->indexAt(me->position().toPoint());
+                if (me->button() == Qt::LeftButton && at.isValid())
+                    act([&] { m_grid.userClickCell(at.row(), at.column()); });
+                return true;
+            }
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseMove: return true;  // the model moves the current cell
+            default: break;
+            }
+        } else if (watched == t && event->type() == QEvent::KeyPress) {
+            auto* ke = static_cast<QKeyEvent*>(event);
+            if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)
+                return false;  // moves on to the next control
+            const int code = keyCode(*ke);
+            const char ascii = keyAscii(*ke);
+            if (code || ascii)
+                act([&] { m_grid.userKey(code, ascii, keyShift(*ke)); });
+            return true;
+        }
+        return WidgetView::eventFilter(watched, event);
+    }
+
+private:
+    GridTable* table() const { return static_cast<GridTable*>(widget()); }
+
+    static Qt::Alignment alignment(int flexAlignment)
+    {
+        // 0-2 left, 3-5 centre, 6-8 right (each top, centre, bottom); 9 general.
+        if (flexAlignment >= 3 && flexAlignment <= 5)
+            return Qt::AlignHCenter | Qt::AlignVCenter;
+        if (flexAlignment >= 6 && flexAlignment <= 8)
+            return Qt::AlignRight | Qt::AlignVCenter;
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+
+    ui::FlexGrid& m_grid;
+    int m_shownTopRow = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<WidgetView> makeGridView(ui::FlexGrid& grid, QWidget* parent)
+{
+    return std::make_unique<GridView>(grid, parent);
+}
+
+}  // namespace gui
