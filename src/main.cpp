@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <memory>
 
 #include "base/QueryRunner.h"
 #include "context/Program.h"
+#include "db/OdbcQueryRunner.h"
 #include "gui/Renderer.h"
 #include "platform/Platform.h"
 
@@ -20,9 +22,9 @@ int main(int argc, char** argv)
     // Drive c: is the user's home folder: the working root is ~/reedlark.
     const QString home = QDir::homePath();
     platform::Clock clock;
-    // The database the screens query; none yet.
-    base::QueryRunner* database = nullptr;
-    platform::Platform platform(home.toStdString(), clock, database);
+    // HALVEN through the ODBC data source "halven", read-only.
+    const std::unique_ptr<base::QueryRunner> database = db::makeOdbcRunner();
+    platform::Platform platform(home.toStdString(), clock, database.get());
     rl::Program program(platform);
 
     const QString root = QString::fromStdString(platform.paths().map(platform::kRoot).string());
@@ -33,10 +35,16 @@ int main(int argc, char** argv)
     try {
         program.start();
         renderer.sync();
-        if (!program.ended())
+        if (program.ended()) {
+            // The start itself ended the program (a missing working root): say why.
+            std::cerr << "Reedlark: " << program.endReason() << '\n';
+            QMessageBox::critical(nullptr, "Reedlark", QString::fromStdString(program.endReason()));
+            result = 1;
+        } else {
             result = QApplication::exec();
+        }
     } catch (const std::exception& e) {
-        // Only the start itself can end here (a missing working root): say why and stop.
+        // Nothing but the start can throw this far: say why and stop.
         std::cerr << "Reedlark: " << e.what() << '\n';
         QMessageBox::critical(nullptr, "Reedlark", QString::fromStdString(e.what()));
         result = 1;
