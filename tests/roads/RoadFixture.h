@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/Text.h"
+#include "context/AllScreens.h"
+#include "support/Database.h"
+#include "support/TestProgram.h"
+
+namespace test {
+
+// A program on a fresh root and the demo HALVEN, on the engine the test is run for
+// ("sqlite" always, "postgres" when scripts/test started a server), driven from its first screen.
+class Road : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override
+    {
+        database = GetParam() == "postgres" ? Database::postgres() : Database::sqliteDemo();
+        if (!database)
+            GTEST_SKIP() << Database::postgresUnavailable();
+        tp = std::make_unique<TestProgram>(Options{.db = &database->runner()});
+    }
+
+    rl::Program& program() { return tp->program; }
+    ui::User& user() { return tp->user; }
+    rl::frmLogon& logon() { return tp->program.frmLogon(); }
+    rl::frmStart& start() { return tp->program.frmStart(); }
+
+    void logOn(const std::string& id, const std::string& password)
+    {
+        user().type(logon().txtOracleID, id);
+        user().type(logon().txtOraclePassWord, password);
+        user().click(logon().cmdUIDok);
+    }
+
+    void startConnected()
+    {
+        program().start();
+        user().click(logon().chkHalvenConnect);
+        user().click(logon().cmdHalvenContinue);
+        logOn(database->user(), database->password());
+    }
+
+    // Files > New > ..., a typed name, Accept and "Next =>" to the organization list.
+    void newFile(ui::Menu& menu, const std::string& name)
+    {
+        user().openMenu(menu);
+        user().type(logon().txtNewFile, name);
+        user().click(logon().cmdAccept);
+        user().click(logon().cmdFormatNext);
+    }
+
+    // The row of a grid whose first column, trimmed, is `id`; -1 when absent.
+    static int rowOf(const ui::FlexGrid& grid, const std::string& id, int col = 0)
+    {
+        for (int r = 0; r < grid.rows(); ++r)
+            if (base::trim(grid.textMatrix(r, col)) == id)
+                return r;
+        return -1;
+    }
+
+    Database* database = nullptr;
+    std::unique_ptr<TestProgram> tp;
+};
+
+}  // namespace test
