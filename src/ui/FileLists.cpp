@@ -103,6 +103,16 @@ DriveList::DriveList(Form& f, std::string name, Control* container)
     setStyle(Style::DropDownList);
 }
 
+void DriveList::userPick(int index)
+{
+    form().userAction([&] {
+        if (index < 0 || index >= listCount())
+            return;
+        setFocus();
+        setText(list(index));
+    });
+}
+
 void DriveList::refresh()
 {
     replaceItems(form().env().listDrives ? form().env().listDrives() : std::vector<std::string>{});

@@ -45,6 +45,8 @@ public:
     std::string drive() const { return text(); }
     void setDrive(const std::string& d) { setText(d); }
     void refresh();
+    // Picking a drive changes it: Change fires, as for any change of the drive.
+    void userPick(int index) override;
 };
 
 }  // namespace ui

@@ -1,11 +1,41 @@
 #include "ui/Grid.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "ui/Data.h"
 #include "ui/Form.h"
 
 namespace ui {
+
+int keys::codeFor(char ch)
+{
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 'A';
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ')
+        return c;
+    static const char shiftedDigits[] = ")!@#$%^&*(";
+    for (int d = 0; d < 10; ++d)
+        if (shiftedDigits[d] == ch)
+            return '0' + d;
+    static const struct {
+        const char* chars;
+        int code;
+    } punctuation[] = {{";:", 186}, {"=+", 187}, {",<", 188}, {"-_", 189}, {".>", 190}, {"/?", 191},
+                       {"`~", 192}, {"[{", 219}, {"\\|", 220}, {"]}", 221}, {"'\"", 222}};
+    for (const auto& p : punctuation)
+        if (ch && std::string_view(p.chars).find(ch) != std::string_view::npos)
+            return p.code;
+    switch (ch) {
+    case '\b': return Back;
+    case '\t': return Tab;
+    case '\r':
+    case '\n': return Return;
+    case 27: return Escape;
+    default: return 0;
+    }
+}
 
 namespace {
 bool inRange(int v, int lo, int hi)

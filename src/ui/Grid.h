@@ -14,6 +14,9 @@ class DataControl;
 namespace keys {
 constexpr int Back = 8, Tab = 9, Return = 13, Escape = 27, Left = 37, Up = 38, Right = 39,
               Down = 40, Delete = 46;
+// The key a person presses for a character on a US keyboard ('a' is 65, '.' is 190), so that
+// '.' never reads as Delete in a KeyDown; 0 for a character without a key.
+int codeFor(char ch);
 }
 
 // An editable or display grid of text cells with fixed (header) rows and columns.

@@ -106,7 +106,7 @@ public:
 
     void typeKey(char c);
     void userEdit(const std::string& t);
-    void userPick(int index);
+    virtual void userPick(int index);
     bool canTakeFocus() const override { return usable(); }
 
     Handler Change;

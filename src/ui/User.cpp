@@ -142,12 +142,8 @@ void User::key(FlexGrid& grid, int keyCode, char ascii)
 
 void User::typeInto(FlexGrid& grid, const std::string& text)
 {
-    for (char ch : text) {
-        const int code = std::isalpha(static_cast<unsigned char>(ch))
-                             ? std::toupper(static_cast<unsigned char>(ch))
-                             : static_cast<unsigned char>(ch);
-        key(grid, code, ch);
-    }
+    for (char ch : text)
+        key(grid, keys::codeFor(ch), ch);
 }
 
 void User::pickDate(Calendar& cal, const base::Date& d)

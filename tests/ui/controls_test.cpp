@@ -282,8 +282,8 @@ TEST_F(Controls, GridKeysGoThroughKeyDownAndKeyPress)
     std::string typed;
     f.grid.KeyDown = [&](int& code, int) { typed += "[" + std::to_string(code) + "]"; };
     f.grid.KeyPress = [&](int& a) { typed += static_cast<char>(a); };
-    user.typeInto(f.grid, "a1");
-    EXPECT_EQ(typed, "[65]a[49]1");
+    user.typeInto(f.grid, "a1.");
+    EXPECT_EQ(typed, "[65]a[49]1[190].");  // '.' is its own key, not Delete (46)
 }
 
 TEST_F(Controls, AnErrorInAHandlerIsShownAndKeepsTheValues)
@@ -373,6 +373,28 @@ TEST(FileLists, PatternIgnoresCaseAndNamesAreSorted)
     files.setPattern("*.txt*");
     EXPECT_EQ(files.items(), (std::vector<std::string>{"A.txt", "a.txtx", "b.TXT"}));
     EXPECT_EQ(files.list(3), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FileLists, PickingADriveChangesIt)
+{
+    ui::Environment env;
+    env.listDrives = [] { return std::vector<std::string>{"c:", "d:"}; };
+    ui::Form f(env, "frm");
+    f.show();
+    ui::DriveList drive(f, "drvDrive");
+    drive.refresh();
+    drive.setDrive("c:");
+    int changes = 0;
+    drive.Change = [&] { ++changes; };
+    ui::User user;
+    user.pick(drive, "d:");
+    user.pick(drive, "d:");  // the same drive again changes nothing
+    EXPECT_EQ(drive.drive(), "d:");
+    EXPECT_EQ(changes, 1);
 }
 
 }  // namespace
