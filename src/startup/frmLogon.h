@@ -7,6 +7,9 @@ namespace rl {
 class frmLogon : public Screen {
 public:
     explicit frmLogon(Program& program);
+
+    // Fields other screens write
+    ui::CheckBox chkStandAlone{*this, "chkStandAlone", nullptr, "Not Connected to HALVEN"};
 };
 
 }  // namespace rl

@@ -7,6 +7,10 @@ namespace rl {
 class frmStart : public Screen {
 public:
     explicit frmStart(Program& program);
+
+    // Fields other screens write
+    ui::Label lblTripSelectName{*this, "lblTripSelectName"};
+    ui::ListBox lstProjects{*this, "lstProjects"};
 };
 
 }  // namespace rl
