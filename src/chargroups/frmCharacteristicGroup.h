@@ -7,6 +7,10 @@ namespace rl {
 class frmCharacteristicGroup : public Screen {
 public:
     explicit frmCharacteristicGroup(Program& program);
+
+    // Fields other screens write
+    ui::Label lblCharacteristicGroup{*this, "lblCharacteristicGroup"};
+    ui::FlexGrid MSFlexCharacteristics{*this, "MSFlexCharacteristics"};
 };
 
 }  // namespace rl

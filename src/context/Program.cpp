@@ -92,7 +92,10 @@ void Program::unloadDataEntry()
 
 void Program::start()
 {
-    frmLogon().show();
+    ui::Form& logon = frmLogon();
+    // A start-up that ended the program (no working root) shows nothing.
+    if (!m_ended)
+        logon.show();
 }
 
 void Program::end(const std::string& reason)

@@ -2,6 +2,10 @@
 
 namespace rl {
 
-frmSampleOptions::frmSampleOptions(Program& program) : Screen(program, "frmSampleOptions", "Sample Options") {}
+frmSampleOptions::frmSampleOptions(Program& program) : Screen(program, "frmSampleOptions", "Sample Options")
+{
+    // Fields other screens write
+    lblLocation.setVisible(false);
+}
 
 }  // namespace rl

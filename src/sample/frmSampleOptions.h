@@ -7,6 +7,9 @@ namespace rl {
 class frmSampleOptions : public Screen {
 public:
     explicit frmSampleOptions(Program& program);
+
+    // Fields other screens write
+    ui::Label lblLocation{*this, "lblLocation"};
 };
 
 }  // namespace rl

@@ -4,9 +4,20 @@
 
 namespace rl {
 
+// The name and kind of the output file created in this run.
 class frmFileType : public Screen {
 public:
     explicit frmFileType(Program& program);
+
+    ui::Image Image1{*this, "Image1"};
+    ui::Label Label1{*this, "Label1", nullptr, "Current File Name:"};
+    ui::Label lblFileName{*this, "lblFileName"};
+    ui::Label Label2{*this, "Label2", nullptr, "Current File Type:"};
+    ui::Label lblFileType{*this, "lblFileType"};
+    ui::CommandButton cmdClose{*this, "cmdClose", nullptr, "Close"};
+
+private:
+    void cmdClose_Click();
 };
 
 }  // namespace rl

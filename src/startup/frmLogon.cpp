@@ -1,7 +1,248 @@
 #include "startup/frmLogon.h"
 
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "startup/Services.h"
+#include "startup/frmLogonQueries.h"
+
 namespace rl {
 
-frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start") {}
+namespace {
+
+// Created under the root at start-up, in this order.
+const char* const kWorkingFolders[] = {"batchfile", "charlogger", "charfield", "charsample",
+                                       "loggerfile", "import", "import\\organization", "gear",
+                                       "convert", "kav"};
+
+}  // namespace
+
+frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
+{
+    Image1.setPicture("tile", 96, 96);
+    Picture1.setPicture("reedlark", 400, 300);
+
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &lblWarning, &lblNotConnectedWarning, &cmdHalvenContinue, &frameOracleLogon,
+             &cmdUIDok, &frameTryAgain, &frameFiles, &FrameSaveFormat, &frameAccept,
+             &frameNameError, &frameOptions, &frameDelete, &chkSaveKAV, &chkNew, &chkOpen,
+             &chkLogger, &chkBatch, &chkKav, &FrameOrganization, &lblKAVWarning, &frameOrgDisplay,
+             &cmdKavContinue, &frameTrip, &frameNewTrip, &lblNewTrip, &txtTrip, &frameError,
+             &MSHFlexTrip, &FrameExistingTrip, &frameNoTrip, &frameBatch, &frameAbout,
+             &frameMessage})
+        c->setVisible(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &cmdKavContinue, &cmdOrgNext, &cmdTripAccept, &cmdTripNext, &cmdAccept, &mnuFiles,
+             &mnuEdit, &mnuSetup})
+        c->setEnabled(false);
+
+    txtOraclePassWord.setPasswordChar('*');
+    MSHFlexOrganization.setColumns({"org_id", "name"});
+    MSHFlexOrganization.bind(AdodcOrganization);
+    MSHFlexTrip.setColumns({"id_code", "tsrtrip_org_id", "name", "start_date", "tsrtrip_is_number"});
+    MSHFlexTrip.bind(adodcTrip);
+
+    chkHalvenConnect.Click = [this] { chkHalvenConnect_Click(); };
+    chkStandAlone.Click = [this] { chkStandAlone_Click(); };
+    cmdHalvenContinue.Click = [this] { cmdHalvenContinue_Click(); };
+    mnuFiles.Click = [this] { mnuFiles_Click(); };
+    mnuNewFile.Click = [this] { mnuNewFile_Click(); };
+    mnuReferenceLists.Click = [this] { mnuReferenceLists_Click(); };
+    mnuExit.Click = [this] { mnuExit_Click(); };
+    mnuHelp.Click = [this] { mnuHelp_Click(); };
+    mnuAbout.Click = [this] { mnuAbout_Click(); };
+    mnuAboutClose.Click = [this] { mnuAboutClose_Click(); };
+    cmdMessageOK.Click = [this] { cmdMessageOK_Click(); };
+
+    txtOracleID.Change = [this] { txtOracleID_Change(); };
+    txtOraclePassWord.Change = [this] { txtOraclePassWord_Change(); };
+    cmdUIDok.Click = [this] { cmdUIDok_Click(); };
+    cmdTryAgainOK.Click = [this] { cmdTryAgainOK_Click(); };
+
+    mnuNewBatch.Click = [this] { mnuNewBatch_Click(); };
+    mnuNewKAV.Click = [this] { mnuNewKAV_Click(); };
+    mnuDataLoggerNew.Click = [this] { mnuDataLoggerNew_Click(); };
+    chkBatch.Click = [this] { chkBatch_Click(); };
+    chkKav.Click = [this] { chkKav_Click(); };
+    txtNewFile.Change = [this] { txtNewFile_Change(); };
+    txtNewFile.Click = [this] { txtNewFile_Click(); };
+    cmdAccept.Click = [this] { cmdAccept_Click(); };
+    cmdReplaceNo.Click = [this] { cmdReplaceNo_Click(); };
+    cmdReplaceYes.Click = [this] { cmdReplaceYes_Click(); };
+    cmdFormatNext.Click = [this] { cmdFormatNext_Click(); };
+
+    MSHFlexOrganization.Click = [this] { MSHFlexOrganization_Click(); };
+    cmdOrgBack.Click = [this] { cmdOrgBack_Click(); };
+    cmdKavContinue.Click = [this] { cmdKavContinue_Click(); };
+}
+
+void frmLogon::Form_Load()
+{
+    auto& paths = program.platform().paths();
+    try {
+        paths.chDir(platform::kRoot);
+    } catch (const platform::FileError& e) {
+        // Without its root the program has nowhere to keep anything: stop, create nothing.
+        program.end(e.what());
+        return;
+    }
+    auto& files = program.platform().files();
+    for (const char* folder : kWorkingFolders) {
+        const std::string path = platform::Paths::join(platform::kRoot, folder);
+        try {
+            if (!files.isDirectory(path))
+                files.createDirectory(path);
+        } catch (const platform::FileError&) {
+            // A folder that cannot be made fails later, where it is used.
+        }
+    }
+    fileListExisting.setPath("c:\\reedlark\\batchfile");
+    fileLogger.setPath("c:\\reedlark\\loggerfile");
+}
+
+// ---- Mode choice
+
+void frmLogon::chkStandAlone_Click()
+{
+    if (chkStandAlone.value() == 1) {
+        chkHalvenConnect.setValue(0);
+        lblNotConnectedWarning.setVisible(true);
+        lblWarning.setVisible(false);
+        cmdHalvenContinue.setVisible(true);
+    }
+    if (chkStandAlone.value() == 0 && chkHalvenConnect.value() == 0)
+        cmdHalvenContinue.setVisible(false);
+}
+
+void frmLogon::chkHalvenConnect_Click()
+{
+    if (chkHalvenConnect.value() == 1) {
+        lblNotConnectedWarning.setVisible(false);
+        lblWarning.setVisible(true);
+        cmdHalvenContinue.setVisible(true);
+        chkStandAlone.setValue(0);
+    }
+    if (chkStandAlone.value() == 0 && chkHalvenConnect.value() == 0)
+        cmdHalvenContinue.setVisible(false);
+}
+
+void frmLogon::cmdHalvenContinue_Click()
+{
+    lblWarning.setVisible(false);
+    lblNotConnectedWarning.setVisible(false);
+    if (chkHalvenConnect.value() == 1) {
+        frameVersion.setVisible(false);
+        frameOracleLogon.setVisible(true);
+        program.frmStandAlone().hide();
+        show();
+        txtOracleID.setFocus();
+    }
+    if (chkStandAlone.value() == 1) {
+        frameVersion.setVisible(false);
+        frameOracleLogon.setVisible(false);
+        hide();
+        program.frmStandAlone().show();
+    }
+}
+
+// ---- Menus
+
+void frmLogon::mnuFiles_Click()
+{
+    lblKAVWarning.setVisible(false);
+    program.frmActivity().frameCalendar.setVisible(false);
+    lblOrganizationSelect.setCaption("");
+    lblOrganizationNameDisplay.setCaption("");
+    auto& start = program.frmStart();
+    start.lblAdlIsNumber.setCaption("");
+    start.lblALP.setCaption("");
+    start.lblAlpPoint.setCaption("");
+    auto& fileType = program.frmFileType();
+    fileType.lblFileName.setCaption("");
+    fileType.lblFileType.setCaption("");
+}
+
+void frmLogon::mnuNewFile_Click()
+{
+    chkLogger.setValue(0);
+}
+
+void frmLogon::mnuReferenceLists_Click()
+{
+    auto& exp = program.frmPreferencesExport();
+    // Ask the database first: when it fails, the user stays here with a message.
+    exp.MSHFlexOrganization.setColWidth(0, 1300);
+    exp.MSHFlexOrganization.setColWidth(1, 4000);
+    connect(exp.AdodcOrganization, "DSN=halven");
+    exp.AdodcOrganization.setRecordSource(kOrganizationQuery, kOrganizationQueryParams);
+    try {
+        exp.AdodcOrganization.refresh();
+    } catch (const base::DatabaseError& e) {
+        showMessage(databaseMessage(e));
+        return;
+    }
+
+    hide();
+    exp.show();
+    exp.frameSelectOrganization.setVisible(true);
+    exp.lblFileCreated.setCaption("");
+    exp.frameFileCreated.setVisible(false);
+    exp.frameDisplay.setVisible(false);
+    exp.lblSelectedCategory.setCaption("");
+    exp.lstOrganization.clear();
+    exp.lstOrganizationRestore.clear();
+    exp.lblOrganizationDisplay.setVisible(false);
+    exp.lstOrganization.setVisible(true);
+    exp.cmdContinue.setEnabled(false);
+    exp.frameDataLogger.setVisible(false);
+    exp.frameSpecies.setVisible(false);
+    exp.frameCharacteristicGroup.setVisible(false);
+    exp.lstCreatedFiles.clear();
+    exp.lstCreatedFiles.setVisible(false);
+    exp.optSampleCollectionProcedures.setValue(false);
+    exp.optCharacteristicGroups.setValue(false);
+    exp.optDataLogger.setValue(false);
+    exp.optSpecies.setValue(false);
+}
+
+void frmLogon::mnuExit_Click()
+{
+    frameAbout.setVisible(false);
+    // Closing flushes a data-logger file left open by the new-file step.
+    program.platform().closeAll();
+    program.end("Exit");
+}
+
+void frmLogon::mnuHelp_Click()
+{
+    openHelp(program);
+}
+
+void frmLogon::mnuAbout_Click()
+{
+    frameAbout.setVisible(true);
+}
+
+void frmLogon::mnuAboutClose_Click()
+{
+    frameAbout.setVisible(false);
+}
+
+void frmLogon::cmdMessageOK_Click()
+{
+    frameMessage.setVisible(false);
+}
+
+void frmLogon::showMessage(const std::string& text)
+{
+    lblMessage.setCaption(text);
+    frameMessage.setVisible(true);
+}
+
+void frmLogon::connect(ui::DataControl& data, const std::string& connection)
+{
+    data.setConnectionString(connection);
+    data.setUserName(txtOracleID.text());
+    data.setPassword(txtOraclePassWord.text());
+}
 
 }  // namespace rl

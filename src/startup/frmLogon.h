@@ -1,15 +1,222 @@
 #pragma once
 
+#include <string>
+
 #include "context/Screen.h"
+#include "ui/Data.h"
 
 namespace rl {
 
+// The start-up screen: working folders, connected or stand-alone work, the database logon,
+// new output files, the organization and the trip.
 class frmLogon : public Screen {
 public:
     explicit frmLogon(Program& program);
 
-    // Fields other screens write
-    ui::CheckBox chkStandAlone{*this, "chkStandAlone", nullptr, "Not Connected to HALVEN"};
+    ui::Image Image1{*this, "Image1"};
+    ui::Image Picture1{*this, "Picture1"};
+    ui::Label Label1{*this, "Label1", nullptr, "REEDLARK version 3.0"};
+    ui::Label Label17{*this, "Label17", nullptr, "Batch File Creation for HALVEN"};
+
+    // The mode question.
+    ui::Frame frameVersion{*this, "frameVersion"};
+    ui::Frame frameWhichVersion{*this, "frameWhichVersion", &frameVersion};
+    ui::Label lblWhichVersion{*this, "lblWhichVersion", &frameWhichVersion,
+                              "Please select which version of Reedlark you want to use"};
+    ui::CheckBox chkHalvenConnect{*this, "chkHalvenConnect", &frameWhichVersion,
+                                  "Connected  to HALVEN"};
+    ui::CheckBox chkStandAlone{*this, "chkStandAlone", &frameWhichVersion,
+                               "Not Connected to HALVEN"};
+    ui::Label lblWarning{*this, "lblWarning", &frameVersion,
+                         "Use this option if the computer you are using has HALVEN and either "
+                         "Personal Oracle or a link to your Oracle server."};
+    ui::Label lblNotConnectedWarning{*this, "lblNotConnectedWarning", &frameVersion,
+                                     "Use this option if you do not have HALVEN and either "
+                                     "Personal Oracle or a link to your Oracle server.  "};
+    ui::CommandButton cmdHalvenContinue{*this, "cmdHalvenContinue", &frameVersion, "Continue =>"};
+
+    // The logon page and its error page.
+    ui::Frame frameOracleLogon{*this, "frameOracleLogon", nullptr, "Logon to HALVEN"};
+    ui::Label lblOracle{*this, "lblOracle", &frameOracleLogon, "Logon to HALVEN"};
+    ui::Label lblUID{*this, "lblUID", &frameOracleLogon, "User ID:"};
+    ui::TextBox txtOracleID{*this, "txtOracleID", &frameOracleLogon};
+    ui::Label Label5{*this, "Label5", &frameOracleLogon, "Password:"};
+    ui::TextBox txtOraclePassWord{*this, "txtOraclePassWord", &frameOracleLogon};
+    ui::CommandButton cmdUIDok{*this, "cmdUIDok", &frameOracleLogon, "OK"};
+    ui::Frame frameTryAgain{*this, "frameTryAgain", nullptr, "Logon Error"};
+    ui::Label lblTryAgain{*this, "lblTryAgain", &frameTryAgain,
+                          "There is an error with either your Oracle user id or Password.  "
+                          "Please try again"};
+    ui::CommandButton cmdTryAgainOK{*this, "cmdTryAgainOK", &frameTryAgain, "OK"};
+
+    // File management.
+    ui::Frame frameFiles{*this, "frameFiles", nullptr, "File Management"};
+    ui::Frame FrameSaveFormat{*this, "FrameSaveFormat", &frameFiles};
+    ui::Label Label15{*this, "Label15", &FrameSaveFormat, "Format Of This File Is:"};
+    ui::Label lblChoice{*this, "lblChoice", &FrameSaveFormat};
+    ui::CommandButton cmdFormatNext{*this, "cmdFormatNext", &FrameSaveFormat, "Next =>"};
+    ui::CheckBox chkSaveKAV{*this, "chkSaveKAV", &frameFiles, "Save KAV"};
+    ui::Frame frameAccept{*this, "frameAccept", &frameFiles};
+    ui::Label Label6{*this, "Label6", &frameAccept,
+                     "File With This Name Already Exists - Do You Want To Replace It With A New "
+                     "File?"};
+    ui::CommandButton cmdReplaceYes{*this, "cmdReplaceYes", &frameAccept, "Yes"};
+    ui::CommandButton cmdReplaceNo{*this, "cmdReplaceNo", &frameAccept, "No"};
+    ui::ListBox lstFile{*this, "lstFile", &frameFiles};
+    ui::Frame frameNewFile{*this, "frameNewFile", &frameFiles};
+    ui::Label lblNewFileName{*this, "lblNewFileName", &frameNewFile, "New File Name"};
+    ui::TextBox txtNewFile{*this, "txtNewFile", &frameNewFile};
+    ui::CommandButton cmdAccept{*this, "cmdAccept", &frameNewFile, "Accept"};
+    // A typed name that cannot be a plain file name in its folder.
+    ui::Frame frameNameError{*this, "frameNameError", &frameNewFile};
+    ui::Label lblNameError{*this, "lblNameError", &frameNameError};
+    ui::Frame frameExistingFiles{*this, "frameExistingFiles", &frameFiles, "Existing Files"};
+    ui::FileList fileListExisting{*this, "fileListExisting", &frameExistingFiles};
+    ui::FileList fileExistingLogger{*this, "fileExistingLogger", &frameExistingFiles};
+    ui::FileList fileLogger{*this, "fileLogger", &frameExistingFiles};
+    ui::Label lblSelectedFileName{*this, "lblSelectedFileName", &frameExistingFiles, "Selected File"};
+    ui::Label lblSelectedFile{*this, "lblSelectedFile", &frameExistingFiles};
+    ui::Frame frameOptions{*this, "frameOptions", &frameExistingFiles};
+    ui::Label lblOptions{*this, "lblOptions", &frameOptions, "File Options"};
+    ui::CommandButton cmdDelete{*this, "cmdDelete", &frameOptions, "Delete"};
+    ui::CommandButton cmdAdd{*this, "cmdAdd", &frameOptions, "Add To File"};
+    ui::Frame frameDelete{*this, "frameDelete", &frameExistingFiles};
+    ui::Label lblDelete{*this, "lblDelete", &frameDelete, "Are You Sure You Want To Delete This File?"};
+    ui::CommandButton cmdYes{*this, "cmdYes", &frameDelete, "Yes"};
+    ui::CommandButton cmdNo{*this, "cmdNo", &frameDelete, "No"};
+
+    // Mode and output file fields, never shown.
+    ui::CheckBox chkNew{*this, "chkNew", nullptr, "New"};
+    ui::CheckBox chkOpen{*this, "chkOpen", nullptr, "Open"};
+    ui::CheckBox chkLogger{*this, "chkLogger", nullptr, "logger"};
+    ui::CheckBox chkBatch{*this, "chkBatch", nullptr, "Batch"};
+    ui::CheckBox chkKav{*this, "chkKav", nullptr, "KAV"};
+
+    // The organization.
+    ui::Frame FrameOrganization{*this, "FrameOrganization", nullptr, "Organization Selection"};
+    ui::Label Label24{*this, "Label24", &FrameOrganization, "Id Code"};
+    ui::Label Label25{*this, "Label25", &FrameOrganization, "Name"};
+    ui::BoundGrid MSHFlexOrganization{*this, "MSHFlexOrganization", &FrameOrganization};
+    ui::DataControl AdodcOrganization{*this, "AdodcOrganization", &FrameOrganization};
+    ui::Label lblKAVWarning{*this, "lblKAVWarning", &FrameOrganization,
+                            "If Adding Data To A KAV Format File, Be Sure To Select The Same "
+                            "Organization Selected Before."};
+    ui::Frame frameOrgDisplay{*this, "frameOrgDisplay", nullptr, "Organization"};
+    ui::Label lblOrganizationSelect{*this, "lblOrganizationSelect", &frameOrgDisplay};
+    ui::Label lblOrganizationNameDisplay{*this, "lblOrganizationNameDisplay", &frameOrgDisplay};
+    // Shown beside the picked organization in KAV work: the page it was designed on is gone.
+    ui::CommandButton cmdKavContinue{*this, "cmdKavContinue", &frameOrgDisplay, "Continue =>"};
+
+    // The trip.
+    ui::Frame frameTrip{*this, "frameTrip", nullptr, "Trip Options"};
+    ui::Frame frameTripOptionDisplay{*this, "frameTripOptionDisplay", &frameTrip};
+    ui::CheckBox chkExistingTrip{*this, "chkExistingTrip", &frameTripOptionDisplay,
+                                 "Use Existing Trip ?"};
+    ui::CheckBox chkNewTrip{*this, "chkNewTrip", &frameTripOptionDisplay, "Create New Trip ?"};
+    ui::CommandButton cmdOrgNext{*this, "cmdOrgNext", &frameTrip, "Continue =>"};
+    ui::Label lblChangeOrganization{*this, "lblChangeOrganization", &frameTrip,
+                                    "<= Change Organization"};
+    ui::CommandButton cmdOrgBack{*this, "cmdOrgBack", &frameTrip, "<= Back"};
+    ui::Frame frameNewTrip{*this, "frameNewTrip", nullptr, "New Trip"};
+    ui::Label lblNewTrip{*this, "lblNewTrip", &frameNewTrip, "New Trip ID Code:"};
+    ui::TextBox txtTrip{*this, "txtTrip", &frameNewTrip};
+    ui::CommandButton cmdTripAccept{*this, "cmdTripAccept", &frameNewTrip, "Accept"};
+    ui::Frame frameError{*this, "frameError", &frameNewTrip};
+    ui::Label lblTripError{*this, "lblTripError", &frameError,
+                           "There Is Already A Trip With This ID Code.  Please Enter A Different "
+                           "Trip ID Code."};
+    ui::BoundGrid MSHFlexTrip{*this, "MSHFlexTrip", &frameNewTrip};
+    ui::DataControl adodcTrip{*this, "adodcTrip", &frameNewTrip};
+    ui::Frame FrameExistingTrip{*this, "FrameExistingTrip", nullptr, "Select Existing Trip"};
+    ui::Label lblTripSelect{*this, "lblTripSelect", &FrameExistingTrip};
+    ui::Label lblTripSelectName{*this, "lblTripSelectName", &FrameExistingTrip};
+    ui::Label lblTripNumber{*this, "lblTripNumber", &FrameExistingTrip};
+    ui::CommandButton cmdTripNext{*this, "cmdTripNext", &FrameExistingTrip, "Next =>"};
+    ui::Label lblChangeTripOptions{*this, "lblChangeTripOptions", &FrameExistingTrip,
+                                   "<= Change Trip Options"};
+    ui::CommandButton cmdTripBack{*this, "cmdTripBack", &FrameExistingTrip, "<= Back"};
+    ui::Frame frameNoTrip{*this, "frameNoTrip", nullptr, "No Existing Trips"};
+    ui::Frame frameBatch{*this, "frameBatch", nullptr, "Batch Append"};
+    ui::ListBox lstBatch{*this, "lstBatch", &frameBatch};
+
+    ui::Frame frameAbout{*this, "frameAbout", nullptr, "About Reedlark"};
+    ui::Label lblAbout{*this, "lblAbout", &frameAbout,
+                       "Reedlark version 3.0 writes batch files, KAV import files and automatic "
+                       "data logger files for HALVEN. Updates are obtained from your HALVEN data "
+                       "administrator."};
+    ui::CommandButton mnuAboutClose{*this, "mnuAboutClose", &frameAbout, "Close"};
+
+    // A step that could not be done (database or disk), told on this screen.
+    ui::Frame frameMessage{*this, "frameMessage", nullptr, "Reedlark"};
+    ui::Label lblMessage{*this, "lblMessage", &frameMessage};
+    ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
+
+    ui::Menu mnuFiles{*this, "mnuFiles", nullptr, "Files"};
+    ui::Menu mnuNewFile{*this, "mnuNewFile", &mnuFiles, "New"};
+    ui::Menu mnuNew{*this, "mnuNew", &mnuNewFile, "Sample and Field Results"};
+    ui::Menu mnuNewBatch{*this, "mnuNewBatch", &mnuNew, "Batch Format"};
+    ui::Menu mnuNewKAV{*this, "mnuNewKAV", &mnuNew, "KAV Format"};
+    ui::Menu mnuDataLoggerNew{*this, "mnuDataLoggerNew", &mnuNewFile, "Auto Data Logger Results"};
+    ui::Menu mnuEdit{*this, "mnuEdit", &mnuFiles, "View or Delete"};
+    ui::Menu mnuOpen{*this, "mnuOpen", &mnuEdit, "Sample and Field Results"};
+    ui::Menu mnuBatch{*this, "mnuBatch", &mnuOpen, "Batch Format"};
+    ui::Menu mnuKAV{*this, "mnuKAV", &mnuOpen, "KAV Format"};
+    ui::Menu mnuDataLoggerOpen{*this, "mnuDataLoggerOpen", &mnuEdit,
+                               "Auto Data Logger Results (Delete Only)"};
+    ui::Menu mnuSetup{*this, "mnuSetup", nullptr, "Set Up"};
+    ui::Menu mnuReferenceLists{*this, "mnuReferenceLists", &mnuSetup, "HALVEN Reference Files"};
+    ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};
+    ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
+    ui::Menu mnuAbout{*this, "mnuAbout", nullptr, "About"};
+
+protected:
+    void Form_Load() override;
+
+private:
+    // Start-up, mode choice and menus.
+    void chkHalvenConnect_Click();
+    void chkStandAlone_Click();
+    void cmdHalvenContinue_Click();
+    void mnuFiles_Click();
+    void mnuNewFile_Click();
+    void mnuReferenceLists_Click();
+    void mnuExit_Click();
+    void mnuHelp_Click();
+    void mnuAbout_Click();
+    void mnuAboutClose_Click();
+    void cmdMessageOK_Click();
+
+    // Logon.
+    void txtOracleID_Change();
+    void txtOraclePassWord_Change();
+    void cmdUIDok_Click();
+    void cmdTryAgainOK_Click();
+
+    // New output files.
+    void mnuNewBatch_Click();
+    void mnuNewKAV_Click();
+    void openNewFilePage();
+    void mnuDataLoggerNew_Click();
+    void chkBatch_Click();
+    void chkKav_Click();
+    void afterFormatClick();
+    void txtNewFile_Change();
+    void txtNewFile_Click();
+    void cmdAccept_Click();
+    void cmdReplaceNo_Click();
+    void cmdReplaceYes_Click();
+    void cmdFormatNext_Click();
+
+    // Organization.
+    void MSHFlexOrganization_Click();
+    void cmdOrgBack_Click();
+    void cmdKavContinue_Click();
+    // Fills the organization grid; false (with the message shown) when the database fails.
+    bool fillOrganizations();
+
+    // The logon credentials, as every query of connected work uses them.
+    void connect(ui::DataControl& data, const std::string& connection);
+    void showMessage(const std::string& text);
 };
 
 }  // namespace rl

@@ -1,16 +1,271 @@
 #pragma once
 
+#include <string>
+
 #include "context/Screen.h"
 
 namespace rl {
 
+// The station visit: project, station, visit number, additional location point, and the
+// visit's arrival and departure, then on to the activity screen.
 class frmStart : public Screen {
 public:
     explicit frmStart(Program& program);
 
+    // ---- main page: trip, project and station
+    ui::Frame frameStart{*this, "frameStart", nullptr, "Trip Project and Station Selection"};
+    ui::Label lblTripSelect{*this, "lblTripSelect", &frameStart};
+    ui::Label lblTripSelectName{*this, "lblTripSelectName", &frameStart};
+    ui::Label lblTripNumber{*this, "lblTripNumber", &frameStart};
+    ui::DataControl AdodcProject{*this, "AdodcProject", &frameStart};
+    ui::DataControl adodcTrip{*this, "adodcTrip", &frameStart};
+    ui::BoundGrid MSHFlexProjects{*this, "MSHFlexProjects", &frameStart};
+    ui::ListBox lstProjects{*this, "lstProjects", &frameStart};
+    ui::Label lblProjectIDCaption{*this, "lblProjectIDCaption", &frameStart, "Project ID:"};
+    ui::Label lblProjectID{*this, "lblProjectID", &frameStart};
+    ui::Label lblProjectName{*this, "lblProjectName", &frameStart};
+    ui::DataControl AdodcStation{*this, "AdodcStation", &frameStart};
+    ui::BoundGrid MSHFlexStation{*this, "MSHFlexStation", &frameStart};
+    ui::Frame frameNoStations{*this, "frameNoStations", &frameStart};
+    ui::Label lblStation{*this, "lblStation", &frameStart, "Station ID:"};
+    ui::Label lblStationIDSelect{*this, "lblStationIDSelect", &frameStart};
+    ui::Label lblStationIdSelectName{*this, "lblStationIdSelectName", &frameStart};
+    ui::Label lblStationIsNumber{*this, "lblStationIsNumber", &frameStart};
+    ui::Label lblVisit{*this, "lblVisit", &frameStart, "Visit Number:"};
+    ui::TextBox txtVisitNumber{*this, "txtVisitNumber", &frameStart};
+    ui::Label lblVisitNumber{*this, "lblVisitNumber", &frameStart};
+    ui::CommandButton cmdVisitCheck{*this, "cmdVisitCheck", &frameStart, "Next =>"};
+    ui::DataControl AdodcVisit{*this, "AdodcVisit", &frameStart};
+    ui::BoundGrid MSHFlexVisit{*this, "MSHFlexVisit", &frameStart};
+    ui::Frame frameVisit{*this, "frameVisit", &frameStart};
+    ui::Label lblVisitUsed{*this, "lblVisitUsed", &frameVisit,
+                           "Visit number has already been used for the selected combination of "
+                           "station and trip.  Please enter a different Visit Number"};
+    ui::CommandButton cmdKavNext{*this, "cmdKavNext", &frameStart, "Next =>"};
+
+    // the question whether the visit gets its own arrival date and time
+    ui::Frame frameChangeDate{*this, "frameChangeDate", &frameStart};
+    ui::Label lblChangeDate{*this, "lblChangeDate", &frameChangeDate,
+                            "Do you want to change the station visit arrival date and time? "
+                            "Default is the date/time the Trip began"};
+    ui::Label lblCurrentDate{*this, "lblCurrentDate", &frameChangeDate, "Trip Start Date:"};
+    ui::Label lblTripStartDate{*this, "lblTripStartDate", &frameChangeDate};
+    ui::OptionButton optChangeDateNo{*this, "optChangeDateNo", &frameChangeDate,
+                                     "Don't Change Date/Time"};
+    ui::OptionButton optChangeDateYes{*this, "optChangeDateYes", &frameChangeDate,
+                                      "Change Date/Time"};
+
+    // the quit question, seen only with the main page
+    ui::Frame frameQuit{*this, "frameQuit", &frameStart, "Quit Reedlark"};
+    ui::Label lblQuit{*this, "lblQuit", &frameQuit,
+                      "Are You Sure You Want To Quit Reedlark?  Data Entered For Previous "
+                      "Activities Will Still Be Saved."};
+    ui::CommandButton cmdNo{*this, "cmdNo", &frameQuit, "No"};
+    ui::CommandButton cmdYes{*this, "cmdYes", &frameQuit, "Yes"};
+
+    // ---- additional location point
+    ui::Frame frameLocation{*this, "frameLocation", nullptr, "Sampling Location"};
+    ui::Label lblAlpTypeCaption{*this, "lblAlpTypeCaption", &frameLocation, "Type:"};
+    ui::Label lblAlpNumberCaption{*this, "lblAlpNumberCaption", &frameLocation, "Number:"};
+    ui::Label lblAlpNameCaption{*this, "lblAlpNameCaption", &frameLocation, "Name:"};
+    ui::DataControl AdodcALP{*this, "AdodcALP", &frameLocation};
+    ui::BoundGrid MSHFlexALP{*this, "MSHFlexALP", &frameLocation};
+    ui::DataControl AdodcLocationPoint{*this, "AdodcLocationPoint", &frameLocation};
+    ui::Label lblAlpCaption{*this, "lblAlpCaption", &frameLocation, "Location Type:"};
+    ui::Label lblALP{*this, "lblALP", &frameLocation};
+    ui::Label lblAlpPointCaption{*this, "lblAlpPointCaption", &frameLocation, "Location Point:"};
+    ui::Label lblAlpPoint{*this, "lblAlpPoint", &frameLocation};
+    ui::CommandButton cmdAlpNext{*this, "cmdAlpNext", &frameLocation, "Next =>"};
+    ui::CommandButton cmdALPSkip{*this, "cmdALPSkip", &frameLocation, "Clear"};
+    ui::TextBox txtALP{*this, "txtALP", &frameLocation};
+    ui::Label lblSequence{*this, "lblSequence", &frameLocation};
+    ui::DataControl AdodcWellhead{*this, "AdodcWellhead", &frameLocation};
+    ui::BoundGrid MSHFlexWell{*this, "MSHFlexWell", &frameLocation};
+    ui::DataControl AdodcPipe{*this, "AdodcPipe", &frameLocation};
+    ui::BoundGrid MSHFlexPipe{*this, "MSHFlexPipe", &frameLocation};
+
+    // ---- date page
+    ui::Frame frameDate{*this, "frameDate", nullptr, "Visit Date And Time"};
+    ui::Frame frameDateTimeOptions{*this, "frameDateTimeOptions", &frameDate, "Enter or Change:"};
+    ui::OptionButton optStartDate{*this, "optStartDate", &frameDateTimeOptions, " Start Date =>"};
+    ui::OptionButton optStartTime{*this, "optStartTime", &frameDateTimeOptions, " Start Time =>"};
+    ui::OptionButton optStopDate{*this, "optStopDate", &frameDateTimeOptions, " Stop Date =>"};
+    ui::OptionButton optStopTime{*this, "optStopTime", &frameDateTimeOptions, " Stop Time =>"};
+
+    ui::Frame frameCalendar{*this, "frameCalendar", &frameDate, "Visit Start Date"};
+    ui::Calendar VisitStartCalendar{*this, "VisitStartCalendar", &frameCalendar};
+    ui::Frame frameTripStartDate{*this, "frameTripStartDate", &frameCalendar};
+    ui::Label lblTripStartDateCaption{*this, "lblTripStartDateCaption", &frameTripStartDate,
+                                      "Trip Start Date:"};
+    ui::Label lblTripStartDateDisplay{*this, "lblTripStartDateDisplay", &frameTripStartDate};
+    ui::Label lblTripStartTimeCaption{*this, "lblTripStartTimeCaption", &frameTripStartDate,
+                                      " Trip StartTime:"};
+    ui::Label lblTripStartTimeDisplay{*this, "lblTripStartTimeDisplay", &frameTripStartDate};
+    ui::Frame frameTripStopDate{*this, "frameTripStopDate", &frameCalendar};
+    ui::Label lblTripStopDateCaption{*this, "lblTripStopDateCaption", &frameTripStopDate,
+                                     "Trip Stop Date:"};
+    ui::Label lblTripStopDateDisplay{*this, "lblTripStopDateDisplay", &frameTripStopDate};
+    ui::Label lblTripStopTimeCaption{*this, "lblTripStopTimeCaption", &frameTripStopDate,
+                                     "Trip Stop Time:"};
+    ui::Label lblTripStopTimeDisplay{*this, "lblTripStopTimeDisplay", &frameTripStopDate};
+    ui::Label lblDeleteStopDate{*this, "lblDeleteStopDate", &frameCalendar, "Delete Stop Date?"};
+    ui::CommandButton cmdDeleteStopDate{*this, "cmdDeleteStopDate", &frameCalendar, "Delete =>"};
+    ui::Label lblStopDateCheck{*this, "lblStopDateCheck", &frameCalendar};
+    ui::Label lblStartValidate{*this, "lblStartValidate", &frameCalendar};
+    ui::Label lblStopValidate{*this, "lblStopValidate", &frameCalendar};
+
+    ui::Frame frameTime{*this, "frameTime", &frameDate};
+    ui::Label lblTime{*this, "lblTime", &frameTime, "Visit Start Time"};
+    ui::Label lblHourLabel{*this, "lblHourLabel", &frameTime, "Hour:"};
+    ui::TextBox txtStartHour{*this, "txtStartHour", &frameTime};
+    ui::Label lblMinuteLabel{*this, "lblMinuteLabel", &frameTime, "Minute:"};
+    ui::TextBox txtStartMinute{*this, "txtStartMinute", &frameTime};
+    ui::Label lblTimeZone{*this, "lblTimeZone", &frameTime, "Time Zone"};
+    ui::ListBox lstStartTimeZone{*this, "lstStartTimeZone", &frameTime};
+    ui::Label lblClearStartTime{*this, "lblClearStartTime", &frameTime, "Clear Start Time?"};
+    ui::CommandButton cmdClearVisitStartTime{*this, "cmdClearVisitStartTime", &frameTime,
+                                             "Clear =>"};
+
+    ui::Frame frameStopDate{*this, "frameStopDate", &frameDate};
+    ui::Label lblStopTimeLabel{*this, "lblStopTimeLabel", &frameStopDate, "Visit Stop Date/Time"};
+    ui::Label lblStopHourLabel{*this, "lblStopHourLabel", &frameStopDate, "Hour:"};
+    ui::TextBox txtStopHour{*this, "txtStopHour", &frameStopDate};
+    ui::Label lblStopMinuteLabel{*this, "lblStopMinuteLabel", &frameStopDate, "Minute:"};
+    ui::TextBox txtStopMinute{*this, "txtStopMinute", &frameStopDate};
+    ui::Label lblStopTimeZoneLabel{*this, "lblStopTimeZoneLabel", &frameStopDate, "Time Zone"};
+    ui::ListBox lstStopTimeZone{*this, "lstStopTimeZone", &frameStopDate};
+    ui::Label lblClearStopTime{*this, "lblClearStopTime", &frameStopDate, "Clear Stop Time?"};
+    ui::CommandButton cmdStopTimeClear{*this, "cmdStopTimeClear", &frameStopDate, "Clear =>"};
+
+    ui::CommandButton cmdClose{*this, "cmdClose", &frameDate, "Close"};
+
+    // ---- the visit's dates and times as entered
+    ui::Frame frameTimeDateDisplay{*this, "frameTimeDateDisplay"};
+    ui::Label lblDayTimeDisplay{*this, "lblDayTimeDisplay", &frameTimeDateDisplay,
+                                "New Visit Date and Time Display"};
+    ui::Label lblStartDateCaption{*this, "lblStartDateCaption", &frameTimeDateDisplay, "Start Date:"};
+    ui::Label lblStartDate{*this, "lblStartDate", &frameTimeDateDisplay};
+    ui::Label lblStartTimeCaption{*this, "lblStartTimeCaption", &frameTimeDateDisplay, "Start Time:"};
+    ui::Label lblStartTime{*this, "lblStartTime", &frameTimeDateDisplay};
+    ui::Label lblStartTimeZoneCaption{*this, "lblStartTimeZoneCaption", &frameTimeDateDisplay,
+                                      "Start Time Zone:"};
+    ui::Label lblStartTimeZone{*this, "lblStartTimeZone", &frameTimeDateDisplay};
+    ui::Label lblStopDateCaption{*this, "lblStopDateCaption", &frameTimeDateDisplay, "Stop Date:"};
+    ui::Label lblStopDate{*this, "lblStopDate", &frameTimeDateDisplay};
+    ui::Label lblStopTimeCaption{*this, "lblStopTimeCaption", &frameTimeDateDisplay, "Stop Time:"};
+    ui::Label lblStopTime{*this, "lblStopTime", &frameTimeDateDisplay};
+    ui::Label lblStopTimeZoneCaption{*this, "lblStopTimeZoneCaption", &frameTimeDateDisplay,
+                                     "Stop Time Zone:"};
+    ui::Label lblStopTimeZone{*this, "lblStopTimeZone", &frameTimeDateDisplay};
+    ui::Label lblStartHour{*this, "lblStartHour", &frameTimeDateDisplay};
+    ui::Label lblStartMinute{*this, "lblStartMinute", &frameTimeDateDisplay};
+    ui::Label lblStartSecond{*this, "lblStartSecond", &frameTimeDateDisplay};
+    ui::Label lblStopHour{*this, "lblStopHour", &frameTimeDateDisplay};
+    ui::Label lblStopMinute{*this, "lblStopMinute", &frameTimeDateDisplay};
+    ui::Label lblStopSecond{*this, "lblStopSecond", &frameTimeDateDisplay};
+
+    ui::Frame frameDateError{*this, "frameDateError"};
+    ui::Label lblDateError{*this, "lblDateError", &frameDateError,
+                           "Stop Date is earlier than Start Date, please change"};
+
+    // A query the database refused: the values on the screen stay as they were.
+    ui::Frame frameDatabaseError{*this, "frameDatabaseError", nullptr, "Database Error"};
+    ui::Label lblDatabaseError{*this, "lblDatabaseError", &frameDatabaseError};
+    ui::CommandButton cmdDatabaseErrorOK{*this, "cmdDatabaseErrorOK", &frameDatabaseError, "OK"};
+
+    ui::CommandButton cmdSave{*this, "cmdSave", nullptr, "Continue =>"};
+
+    // ---- flags of the data-entry context that later steps set
+    ui::CheckBox chkMoreData{*this, "chkMoreData"};
+    ui::CheckBox chkSameStation{*this, "chkSameStation"};
+    ui::CheckBox chkSameVisit{*this, "chkSameVisit"};
+    ui::CheckBox chkSameActivity{*this, "chkSameActivity"};
+    ui::CheckBox chkDataLogger{*this, "chkDataLogger"};
+    ui::CheckBox chkLoggerConvert{*this, "chkLoggerConvert"};
+
     // Fields other screens write
-    ui::Label lblTripSelectName{*this, "lblTripSelectName"};
-    ui::ListBox lstProjects{*this, "lstProjects"};
+    ui::Label lblOrganizationIdDisplay{*this, "lblOrganizationIdDisplay", &frameStart};
+    ui::Label lblOrganizationNameDisplay{*this, "lblOrganizationNameDisplay", &frameStart};
+    ui::Label lblTrip{*this, "lblTrip", &frameStart};
+    ui::ListBox lstStaVisit{*this, "lstStaVisit", &frameStart};
+    ui::Label lblOptions{*this, "lblOptions"};
+    ui::Frame frameDataLogger{*this, "frameDataLogger"};
+    ui::Label lblInstallationID{*this, "lblInstallationID", &frameDataLogger};
+    ui::Label lblOperatingPeriod{*this, "lblOperatingPeriod", &frameDataLogger};
+    ui::Label lblSelectedInstallationId{*this, "lblSelectedInstallationId", &frameDataLogger};
+    ui::Label lblSelectedOperatingPeriodLog{*this, "lblSelectedOperatingPeriodLog", &frameDataLogger};
+    ui::ListBox lstInstallationID{*this, "lstInstallationID", &frameDataLogger};
+    ui::ListBox lstOperatingPeriod{*this, "lstOperatingPeriod", &frameDataLogger};
+    ui::ListBox lstAdlIsNumber{*this, "lstAdlIsNumber", &frameDataLogger};
+    ui::ListBox lstOpprdIsNumber{*this, "lstOpprdIsNumber", &frameDataLogger};
+    ui::Label lblAdlIsNumber{*this, "lblAdlIsNumber", &frameDataLogger};
+    ui::CommandButton cmdLoggerNext{*this, "cmdLoggerNext", &frameDataLogger, "Next"};
+    ui::CommandButton cmdDataLoggerContinue{*this, "cmdDataLoggerContinue", &frameDataLogger,
+                                            "Continue =>"};
+
+    ui::Menu mnuQuit{*this, "mnuQuit", nullptr, "Quit"};
+
+protected:
+    void Form_Load() override;
+
+private:
+    // project and station (frmStartStation.cpp)
+    void MSHFlexProjects_Click();
+    void lstProjects_Click();
+    void MSHFlexStation_Click();
+    void connect(ui::DataControl& data);
+    bool runStationQuery();
+
+    // visit number (frmStartVisit.cpp)
+    void txtVisitNumber_Change();
+    void txtVisitNumber_Click();
+    void cmdVisitCheck_Click();
+    void resetVisitTimes();
+
+    // location point (frmStartLocation.cpp)
+    void MSHFlexALP_Click();
+    void cmdAlpNext_Click();
+    void cmdALPSkip_Click();
+    bool lookUpPointId(ui::DataControl& data, ui::BoundGrid& grid, const std::string& sql);
+    bool loadLocationPoints();
+
+    // dates and times (frmStartDates.cpp)
+    void optStartDate_Click();
+    void optStopDate_Click();
+    void VisitStartCalendar_Click();
+    void optStartTime_Click();
+    void txtStartHour_Change();
+    void txtStartMinute_Change();
+    void txtStartMinute_Click();
+    void lstStartTimeZone_Click();
+    void optStopTime_Click();
+    void txtStopHour_Change();
+    void txtStopMinute_Change();
+    void txtStopMinute_Click();
+    void lstStopTimeZone_Click();
+    void cmdClearVisitStartTime_Click();
+    void cmdStopTimeClear_Click();
+    void cmdDeleteStopDate_Click();
+    void optChangeDateNo_Click();
+    void optChangeDateYes_Click();
+    void cmdClose_Click();
+    void checkDateOrder();
+    void showCalendarOn(const std::string& dateField);
+
+    // leaving the screen (frmStartSave.cpp)
+    void cmdSave_Click();
+    void cmdKavNext_Click();
+    void mnuQuit_Click();
+    void cmdNo_Click();
+    void cmdYes_Click();
+
+    bool batchMode();
+    bool kavMode();
+    void showDatabaseError(const std::exception& e);
+    void cmdDatabaseErrorOK_Click();
+
+    // Location points the last station pick found (0 after a failed lookup).
+    std::size_t m_alpPoints = 0;
 };
 
 }  // namespace rl

@@ -1,0 +1,304 @@
+#include "base/Text.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "reset/ResetAllScreens.h"
+#include "startup/FileName.h"
+#include "startup/Services.h"
+#include "startup/frmLogon.h"
+
+namespace rl {
+
+namespace {
+
+const char* const kBatchFolder = "c:\\reedlark\\batchfile\\";
+const char* const kKavFolder = "c:\\reedlark\\kav\\";
+const char* const kLoggerFolder = "c:\\reedlark\\loggerfile\\";
+
+// The same file, as Windows sees names: "Data.txt" is "data.txt".
+bool listed(const ui::FileList& list, const std::string& name)
+{
+    for (const std::string& item : list.items())
+        if (base::equalsNoCase(item, name))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// ---- Opening the page
+
+void frmLogon::mnuNewBatch_Click()
+{
+    ResetAllScreens(program);
+    openNewFilePage();
+    fileListExisting.setPath("c:\\reedlark\\batchfile");
+    chkBatch.setValue(1);
+    chkKav.setValue(0);
+    lblChoice.setCaption("Batch File");
+    cmdKavContinue.setEnabled(false);
+    cmdKavContinue.setDefault(false);
+    chkExistingTrip.setEnabled(true);
+    chkNewTrip.setEnabled(true);
+    auto& start = program.frmStart();
+    start.cmdVisitCheck.setDefault(true);
+    start.cmdKavNext.setDefault(false);
+    txtNewFile.setFocus();
+}
+
+void frmLogon::mnuNewKAV_Click()
+{
+    ResetAllScreens(program);
+    openNewFilePage();
+    fileListExisting.setPath("c:\\reedlark\\kav");
+    chkBatch.setValue(0);
+    chkKav.setValue(1);
+    cmdOrgNext.setEnabled(true);
+    lblChoice.setCaption("KAV");
+    auto& start = program.frmStart();
+    start.lblVisit.setVisible(false);
+    start.lblVisitNumber.setVisible(false);
+    start.txtVisitNumber.setVisible(false);
+    start.frameDataLogger.setVisible(false);
+    start.cmdKavNext.setDefault(true);
+    start.cmdVisitCheck.setDefault(false);
+    txtNewFile.setFocus();
+}
+
+// The name entry of a new batch or KAV file.
+void frmLogon::openNewFilePage()
+{
+    frameFiles.setVisible(true);
+    frameNewFile.setVisible(true);
+    lblSelectedFileName.setVisible(true);
+    lblSelectedFile.setVisible(true);
+    lblNewFileName.setVisible(true);
+    txtNewFile.setVisible(true);
+    cmdAccept.setEnabled(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &frameDelete, &frameOptions, &frameAccept, &FrameSaveFormat, &FrameOrganization,
+             &frameOrgDisplay, &frameTrip, &FrameExistingTrip, &frameNewTrip, &frameNameError,
+             &frameMessage, &cmdKavContinue, &fileExistingLogger, &fileLogger})
+        c->setVisible(false);
+    lstFile.setVisible(true);
+    fileListExisting.setVisible(true);
+    chkNew.setValue(1);
+    chkOpen.setValue(0);
+    chkLogger.setValue(0);
+    auto& start = program.frmStart();
+    start.chkDataLogger.setValue(0);
+    start.chkMoreData.setValue(0);
+}
+
+void frmLogon::mnuDataLoggerNew_Click()
+{
+    auto& start = program.frmStart();
+    start.chkLoggerConvert.setValue(1);
+    chkLogger.setValue(1);
+    program.platform().closeAll();
+    chkStandAlone.setValue(0);
+    start.chkDataLogger.setValue(1);
+
+    start.lblSelectedInstallationId.setCaption("");
+    start.lblSelectedOperatingPeriodLog.setCaption("");
+    start.lblInstallationID.setVisible(false);
+    start.lblOperatingPeriod.setVisible(false);
+    start.cmdDataLoggerContinue.setEnabled(false);
+
+    frameFiles.setVisible(true);
+    frameNewFile.setVisible(true);
+    lblSelectedFileName.setVisible(false);
+    lblSelectedFile.setVisible(false);
+    lblNewFileName.setVisible(true);
+    txtNewFile.setVisible(true);
+    txtNewFile.setText("");
+    cmdAccept.setEnabled(false);
+    // Pages left from an earlier file would lead this one astray.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &frameDelete, &frameOptions, &frameAccept, &FrameSaveFormat, &FrameOrganization,
+             &frameOrgDisplay, &frameTrip, &FrameExistingTrip, &frameNewTrip, &frameNameError,
+             &frameMessage})
+        c->setVisible(false);
+
+    start.lblTrip.setVisible(false);
+    start.lblStationIDSelect.setVisible(false);
+    start.lblStationIDSelect.setCaption("");
+    start.lblTripSelect.setCaption("");
+    start.lblOptions.setVisible(false);
+    start.chkMoreData.setValue(0);
+
+    lstFile.clear();
+    lstFile.setVisible(false);
+    fileListExisting.setVisible(false);
+    fileExistingLogger.setVisible(false);
+    fileLogger.setVisible(true);
+
+    txtNewFile.setFocus();
+    auto& groups = program.frmCharacteristicGroup();
+    groups.lblCharacteristicGroup.setCaption("");
+    groups.MSFlexCharacteristics.clear();
+}
+
+// ---- Format flags
+
+void frmLogon::chkBatch_Click()
+{
+    if (chkBatch.value() == 1) {
+        chkKav.setValue(0);
+        chkSaveKAV.setValue(0);
+        program.frmStart().cmdSave.move(10680, 7560);
+        cmdFormatNext.setEnabled(true);
+    }
+    afterFormatClick();
+}
+
+void frmLogon::chkKav_Click()
+{
+    if (chkKav.value() == 1) {
+        chkBatch.setValue(0);
+        chkSaveKAV.setValue(1);
+        cmdFormatNext.setEnabled(true);
+        program.frmStart().cmdSave.move(10560, 5160);
+    }
+    afterFormatClick();
+}
+
+void frmLogon::afterFormatClick()
+{
+    if (chkBatch.value() == 0 && chkKav.value() == 0) {
+        cmdFormatNext.setEnabled(false);
+        program.frmStart().cmdSave.move(10680, 7560);
+        chkSaveKAV.setValue(0);
+    }
+}
+
+// ---- The name
+
+void frmLogon::txtNewFile_Change()
+{
+    cmdAccept.setEnabled(!txtNewFile.text().empty());
+    frameOptions.setVisible(false);
+    frameNameError.setVisible(false);
+    // The format page belongs to the accepted name; an edited name must be accepted again.
+    FrameSaveFormat.setVisible(false);
+}
+
+void frmLogon::txtNewFile_Click()
+{
+    frameOptions.setVisible(false);
+    frameDelete.setVisible(false);
+    frameAccept.setVisible(false);
+    FrameSaveFormat.setVisible(false);
+}
+
+void frmLogon::cmdAccept_Click()
+{
+    const std::string problem = fileNameProblem(txtNewFile.text());
+    if (!problem.empty()) {
+        lblNameError.setCaption(problem);
+        frameNameError.setVisible(true);
+        txtNewFile.setFocus();
+        return;
+    }
+    auto& start = program.frmStart();
+    const bool logger = start.chkDataLogger.value() == 1;
+    // The organization list comes first: when the database fails, nothing has changed yet.
+    if (logger && !fillOrganizations())
+        return;
+
+    // The replace question belongs to the name it was asked for.
+    frameAccept.setVisible(false);
+    lblSelectedFile.setCaption("");
+    start.lblStation.setVisible(false);
+    start.lstStaVisit.clear();
+    txtNewFile.setText(txtNewFile.text() + ".txt");
+    start.chkMoreData.setValue(0);
+    cmdAccept.setEnabled(false);
+
+    auto& files = program.platform().files();
+    auto& file1 = program.platform().file1();
+    auto& fileType = program.frmFileType();
+    const std::string name = txtNewFile.text();
+
+    if (logger) {
+        fileLogger.refresh();
+        if (listed(fileLogger, name)) {
+            frameAccept.setVisible(true);
+            FrameOrganization.setVisible(false);
+            return;
+        }
+        const std::string path = kLoggerFolder + name;
+        file1.close();
+        try {
+            files.createEmpty(path);
+            // Left open: the data-logger header lines are appended to it next.
+            file1.openAppend(path);
+        } catch (const platform::FileError& e) {
+            showMessage(fileMessage(e));
+            return;
+        }
+        frameFiles.setVisible(false);
+        fileType.lblFileName.setCaption(path);
+        fileType.lblFileType.setCaption("Automatic Data Logger File");
+        fileLogger.refresh();
+        fileExistingLogger.refresh();
+        FrameOrganization.setVisible(true);
+        return;
+    }
+
+    const bool kav = chkBatch.value() != 1 && chkKav.value() == 1;
+    fileListExisting.refresh();
+    if (listed(fileListExisting, name)) {
+        frameAccept.setVisible(true);
+        FrameOrganization.setVisible(false);
+        setBusy(false);
+        FrameSaveFormat.setVisible(false);
+    }
+    file1.close();
+    if (!frameAccept.visible()) {
+        FrameOrganization.setVisible(false);
+        setBusy(false);
+        const std::string path = (kav ? kKavFolder : kBatchFolder) + name;
+        try {
+            files.createEmpty(path);
+        } catch (const platform::FileError& e) {
+            showMessage(fileMessage(e));
+            return;
+        }
+        FrameSaveFormat.setVisible(true);
+        fileType.lblFileName.setCaption(path);
+        fileType.lblFileType.setCaption(kav ? "KAV File" : "HALVEN Batch File");
+    }
+    if (kav)
+        frameNewTrip.setVisible(false);
+    fileListExisting.refresh();
+}
+
+void frmLogon::cmdReplaceNo_Click()
+{
+    frameAccept.setVisible(false);
+    txtNewFile.setText("");
+    txtNewFile.setFocus();
+}
+
+void frmLogon::cmdReplaceYes_Click()
+{
+    frameDelete.setVisible(true);
+    frameAccept.setVisible(false);
+    lblSelectedFile.setCaption(txtNewFile.text());
+}
+
+void frmLogon::cmdFormatNext_Click()
+{
+    // Accept made the file; making it again here would empty what it may already hold.
+    if (!fillOrganizations())
+        return;
+    if (!frameAccept.visible()) {
+        frameFiles.setVisible(false);
+        FrameOrganization.setVisible(true);
+        frameOrgDisplay.setVisible(true);
+        fileListExisting.refresh();
+        FrameSaveFormat.setVisible(false);
+    }
+}
+
+}  // namespace rl

@@ -1,0 +1,158 @@
+// Project and station selection.
+#include "base/Text.h"
+#include "context/Program.h"
+#include "sample/frmSampleOptions.h"
+#include "activity/frmActivity.h"
+#include "startup/frmLogon.h"
+#include "visit/frmStart.h"
+
+namespace rl {
+
+namespace {
+
+// CHAR columns come back blank-padded; comparing them right-trimmed keeps Oracle's padded
+// comparison on every engine, however the value arrives.
+const char* const kStationQuery =
+    "SELECT DISTINCT tsmstatn.identification_cd, tsmstatn.name, tsmstatn.tsmstatn_is_number "
+    "FROM tsmpsa, tsmproj, tsmstatn "
+    "WHERE RTRIM(tsmpsa.tsmstatn_org_id) = ? AND RTRIM(tsmpsa.tsmproj_org_id) = ? "
+    "AND RTRIM(tsmstatn.tsmstatn_org_id) = ? AND RTRIM(tsmproj.tsmproj_org_id) = ? "
+    "AND tsmstatn.tsmstatn_is_number = tsmpsa.tsmstatn_is_number "
+    "AND tsmpsa.tsmproj_is_number = tsmproj.tsmproj_is_number "
+    "AND RTRIM(tsmproj.identification_cd) = ? "
+    "ORDER BY tsmstatn.identification_cd";
+
+// Every station with this code, whatever its organization, lists its points.
+const char* const kLocationPointQuery =
+    "SELECT DISTINCT tsmalp.type_code, tsmalp.tsmstatn0is_number, tsmalp.tsmstatn0org_id, "
+    "tsmalp.sequence_number, tsmalp.point_name, tsmalp.tsmpipe_is_number, "
+    "tsmalp.tsmwell_is_number "
+    "FROM tsmalp, tsmstatn "
+    "WHERE RTRIM(tsmstatn.identification_cd) = ? "
+    "AND tsmstatn.tsmstatn_org_id = tsmalp.tsmstatn0org_id "
+    "AND tsmalp.tsmstatn0is_number = tsmstatn.tsmstatn_is_number "
+    "AND (tsmalp.sequence_number > 0 OR tsmalp.tsmpipe_is_number > 0 "
+    "OR tsmalp.tsmwell_is_number > 0) "
+    "ORDER BY tsmalp.type_code";
+
+std::string cell(ui::FlexGrid& grid, int col)
+{
+    return grid.textMatrix(grid.row(), col);
+}
+
+}  // namespace
+
+bool frmStart::runStationQuery()
+{
+    const std::string org = base::rtrim(program.frmLogon().lblOrganizationSelect.caption());
+    AdodcStation.setRecordSource(kStationQuery,
+                                 {org, org, org, org, base::rtrim(lblProjectID.caption())});
+    try {
+        AdodcStation.refresh();
+    } catch (const base::DatabaseError& e) {
+        // The last project's stations must not stand for this one's.
+        MSHFlexStation.setVisible(false);
+        showDatabaseError(e);
+        return false;
+    }
+    MSHFlexStation.setVisible(true);
+    setBusy(false);
+    return true;
+}
+
+void frmStart::MSHFlexProjects_Click()
+{
+    txtVisitNumber.setText("");
+    lblVisitNumber.setCaption("");
+    lblStationIDSelect.setCaption("");
+    lblStationIdSelectName.setCaption("");
+    cmdVisitCheck.setEnabled(false);
+    lblALP.setCaption("");
+    lblAlpPoint.setCaption("");
+    frameLocation.setVisible(false);
+    cmdSave.setEnabled(false);
+    for (ui::Frame* f : {&frameDateTimeOptions, &frameCalendar, &frameStopDate, &frameTime,
+                         &frameTimeDateDisplay, &frameChangeDate})
+        f->setVisible(false);
+    connect(AdodcStation);
+    lblProjectID.setCaption(cell(MSHFlexProjects, 0));
+    lblProjectName.setCaption(cell(MSHFlexProjects, 1));
+    runStationQuery();
+}
+
+void frmStart::lstProjects_Click()
+{
+    connect(AdodcStation);
+    for (int i = 0; i < lstProjects.listCount(); ++i) {
+        if (!lstProjects.selected(i))
+            continue;
+        const std::string item = lstProjects.list(i);
+        lblProjectID.setCaption(base::trim(base::left(item, 8)));
+        lblProjectName.setCaption(base::trim(base::mid(item, 9, 60)));
+        txtVisitNumber.setText("");
+        lblVisitNumber.setCaption("");
+        cmdVisitCheck.setEnabled(false);
+        lblStationIDSelect.setCaption("");
+        lblStationIdSelectName.setCaption("");
+    }
+    runStationQuery();
+}
+
+void frmStart::MSHFlexStation_Click()
+{
+    lblStation.setVisible(true);
+    lblStationIDSelect.setVisible(true);
+    lblStationIdSelectName.setVisible(true);
+    lblStationIDSelect.setCaption(base::trim(cell(MSHFlexStation, 0)));
+    const std::string name = base::trim(cell(MSHFlexStation, 1));
+    lblStationIdSelectName.setCaption(name);
+    program.frmActivity().lblStationName.setCaption(name);
+    lblStationIsNumber.setCaption(base::trim(cell(MSHFlexStation, 2)));
+    connect(AdodcALP);
+    frameTime.setVisible(false);
+    frameStopDate.setVisible(false);
+    frameLocation.setVisible(false);
+    const bool pointsLoaded = loadLocationPoints();
+    program.frmSampleOptions().lblLocation.setCaption("");
+    if (!pointsLoaded) {
+        // Without the station's points no visit can be set up: offer none until a pick works.
+        txtVisitNumber.setText("");
+        for (ui::Control* c : std::initializer_list<ui::Control*>{
+                 &lblVisit, &lblVisitNumber, &txtVisitNumber, &cmdVisitCheck, &cmdKavNext})
+            c->setVisible(false);
+        return;
+    }
+
+    if (program.frmLogon().chkBatch.value() != 1 && kavMode()) {
+        cmdKavNext.setVisible(true);
+        cmdKavNext.setEnabled(true);
+        return;
+    }
+    frameVisit.setVisible(false);
+    frameTimeDateDisplay.setVisible(false);
+    txtVisitNumber.setText("");
+    lblVisit.setVisible(true);
+    lblVisitNumber.setVisible(true);
+    txtVisitNumber.setVisible(true);
+    cmdVisitCheck.setVisible(true);
+    cmdVisitCheck.setEnabled(false);
+    txtVisitNumber.setFocus();
+}
+
+bool frmStart::loadLocationPoints()
+{
+    AdodcALP.setRecordSource(kLocationPointQuery, {base::rtrim(lblStationIDSelect.caption())});
+    try {
+        AdodcALP.refresh();
+    } catch (const base::DatabaseError& e) {
+        m_alpPoints = 0;
+        MSHFlexALP.clear();
+        MSHFlexALP.setRows(1);
+        showDatabaseError(e);
+        return false;
+    }
+    m_alpPoints = AdodcALP.recordset().rows.size();
+    return true;
+}
+
+}  // namespace rl

@@ -1,0 +1,148 @@
+// The visit number, its check against the visits recorded for the station on this trip, and
+// the visit-state reset that emptying the number runs.
+#include "base/Text.h"
+#include "context/Program.h"
+#include "results/frmDataEntry.h"
+#include "sample/frmSampleOptions.h"
+#include "visit/frmStart.h"
+
+namespace rl {
+
+namespace {
+
+// The visits recorded for this station on this trip: a number used on another trip is free.
+const char* const kVisitQuery =
+    "SELECT DISTINCT tsrstvst.id_number "
+    "FROM tsrstvst, tsmstatn, tsrtrip "
+    "WHERE tsrstvst.tsrtrip_org_id = tsmstatn.tsmstatn_org_id "
+    "AND tsrstvst.tsmstatn_is_number = tsmstatn.tsmstatn_is_number "
+    "AND tsrstvst.tsrtrip_org_id = tsrtrip.tsrtrip_org_id "
+    "AND tsrstvst.tsrtrip_is_number = tsrtrip.tsrtrip_is_number "
+    "AND RTRIM(tsrtrip.id_code) = ? "
+    "AND RTRIM(tsmstatn.identification_cd) = ?";
+
+}  // namespace
+
+void frmStart::txtVisitNumber_Change()
+{
+    if (!txtVisitNumber.text().empty()) {
+        cmdVisitCheck.setEnabled(true);
+        program.frmDataEntry().lblVisitNumber.setCaption(txtVisitNumber.text());
+        return;
+    }
+    optChangeDateYes.setValue(false);
+    optChangeDateNo.setValue(false);
+    cmdSave.setEnabled(false);
+    program.frmSampleOptions().lblLocation.setCaption("");
+    txtALP.setText("");
+    lblAlpPoint.setCaption("");
+    frameLocation.setVisible(false);
+    for (ui::Frame* f : {&frameVisit, &frameChangeDate, &frameDateTimeOptions, &frameTime,
+                         &frameStopDate, &frameTimeDateDisplay})
+        f->setVisible(false);
+    cmdVisitCheck.setEnabled(false);
+    lblVisitNumber.setCaption("");
+    resetVisitTimes();
+}
+
+void frmStart::txtVisitNumber_Click()
+{
+    optChangeDateYes.setValue(false);
+    optChangeDateNo.setValue(false);
+    cmdSave.setEnabled(false);
+    for (ui::Frame* f : {&frameVisit, &frameChangeDate, &frameDateTimeOptions, &frameTime,
+                         &frameStopDate, &frameTimeDateDisplay})
+        f->setVisible(false);
+    cmdVisitCheck.setEnabled(false);
+    lblVisitNumber.setCaption("");
+    txtVisitNumber.setText("");
+    txtStopMinute.setVisible(false);
+    resetVisitTimes();
+}
+
+// Steps shared by both resets: no arrival or departure is left, and the entry starts afresh.
+void frmStart::resetVisitTimes()
+{
+    for (ui::Label* l : {&lblStartDate, &lblStartTime, &lblStartTimeZone, &lblStopDate,
+                         &lblStopTime, &lblStopTimeZone}) {
+        l->setCaption("");
+        l->setVisible(false);
+    }
+    for (ui::Label* l : {&lblStartDateCaption, &lblStartTimeCaption, &lblStopDateCaption,
+                         &lblStopTimeCaption, &lblStopTimeZoneCaption})
+        l->setVisible(false);
+    for (ui::Label* l : {&lblStartHour, &lblStartMinute, &lblStopHour, &lblStopMinute})
+        l->setCaption("");
+    lstStartTimeZone.setVisible(false);
+    txtStopHour.setText("");
+    txtStopMinute.setText("");
+    lblStopHourLabel.setVisible(true);
+    lblStopMinuteLabel.setVisible(true);
+    txtStopHour.setVisible(false);
+    lstStopTimeZone.setVisible(false);
+    lblStartTimeZoneCaption.setVisible(false);
+    lblStartTimeZone.setCaption("");
+    lblStopTimeZoneCaption.setVisible(false);
+    lblStopTimeZone.setCaption("");
+    lblHourLabel.setVisible(true);
+    lblMinuteLabel.setVisible(true);
+    txtStartHour.setText("");
+    txtStartHour.setVisible(true);
+    txtStartMinute.setText("");
+    txtStartMinute.setVisible(true);
+    // The boxes' own handling may have composed a lone minute part; the visit has no time.
+    for (ui::Label* l : {&lblStartTime, &lblStopTime, &lblStartHour, &lblStartMinute,
+                         &lblStopHour, &lblStopMinute})
+        l->setCaption("");
+    // Dates of an earlier visit take no part in this visit's order check.
+    lblStartValidate.setCaption("");
+    lblStopValidate.setCaption("");
+}
+
+void frmStart::cmdVisitCheck_Click()
+{
+    connect(AdodcVisit);
+    AdodcVisit.setRecordSource(kVisitQuery, {base::rtrim(lblTripSelect.caption()),
+                                             base::rtrim(lblStationIDSelect.caption())});
+    try {
+        AdodcVisit.refresh();
+    } catch (const base::DatabaseError& e) {
+        // Nothing is accepted unchecked; the number stays for another try.
+        showDatabaseError(e);
+        return;
+    }
+    // The notice tells the result of this check, not of an earlier one.
+    frameVisit.setVisible(false);
+    const int recorded = static_cast<int>(AdodcVisit.recordset().rows.size());
+    for (int r = 0; r < recorded; ++r) {
+        MSHFlexVisit.setRow(r);
+        if (base::trim(MSHFlexVisit.textMatrix(r, 0)) != txtVisitNumber.text())
+            continue;
+        frameVisit.setVisible(true);
+        lblVisitNumber.setCaption("");
+        frameChangeDate.setVisible(false);
+        optChangeDateYes.setValue(false);
+        optChangeDateNo.setValue(false);
+        cmdSave.setEnabled(false);
+        txtVisitNumber.setFocus();
+    }
+    const bool refused = frameVisit.visible();
+    if (!refused) {
+        lblVisitNumber.setCaption(txtVisitNumber.text());
+        optChangeDateYes.setValue(false);
+        optChangeDateNo.setValue(false);
+    }
+    if (!refused && m_alpPoints >= 2) {
+        frameLocation.setVisible(true);
+        frameChangeDate.setVisible(false);
+    }
+    if ((!refused && m_alpPoints == 1) || m_alpPoints == 0) {
+        frameLocation.setVisible(false);
+        frameChangeDate.setVisible(true);
+    }
+    if (refused)
+        frameChangeDate.setVisible(false);
+    cmdVisitCheck.setEnabled(false);
+}
+
+}  // namespace rl

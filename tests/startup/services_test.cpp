@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "StartupFixture.h"
+
+namespace test {
+namespace {
+
+TEST(TileBackground, CoversTheWholeAreaColumnByColumn)
+{
+    ui::Environment env;
+    ui::Form form(env, "frmTest");
+    ui::Image image(form, "Image1");
+    image.setPicture("tile", 96, 96);  // 1440 twips
+
+    form.setSize(2880, 1500);
+    const auto tiles = rl::TileBackground(form, image);
+    // Right edge exactly on a tile boundary still gets its (clipped) tile.
+    std::vector<std::pair<int, int>> at;
+    for (const auto& t : tiles) {
+        at.emplace_back(t.x, t.y);
+        EXPECT_EQ(t.width, 1440);
+        EXPECT_EQ(t.height, 1440);
+    }
+    EXPECT_EQ(at, (std::vector<std::pair<int, int>>{
+                      {0, 0}, {0, 1440}, {1440, 0}, {1440, 1440}, {2880, 0}, {2880, 1440}}));
+
+    image.setPicture("none", 0, 0);
+    EXPECT_TRUE(rl::TileBackground(form, image).empty());
+}
+
+struct RecordingViewer : platform::HelpViewer {
+    std::vector<std::string> opened;
+    void showHelp(const std::string& p) override { opened.push_back(p); }
+};
+
+class Help : public StartupFixture {};
+
+TEST_F(Help, ThePlatformsViewerGetsTheHelpFile)
+{
+    RecordingViewer viewer;
+    tp.platform.setHelp(&viewer);
+    tp.program.start();
+    user.openMenu(logon().mnuHelp);
+    EXPECT_EQ(viewer.opened, std::vector<std::string>{"c:\\reedlark\\REEDlark.HLP"});
+    EXPECT_FALSE(tp.program.isLoaded("frmHelp"));
+}
+
+TEST_F(Help, WithoutAViewerTheHelpScreenShowsTheFile)
+{
+    writeBytes(tp.path("c:\\reedlark\\REEDlark.HLP"), "Reedlark Help\r\nFiles > New\r\n");
+    tp.program.start();
+    user.openMenu(logon().mnuHelp);
+    auto& help = tp.program.frmHelp();
+    EXPECT_TRUE(help.visible());
+    EXPECT_EQ(help.txtHelp.text(), "Reedlark Help\nFiles > New\n");
+    EXPECT_TRUE(logon().visible());
+    user.click(help.cmdClose);
+    EXPECT_FALSE(help.visible());
+}
+
+TEST_F(Help, AMissingHelpFileIsToldOnTheHelpScreen)
+{
+    tp.program.start();
+    user.openMenu(logon().mnuHelp);
+    auto& help = tp.program.frmHelp();
+    EXPECT_TRUE(help.visible());
+    EXPECT_NE(help.txtHelp.text().find("c:\\reedlark\\REEDlark.HLP"), std::string::npos);
+    EXPECT_FALSE(tp.program.ended());
+}
+
+TEST(HelpFile, TheInstalledHelpTextIsThere)
+{
+    const std::string text = readBytes(std::string(REEDLARK_SOURCE_DIR) + "/data/root/REEDlark.HLP");
+    EXPECT_NE(text.find("Reedlark"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace test

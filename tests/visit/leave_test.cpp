@@ -1,0 +1,156 @@
+#include "VisitFixture.h"
+
+namespace visittest {
+
+TEST_F(VisitScreen, ContinueHandsTheVisitToTheActivityAndResultScreens)
+{
+    s.lblTripStopDateDisplay.setCaption("10-03-2004");
+    tp.program.frmDataEntry().chkField.setValue(1);  // the previous activity's type
+    pickStation(0, 1);
+    checkVisit("7");
+    user.click(s.optChangeDateYes);
+    user.click(s.optStopDate);
+    user.pickDate(s.VisitStartCalendar, {2004, 10, 1});
+    user.click(s.optStartDate);
+    user.pickDate(s.VisitStartCalendar, {2004, 9, 30});
+    tp.platform.file1().openAppend("c:\\reedlark\\batchfile\\fall.txt");
+
+    user.click(s.cmdSave);
+
+    auto& activity = tp.program.frmActivity();
+    auto& dataEntry = tp.program.frmDataEntry();
+    EXPECT_FALSE(s.visible());
+    EXPECT_TRUE(activity.visible());
+    EXPECT_EQ(dataEntry.lblVisit.caption(), "7");
+    EXPECT_EQ(dataEntry.lblVisitNumber.caption(), "7");
+    EXPECT_EQ(dataEntry.lblsite.caption(), "STN-B");
+    EXPECT_EQ(activity.lblTripId.caption(), "TRIP01         ");
+    EXPECT_EQ(activity.lblVisit.caption(), "7");
+    EXPECT_EQ(activity.lblTripStartDate.caption(), "09-28-2004");
+    EXPECT_EQ(activity.lblTripStopDate.caption(), "10-03-2004");
+    EXPECT_EQ(activity.lblVisitStartDate.caption(), "09-30-2004");
+    EXPECT_EQ(activity.lblVisitStopDate.caption(), "10-01-2004");
+    EXPECT_EQ(activity.lblStationID.caption(), "STN-B");
+    EXPECT_FALSE(activity.frameKav.visible());
+    EXPECT_TRUE(activity.optField.value());
+    EXPECT_TRUE(activity.txtNewActivity.seen());
+    EXPECT_FALSE(tp.platform.file1().isOpen());
+
+    // Left for the next visit: main page, date frames and "Continue =>" closed.
+    EXPECT_FALSE(s.cmdSave.enabled());
+    EXPECT_FALSE(s.frameStart.visible());
+    EXPECT_EQ(s.lblStopDateCheck.caption(), "");
+    EXPECT_FALSE(tp.program.ended());
+}
+
+TEST_F(VisitScreen, ContinueWithAnActivityAlreadySetOnlySwitchesScreens)
+{
+    auto& activity = tp.program.frmActivity();
+    activity.txtNewActivity.setText("ACT-1");
+    activity.lblStationID.setCaption("STN-A");
+    pickStation(0, 1);
+    checkVisit("7");
+    user.click(s.optChangeDateNo);
+
+    user.click(s.cmdSave);
+
+    EXPECT_TRUE(activity.visible());
+    EXPECT_FALSE(s.visible());
+    EXPECT_EQ(activity.lblVisit.caption(), "7");
+    EXPECT_EQ(activity.lblStationID.caption(), "STN-A");  // not handed on again
+    EXPECT_EQ(activity.txtNewActivity.text(), "ACT-1");
+    EXPECT_TRUE(s.cmdSave.enabled());
+}
+
+TEST_F(VisitScreen, SameActivityGoesToTheResultScreenWithItsTypePreset)
+{
+    s.chkSameActivity.setValue(1);
+    tp.program.frmActivity().lblActivityCategory.setCaption("Routine Sample");
+    pickStation(0, 1);
+    checkVisit("7");
+    user.click(s.optChangeDateNo);
+
+    user.click(s.cmdSave);
+
+    auto& result = tp.program.frmResult();
+    EXPECT_TRUE(result.visible());
+    EXPECT_FALSE(s.visible());
+    EXPECT_EQ(result.chkSamples.value(), 1);
+    EXPECT_EQ(result.chkField.value() + result.chkBiological.value() + result.chkHabitat.value(), 0);
+    EXPECT_TRUE(result.chkHabitat.enabled());
+}
+
+TEST_F(VisitScreen, KavRoadSkipsTheVisitAndHandsOnTheProject)
+{
+    useKav();
+    pickStation(0, 1);  // one location point
+
+    EXPECT_FALSE(s.txtVisitNumber.seen());
+    ASSERT_TRUE(s.cmdKavNext.usable());
+    user.click(s.cmdKavNext);
+    EXPECT_FALSE(s.frameLocation.seen());
+    EXPECT_FALSE(s.frameChangeDate.seen());
+    EXPECT_EQ(tp.program.frmProject().lblSelectedProjectId.caption(), "PROJ1   ");
+    EXPECT_EQ(tp.program.frmProject().lblProjectName.caption(), "River Survey");
+
+    tp.program.frmDataEntry().lblVisit.setCaption("earlier");
+    user.click(s.cmdSave);
+    auto& activity = tp.program.frmActivity();
+    EXPECT_TRUE(activity.frameKav.visible());
+    EXPECT_EQ(activity.lblVisit.caption(), "");
+    EXPECT_EQ(activity.lblTripId.caption(), "");
+    EXPECT_EQ(tp.program.frmDataEntry().lblVisit.caption(), "earlier");
+    EXPECT_EQ(activity.lblStationID.caption(), "STN-B");
+}
+
+TEST_F(VisitScreen, KavStationWithSeveralPointsGoesThroughTheLocationStep)
+{
+    useKav();
+    pickStation(0, 0);
+    user.click(s.cmdKavNext);
+    ASSERT_TRUE(s.frameLocation.seen());
+    EXPECT_FALSE(s.cmdSave.usable());
+
+    user.pickRow(s.MSHFlexALP, 2);
+    user.click(s.cmdAlpNext);
+    EXPECT_FALSE(s.frameChangeDate.seen());
+    EXPECT_TRUE(s.cmdSave.usable());
+
+    // A second station pick keeps the point; only the sample screen's copy is cleared.
+    user.pickRow(s.MSHFlexStation, 1);
+    EXPECT_EQ(s.lblALP.caption(), "SAMPLING");
+    EXPECT_EQ(s.txtALP.text(), "3");
+    EXPECT_EQ(tp.program.frmSampleOptions().lblLocation.caption(), "");
+}
+
+TEST_F(VisitScreen, QuitAsksAndYesClosesFilesAndEnds)
+{
+    user.openMenu(s.mnuQuit);
+    ASSERT_TRUE(s.frameQuit.seen());
+    EXPECT_EQ(s.lblQuit.caption(),
+              "Are You Sure You Want To Quit Reedlark?  Data Entered For Previous Activities "
+              "Will Still Be Saved.");
+    user.click(s.cmdNo);
+    EXPECT_FALSE(s.frameQuit.seen());
+    EXPECT_FALSE(tp.program.ended());
+
+    tp.platform.file1().openAppend("c:\\reedlark\\batchfile\\fall.txt");
+    tp.platform.file1().writeLine("Station ID,STN-A,");
+    user.openMenu(s.mnuQuit);
+    user.click(s.cmdYes);
+    EXPECT_TRUE(tp.program.ended());
+    EXPECT_FALSE(tp.platform.file1().isOpen());
+    EXPECT_EQ(tp.file("c:\\reedlark\\batchfile\\fall.txt"), "Station ID,STN-A,\r\n");
+}
+
+TEST_F(VisitScreen, QuitFromTheDatePageIsSeenBackOnTheMainPage)
+{
+    readyForDates();
+    user.click(s.optChangeDateYes);
+    user.openMenu(s.mnuQuit);
+    EXPECT_FALSE(s.frameQuit.seen());
+    user.click(s.cmdClose);
+    EXPECT_TRUE(s.frameQuit.seen());
+}
+
+}  // namespace visittest

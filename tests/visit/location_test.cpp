@@ -1,0 +1,78 @@
+#include "VisitFixture.h"
+
+namespace visittest {
+
+class LocationPoint : public VisitScreen {
+protected:
+    void SetUp() override
+    {
+        pickStation(0, 0);
+        checkVisit("3");
+        ASSERT_TRUE(s.frameLocation.seen());
+    }
+    std::vector<std::string> point() const
+    {
+        return {s.lblALP.caption(), s.txtALP.text(), s.lblAlpPoint.caption(),
+                s.lblSequence.caption()};
+    }
+    std::string location() { return tp.program.frmSampleOptions().lblLocation.caption(); }
+};
+
+TEST_F(LocationPoint, EachTypeFillsThePointItsWay)
+{
+    // rows: 0 END OF PIPE 88, 1 OTHER POINT, 2 SAMPLING 3, 3 WELL HEAD 77, 4 WELL HEAD 99
+    EXPECT_FALSE(s.cmdAlpNext.usable());
+
+    user.pickRow(s.MSHFlexALP, 3);
+    EXPECT_EQ(point(), (std::vector<std::string>{"WELL HEAD", "77", "W-0077", ""}));
+    EXPECT_EQ(location(), "WELL HEAD           ");  // as the grid shows it
+    EXPECT_EQ(db.last("tsmwell")->params, (std::vector<std::string>{"ORGA", "77"}));
+    EXPECT_TRUE(s.cmdAlpNext.usable());
+
+    user.pickRow(s.MSHFlexALP, 2);
+    EXPECT_EQ(point(), (std::vector<std::string>{"SAMPLING", "3", "3", "3"}));
+
+    user.pickRow(s.MSHFlexALP, 0);
+    EXPECT_EQ(point(), (std::vector<std::string>{"END OF PIPE", "88", "P-0088", ""}));
+    EXPECT_EQ(db.last("tsmpipe")->params, (std::vector<std::string>{"ORGA", "88"}));
+
+    // A well the lookup does not find keeps its internal number, without a message.
+    user.pickRow(s.MSHFlexALP, 4);
+    EXPECT_EQ(point(), (std::vector<std::string>{"WELL HEAD", "99", "99", ""}));
+    EXPECT_FALSE(s.frameDatabaseError.seen());
+
+    // Another type names itself only; the point's number stays from the last pick.
+    user.pickRow(s.MSHFlexALP, 2);
+    user.pickRow(s.MSHFlexALP, 1);
+    EXPECT_EQ(point(), (std::vector<std::string>{"OTHER POINT", "", "3", "3"}));
+}
+
+TEST_F(LocationPoint, ClearEmptiesThePointButKeepsSequenceAndLocation)
+{
+    user.pickRow(s.MSHFlexALP, 2);
+    user.click(s.cmdALPSkip);
+    EXPECT_EQ(point(), (std::vector<std::string>{"", "", "", "3"}));
+    EXPECT_EQ(location(), "SAMPLING            ");
+    EXPECT_TRUE(s.frameLocation.seen());
+    EXPECT_TRUE(s.cmdAlpNext.usable());
+}
+
+TEST_F(LocationPoint, NextLeadsToTheDateQuestionAndThePageStays)
+{
+    user.pickRow(s.MSHFlexALP, 2);
+    user.click(s.cmdAlpNext);
+    EXPECT_TRUE(s.frameChangeDate.seen());
+    EXPECT_TRUE(s.frameLocation.seen());
+    EXPECT_FALSE(s.cmdSave.usable());
+}
+
+TEST_F(LocationPoint, FailedLookupShowsAMessageAndKeepsTheInternalNumber)
+{
+    db.failOn = "FROM tsmwell";
+    user.pickRow(s.MSHFlexALP, 3);
+    EXPECT_TRUE(s.frameDatabaseError.seen());
+    EXPECT_EQ(point(), (std::vector<std::string>{"WELL HEAD", "77", "77", ""}));
+    EXPECT_TRUE(s.cmdAlpNext.usable());
+}
+
+}  // namespace visittest
