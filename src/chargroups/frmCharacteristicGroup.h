@@ -11,6 +11,7 @@ public:
     // Fields other screens write
     ui::Label lblCharacteristicGroup{*this, "lblCharacteristicGroup"};
     ui::FlexGrid MSFlexCharacteristics{*this, "MSFlexCharacteristics"};
+    ui::Label lblTrip{*this, "lblTrip"};
 };
 
 }  // namespace rl

@@ -13,6 +13,7 @@ public:
     ui::CheckBox chkHabitat{*this, "chkHabitat", nullptr, "  Habitat Assessment"};
     ui::CheckBox chkSamples{*this, "chkSamples", nullptr, "  Samples"};
     ui::CheckBox chkBiological{*this, "chkBiological", nullptr, "  Biological/Taxon Abundance"};
+    ui::Label lblTrip{*this, "lblTrip"};
 };
 
 }  // namespace rl

@@ -14,6 +14,7 @@ public:
     ui::Label lblsite{*this, "lblsite"};
     ui::Label lblVisit{*this, "lblVisit"};
     ui::Label lblVisitNumber{*this, "lblVisitNumber"};
+    ui::Label lblTripId{*this, "lblTripId"};
 };
 
 }  // namespace rl

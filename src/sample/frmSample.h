@@ -7,6 +7,10 @@ namespace rl {
 class frmSample : public Screen {
 public:
     explicit frmSample(Program& program);
+
+    // Fields other screens write
+    ui::Label lblTrip{*this, "lblTrip"};
+    ui::Label lblFieldGearID{*this, "lblFieldGearID"};
 };
 
 }  // namespace rl

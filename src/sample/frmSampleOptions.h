@@ -10,6 +10,7 @@ public:
 
     // Fields other screens write
     ui::Label lblLocation{*this, "lblLocation"};
+    ui::Label lblTrip{*this, "lblTrip"};
 };
 
 }  // namespace rl

@@ -10,6 +10,10 @@ public:
 
     // Fields other screens write
     ui::ListBox lstProject{*this, "lstProject"};
+    ui::ListBox lstOrganization{*this, "lstOrganization"};
+    ui::CommandButton cmdOrganizationAccept{*this, "cmdOrganizationAccept", nullptr, "Next =>"};
+    ui::TextBox txtTripID{*this, "txtTripID"};
+    ui::Frame frameProjectStation{*this, "frameProjectStation"};
 };
 
 }  // namespace rl

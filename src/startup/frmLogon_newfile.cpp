@@ -3,16 +3,13 @@
 #include "context/Program.h"
 #include "reset/ResetAllScreens.h"
 #include "startup/FileName.h"
+#include "startup/OutputFolders.h"
 #include "startup/Services.h"
 #include "startup/frmLogon.h"
 
 namespace rl {
 
 namespace {
-
-const char* const kBatchFolder = "c:\\reedlark\\batchfile\\";
-const char* const kKavFolder = "c:\\reedlark\\kav\\";
-const char* const kLoggerFolder = "c:\\reedlark\\loggerfile\\";
 
 // The same file, as Windows sees names: "Data.txt" is "data.txt".
 bool listed(const ui::FileList& list, const std::string& name)

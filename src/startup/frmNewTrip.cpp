@@ -45,6 +45,7 @@ frmNewTrip::frmNewTrip(Program& program) : Screen(program, "frmNewTrip", "Creati
     frameDateDisplay.setVisible(false);
     frameTripDescription.setVisible(false);
     cmdContinue.setEnabled(false);
+    frameMessage.setVisible(false);
 
     mnuHelp.Click = [this] {
         if (auto* help = this->program.platform().help())
@@ -78,6 +79,7 @@ frmNewTrip::frmNewTrip(Program& program) : Screen(program, "frmNewTrip", "Creati
     cmdTripDescriptionBack.Click = [this] { cmdTripDescriptionBack_Click(); };
     cmdTripContinue.Click = [this] { cmdTripContinue_Click(); };
     cmdContinue.Click = [this] { cmdContinue_Click(); };
+    cmdMessageOK.Click = [this] { cmdMessageOK_Click(); };
 }
 
 void frmNewTrip::Form_Load()

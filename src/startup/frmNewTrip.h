@@ -103,6 +103,11 @@ public:
 
     ui::CommandButton cmdContinue{*this, "cmdContinue", nullptr, "Next =>"};
 
+    // A step that could not be done (the database), told on this screen.
+    ui::Frame frameMessage{*this, "frameMessage", nullptr, "Reedlark"};
+    ui::Label lblMessage{*this, "lblMessage", &frameMessage};
+    ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
+
     // Whether a row of each zone list was chosen: "< None >" is a choice with an empty code.
     bool startZoneChosen() const { return m_startZoneChosen; }
     bool stopZoneChosen() const { return m_stopZoneChosen; }
@@ -142,6 +147,7 @@ private:
     void cmdTripDescriptionBack_Click();
     void cmdTripContinue_Click();
     void cmdContinue_Click();
+    void cmdMessageOK_Click();
 
     void startTimeGate();
     void stopTimeGate();
