@@ -29,6 +29,8 @@ void frmLogon::mnuNewBatch_Click()
     ResetAllScreens(program);
     openNewFilePage();
     fileListExisting.setPath("c:\\reedlark\\batchfile");
+    // The folder may have changed since it was last read.
+    fileListExisting.refresh();
     chkBatch.setValue(1);
     chkKav.setValue(0);
     lblChoice.setCaption("Batch File");
@@ -47,6 +49,8 @@ void frmLogon::mnuNewKAV_Click()
     ResetAllScreens(program);
     openNewFilePage();
     fileListExisting.setPath("c:\\reedlark\\kav");
+    // The folder may have changed since it was last read.
+    fileListExisting.refresh();
     chkBatch.setValue(0);
     chkKav.setValue(1);
     cmdOrgNext.setEnabled(true);
@@ -127,6 +131,7 @@ void frmLogon::mnuDataLoggerNew_Click()
     lstFile.setVisible(false);
     fileListExisting.setVisible(false);
     fileExistingLogger.setVisible(false);
+    fileLogger.refresh();
     fileLogger.setVisible(true);
 
     txtNewFile.setFocus();
