@@ -2,7 +2,8 @@
 
 namespace rl {
 
-frmStandAlone::frmStandAlone(Program& program) : Screen(program, "frmStandAlone", "Not Connected to HALVEN")
+frmStandAlone::frmStandAlone(Program& program)
+    : Screen(program, "frmStandAlone", "Not Connected to HALVEN")
 {
     // Fields other screens write
     frameProjectStation.setVisible(false);

@@ -87,7 +87,8 @@ public:
             rs.columns = {"identification_cd", "name", "tsmproj_is_number"};
             std::vector<Project> rows;
             for (const TripProject& tp : tripProjects)
-                if (sameChar(tp.org, p.at(0)) && sameChar(tp.org, p.at(1)) && tp.tripNumber == p.at(2))
+                if (sameChar(tp.org, p.at(0)) && sameChar(tp.org, p.at(1)) &&
+                    tp.tripNumber == p.at(2))
                     for (const Project& pr : projects)
                         if (sameChar(pr.org, tp.org) && pr.isNumber == tp.projectNumber)
                             rows.push_back(pr);

@@ -207,7 +207,8 @@ TEST_F(Trip, AnAcceptedNewTripIdOpensTheNewTripScreenWithTheOrganizationsProject
     EXPECT_FALSE(t.frameTripDescription.visible());
     EXPECT_EQ(db.params.back(), std::vector<std::string>{"21NC01  "});
     EXPECT_EQ(t.lstTripProjects.items(),
-              (std::vector<std::string>{"AMBIENT \t\tAmbient Network", "LAKES   \t\tLake Monitoring"}));
+              (std::vector<std::string>{"AMBIENT \t\tAmbient Network",
+                                        "LAKES   \t\tLake Monitoring"}));
     EXPECT_EQ(t.lstSelectedTripProjects.listCount(), 0);
     EXPECT_EQ(t.lblOrgID.caption(), "21NC01  ");
     EXPECT_EQ(t.lblOrgName.caption(), "North Carolina Water Quality");
@@ -215,7 +216,8 @@ TEST_F(Trip, AnAcceptedNewTripIdOpensTheNewTripScreenWithTheOrganizationsProject
 
     auto& p = tp.program;
     for (const std::string& shown :
-         {t.lblTripId.caption(), start().lblTripSelect.caption(), p.frmActivity().lblTripId.caption(),
+         {t.lblTripId.caption(), start().lblTripSelect.caption(),
+          p.frmActivity().lblTripId.caption(),
           p.frmDataEntry().lblTripId.caption(), p.frmCharacteristicGroup().lblTrip.caption(),
           p.frmPortableDataLogger().lblTrip.caption(), p.frmResult().lblTrip.caption(),
           p.frmSample().lblTrip.caption(), p.frmSampleOptions().lblTrip.caption()})
@@ -335,7 +337,8 @@ TEST(TripStartDate, DatabaseDatesBecomeMonthDayYear)
         const char* from;
         const char* to;
     };
-    for (const Case& c : {Case{"2024-07-08", "07-08-2024"}, Case{"2024-07-08 00:00:00", "07-08-2024"},
+    for (const Case& c : {Case{"2024-07-08", "07-08-2024"},
+                          Case{"2024-07-08 00:00:00", "07-08-2024"},
                           Case{"07-08-2024", "07-08-2024"}, Case{"", ""},
                           Case{"2024-02-30", "2024-02-30"}})
         EXPECT_EQ(rl::tripStartDate(c.from), c.to) << c.from;
