@@ -27,6 +27,9 @@ public:
     ui::CommandButton cmdLabTest{*this, "cmdLabTest", nullptr, "Add Lab Info =>"};
     ui::CommandButton cmdChoices{*this, "cmdChoices", nullptr, "Choices"};
 
+    // Fields other screens write
+    ui::Label lblTripId{*this, "lblTripId"};
+
 };
 
 }  // namespace rl

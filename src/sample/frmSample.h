@@ -26,6 +26,9 @@ public:
     ui::ListBox lstStandGearConfiguration{*this, "lstStandGearConfiguration", &frameSampleCollection};
     ui::Frame frameGearConfigurationError{*this, "frameGearConfigurationError", &frameSampleCollection,
                                           "There are no configurations associated with this gear"};
+    // Fields other screens write
+    ui::Label lblFieldGearID{*this, "lblFieldGearID"};
+
 };
 
 }  // namespace rl

@@ -14,6 +14,11 @@ public:
     ui::Label lblVisit{*this, "lblVisit", nullptr, "Visit ID:"};
     ui::TextBox txtVisit{*this, "txtVisit"};
     ui::CommandButton cmdSave{*this, "cmdSave", nullptr, "Continue =>"};
+    // Fields other screens write
+    ui::ListBox lstProject{*this, "lstProject"};
+    ui::TextBox txtTripID{*this, "txtTripID"};
+    ui::Frame frameProjectStation{*this, "frameProjectStation"};
+
 };
 
 }  // namespace rl

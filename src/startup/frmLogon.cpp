@@ -40,6 +40,8 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
     MSHFlexOrganization.bind(AdodcOrganization);
     MSHFlexTrip.setColumns({"id_code", "tsrtrip_org_id", "name", "start_date", "tsrtrip_is_number"});
     MSHFlexTrip.bind(adodcTrip);
+    MSHFlexExistingTrip.setColumns({"id_code", "name", "start_date", "tsrtrip_is_number"});
+    MSHFlexExistingTrip.bind(AdodcExistingTrip);
 
     chkHalvenConnect.Click = [this] { chkHalvenConnect_Click(); };
     chkStandAlone.Click = [this] { chkStandAlone_Click(); };
@@ -73,6 +75,25 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
     MSHFlexOrganization.Click = [this] { MSHFlexOrganization_Click(); };
     cmdOrgBack.Click = [this] { cmdOrgBack_Click(); };
     cmdKavContinue.Click = [this] { cmdKavContinue_Click(); };
+
+    mnuBatch.Click = [this] { mnuBatch_Click(); };
+    mnuKAV.Click = [this] { mnuKAV_Click(); };
+    mnuDataLoggerOpen.Click = [this] { mnuDataLoggerOpen_Click(); };
+    fileListExisting.Click = [this] { fileListExisting_Click(); };
+    fileExistingLogger.Click = [this] { fileExistingLogger_Click(); };
+    cmdDelete.Click = [this] { cmdDelete_Click(); };
+    cmdNo.Click = [this] { cmdNo_Click(); };
+    cmdYes.Click = [this] { cmdYes_Click(); };
+    cmdAdd.Click = [this] { cmdAdd_Click(); };
+
+    chkExistingTrip.Click = [this] { chkExistingTrip_Click(); };
+    chkNewTrip.Click = [this] { chkNewTrip_Click(); };
+    txtTrip.Change = [this] { txtTrip_Change(); };
+    cmdTripAccept.Click = [this] { cmdTripAccept_Click(); };
+    cmdTripBack.Click = [this] { cmdTripBack_Click(); };
+    cmdOrgNext.Click = [this] { cmdOrgNext_Click(); };
+    MSHFlexExistingTrip.Click = [this] { MSHFlexExistingTrip_Click(); };
+    cmdTripNext.Click = [this] { cmdTripNext_Click(); };
 }
 
 void frmLogon::Form_Load()

@@ -128,6 +128,9 @@ public:
     ui::BoundGrid MSHFlexTrip{*this, "MSHFlexTrip", &frameNewTrip};
     ui::DataControl adodcTrip{*this, "adodcTrip", &frameNewTrip};
     ui::Frame FrameExistingTrip{*this, "FrameExistingTrip", nullptr, "Select Existing Trip"};
+    ui::DataControl AdodcExistingTrip{*this, "AdodcExistingTrip", &FrameExistingTrip};
+    ui::BoundGrid MSHFlexExistingTrip{*this, "MSHFlexExistingTrip", &FrameExistingTrip};
+    ui::Label lblTrip{*this, "lblTrip", &FrameExistingTrip, "Trip ID:"};
     ui::Label lblTripSelect{*this, "lblTripSelect", &FrameExistingTrip};
     ui::Label lblTripSelectName{*this, "lblTripSelectName", &FrameExistingTrip};
     ui::Label lblTripNumber{*this, "lblTripNumber", &FrameExistingTrip};
@@ -136,6 +139,9 @@ public:
                                    "<= Change Trip Options"};
     ui::CommandButton cmdTripBack{*this, "cmdTripBack", &FrameExistingTrip, "<= Back"};
     ui::Frame frameNoTrip{*this, "frameNoTrip", nullptr, "No Existing Trips"};
+    ui::Label lblNoTrip{*this, "lblNoTrip", &frameNoTrip,
+                        "There Are No Existing Trips For The Selected Organization.  Use 'Create "
+                        "New Trip' To Continue."};
     ui::Frame frameBatch{*this, "frameBatch", nullptr, "Batch Append"};
     ui::ListBox lstBatch{*this, "lstBatch", &frameBatch};
 
@@ -213,6 +219,35 @@ private:
     void cmdKavContinue_Click();
     // Fills the organization grid; false (with the message shown) when the database fails.
     bool fillOrganizations();
+
+    // Viewing and deleting existing files.
+    void mnuBatch_Click();
+    void mnuKAV_Click();
+    void openExistingFilesPage(bool kav);
+    void mnuDataLoggerOpen_Click();
+    void fileListExisting_Click();
+    void fileExistingLogger_Click();
+    bool previewFile(const std::string& path);
+    void cmdDelete_Click();
+    void cmdNo_Click();
+    void cmdYes_Click();
+
+    // Add To File.
+    void cmdAdd_Click();
+    void addToKavFile();
+    void addToBatchFile();
+
+    // Trip choice, new trip ID and existing trips.
+    void chkExistingTrip_Click();
+    void chkNewTrip_Click();
+    void txtTrip_Change();
+    void cmdTripAccept_Click();
+    void cmdTripBack_Click();
+    void cmdOrgNext_Click();
+    void MSHFlexExistingTrip_Click();
+    void cmdTripNext_Click();
+    // Asks for the trip's projects on the visit screen; false (with the message) on failure.
+    bool queryTripProjects(const std::string& organization, const std::string& tripNumber);
 
     // The logon credentials, as every query of connected work uses them.
     void connect(ui::DataControl& data, const std::string& connection);

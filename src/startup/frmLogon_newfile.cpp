@@ -3,16 +3,13 @@
 #include "context/Program.h"
 #include "reset/ResetAllScreens.h"
 #include "startup/FileName.h"
+#include "startup/OutputFolders.h"
 #include "startup/Services.h"
 #include "startup/frmLogon.h"
 
 namespace rl {
 
 namespace {
-
-const char* const kBatchFolder = "c:\\reedlark\\batchfile\\";
-const char* const kKavFolder = "c:\\reedlark\\kav\\";
-const char* const kLoggerFolder = "c:\\reedlark\\loggerfile\\";
 
 // The same file, as Windows sees names: "Data.txt" is "data.txt".
 bool listed(const ui::FileList& list, const std::string& name)
@@ -32,6 +29,8 @@ void frmLogon::mnuNewBatch_Click()
     ResetAllScreens(program);
     openNewFilePage();
     fileListExisting.setPath("c:\\reedlark\\batchfile");
+    // The folder may have changed since it was last read.
+    fileListExisting.refresh();
     chkBatch.setValue(1);
     chkKav.setValue(0);
     lblChoice.setCaption("Batch File");
@@ -50,6 +49,8 @@ void frmLogon::mnuNewKAV_Click()
     ResetAllScreens(program);
     openNewFilePage();
     fileListExisting.setPath("c:\\reedlark\\kav");
+    // The folder may have changed since it was last read.
+    fileListExisting.refresh();
     chkBatch.setValue(0);
     chkKav.setValue(1);
     cmdOrgNext.setEnabled(true);
@@ -130,6 +131,7 @@ void frmLogon::mnuDataLoggerNew_Click()
     lstFile.setVisible(false);
     fileListExisting.setVisible(false);
     fileExistingLogger.setVisible(false);
+    fileLogger.refresh();
     fileLogger.setVisible(true);
 
     txtNewFile.setFocus();

@@ -1,17 +1,404 @@
 #include "startup/frmNewTrip.h"
 
+#include "base/Text.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "visit/TimeEntry.h"
+
 namespace rl {
 
-frmNewTrip::frmNewTrip(Program& program) : Screen(program, "frmNewTrip", "New Trip")
+frmNewTrip::frmNewTrip(Program& program) : Screen(program, "frmNewTrip", "Creating New Trip")
 {
-    // Fields other screens write
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &frameProject, &frameDateTime, &frameTime, &frameDateDisplay, &frameTripDescription,
-             &lblSelectedTimeZone})
-        c->setVisible(false);
+    lstTripProjects.setSorted(true);
+    lstSelectedTripProjects.setSorted(true);
+    // The grid only holds the query's rows; the person picks from the list beside it, which
+    // carries the picked projects on to the later screens.
+    MSHFlexProject.setColumns({"identification_cd", "name"});
+    MSHFlexProject.bind(AdodcProjects);
+    MSHFlexProject.setVisible(false);
     txtStartHour.setMaxLength(2);
     txtStartMinute.setMaxLength(2);
     txtTripName.setMaxLength(60);
+    txtTripLeader.setMaxLength(30);
+    txtTripComments.setMultiLine(true);
+    txtTripOrigin.setMultiLine(true);
+
+    frameProject.setVisible(false);
+    cmdDelete.setEnabled(false);
+    cmdTripDate.setEnabled(false);
+    frameDateTime.setVisible(false);
+    frameDateTimeOptions.setVisible(false);
+    frameDates.setVisible(false);
+    frameTime.setVisible(false);
+    frameTripStopTime.setVisible(false);
+    optStartTime.setEnabled(false);
+    optStopDate.setEnabled(false);
+    optStopTime.setEnabled(false);
+    cmdTimeAccept.setEnabled(false);
+    cmdStopTime.setEnabled(false);
+    cmdOption.setEnabled(false);
+    lblTimeZone.setVisible(false);
+    lstTimeZone.setVisible(false);
+    lstStopTimeZone.setVisible(false);
+    lblSelectedTimeZone.setVisible(false);
+    lblSelectedStopTimeZone.setVisible(false);
+    frameDateDisplay.setVisible(false);
+    frameTripDescription.setVisible(false);
+    cmdContinue.setEnabled(false);
+    frameMessage.setVisible(false);
+
+    mnuHelp.Click = [this] {
+        if (auto* help = this->program.platform().help())
+            help->showHelp("c:\\reedlark\\REEDlark.HLP");
+    };
+    mnuFileInfo.Click = [this] { this->program.frmFileType().show(); };
+
+    lstTripProjects.Click = [this] { lstTripProjects_Click(); };
+    MSHFlexProject.Click = [this] { MSHFlexProject_Click(); };
+    lstSelectedTripProjects.Click = [this] { lstSelectedTripProjects_Click(); };
+    cmdDelete.Click = [this] { cmdDelete_Click(); };
+    cmdTripDate.Click = [this] { cmdTripDate_Click(); };
+    optStartDate.Click = [this] { optStartDate_Click(); };
+    optStartTime.Click = [this] { optStartTime_Click(); };
+    optStopDate.Click = [this] { optStopDate_Click(); };
+    optStopTime.Click = [this] { optStopTime_Click(); };
+    Calendar1.Click = [this] { Calendar1_Click(); };
+    txtStartHour.Change = [this] { txtStartHour_Change(); };
+    txtStartMinute.Change = [this] { txtStartMinute_Change(); };
+    lstTimeZone.Click = [this] { lstTimeZone_Click(); };
+    cmdTimeAccept.Click = [this] { cmdTimeAccept_Click(); };
+    cmdStartTimeClear.Click = [this] { cmdStartTimeClear_Click(); };
+    txtStopHour.Change = [this] { txtStopHour_Change(); };
+    txtStopMinute.Change = [this] { txtStopMinute_Change(); };
+    lstStopTimeZone.Click = [this] { lstStopTimeZone_Click(); };
+    cmdStopTime.Click = [this] { cmdStopTime_Click(); };
+    cmdStopTimeClear.Click = [this] { cmdStopTimeClear_Click(); };
+    cmdBack.Click = [this] { cmdBack_Click(); };
+    cmdOption.Click = [this] { cmdOption_Click(); };
+    txtTripName.Change = [this] { txtTripName_Change(); };
+    cmdTripDescriptionBack.Click = [this] { cmdTripDescriptionBack_Click(); };
+    cmdTripContinue.Click = [this] { cmdTripContinue_Click(); };
+    cmdContinue.Click = [this] { cmdContinue_Click(); };
+    cmdMessageOK.Click = [this] { cmdMessageOK_Click(); };
+}
+
+void frmNewTrip::Form_Load()
+{
+    Calendar1.setValue(program.platform().clock().today());
+    fillTimeZoneList(lstTimeZone);
+    fillTimeZoneList(lstStopTimeZone);
+}
+
+bool frmNewTrip::standAlone() const
+{
+    return program.frmLogon().chkStandAlone.value() == 1;
+}
+
+std::string frmNewTrip::projectIdOf(const std::string& item) const
+{
+    return standAlone() ? base::trim(base::mid(item, 9, 9)) : base::trim(base::mid(item, 1, 8));
+}
+
+// ---- Project page
+
+void frmNewTrip::lstTripProjects_Click()
+{
+    const std::string item = lstTripProjects.text();
+    lstSelectedTripProjects.addItem(item);
+    lblTripProjectID.setCaption(projectIdOf(item));
+    if (!standAlone())
+        lblProjectName.setCaption(base::trim(base::mid(item, 9, 60)));
+    cmdTripDate.setEnabled(true);
+    for (int i = 0; i < lstTripProjects.listCount(); ++i) {
+        if (projectIdOf(lstTripProjects.list(i)) == lblTripProjectID.caption()) {
+            lstTripProjects.removeItem(i);
+            break;
+        }
+    }
+}
+
+void frmNewTrip::MSHFlexProject_Click()
+{
+    const int r = MSHFlexProject.row();
+    lblTripProjectID.setCaption(base::trim(MSHFlexProject.textMatrix(r, 0)));
+    lblProjectName.setCaption(base::trim(MSHFlexProject.textMatrix(r, 1)));
+    cmdTripDate.setEnabled(true);
+}
+
+void frmNewTrip::lstSelectedTripProjects_Click()
+{
+    const std::string item = lstSelectedTripProjects.text();
+    lblTripProjectDelete.setCaption(standAlone() ? projectIdOf(item) : base::trim(item));
+    cmdDelete.setEnabled(true);
+}
+
+void frmNewTrip::cmdDelete_Click()
+{
+    // The marked project goes back to the available list whole, on either road.
+    const std::string marked = lblTripProjectDelete.caption();
+    for (int i = 0; i < lstSelectedTripProjects.listCount(); ++i) {
+        const std::string item = lstSelectedTripProjects.list(i);
+        const bool match = standAlone() ? projectIdOf(item) == marked : base::trim(item) == marked;
+        if (match) {
+            lstSelectedTripProjects.removeItem(i);
+            lstTripProjects.addItem(item);
+            break;
+        }
+    }
+    cmdDelete.setEnabled(false);
+    lblTripProjectDelete.setCaption("");
+    cmdTripDate.setEnabled(!lstSelectedTripProjects.list(0).empty());
+}
+
+void frmNewTrip::cmdTripDate_Click()
+{
+    auto& start = program.frmStart();
+    auto& project = program.frmProject();
+    auto& standAloneScreen = program.frmStandAlone();
+    start.lstProjects.clear();
+    project.lstProjects.clear();
+    standAloneScreen.lstProject.clear();
+    frameProject.setVisible(false);
+    frameDateTime.setVisible(true);
+    frameDateTimeOptions.setVisible(true);
+    start.lstProjects.setVisible(true);
+    project.lstProjects.setVisible(true);
+    for (const std::string& item : lstSelectedTripProjects.items()) {
+        if (item.empty())
+            continue;
+        start.lstProjects.addItem(item);
+        project.lstProjects.addItem(item);
+        standAloneScreen.lstProject.addItem(item);
+    }
+}
+
+// ---- Date and time page
+
+void frmNewTrip::optStartDate_Click()
+{
+    frameTime.setVisible(false);
+    frameTripStopTime.setVisible(false);
+    frameDates.setCaption("New Trip Start Date");
+    frameDates.setVisible(true);
+    frameDateDisplay.setVisible(true);
+}
+
+void frmNewTrip::optStopDate_Click()
+{
+    frameDates.setCaption("New Trip Stop Date");
+    frameDates.setVisible(true);
+    frameTime.setVisible(false);
+    frameTripStopTime.setVisible(false);
+}
+
+void frmNewTrip::optStartTime_Click()
+{
+    cmdOption.setEnabled(false);
+    frameDates.setVisible(false);
+    frameTripStopTime.setVisible(false);
+    frameTime.setCaption("New Trip Start Time");
+    frameTime.setVisible(true);
+    txtStartHour.setFocus();
+}
+
+void frmNewTrip::optStopTime_Click()
+{
+    cmdOption.setEnabled(false);
+    frameDates.setVisible(false);
+    frameTime.setVisible(false);
+    frameTripStopTime.setVisible(true);
+    txtStopHour.setFocus();
+}
+
+void frmNewTrip::Calendar1_Click()
+{
+    const std::string date = dateField(Calendar1.value());
+    if (optStartDate.value()) {
+        lblNewTripStartDate.setCaption(date);
+        cmdOption.setEnabled(true);
+        optStartTime.setEnabled(true);
+        optStopDate.setEnabled(true);
+    } else if (optStopDate.value()) {
+        lblNewTripStopDate.setCaption(date);
+        if (!lblNewTripStartTime.caption().empty())
+            optStopTime.setEnabled(true);
+    }
+}
+
+void frmNewTrip::setStartZone(bool chosen, const std::string& code)
+{
+    m_startZoneChosen = chosen;
+    lblSelectedTimeZone.setCaption(code);
+}
+
+void frmNewTrip::setStopZone(bool chosen, const std::string& code)
+{
+    m_stopZoneChosen = chosen;
+    lblSelectedStopTimeZone.setCaption(code);
+}
+
+void frmNewTrip::startTimeGate()
+{
+    const bool complete = !txtStartHour.text().empty() && !txtStartMinute.text().empty();
+    if (complete && m_startZoneChosen)
+        cmdTimeAccept.setEnabled(true);
+    if (!complete || !m_startZoneChosen) {
+        cmdTimeAccept.setEnabled(false);
+        cmdContinue.setEnabled(false);
+    }
+}
+
+void frmNewTrip::txtStartHour_Change()
+{
+    if (txtStartMinute.text().empty() && !txtStartHour.text().empty()) {
+        txtStartMinute.setText("00");
+        lblTimeZone.setVisible(true);
+        lstTimeZone.setVisible(true);
+    }
+    if (txtStartHour.text().empty() || txtStartMinute.text().empty()) {
+        setStartZone(false, "");
+        lblNewTripStartTimeZone.setCaption("");
+    }
+    startTimeGate();
+}
+
+void frmNewTrip::txtStartMinute_Change()
+{
+    startTimeGate();
+}
+
+void frmNewTrip::lstTimeZone_Click()
+{
+    setStartZone(true, timeZoneCode(lstTimeZone.text()));
+    if (!txtStartHour.text().empty() && !txtStartMinute.text().empty())
+        cmdTimeAccept.setEnabled(true);
+}
+
+void frmNewTrip::cmdTimeAccept_Click()
+{
+    txtStartHour.setText(padTimePart(txtStartHour.text()));
+    txtStartMinute.setText(padTimePart(txtStartMinute.text()));
+    if (optStartTime.value()) {
+        lblNewTripStartTime.setCaption(txtStartHour.text() + txtStartMinute.text());
+        lblNewTripStartTimeZone.setCaption(base::trim(lblSelectedTimeZone.caption()));
+        cmdOption.setEnabled(true);
+        optStopTime.setEnabled(true);
+    }
+}
+
+void frmNewTrip::cmdStartTimeClear_Click()
+{
+    cmdOption.setEnabled(true);
+    txtStartHour.setText("");
+    txtStartMinute.setText("");
+    lstTimeZone.setVisible(false);
+    setStartZone(false, "");
+    lblNewTripStartTime.setCaption("");
+    lblNewTripStartTimeZone.setCaption("");
+    setStopZone(false, "");
+    lblNewTripStopTime.setCaption("");
+    lblNewTripStopTimeZone.setCaption("");
+    frameTime.setVisible(false);
+    optStartDate.setValue(false);
+    optStartTime.setValue(false);
+    optStopDate.setValue(false);
+    optStopTime.setValue(false);
+    optStopTime.setEnabled(false);
+}
+
+void frmNewTrip::stopTimeGate()
+{
+    const bool complete = !txtStopHour.text().empty() && !txtStopMinute.text().empty();
+    if (complete && m_stopZoneChosen)
+        cmdStopTime.setEnabled(true);
+    if (!complete || !m_stopZoneChosen) {
+        cmdStopTime.setEnabled(false);
+        cmdContinue.setEnabled(false);
+    }
+}
+
+void frmNewTrip::txtStopHour_Change()
+{
+    if (txtStopMinute.text().empty() && !txtStopHour.text().empty()) {
+        txtStopMinute.setText("00");
+        lstStopTimeZone.setVisible(true);
+        cmdStopTime.setEnabled(false);
+    }
+    if (txtStopHour.text().empty() || txtStopMinute.text().empty()) {
+        setStopZone(false, "");
+        lblNewTripStopTimeZone.setCaption("");
+    }
+    stopTimeGate();
+}
+
+void frmNewTrip::txtStopMinute_Change()
+{
+    stopTimeGate();
+}
+
+void frmNewTrip::lstStopTimeZone_Click()
+{
+    setStopZone(true, timeZoneCode(lstStopTimeZone.text()));
+    if (!txtStopHour.text().empty() && !txtStopMinute.text().empty())
+        cmdStopTime.setEnabled(true);
+}
+
+void frmNewTrip::cmdStopTime_Click()
+{
+    txtStopHour.setText(padTimePart(txtStopHour.text()));
+    txtStopMinute.setText(padTimePart(txtStopMinute.text()));
+    if (optStopTime.value()) {
+        lblNewTripStopTime.setCaption(txtStopHour.text() + txtStopMinute.text());
+        lblNewTripStopTimeZone.setCaption(base::trim(lblSelectedStopTimeZone.caption()));
+        cmdOption.setEnabled(true);
+    }
+}
+
+void frmNewTrip::cmdStopTimeClear_Click()
+{
+    cmdOption.setEnabled(true);
+    txtStopHour.setText("");
+    txtStopMinute.setText("");
+    lstStopTimeZone.setVisible(false);
+    setStopZone(false, "");
+    lblNewTripStopTime.setCaption("");
+    lblNewTripStopTimeZone.setCaption("");
+    frameTripStopTime.setVisible(false);
+    optStartDate.setValue(false);
+    optStartTime.setValue(false);
+    optStopDate.setValue(false);
+    optStopTime.setValue(false);
+}
+
+void frmNewTrip::cmdBack_Click()
+{
+    frameDateTime.setVisible(false);
+    frameProject.setVisible(true);
+}
+
+void frmNewTrip::cmdOption_Click()
+{
+    frameDateTime.setVisible(false);
+    frameTripDescription.setVisible(true);
+    txtTripName.setFocus();
+}
+
+// ---- Description page and leaving
+
+void frmNewTrip::txtTripName_Change()
+{
+    program.frmStart().lblTripSelectName.setCaption(txtTripName.text());
+}
+
+void frmNewTrip::cmdTripDescriptionBack_Click()
+{
+    frameTripDescription.setVisible(false);
+    frameDateTime.setVisible(true);
+}
+
+void frmNewTrip::cmdTripContinue_Click()
+{
+    cmdContinue.setEnabled(true);
 }
 
 }  // namespace rl

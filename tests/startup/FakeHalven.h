@@ -15,6 +15,8 @@ public:
     std::string user = "ranger";
     std::string password = "s3cret;pw";
     bool failSelects = false;
+    // Fails only the queries whose text holds this ("FROM tsrtpa", ...).
+    std::string failOn;
 
     std::vector<base::Connection> logons;
     std::vector<base::Connection> connections;
@@ -36,6 +38,20 @@ public:
                                      {"21NC01  ", "11", "AMBIENT ", "Ambient Network"},
                                      {"11NPSWRD", "20", "PARKS   ", "Park Streams"}};
 
+    struct Trip {
+        std::string org, isNumber, id, name, startDate;
+    };
+    // In the order the database keeps them: the trip query sets no order.
+    std::vector<Trip> trips = {{"21NC01  ", "302", "SUMMER-24", "Summer lakes  ", "2024-07-08"},
+                               {"21NC01  ", "301", "SPRING-24", "Spring round", "2024-04-15"},
+                               {"11NPSWRD", "401", "PK-1", "Park walk", "2024-01-20"}};
+    struct TripProject {
+        std::string org, tripNumber, projectNumber;
+    };
+    std::vector<TripProject> tripProjects = {{"21NC01  ", "301", "12"},
+                                             {"21NC01  ", "301", "11"},
+                                             {"21NC01  ", "302", "12"}};
+
     void testLogon(const base::Connection& c) override
     {
         logons.push_back(c);
@@ -49,7 +65,7 @@ public:
         connections.push_back(c);
         sqls.push_back(sql);
         params.push_back(p);
-        if (failSelects)
+        if (failSelects || (!failOn.empty() && sql.find(failOn) != std::string::npos))
             throw base::DatabaseError("08S01", "Communication link failure");
         base::ResultSet rs;
         if (sql.find("FROM tsmorgan") != std::string::npos) {
@@ -61,11 +77,29 @@ public:
             std::sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.id < b.id; });
             for (const Org& o : rows)
                 rs.rows.push_back({o.id, o.name});
+        } else if (sql.find("FROM tsrtrip") != std::string::npos) {
+            rs.columns = {"tsrtrip_org_id", "id_code", "name", "start_date", "tsrtrip_is_number"};
+            for (const Trip& t : trips)
+                if (sameChar(t.org, p.at(0)))
+                    rs.rows.push_back({t.org, t.id, t.name, t.startDate, t.isNumber});
+        } else if (sql.find("FROM tsrtpa, tsmproj") != std::string::npos) {
+            // Bound: trip organization, project organization, trip number.
+            rs.columns = {"identification_cd", "name", "tsmproj_is_number"};
+            std::vector<Project> rows;
+            for (const TripProject& tp : tripProjects)
+                if (sameChar(tp.org, p.at(0)) && sameChar(tp.org, p.at(1)) &&
+                    tp.tripNumber == p.at(2))
+                    for (const Project& pr : projects)
+                        if (sameChar(pr.org, tp.org) && pr.isNumber == tp.projectNumber)
+                            rows.push_back(pr);
+            std::sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.id < b.id; });
+            for (const Project& pr : rows)
+                rs.rows.push_back({pr.id, pr.name, pr.isNumber});
         } else if (sql.find("FROM tsmproj") != std::string::npos) {
             rs.columns = {"tsmproj_org_id", "tsmproj_is_number", "identification_cd", "name"};
             std::vector<Project> rows;
             for (const Project& pr : projects)
-                if (pr.org == p.at(0))
+                if (sameChar(pr.org, p.at(0)))
                     rows.push_back(pr);
             std::sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.id < b.id; });
             for (const Project& pr : rows)
@@ -74,6 +108,18 @@ public:
             throw base::DatabaseError("42S02", "unexpected query: " + sql);
         }
         return rs;
+    }
+
+private:
+    // CHAR columns compare without their trailing blanks, as Oracle compares them.
+    static bool sameChar(const std::string& column, const std::string& value)
+    {
+        auto rtrim = [](std::string s) {
+            while (!s.empty() && s.back() == ' ')
+                s.pop_back();
+            return s;
+        };
+        return rtrim(column) == rtrim(value);
     }
 };
 

@@ -1,0 +1,120 @@
+// Add To File: continuing an existing batch or KAV file.
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "startup/BatchAppend.h"
+#include "startup/OutputFolders.h"
+#include "startup/Services.h"
+#include "startup/VisitHandOver.h"
+#include "startup/frmLogon.h"
+
+namespace rl {
+
+void frmLogon::cmdAdd_Click()
+{
+    frameDelete.setVisible(false);
+    program.platform().closeAll();
+    if (chkKav.value() == 1)
+        addToKavFile();
+    else
+        addToBatchFile();
+}
+
+void frmLogon::addToKavFile()
+{
+    const std::string path = kKavFolder + lblSelectedFile.caption();
+    // Opening for appending would make a vanished file anew, empty, and hide the loss.
+    if (!program.platform().files().exists(path)) {
+        fileListExisting.refresh();
+        showMessage("The file " + path + " could not be found; it may have been moved or deleted.");
+        return;
+    }
+    fileListExisting.refresh();
+    if (!fillOrganizations())
+        return;
+    if (!frameAccept.visible()) {
+        FrameOrganization.setVisible(true);
+        frameOrgDisplay.setVisible(true);
+        lblKAVWarning.setVisible(true);
+        frameFiles.setVisible(false);
+    }
+}
+
+void frmLogon::addToBatchFile()
+{
+    const std::string path = kBatchFolder + lblSelectedFile.caption();
+    auto& files = program.platform().files();
+    std::vector<std::string> lines;
+    try {
+        lines = files.readLines(path);
+    } catch (const platform::FileError& e) {
+        showMessage("The file could not be read; it may have been moved or deleted. (" +
+                    std::string(e.what()) + ")");
+        return;
+    }
+    // Only a file begun for an existing trip says which trip the new lines belong to.
+    std::string why;
+    const auto header = readExistingTripHeader(lines, &why);
+    if (!header) {
+        showMessage(why);
+        return;
+    }
+    // The database is asked before the file is touched: a failure changes nothing.
+    if (!queryTripProjects(header->organization, header->tripNumber))
+        return;
+
+    lstBatch.clear();
+    for (const std::string& line : lines)
+        lstBatch.addItem(line);
+    try {
+        files.rewrite(path, retireEndMarks(lstBatch.items()));
+    } catch (const platform::FileError& e) {
+        showMessage(fileMessage(e));
+        return;
+    }
+
+    auto& start = program.frmStart();
+    lblOrganizationSelect.setCaption(header->organization);
+    lblTripSelect.setCaption(header->tripId);
+    lblTripNumber.setCaption(header->tripNumber);
+    start.lblTripNumber.setCaption(header->tripNumber);
+    lblOrganizationSelect.setVisible(true);
+    lblTrip.setVisible(true);
+    lblTripSelect.setVisible(true);
+
+    // The trip's projects are in the grid; a list left by an earlier new trip must not offer
+    // projects of another trip.
+    start.lstProjects.clear();
+    start.lstProjects.setVisible(false);
+    program.frmProject().lstProjects.clear();
+    program.frmProject().lstProjects.setVisible(false);
+
+    for (ui::DataControl* d : {&start.AdodcProject, &start.AdodcALP, &start.AdodcStation,
+                               &start.AdodcVisit})
+        connect(*d, "DSN=halven");
+    connect(start.AdodcLocationPoint, "Dsn=halven");
+    // No project is picked yet, so no station belongs to this visit.
+    start.MSHFlexStation.clear();
+    start.MSHFlexStation.setVisible(true);
+
+    hideVisitFrames(program);
+    start.lblVisit.setVisible(false);
+    start.lblStation.setVisible(true);
+    start.lblStationIDSelect.setVisible(true);
+    start.lblStationIdSelectName.setVisible(true);
+    start.cmdVisitCheck.setEnabled(false);
+    emptyVisitDates(start);
+    start.MSHFlexProjects.setVisible(true);
+
+    start.chkMoreData.setValue(1);
+    start.frameChangeDate.setVisible(false);
+
+    hide();
+    start.show();
+    start.frameStart.setVisible(true);
+    start.MSHFlexProjects.setVisible(true);
+
+    start.lblOrganizationIdDisplay.setCaption(lblOrganizationSelect.caption());
+    start.lblTripSelect.setCaption(lblTripSelect.caption());
+}
+
+}  // namespace rl

@@ -1,0 +1,161 @@
+#include <filesystem>
+
+#include "StartupFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace test {
+namespace {
+
+const char* const kBatch = "c:\\reedlark\\batchfile\\june.txt";
+
+class AddToFile : public StartupFixture {
+protected:
+    void SetUp() override { startConnected(); }
+    void put(const std::string& p, const std::string& bytes) { writeBytes(tp.path(p), bytes); }
+    // View or Delete, pick the file, Add To File.
+    void addTo(ui::Menu& menu, const std::string& name)
+    {
+        user.openMenu(menu);
+        user.pick(logon().fileListExisting, name);
+        user.click(logon().cmdAdd);
+    }
+};
+
+TEST_F(AddToFile, ABatchFileLosesItsEndMarksAndTheTripContinuesOnTheVisitScreen)
+{
+    // Lower-case organization, a Windows-1252 byte, end marks of every spacing, no final line end.
+    const std::string before =
+        "Organization ID,21nc01,\r\n"
+        "Trip ID,Spring-24,\r\n"
+        "#301\r\n"
+        "Station ID,RIVER 1,\r\n"
+        "Comment,Caf\xE9 au lait,\r\n"
+        "END\r\n"
+        "  END  \r\n"
+        " # END\r\n"
+        "end\r\n"
+        "ENDING,1,\r\n"
+        "Activity ID,A2,*ADD\r\n"
+        "END";
+    put(kBatch, before);
+    start().lstProjects.addItem("OLDPROJ \t\tA project of another trip");
+    start().lblTripSelectName.setCaption("kept name");
+
+    addTo(logon().mnuBatch, "june.txt");
+
+    EXPECT_EQ(tp.file(kBatch),
+              "Organization ID,21nc01,\r\n"
+              "Trip ID,Spring-24,\r\n"
+              "#301\r\n"
+              "Station ID,RIVER 1,\r\n"
+              "Comment,Caf\xE9 au lait,\r\n"
+              "# END\r\n"
+              "# END\r\n"
+              "# END\r\n"
+              "end\r\n"
+              "ENDING,1,\r\n"
+              "Activity ID,A2,*ADD\r\n"
+              "# END\r\n");
+    auto& f = logon();
+    EXPECT_EQ(f.lblOrganizationSelect.caption(), "21NC01");
+    EXPECT_EQ(f.lblTripSelect.caption(), "Spring-24");
+    EXPECT_EQ(f.lblTripNumber.caption(), "301");
+    EXPECT_EQ(f.lblSelectedFile.caption(), "june.txt");
+    EXPECT_EQ(f.txtNewFile.text(), "");
+
+    auto& s = start();
+    EXPECT_FALSE(f.visible());
+    EXPECT_TRUE(s.visible());
+    EXPECT_TRUE(s.frameStart.seen());
+    EXPECT_EQ(s.lblOrganizationIdDisplay.caption(), "21NC01");
+    EXPECT_EQ(s.lblTripSelect.caption(), "Spring-24");
+    EXPECT_EQ(s.lblTripNumber.caption(), "301");
+    EXPECT_EQ(s.lblTripSelectName.caption(), "kept name");
+    EXPECT_EQ(s.chkMoreData.value(), 1);
+    EXPECT_FALSE(s.frameChangeDate.visible());
+    EXPECT_FALSE(s.txtVisitNumber.visible());
+    EXPECT_FALSE(s.cmdVisitCheck.enabled());
+
+    // The trip's projects, asked with the values read back from the file.
+    EXPECT_EQ(db.params.back(), (std::vector<std::string>{"21NC01", "21NC01", "301"}));
+    EXPECT_EQ(db.sqls.back().find('\''), std::string::npos);
+    EXPECT_EQ(db.connections.back().user, "ranger");
+    auto& grid = s.MSHFlexProjects;
+    EXPECT_TRUE(grid.seen());
+    ASSERT_EQ(grid.rows(), 2);
+    EXPECT_EQ(grid.textMatrix(0, 0), "AMBIENT ");
+    EXPECT_EQ(grid.textMatrix(1, 0), "LAKES   ");
+    EXPECT_EQ(s.lstProjects.listCount(), 0);
+    EXPECT_FALSE(s.lstProjects.visible());
+}
+
+TEST_F(AddToFile, AFileNotBegunForAnExistingTripIsRefusedAndLeftAsItWas)
+{
+    const std::string files[] = {
+        // begun for a new trip
+        "Organization ID,21NC01,\r\nTrip ID,NEW-1,*ADD,\r\nTrip Start Date,04-15-2024,\r\nEND\r\n",
+        // too short
+        "Organization ID,21NC01,\r\nTrip ID,SPRING-24,\r\n",
+        "",
+        // no trip number line
+        "Organization ID,21NC01,\r\nTrip ID,SPRING-24,\r\nStation ID,R1,\r\nEND\r\n",
+    };
+    for (const std::string& bytes : files) {
+        SCOPED_TRACE(bytes);
+        put(kBatch, bytes);
+        addTo(logon().mnuBatch, "june.txt");
+        EXPECT_EQ(tp.file(kBatch), bytes);
+        EXPECT_TRUE(logon().visible());
+        EXPECT_TRUE(logon().frameMessage.seen());
+        EXPECT_FALSE(logon().lblMessage.caption().empty());
+        EXPECT_FALSE(start().visible());
+        EXPECT_EQ(logon().lblOrganizationSelect.caption(), "");
+        user.click(logon().cmdMessageOK);
+    }
+}
+
+TEST_F(AddToFile, ADatabaseOrDiskFailureIsToldAndTheFileStaysWhole)
+{
+    const std::string bytes = "Organization ID,21NC01,\r\nTrip ID,SPRING-24,\r\n#301\r\nEND\r\n";
+    put(kBatch, bytes);
+    db.failOn = "FROM tsrtpa";
+    addTo(logon().mnuBatch, "june.txt");
+    EXPECT_EQ(tp.file(kBatch), bytes);
+    EXPECT_TRUE(logon().frameMessage.seen());
+    EXPECT_FALSE(start().visible());
+    user.click(logon().cmdMessageOK);
+
+    // The rewrite cannot make its temporary file.
+    db.failOn.clear();
+    fs::create_directory(tp.path(std::string(kBatch) + ".rltmp"));
+    user.click(logon().cmdAdd);
+    EXPECT_EQ(tp.file(kBatch), bytes);
+    EXPECT_TRUE(logon().frameMessage.seen());
+    EXPECT_TRUE(logon().visible());
+    EXPECT_FALSE(start().visible());
+}
+
+TEST_F(AddToFile, AKavFileIsLeftAsItIsAndTheOrganizationIsAskedAgainWithAWarning)
+{
+    const std::string kav = "c:\\reedlark\\kav\\june.txt";
+    const std::string bytes = "21NC01~R1~1~A1~result\r\nno line end";
+    put(kav, bytes);
+    addTo(logon().mnuKAV, "june.txt");
+    auto& f = logon();
+    EXPECT_EQ(tp.file(kav), bytes);
+    EXPECT_FALSE(f.frameFiles.visible());
+    EXPECT_TRUE(f.FrameOrganization.seen());
+    EXPECT_TRUE(f.frameOrgDisplay.seen());
+    EXPECT_TRUE(f.lblKAVWarning.seen());
+    EXPECT_EQ(f.lblSelectedFile.caption(), "june.txt");
+    EXPECT_EQ(f.MSHFlexOrganization.rows(), 3);
+
+    user.pickRow(f.MSHFlexOrganization, orgRow("21NC01"));
+    user.click(f.cmdKavContinue);
+    EXPECT_TRUE(start().visible());
+    EXPECT_EQ(tp.file(kav), bytes);
+}
+
+}  // namespace
+}  // namespace test
