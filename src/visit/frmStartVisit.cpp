@@ -28,6 +28,16 @@ void frmStart::txtVisitNumber_Change()
     if (!txtVisitNumber.text().empty()) {
         cmdVisitCheck.setEnabled(true);
         program.frmDataEntry().lblVisitNumber.setCaption(txtVisitNumber.text());
+        // A number typed over an accepted one has not been checked: no way on until it is,
+        // so an unchecked number never reaches the file.
+        if (!lblVisitNumber.caption().empty() && lblVisitNumber.caption() != txtVisitNumber.text()) {
+            lblVisitNumber.setCaption("");
+            optChangeDateYes.setValue(false);
+            optChangeDateNo.setValue(false);
+            frameChangeDate.setVisible(false);
+            frameLocation.setVisible(false);
+            cmdSave.setEnabled(false);
+        }
         return;
     }
     optChangeDateYes.setValue(false);

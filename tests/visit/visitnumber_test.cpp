@@ -99,6 +99,21 @@ TEST_F(VisitScreen, TypedNumberIsShownOnTheResultScreen)
     EXPECT_TRUE(s.cmdVisitCheck.usable());
 }
 
+TEST_F(VisitScreen, ANumberTypedOverAnAcceptedOneMustBeCheckedAgain)
+{
+    readyForDates();
+    user.click(s.optChangeDateNo);
+    EXPECT_TRUE(s.cmdSave.usable());
+    s.txtVisitNumber.setFocus();
+    user.retype(s.txtVisitNumber, "2");  // typed over "7" without a click in the box
+    EXPECT_EQ(s.lblVisitNumber.caption(), "");
+    EXPECT_FALSE(s.cmdSave.enabled());
+    EXPECT_FALSE(s.frameChangeDate.seen());
+    user.click(s.cmdVisitCheck);
+    EXPECT_EQ(s.lblVisitNumber.caption(), "2");
+    EXPECT_TRUE(s.frameChangeDate.seen());
+}
+
 TEST_F(VisitScreen, EmptyingTheNumberResetsTheVisitButKeepsTypeAndSequence)
 {
     pickStation(0, 0);
