@@ -18,6 +18,14 @@ void hideVisitFrames(Program& program)
     program.frmSampleOptions().lblLocation.setCaption("");
 }
 
+void showStationLabels(frmStart& start)
+{
+    start.lblStation.setVisible(true);
+    start.lblStationIDSelect.setVisible(true);
+    start.lblStationIdSelectName.setVisible(true);
+    start.cmdVisitCheck.setEnabled(false);
+}
+
 void emptyVisitDates(frmStart& start)
 {
     for (ui::Label* l : {&start.lblStartDateCaption, &start.lblStartTimeCaption,

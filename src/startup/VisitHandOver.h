@@ -11,6 +11,9 @@ class frmStart;
 // visit of a trip starts from the project pick.
 void hideVisitFrames(Program& program);
 
+// Shows the station captions for the coming pick; the visit check waits for a station.
+void showStationLabels(frmStart& start);
+
 // Empties the visit's arrival and departure (captions, values, hour and minute boxes).
 void emptyVisitDates(frmStart& start);
 

@@ -98,10 +98,7 @@ void frmLogon::addToBatchFile()
 
     hideVisitFrames(program);
     start.lblVisit.setVisible(false);
-    start.lblStation.setVisible(true);
-    start.lblStationIDSelect.setVisible(true);
-    start.lblStationIdSelectName.setVisible(true);
-    start.cmdVisitCheck.setEnabled(false);
+    showStationLabels(start);
     emptyVisitDates(start);
     start.MSHFlexProjects.setVisible(true);
 

@@ -2,6 +2,7 @@
 #include "context/Program.h"
 #include "startup/Services.h"
 #include "startup/frmLogon.h"
+#include "startup/VisitHandOver.h"
 #include "startup/frmLogonQueries.h"
 
 namespace rl {
@@ -150,37 +151,15 @@ void frmLogon::cmdKavContinue_Click()
     hide();
     start.show();
 
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &start.frameNoStations, &start.frameTime, &start.frameStopDate, &start.frameVisit,
-             &start.frameTimeDateDisplay, &start.frameLocation})
-        c->setVisible(false);
-    program.frmSampleOptions().lblLocation.setCaption("");
+    hideVisitFrames(program);
     start.cmdSave.setEnabled(false);
     start.lblStationIsNumber.setCaption("");
     start.lblStationIDSelect.setCaption("");
     start.txtVisitNumber.setText("");
     start.txtVisitNumber.setVisible(false);
     start.lblVisit.setVisible(false);
-    start.lblStation.setVisible(true);
-    start.lblStationIDSelect.setVisible(true);
-    start.lblStationIdSelectName.setVisible(true);
-    start.cmdVisitCheck.setEnabled(false);
-    for (ui::Label* l : {&start.lblStartDateCaption, &start.lblStartTimeCaption,
-                         &start.lblStopDateCaption, &start.lblStopTimeCaption,
-                         &start.lblStopTimeZoneCaption})
-        l->setVisible(false);
-    for (ui::Label* l : {&start.lblStartDate, &start.lblStartTime, &start.lblStartTimeZone,
-                         &start.lblStopDate, &start.lblStopTime, &start.lblStopTimeZone}) {
-        l->setCaption("");
-        l->setVisible(false);
-    }
-    for (ui::Label* l : {&start.lblStartHour, &start.lblStartMinute, &start.lblStopHour,
-                         &start.lblStopMinute, &start.lblStopSecond})
-        l->setCaption("");
-    start.txtStopHour.setText("");
-    start.txtStopMinute.setText("");
-    start.txtStartHour.setText("");
-    start.txtStartMinute.setText("");
+    showStationLabels(start);
+    emptyVisitDates(start);
     start.MSHFlexProjects.setVisible(true);
     start.frameChangeDate.setVisible(false);
 

@@ -253,10 +253,7 @@ void frmLogon::cmdTripNext_Click()
 
     hideVisitFrames(program);
     start.lblVisit.setVisible(false);
-    start.lblStation.setVisible(true);
-    start.lblStationIDSelect.setVisible(true);
-    start.lblStationIdSelectName.setVisible(true);
-    start.cmdVisitCheck.setEnabled(false);
+    showStationLabels(start);
     emptyVisitDates(start);
     start.MSHFlexProjects.setVisible(true);
 

@@ -51,10 +51,7 @@ void frmNewTrip::cmdContinue_Click()
     const bool noVisit = start.txtVisitNumber.text().empty();
     start.txtVisitNumber.setVisible(!noVisit);
     start.lblVisit.setVisible(false);
-    start.lblStation.setVisible(true);
-    start.lblStationIDSelect.setVisible(true);
-    start.lblStationIdSelectName.setVisible(true);
-    start.cmdVisitCheck.setEnabled(false);
+    showStationLabels(start);
     emptyVisitDates(start);
     start.MSHFlexProjects.setVisible(true);
     start.frameChangeDate.setVisible(false);
