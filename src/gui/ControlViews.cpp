@@ -42,7 +42,8 @@ bool ControlView::sync(bool force)
     draw();
     m_drawing = false;
     m_drawn = m_control.revision();
-    const bool changed = !m_everDrawn || m_lastVisible != m_control.visible();
+    const bool changed = !m_everDrawn || m_lastVisible != m_control.visible() || m_resized;
+    m_resized = false;
     m_everDrawn = true;
     m_lastVisible = m_control.visible();
     return changed;
@@ -69,7 +70,10 @@ void WidgetView::draw()
     const ui::Control& c = control();
     m_widget->setEnabled(c.enabled());
     m_widget->setToolTip(qs(c.toolTip()));
+    const QSize before = m_widget->sizeHint();
     drawValue();
+    if (m_widget->sizeHint() != before)
+        markResized();
     if (m_positioned) {
         const int h = c.height() > 0 ? pixels(c.height()) : m_widget->sizeHint().height();
         m_widget->setGeometry(pixels(c.left()), pixels(c.top()), pixels(c.width()), h);

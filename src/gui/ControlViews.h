@@ -39,7 +39,7 @@ public:
     ui::Control& control() const { return m_control; }
 
     // Draws the control again when it changed since it was last drawn, or always when forced.
-    // Returns true when its visibility changed.
+    // Returns true when its visibility or natural size changed, so the window fits anew.
     bool sync(bool force = false);
 
     // The screen is being discarded: nothing from the widgets may reach it any more.
@@ -54,6 +54,8 @@ protected:
     // A person's action: runs it (unless it is an echo of our own drawing), then draws this
     // control again, since the model may have refused what the widget already shows.
     void act(const std::function<void()>& action);
+    // The drawing changed the widget's natural size (a grid that got its rows).
+    void markResized() { m_resized = true; }
 
 private:
     ui::Control& m_control;
@@ -62,6 +64,7 @@ private:
     bool m_lastVisible = false;
     bool m_drawing = false;
     bool m_detached = false;
+    bool m_resized = false;
 };
 
 // A control drawn as a widget: its visibility, enabled state, tooltip and (when the screen

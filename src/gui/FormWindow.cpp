@@ -195,13 +195,27 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
         return;
     }
 
-    auto* grid = new QGridLayout(host);
+    // Rows of a caption beside its box or value share their columns; a grid or list that spans
+    // the width stands between such blocks, so it never widens the caption column.
+    auto* column = new QVBoxLayout(host);
     if (host == m_surface)
-        grid->setContentsMargins(14, 12, 14, 12);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(6);
-    grid->setColumnStretch(1, 1);
+        column->setContentsMargins(14, 12, 14, 12);
+    column->setSpacing(6);
+    QGridLayout* pairs = nullptr;
     int row = 0;
+    auto addPair = [&](QWidget* caption, QWidget* value, Qt::Alignment captionAlign, Qt::Alignment valueAlign) {
+        if (!pairs) {
+            pairs = new QGridLayout;
+            pairs->setHorizontalSpacing(10);
+            pairs->setVerticalSpacing(6);
+            pairs->setColumnStretch(1, 1);
+            column->addLayout(pairs);
+            row = 0;
+        }
+        pairs->addWidget(caption, row, 0, captionAlign);
+        pairs->addWidget(value, row, 1, valueAlign);
+        ++row;
+    };
     for (std::size_t i = 0; i < children.size();) {
         WidgetView* v = children[i];
         const ui::Kind kind = v->control().kind();
@@ -213,13 +227,25 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
                                      ? !static_cast<const ui::TextBox&>(box->control()).multiLine()
                                      : boxKind == ui::Kind::ComboBox || boxKind == ui::Kind::DataCombo ||
                                            boxKind == ui::Kind::DriveList;
-            const bool tall = !oneLine;
-            grid->addWidget(v->widget(), row, 0, Qt::AlignLeft | (tall ? Qt::AlignTop : Qt::AlignVCenter));
-            grid->addWidget(box->widget(), row, 1);
-            ++row;
+            // A box kept narrow (a short maximum length) sits at the start of its column.
+            const bool narrow = boxKind == ui::Kind::TextBox &&
+                                static_cast<const ui::TextBox&>(box->control()).maxLength() > 0 &&
+                                static_cast<const ui::TextBox&>(box->control()).maxLength() <= 40;
+            const Qt::Alignment boxAlign = narrow ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment{};
+            addPair(v->widget(), box->widget(), Qt::AlignLeft | (oneLine ? Qt::AlignVCenter : Qt::AlignTop), boxAlign);
             i += 2;
             continue;
         }
+        if (kind == ui::Kind::Label && i + 1 < children.size() &&
+            children[i + 1]->control().kind() == ui::Kind::Label && !v->control().caption().empty() &&
+            v->control().caption().back() == ':') {
+            // A caption ("Trip ID:") and the value shown after it read as one line.
+            addPair(v->widget(), children[i + 1]->widget(), Qt::AlignLeft | Qt::AlignVCenter,
+                    Qt::AlignLeft | Qt::AlignVCenter);
+            i += 2;
+            continue;
+        }
+        pairs = nullptr;
         if (kind == ui::Kind::CommandButton) {
             // Buttons declared together stand in one row.
             auto* buttons = new QHBoxLayout;
@@ -227,16 +253,16 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
             for (; i < children.size() && children[i]->control().kind() == ui::Kind::CommandButton; ++i)
                 buttons->addWidget(children[i]->widget());
             buttons->addStretch(1);
-            grid->addLayout(buttons, row++, 0, 1, 2);
+            column->addLayout(buttons);
             continue;
         }
         if (auto* label = qobject_cast<QLabel*>(v->widget()); label && kind == ui::Kind::Label)
             label->setWordWrap(true);
-        grid->addWidget(v->widget(), row++, 0, 1, 2);
+        column->addWidget(v->widget());
         ++i;
     }
     if (host == m_surface)
-        grid->setRowStretch(row, 1);
+        column->addStretch(1);
 }
 
 void FormWindow::fitCanvases()
@@ -315,6 +341,8 @@ void FormWindow::fit()
         resize(pixels(m_form.width()), pixels(m_form.height()));
         return;
     }
+    // Let the frames take in what just changed inside them (a grid that got its rows).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (QLayout* l = m_surface->layout())
         l->activate();
     QSize want = m_surface->sizeHint().expandedTo(m_surface->minimumSize());

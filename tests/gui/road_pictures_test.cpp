@@ -1,0 +1,82 @@
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "base/Text.h"
+#include "context/AllScreens.h"
+#include "gui/FormWindow.h"
+#include "gui/Renderer.h"
+#include "support/Database.h"
+#include "support/TestProgram.h"
+
+namespace {
+
+int rowOf(const ui::FlexGrid& grid, const std::string& id)
+{
+    for (int r = 0; r < grid.rows(); ++r)
+        if (base::trim(grid.textMatrix(r, 0)) == id)
+            return r;
+    return -1;
+}
+
+// The screens of a connected batch file as a person meets them, filled from the demo
+// database, drawn to <build>/screens/road-*.png for review.
+TEST(RoadPictures, ConnectedBatchFileScreensAreDrawnWithTheirData)
+{
+    test::Database* db = test::Database::sqliteDemo();
+    test::TestProgram t{test::Options{.db = &db->runner()}};
+    gui::Renderer renderer(t.program);
+    const QString dir = QStringLiteral(REEDLARK_BINARY_DIR) + "/screens";
+    QDir().mkpath(dir);
+    auto shoot = [&](ui::Form& form, const char* name) {
+        renderer.sync();
+        gui::FormWindow* w = renderer.window(form);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible()) << name;
+        EXPECT_TRUE(w->grab().toImage().save(dir + "/road-" + name + ".png"));
+    };
+
+    auto& u = t.user;
+    auto& logon = t.program.frmLogon();
+    t.program.start();
+    u.click(logon.chkHalvenConnect);
+    u.click(logon.cmdHalvenContinue);
+    u.type(logon.txtOracleID, db->user());
+    u.type(logon.txtOraclePassWord, db->password());
+    u.click(logon.cmdUIDok);
+    u.openMenu(logon.mnuNewBatch);
+    u.type(logon.txtNewFile, "spring");
+    u.click(logon.cmdAccept);
+    u.click(logon.cmdFormatNext);
+    shoot(logon, "1-organizations");
+    u.pickRow(logon.MSHFlexOrganization, rowOf(logon.MSHFlexOrganization, "REEDBAY"));
+    u.click(logon.chkExistingTrip);
+    u.click(logon.cmdOrgNext);
+    shoot(logon, "2-trips");
+    u.pickRow(logon.MSHFlexExistingTrip, rowOf(logon.MSHFlexExistingTrip, "RB-2024-SPRING"));
+    u.click(logon.cmdTripNext);
+
+    auto& start = t.program.frmStart();
+    u.pickRow(start.MSHFlexProjects, rowOf(start.MSHFlexProjects, "RIVMON"));
+    u.pickRow(start.MSHFlexStation, rowOf(start.MSHFlexStation, "RB-RIV-002"));
+    u.type(start.txtVisitNumber, "2");
+    u.click(start.cmdVisitCheck);
+    shoot(start, "3-visit");
+    u.click(start.optChangeDateYes);
+    u.pickDate(start.VisitStartCalendar, {2024, 4, 16});
+    shoot(start, "4-visit-dates");
+    u.click(start.cmdClose);
+    u.click(start.cmdSave);
+
+    auto& act = t.program.frmActivity();
+    u.type(act.txtNewActivity, "FM-01");
+    u.click(act.optField);
+    u.pick(act.lstActivityCategory, "Routine Msr/Obs");
+    u.pick(act.lstMedium, "Water");
+    shoot(act, "5-activity");
+    u.click(act.cmdOK);
+    u.pickDate(act.calActivity, base::Date{2024, 4, 16});
+    u.click(act.cmdActDateTimeNext);
+    shoot(t.program.frmProject(), "6-projects");
+}
+
+}  // namespace
