@@ -159,6 +159,43 @@ bool wildcardMatch(std::string_view p, std::string_view n)
     return pi == p.size();
 }
 
+namespace {
+bool continuation(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+}  // namespace
+
+std::size_t utf8Length(std::string_view s)
+{
+    std::size_t n = 0;
+    for (char c : s)
+        n += continuation(c) ? 0 : 1;
+    return n;
+}
+
+std::string utf8Left(std::string_view s, std::size_t n)
+{
+    std::size_t i = 0;
+    for (std::size_t seen = 0; i < s.size(); ++i) {
+        if (!continuation(s[i]) && seen++ == n)
+            break;
+    }
+    return std::string(s.substr(0, i));
+}
+
+std::vector<std::string> utf8Chars(std::string_view s)
+{
+    std::vector<std::string> out;
+    for (char c : s) {
+        if (continuation(c) && !out.empty())
+            out.back() += c;
+        else
+            out.emplace_back(1, c);
+    }
+    return out;
+}
+
 std::string cp1252ToUtf8(std::string_view bytes)
 {
     std::string out;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace base {
 
@@ -23,6 +24,11 @@ std::string padRight(std::string_view s, std::size_t width);
 bool startsWithNoCase(std::string_view s, std::string_view prefix);
 // Windows-style wildcard match ('*' and '?'), without regard to case.
 bool wildcardMatch(std::string_view pattern, std::string_view name);
+
+// Characters, not bytes, of UTF-8 text: how many, the first n, and each one.
+std::size_t utf8Length(std::string_view s);
+std::string utf8Left(std::string_view s, std::size_t n);
+std::vector<std::string> utf8Chars(std::string_view s);
 
 // Windows-1252 on disk, UTF-8 inside.
 std::string utf8ToCp1252(std::string_view utf8);

@@ -1,5 +1,7 @@
 #include "ui/Control.h"
 
+#include "base/Text.h"
+
 #include "ui/Form.h"
 #include "ui/Menu.h"
 
@@ -175,19 +177,20 @@ void TextBox::setLocked(bool l)
     touch();
 }
 
-void TextBox::typeKey(char c)
+void TextBox::typeKey(const std::string& key)
 {
     form().userAction([&] {
-        if (m_locked)
+        if (m_locked || key.empty())
             return;
-        if (c == '\b') {
-            if (!m_text.empty())
-                setText(m_text.substr(0, m_text.size() - 1));
+        const std::size_t length = base::utf8Length(m_text);
+        if (key == "\b") {
+            if (length > 0)
+                setText(base::utf8Left(m_text, length - 1));
             return;
         }
-        if (m_maxLength && m_text.size() >= m_maxLength)
+        if (m_maxLength && length >= m_maxLength)
             return;
-        setText(m_text + c);
+        setText(m_text + key);
     });
 }
 
@@ -196,7 +199,7 @@ void TextBox::userEdit(const std::string& t)
     form().userAction([&] {
         if (m_locked)
             return;
-        setText(m_maxLength && t.size() > m_maxLength ? t.substr(0, m_maxLength) : t);
+        setText(m_maxLength ? base::utf8Left(t, m_maxLength) : t);
     });
 }
 

@@ -128,8 +128,10 @@ public:
     bool locked() const { return m_locked; }
     void setLocked(bool l);
 
-    // A person's keystroke: printable characters append (within maxLength), '\b' removes the last.
-    void typeKey(char c);
+    // A person's keystroke: a character appends (within maxLength, counted in characters),
+    // "\b" removes the last character.
+    void typeKey(const std::string& key);
+    void typeKey(char c) { typeKey(std::string(1, c)); }
     // A person's edit that leaves the box holding `t` (cut to maxLength), as one change.
     void userEdit(const std::string& t);
     void userClick();

@@ -245,17 +245,18 @@ void ComboBox::setListIndex(int i)
         fire(Click);
 }
 
-void ComboBox::typeKey(char c)
+void ComboBox::typeKey(const std::string& key)
 {
     form().userAction([&] {
-        if (m_style == Style::DropDownList)
+        if (m_style == Style::DropDownList || key.empty())
             return;
-        if (c == '\b') {
-            if (!m_text.empty())
-                setText(m_text.substr(0, m_text.size() - 1));
+        if (key == "\b") {
+            const std::size_t length = base::utf8Length(m_text);
+            if (length > 0)
+                setText(base::utf8Left(m_text, length - 1));
             return;
         }
-        setText(m_text + c);
+        setText(m_text + key);
     });
 }
 

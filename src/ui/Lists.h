@@ -104,7 +104,8 @@ public:
     // Picking an item by code: the text follows, Click fires.
     void setListIndex(int i);
 
-    void typeKey(char c);
+    void typeKey(const std::string& key);
+    void typeKey(char c) { typeKey(std::string(1, c)); }
     void userEdit(const std::string& t);
     virtual void userPick(int index);
     bool canTakeFocus() const override { return usable(); }

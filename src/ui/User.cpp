@@ -1,5 +1,7 @@
 #include "ui/User.h"
 
+#include "base/Text.h"
+
 #include <cctype>
 #include <vector>
 
@@ -37,7 +39,7 @@ void User::type(TextBox& box, const std::string& keys)
 {
     require(box, "type into");
     box.setFocus();
-    for (char k : keys)
+    for (const std::string& k : base::utf8Chars(keys))
         box.typeKey(k);
 }
 
@@ -47,7 +49,7 @@ void User::type(ComboBox& box, const std::string& keys)
     if (box.style() == ComboBox::Style::DropDownList)
         throw UserError(box.name() + ": a drop-down list takes no typing");
     box.setFocus();
-    for (char k : keys)
+    for (const std::string& k : base::utf8Chars(keys))
         box.typeKey(k);
 }
 
@@ -66,9 +68,10 @@ void User::retype(TextBox& box, const std::string& keys)
         box.userEdit("");
         return;
     }
-    box.userEdit(std::string(1, keys.front()));
-    for (std::size_t i = 1; i < keys.size(); ++i)
-        box.typeKey(keys[i]);
+    const std::vector<std::string> chars = base::utf8Chars(keys);
+    box.userEdit(chars.front());
+    for (std::size_t i = 1; i < chars.size(); ++i)
+        box.typeKey(chars[i]);
 }
 
 void User::pick(ListBox& list, const std::string& item)

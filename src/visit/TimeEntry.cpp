@@ -70,7 +70,7 @@ std::string timeZoneCode(const std::string& row)
 
 std::string padTimePart(const std::string& part)
 {
-    return part.size() == 1 ? "0" + part : part;
+    return base::utf8Length(part) == 1 ? "0" + part : part;
 }
 
 std::string minutePart(const std::string& minuteBox)

@@ -50,3 +50,14 @@ TEST(Dates, HeldAsMonthDayYear)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Text, Utf8CharactersNotBytes)
+{
+    EXPECT_EQ(base::utf8Length("Ré"), 2u);
+    EXPECT_EQ(base::utf8Left("Réé", 2), "Ré");
+    EXPECT_EQ(base::utf8Chars("a\xE2\x82\xAC"), (std::vector<std::string>{"a", "\xE2\x82\xAC"}));
+}
+
+}  // namespace

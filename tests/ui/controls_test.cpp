@@ -398,3 +398,23 @@ TEST(FileLists, PickingADriveChangesIt)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextBoxes, LengthsCountCharactersNotBytes)
+{
+    ui::Environment env;
+    ui::Form f(env, "frm");
+    f.show();
+    ui::TextBox name(f, "txtTripName");
+    name.setMaxLength(3);
+    ui::User user;
+    user.type(name, "Ré\xC3\xA9x");  // four characters, six bytes
+    EXPECT_EQ(name.text(), "Ré\xC3\xA9");
+    user.type(name, "\b");
+    EXPECT_EQ(name.text(), "Ré");
+    name.userEdit("\xC3\xA9t\xC3\xA9s");  // pasted: cut after three characters, never inside one
+    EXPECT_EQ(name.text(), "\xC3\xA9t\xC3\xA9");
+}
+
+}  // namespace

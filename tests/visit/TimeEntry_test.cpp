@@ -73,6 +73,7 @@ TEST(Times, ComposedFromHourAndMinuteBoxes)
 
     EXPECT_EQ(rl::padTimePart("7"), "07");
     EXPECT_EQ(rl::padTimePart(""), "");
+    EXPECT_EQ(rl::padTimePart("\xC3\xA9"), "0\xC3\xA9");  // one character, two bytes
     EXPECT_EQ(rl::minutePart(""), "00");
     EXPECT_EQ(rl::minutePart("5"), "05");
 }
