@@ -42,8 +42,9 @@ void resetNewTrip(frmNewTrip& trip)
                          &trip.lblNewTripStartDate, &trip.lblNewTripStartTime,
                          &trip.lblNewTripStartTimeZone, &trip.lblNewTripStopDate,
                          &trip.lblNewTripStopTime, &trip.lblNewTripStopTimeZone,
-                         &trip.lblSelectedTimeZone, &trip.lblTripProjectID})
+                         &trip.lblTripProjectID})
         l->setCaption("");
+    trip.clearStartZone();
     for (ui::TextBox* t : {&trip.txtStartHour, &trip.txtStartMinute, &trip.txtTripName,
                            &trip.txtTripVehicle, &trip.txtTripLeader, &trip.txtTripComments,
                            &trip.txtTripOrigin})

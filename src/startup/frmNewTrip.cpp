@@ -3,12 +3,14 @@
 #include "base/Text.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
+#include "startup/Services.h"
 #include "visit/TimeEntry.h"
 
 namespace rl {
 
 frmNewTrip::frmNewTrip(Program& program) : Screen(program, "frmNewTrip", "Creating New Trip")
 {
+    Image1.setPicture("tile", 96, 96);
     lstTripProjects.setSorted(true);
     lstSelectedTripProjects.setSorted(true);
     // The grid only holds the query's rows; the person picks from the list beside it, which
@@ -47,11 +49,8 @@ frmNewTrip::frmNewTrip(Program& program) : Screen(program, "frmNewTrip", "Creati
     cmdContinue.setEnabled(false);
     frameMessage.setVisible(false);
 
-    mnuHelp.Click = [this] {
-        if (auto* help = this->program.platform().help())
-            help->showHelp("c:\\reedlark\\REEDlark.HLP");
-    };
-    mnuFileInfo.Click = [this] { this->program.frmFileType().show(); };
+    mnuHelp.Click = [this] { openHelp(this->program); };
+    mnuFileInfo.Click = [this] { showFileInfo(this->program); };
 
     lstTripProjects.Click = [this] { lstTripProjects_Click(); };
     MSHFlexProject.Click = [this] { MSHFlexProject_Click(); };

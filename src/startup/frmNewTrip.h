@@ -111,6 +111,8 @@ public:
     // Whether a row of each zone list was chosen: "< None >" is a choice with an empty code.
     bool startZoneChosen() const { return m_startZoneChosen; }
     bool stopZoneChosen() const { return m_stopZoneChosen; }
+    // Between files no start zone stays chosen, not even "< None >".
+    void clearStartZone() { setStartZone(false, ""); }
 
     // The project ID of a project list item, cut as the current road writes it.
     std::string projectIdOf(const std::string& item) const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "context/AllScreens.h"
+#include "reset/ResetAllScreens.h"
 #include "support/TestProgram.h"
 
 namespace {
@@ -167,6 +168,25 @@ TEST_F(NewTripDates, NoZoneIsAChoiceWithAnEmptyCode)
     EXPECT_EQ(trip.lblNewTripStartTime.caption(), "1430");
     EXPECT_EQ(trip.lblNewTripStartTimeZone.caption(), "");
     EXPECT_TRUE(trip.startZoneChosen());
+}
+
+TEST_F(NewTripDates, TheResetBetweenFilesLeavesNoStartZoneChosen)
+{
+    pickStartDate({2026, 7, 1});
+    tp.user.click(trip.optStartTime);
+    tp.user.type(trip.txtStartHour, "7");
+    tp.user.clear(trip.txtStartHour);
+    // The zone list stays up without an hour; a pick there still counts as a choice.
+    tp.user.pick(trip.lstTimeZone, "EST Eastern Standard Time");
+    ASSERT_TRUE(trip.startZoneChosen());
+
+    rl::ResetAllScreens(tp.program);
+    EXPECT_FALSE(trip.startZoneChosen());
+    EXPECT_EQ(trip.lblSelectedTimeZone.caption(), "");
+    // The next trip's time needs its own zone before it can be accepted.
+    trip.show();
+    tp.user.type(trip.txtStartHour, "9");
+    EXPECT_FALSE(trip.cmdTimeAccept.enabled());
 }
 
 TEST_F(NewTripDates, StopTimeHasNoLengthLimitAndCancelClears)

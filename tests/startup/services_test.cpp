@@ -68,6 +68,37 @@ TEST_F(Help, AMissingHelpFileIsToldOnTheHelpScreen)
     EXPECT_FALSE(tp.program.ended());
 }
 
+TEST_F(Help, TheNewTripScreenOpensTheSameHelpAndTheFileInfo)
+{
+    writeBytes(tp.path("c:\\reedlark\\REEDlark.HLP"), "Reedlark Help\r\n");
+    tp.program.start();
+    auto& trip = tp.program.frmNewTrip();
+    trip.show();
+    user.openMenu(trip.mnuHelp);
+    EXPECT_TRUE(tp.program.frmHelp().visible());
+    EXPECT_EQ(tp.program.frmHelp().txtHelp.text(), "Reedlark Help\n");
+
+    fileType().lblFileName.setCaption("c:\\reedlark\\batchfile\\Spring.txt");
+    user.openMenu(trip.mnuFileInfo);
+    EXPECT_TRUE(fileType().visible());
+    EXPECT_TRUE(trip.visible());
+}
+
+// Every start-up screen paints its own tile picture over its whole area.
+TEST_F(Help, StartUpScreensHaveATiledBackground)
+{
+    tp.program.start();
+    const std::vector<std::pair<ui::Form*, ui::Image*>> screens = {
+        {&logon(), &logon().Image1},
+        {&tp.program.frmNewTrip(), &tp.program.frmNewTrip().Image1},
+        {&fileType(), &fileType().Image1}};
+    for (auto [form, image] : screens) {
+        form->setSize(3000, 2000);
+        const auto tiles = rl::TileBackground(*form, *image);
+        EXPECT_EQ(tiles.size(), 6u) << form->name();  // 3 columns of 2 tiles of 1440 twips
+    }
+}
+
 TEST(HelpFile, TheInstalledHelpTextIsThere)
 {
     const std::string text = readBytes(std::string(REEDLARK_SOURCE_DIR) + "/data/root/REEDlark.HLP");
