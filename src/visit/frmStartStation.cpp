@@ -67,6 +67,8 @@ void frmStart::MSHFlexProjects_Click()
     lblStationIDSelect.setCaption("");
     lblStationIdSelectName.setCaption("");
     cmdVisitCheck.setEnabled(false);
+    // No station is picked now, so the KAV way on waits for the next station pick.
+    cmdKavNext.setEnabled(false);
     lblALP.setCaption("");
     lblAlpPoint.setCaption("");
     frameLocation.setVisible(false);
@@ -92,6 +94,7 @@ void frmStart::lstProjects_Click()
         txtVisitNumber.setText("");
         lblVisitNumber.setCaption("");
         cmdVisitCheck.setEnabled(false);
+        cmdKavNext.setEnabled(false);
         lblStationIDSelect.setCaption("");
         lblStationIdSelectName.setCaption("");
     }
@@ -100,6 +103,9 @@ void frmStart::lstProjects_Click()
 
 void frmStart::MSHFlexStation_Click()
 {
+    // Every station has an ID: a blank row (a project without stations) is no station.
+    if (base::trim(cell(MSHFlexStation, 0)).empty())
+        return;
     lblStation.setVisible(true);
     lblStationIDSelect.setVisible(true);
     lblStationIdSelectName.setVisible(true);

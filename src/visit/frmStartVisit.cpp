@@ -26,7 +26,8 @@ const char* const kVisitQuery =
 void frmStart::txtVisitNumber_Change()
 {
     if (!txtVisitNumber.text().empty()) {
-        cmdVisitCheck.setEnabled(true);
+        // A visit belongs to a station: a number typed after a project pick waits for one.
+        cmdVisitCheck.setEnabled(!lblStationIDSelect.caption().empty());
         program.frmDataEntry().lblVisitNumber.setCaption(txtVisitNumber.text());
         // A number typed over an accepted one has not been checked: no way on until it is,
         // so an unchecked number never reaches the file.

@@ -79,6 +79,39 @@ TEST_F(VisitScreen, StationPickFillsStationFieldsAndOpensVisitNumber)
     EXPECT_EQ(s.MSHFlexALP.textMatrix(0, 0), "");
 }
 
+TEST_F(VisitScreen, NoVisitGoesOnWithoutAStation)
+{
+    pickStation(0, 0);
+    user.pickRow(s.MSHFlexProjects, 2);  // no stations: the grid shows one blank row
+    ASSERT_TRUE(s.MSHFlexStation.seen());
+
+    // The blank row is no station.
+    user.pickRow(s.MSHFlexStation, 0);
+    EXPECT_EQ(s.lblStationIDSelect.caption(), "");
+    EXPECT_EQ(db.last("tsmalp")->params, (std::vector<std::string>{"STN-A"}));
+
+    // The box the last station opened takes a number, but it cannot be checked.
+    ASSERT_TRUE(s.txtVisitNumber.seen());
+    user.type(s.txtVisitNumber, "4");
+    EXPECT_FALSE(s.cmdVisitCheck.usable());
+    user.pickRow(s.MSHFlexProjects, 1);
+    user.pickRow(s.MSHFlexStation, 0);
+    user.type(s.txtVisitNumber, "4");
+    EXPECT_TRUE(s.cmdVisitCheck.usable());
+
+    // KAV: a project pick takes the way on away until a station is picked.
+    useKav();
+    user.pickRow(s.MSHFlexStation, 0);
+    ASSERT_TRUE(s.cmdKavNext.usable());
+    user.pickRow(s.MSHFlexProjects, 2);
+    EXPECT_FALSE(s.cmdKavNext.enabled());
+    user.pickRow(s.MSHFlexStation, 0);
+    EXPECT_FALSE(s.cmdKavNext.enabled());
+    user.pickRow(s.MSHFlexProjects, 0);
+    user.pickRow(s.MSHFlexStation, 1);
+    EXPECT_TRUE(s.cmdKavNext.usable());
+}
+
 TEST_F(VisitScreen, ProjectPickClearsTheVisitState)
 {
     pickStation(0, 0);

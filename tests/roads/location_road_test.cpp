@@ -1,0 +1,146 @@
+#include "RoadFixture.h"
+
+namespace test {
+namespace {
+
+// The station's additional location points read from the demo database, on a batch file of an
+// existing trip and on a KAV file, down to the hand-over to the activity screen.
+class LocationPoints : public Road {
+protected:
+    void SetUp() override
+    {
+        Road::SetUp();
+        if (IsSkipped())
+            return;
+        startConnected();
+    }
+
+    void batchOnTrip(const std::string& trip)
+    {
+        newFile(logon().mnuNewBatch, "points");
+        pickOrganization();
+        user().click(logon().chkExistingTrip);
+        user().click(logon().cmdOrgNext);
+        auto& trips = logon().MSHFlexExistingTrip;
+        user().pickRow(trips, rowOf(trips, trip));
+        user().click(logon().cmdTripNext);
+    }
+
+    void kavFile()
+    {
+        newFile(logon().mnuNewKAV, "points");
+        pickOrganization();
+        user().click(logon().cmdKavContinue);
+    }
+
+    void pickOrganization()
+    {
+        auto& orgs = logon().MSHFlexOrganization;
+        user().pickRow(orgs, rowOf(orgs, "REEDBAY"));
+    }
+
+    void pick(ui::BoundGrid& grid, const std::string& id)
+    {
+        const int row = rowOf(grid, id);
+        ASSERT_GE(row, 0) << id;
+        user().pickRow(grid, row);
+    }
+
+    std::vector<std::string> pointTypes()
+    {
+        std::vector<std::string> v;
+        for (int r = 0; r < start().MSHFlexALP.rows(); ++r)
+            v.push_back(start().MSHFlexALP.textMatrix(r, 0));
+        return v;
+    }
+};
+
+TEST_P(LocationPoints, PipeAndSequencePointsOfABatchVisit)
+{
+    batchOnTrip("RB-2024-SPRING");
+    auto& s = start();
+    pick(s.MSHFlexProjects, "RIVMON");
+
+    // The station's own point (sequence 0) is not offered.
+    pick(s.MSHFlexStation, "RB-RIV-001");
+    EXPECT_EQ(pointTypes(),
+              (std::vector<std::string>{"BOUNDARY", "SAMPLING", "SAMPLING", "TRANSECT ORIGIN"}));
+
+    pick(s.MSHFlexStation, "RB-OUT-03");
+    ASSERT_EQ(pointTypes(), (std::vector<std::string>{"END OF PIPE", "SAMPLING"}));
+    user().type(s.txtVisitNumber, "5");
+    user().click(s.cmdVisitCheck);
+    ASSERT_TRUE(s.frameLocation.seen());
+    EXPECT_FALSE(s.frameChangeDate.seen());
+
+    user().pickRow(s.MSHFlexALP, 0);
+    EXPECT_EQ(s.lblALP.caption(), "END OF PIPE");
+    EXPECT_EQ(s.txtALP.text(), "41");
+    EXPECT_EQ(s.lblAlpPoint.caption(), "OUTFALL-3");
+    EXPECT_EQ(s.lblSequence.caption(), "");
+    EXPECT_EQ(program().frmSampleOptions().lblLocation.caption(), "END OF PIPE");
+
+    user().pickRow(s.MSHFlexALP, 1);
+    EXPECT_EQ(s.lblALP.caption(), "SAMPLING");
+    EXPECT_EQ(s.txtALP.text(), "1");
+    EXPECT_EQ(s.lblAlpPoint.caption(), "1");
+    EXPECT_EQ(s.lblSequence.caption(), "1");
+
+    user().click(s.cmdAlpNext);
+    ASSERT_TRUE(s.frameChangeDate.seen());
+    EXPECT_EQ(s.lblTripStartDate.caption(), "04-15-2024");
+    user().click(s.optChangeDateNo);
+    user().click(s.cmdSave);
+    auto& act = program().frmActivity();
+    ASSERT_TRUE(act.visible());
+    EXPECT_EQ(act.lblStationID.caption(), "RB-OUT-03");
+    EXPECT_EQ(act.lblVisit.caption(), "5");
+    EXPECT_EQ(s.txtALP.text(), "1");  // the point stays with the visit
+}
+
+TEST_P(LocationPoints, WellHeadOfAKavStationAndNoVisitWithoutAStation)
+{
+    kavFile();
+    auto& s = start();
+    ASSERT_TRUE(s.visible());
+
+    // A project without stations offers none to pick.
+    pick(s.MSHFlexProjects, "ESTUARY");
+    user().pickRow(s.MSHFlexStation, 0);
+    EXPECT_EQ(s.lblStationIDSelect.caption(), "");
+    EXPECT_FALSE(s.cmdKavNext.seen());
+
+    // A station code used by two organizations lists the points of both.
+    pick(s.MSHFlexProjects, "LAKES");
+    pick(s.MSHFlexStation, "SHARED-01");
+    EXPECT_EQ(s.MSHFlexALP.rows(), 2);
+
+    pick(s.MSHFlexProjects, "GWATER");
+    EXPECT_FALSE(s.cmdKavNext.enabled());
+    pick(s.MSHFlexStation, "RB-WELL-07");
+    user().click(s.cmdKavNext);
+    ASSERT_TRUE(s.frameLocation.seen());
+    EXPECT_FALSE(s.cmdSave.usable());
+    EXPECT_EQ(base::trim(program().frmProject().lblSelectedProjectId.caption()), "GWATER");
+
+    user().pickRow(s.MSHFlexALP, rowOf(s.MSHFlexALP, "WELL HEAD"));
+    EXPECT_EQ(s.txtALP.text(), "31");
+    EXPECT_EQ(s.lblAlpPoint.caption(), "MW-07A");
+    EXPECT_EQ(s.lblSequence.caption(), "");
+    user().click(s.cmdAlpNext);
+    EXPECT_FALSE(s.frameChangeDate.seen());
+    ASSERT_TRUE(s.cmdSave.usable());
+
+    user().click(s.cmdSave);
+    auto& act = program().frmActivity();
+    ASSERT_TRUE(act.visible());
+    EXPECT_TRUE(act.frameKav.seen());
+    EXPECT_EQ(act.lblStationID.caption(), "RB-WELL-07");
+    EXPECT_EQ(act.lblVisit.caption(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, LocationPoints, ::testing::Values("sqlite", "postgres"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace test
