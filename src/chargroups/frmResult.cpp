@@ -16,6 +16,9 @@ frmResult::frmResult(Program& program) : Screen(program, "frmResult", "Results")
         box->setVisible(false);
     for (ui::Label* l : {&lblOldSampleField, &lblNewSampleField})
         l->setVisible(false);
+    cmdNext.setVisible(false);
+    chkSameGroup.setVisible(false);
+    chkNewGroup.setVisible(false);
 
     chkField.Click = [this] { chkField_Click(); };
     chkBiological.Click = [this] { chkBiological_Click(); };
@@ -82,11 +85,14 @@ void frmResult::chkBiological_Click()
     cmdBioTaxonContinue.setVisible(true);
     framePhysicalCondition.setVisible(false);
     frameBiological.setVisible(false);
+    cmdNext.setVisible(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &lblBioResultGroup, &txtBioResultGroup, &lblCount, &txtCount, &lblSubjectTaxon, &cmbSubjectTaxon,
              &frameSubjectTaxon, &lblSpeciesNumber, &txtSpeciesNumber, &lblResultGroupDescription,
              &txtResultGroupDescription})
         c->setVisible(false);
+    chkSameGroup.setValue(0);
+    chkNewGroup.setValue(0);
     program.frmCharacteristicGroup().lstHabitat.setVisible(false);
     program.frmCharacteristicGroup().lstPcodes.setVisible(false);
 }

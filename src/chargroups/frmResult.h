@@ -33,10 +33,15 @@ public:
     ui::CommandButton cmdSave{*this, "cmdSave", nullptr, "Save"};
 
     ui::Frame frameActivityDetails{*this, "frameActivityDetails", nullptr, "Activity Details"};
+    ui::Label lblActivityIDCaption{*this, "lblActivityIDCaption", &frameActivityDetails, "Activity ID:"};
     ui::Label lblActivityID{*this, "lblActivityID", &frameActivityDetails};
+    ui::Label lblTripCaption{*this, "lblTripCaption", &frameActivityDetails, "  Trip:"};
     ui::Label lblTrip{*this, "lblTrip", &frameActivityDetails};
+    ui::Label lblStationCaption{*this, "lblStationCaption", &frameActivityDetails, "Station:"};
     ui::Label lblStation{*this, "lblStation", &frameActivityDetails};
+    ui::Label lblVisitCaption{*this, "lblVisitCaption", &frameActivityDetails, "Visit:"};
     ui::Label lblVisit{*this, "lblVisit", &frameActivityDetails};
+    ui::Label lblDateCaption{*this, "lblDateCaption", &frameActivityDetails, "Activity Start Date:"};
     ui::Label lblDate{*this, "lblDate", &frameActivityDetails};
 
     // Fields other screens write
@@ -74,6 +79,10 @@ public:
     ui::CheckBox chkSTFCB{*this, "chkSTFCB"};
     ui::CheckBox chkSTFCP{*this, "chkSTFCP"};
     ui::CheckBox chkSTI{*this, "chkSTI"};
+    // The biological result-group pages own these; the taxon-abundance type resets them.
+    ui::CommandButton cmdNext{*this, "cmdNext", nullptr, "Next =>"};
+    ui::CheckBox chkSameGroup{*this, "chkSameGroup"};
+    ui::CheckBox chkNewGroup{*this, "chkNewGroup"};
 
 private:
     void chkField_Click();
