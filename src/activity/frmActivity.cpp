@@ -3,6 +3,7 @@
 #include "activity/ActivityLists.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
+#include "startup/Services.h"
 
 namespace rl {
 
@@ -33,11 +34,9 @@ frmActivity::frmActivity(Program& program) : Screen(program, "frmActivity", "Add
         o->setEnabled(false);
 
     mnuExit.Click = [this] { mnuExit_Click(); };
-    mnuFileInfo.Click = [this] { this->program.frmFileType().show(); };
-    mnuHelp.Click = [this] {
-        if (auto* help = this->program.platform().help())
-            help->showHelp("c:\\reedlark\\REEDlark.HLP");
-    };
+    mnuFileInfo.Click = [this] { showFileInfo(this->program); };
+    mnuHelp.Click = [this] { openHelp(this->program); };
+    Image1.setPicture("tile", 96, 96);
 
     txtNewActivity.Change = [this] { txtNewActivity_Change(); };
     optField.Click = [this] { optField_Click(); };

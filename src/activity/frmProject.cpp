@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
+#include "startup/Services.h"
 
 namespace rl {
 
@@ -53,11 +54,9 @@ frmProject::frmProject(Program& program)
         b->setEnabled(false);
 
     mnuExit.Click = [this] { mnuExit_Click(); };
-    mnuFileInfo.Click = [this] { this->program.frmFileType().show(); };
-    mnuHelp.Click = [this] {
-        if (auto* help = this->program.platform().help())
-            help->showHelp("c:\\reedlark\\REEDlark.HLP");
-    };
+    mnuFileInfo.Click = [this] { showFileInfo(this->program); };
+    mnuHelp.Click = [this] { openHelp(this->program); };
+    Image1.setPicture("tile", 96, 96);
     lstProjects.Click = [this] { lstProjects_Click(); };
     lstSelectedProjects.Click = [this] { lstSelectedProjects_Click(); };
     cmdProjectClear.Click = [this] { cmdProjectClear_Click(); };

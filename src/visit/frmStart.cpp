@@ -1,6 +1,7 @@
 #include "visit/frmStart.h"
 
 #include "context/Program.h"
+#include "startup/Services.h"
 #include "startup/frmLogon.h"
 
 namespace rl {
@@ -72,6 +73,9 @@ frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Sta
     cmdSave.Click = [this] { cmdSave_Click(); };
     cmdKavNext.Click = [this] { cmdKavNext_Click(); };
     mnuQuit.Click = [this] { mnuQuit_Click(); };
+    mnuFileInfo.Click = [this] { showFileInfo(this->program); };
+    mnuHelp.Click = [this] { openHelp(this->program); };
+    Image1.setPicture("tile", 96, 96);
     cmdNo.Click = [this] { cmdNo_Click(); };
     cmdYes.Click = [this] { cmdYes_Click(); };
     cmdDatabaseErrorOK.Click = [this] { cmdDatabaseErrorOK_Click(); };

@@ -204,6 +204,9 @@ public:
                                             "Continue =>"};
 
     ui::Menu mnuQuit{*this, "mnuQuit", nullptr, "Quit"};
+    ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
+    ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
+    ui::Image Image1{*this, "Image1"};
 
 protected:
     void Form_Load() override;

@@ -68,30 +68,48 @@ TEST_F(Help, AMissingHelpFileIsToldOnTheHelpScreen)
     EXPECT_FALSE(tp.program.ended());
 }
 
-TEST_F(Help, TheNewTripScreenOpensTheSameHelpAndTheFileInfo)
+TEST_F(Help, EveryScreenOfTheRoadOpensTheSameHelpAndTheFileInfo)
 {
     writeBytes(tp.path("c:\\reedlark\\REEDlark.HLP"), "Reedlark Help\r\n");
     tp.program.start();
-    auto& trip = tp.program.frmNewTrip();
-    trip.show();
-    user.openMenu(trip.mnuHelp);
-    EXPECT_TRUE(tp.program.frmHelp().visible());
-    EXPECT_EQ(tp.program.frmHelp().txtHelp.text(), "Reedlark Help\n");
-
-    fileType().lblFileName.setCaption("c:\\reedlark\\batchfile\\Spring.txt");
-    user.openMenu(trip.mnuFileInfo);
-    EXPECT_TRUE(fileType().visible());
-    EXPECT_TRUE(trip.visible());
+    struct Screen {
+        ui::Form& form;
+        ui::Menu& help;
+        ui::Menu& fileInfo;
+    };
+    auto& p = tp.program;
+    const Screen screens[] = {
+        {p.frmNewTrip(), p.frmNewTrip().mnuHelp, p.frmNewTrip().mnuFileInfo},
+        {p.frmStart(), p.frmStart().mnuHelp, p.frmStart().mnuFileInfo},
+        {p.frmActivity(), p.frmActivity().mnuHelp, p.frmActivity().mnuFileInfo},
+        {p.frmProject(), p.frmProject().mnuHelp, p.frmProject().mnuFileInfo},
+    };
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.form.name());
+        p.frmHelp().hide();
+        fileType().hide();
+        s.form.show();
+        user.openMenu(s.help);
+        EXPECT_TRUE(p.frmHelp().visible());
+        EXPECT_EQ(p.frmHelp().txtHelp.text(), "Reedlark Help\n");
+        user.openMenu(s.fileInfo);
+        EXPECT_TRUE(fileType().visible());
+        EXPECT_TRUE(s.form.visible());
+        s.form.hide();
+    }
 }
 
-// Every start-up screen paints its own tile picture over its whole area.
-TEST_F(Help, StartUpScreensHaveATiledBackground)
+// Every screen of the road paints its own tile picture over its whole area.
+TEST_F(Help, ScreensOfTheRoadHaveATiledBackground)
 {
     tp.program.start();
     const std::vector<std::pair<ui::Form*, ui::Image*>> screens = {
         {&logon(), &logon().Image1},
         {&tp.program.frmNewTrip(), &tp.program.frmNewTrip().Image1},
-        {&fileType(), &fileType().Image1}};
+        {&fileType(), &fileType().Image1},
+        {&tp.program.frmStart(), &tp.program.frmStart().Image1},
+        {&tp.program.frmActivity(), &tp.program.frmActivity().Image1},
+        {&tp.program.frmProject(), &tp.program.frmProject().Image1}};
     for (auto [form, image] : screens) {
         form->setSize(3000, 2000);
         const auto tiles = rl::TileBackground(*form, *image);
