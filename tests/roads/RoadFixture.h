@@ -52,6 +52,23 @@ protected:
         user().click(logon().cmdFormatNext);
     }
 
+    // The organization picked in the list that "Next =>" of the format page shows.
+    void pickOrganization(const std::string& id = "REEDBAY")
+    {
+        auto& orgs = logon().MSHFlexOrganization;
+        user().pickRow(orgs, rowOf(orgs, id));
+    }
+
+    // "Use Existing Trip ?", the trip picked in its list, "Next =>" to the visit screen.
+    void existingTrip(const std::string& id)
+    {
+        user().click(logon().chkExistingTrip);
+        user().click(logon().cmdOrgNext);
+        auto& trips = logon().MSHFlexExistingTrip;
+        user().pickRow(trips, rowOf(trips, id));
+        user().click(logon().cmdTripNext);
+    }
+
     // The row of a grid whose first column, trimmed, is `id`; -1 when absent.
     static int rowOf(const ui::FlexGrid& grid, const std::string& id, int col = 0)
     {

@@ -16,13 +16,8 @@ protected:
             return;
         startConnected();
         newFile(logon().mnuNewBatch, "riffles");
-        auto& orgs = logon().MSHFlexOrganization;
-        user().pickRow(orgs, rowOf(orgs, "REEDBAY"));
-        user().click(logon().chkExistingTrip);
-        user().click(logon().cmdOrgNext);
-        auto& trips = logon().MSHFlexExistingTrip;
-        user().pickRow(trips, rowOf(trips, "RB-2024-SPRING"));
-        user().click(logon().cmdTripNext);
+        pickOrganization();
+        existingTrip("RB-2024-SPRING");
 
         auto& s = start();
         user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));

@@ -19,11 +19,7 @@ protected:
     {
         newFile(logon().mnuNewBatch, "points");
         pickOrganization();
-        user().click(logon().chkExistingTrip);
-        user().click(logon().cmdOrgNext);
-        auto& trips = logon().MSHFlexExistingTrip;
-        user().pickRow(trips, rowOf(trips, trip));
-        user().click(logon().cmdTripNext);
+        existingTrip(trip);
     }
 
     void kavFile()
@@ -31,12 +27,6 @@ protected:
         newFile(logon().mnuNewKAV, "points");
         pickOrganization();
         user().click(logon().cmdKavContinue);
-    }
-
-    void pickOrganization()
-    {
-        auto& orgs = logon().MSHFlexOrganization;
-        user().pickRow(orgs, rowOf(orgs, "REEDBAY"));
     }
 
     void pick(ui::BoundGrid& grid, const std::string& id)

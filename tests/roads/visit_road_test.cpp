@@ -14,17 +14,7 @@ protected:
             return;
         startConnected();
         newFile(logon().mnuNewBatch, "spring");
-        auto& orgs = logon().MSHFlexOrganization;
-        user().pickRow(orgs, rowOf(orgs, "REEDBAY"));
-    }
-
-    void existingTrip(const std::string& id)
-    {
-        user().click(logon().chkExistingTrip);
-        user().click(logon().cmdOrgNext);
-        auto& trips = logon().MSHFlexExistingTrip;
-        user().pickRow(trips, rowOf(trips, id));
-        user().click(logon().cmdTripNext);
+        pickOrganization();
     }
 
     std::vector<std::string> column(const ui::FlexGrid& grid, int col)
