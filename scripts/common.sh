@@ -6,7 +6,7 @@ BUILD="${REEDLARK_BUILD:-$REPO/build}"
 
 PACKAGES=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           unixodbc unixodbc-dev libsqliteodbc sqlite3 odbc-postgresql postgresql
-          qt6-base-dev xvfb xauth)
+          qt6-base-dev)
 
 ensure_packages() {
   local missing=()
