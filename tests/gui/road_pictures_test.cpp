@@ -79,4 +79,52 @@ TEST(RoadPictures, ConnectedBatchFileScreensAreDrawnWithTheirData)
     shoot(t.program.frmProject(), "6-projects");
 }
 
+TEST(RoadPictures, NewTripScreenPagesAreDrawn)
+{
+    test::Database* db = test::Database::sqliteDemo();
+    test::TestProgram t{test::Options{.db = &db->runner()}};
+    gui::Renderer renderer(t.program);
+    const QString dir = QStringLiteral(REEDLARK_BINARY_DIR) + "/screens";
+    QDir().mkpath(dir);
+    auto shoot = [&](ui::Form& form, const char* name) {
+        renderer.sync();
+        gui::FormWindow* w = renderer.window(form);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible()) << name;
+        EXPECT_TRUE(w->grab().toImage().save(dir + "/road-" + name + ".png"));
+    };
+    auto& u = t.user;
+    auto& logon = t.program.frmLogon();
+    t.program.start();
+    u.click(logon.chkHalvenConnect);
+    u.click(logon.cmdHalvenContinue);
+    u.type(logon.txtOracleID, db->user());
+    u.type(logon.txtOraclePassWord, db->password());
+    u.click(logon.cmdUIDok);
+    u.openMenu(logon.mnuNewBatch);
+    u.type(logon.txtNewFile, "winter");
+    u.click(logon.cmdAccept);
+    u.click(logon.cmdFormatNext);
+    u.pickRow(logon.MSHFlexOrganization, rowOf(logon.MSHFlexOrganization, "REEDBAY"));
+    u.click(logon.chkNewTrip);
+    u.type(logon.txtTrip, "RB-2025-WINTER");
+    shoot(logon, "n1-new-trip-id");
+    u.click(logon.cmdTripAccept);
+
+    auto& trip = t.program.frmNewTrip();
+    u.pick(trip.lstTripProjects, trip.lstTripProjects.list(0));
+    shoot(trip, "n2-trip-projects");
+    u.click(trip.cmdTripDate);
+    u.click(trip.optStartDate);
+    u.pickDate(trip.Calendar1, {2025, 1, 14});
+    u.click(trip.optStartTime);
+    u.type(trip.txtStartHour, "8");
+    u.pick(trip.lstTimeZone, "GMT Greenwich Mean Time");
+    shoot(trip, "n3-trip-dates");
+    u.click(trip.cmdTimeAccept);
+    u.click(trip.cmdOption);
+    u.type(trip.txtTripName, "Winter low-flow survey");
+    shoot(trip, "n4-trip-description");
+}
+
 }  // namespace
