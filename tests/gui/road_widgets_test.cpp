@@ -1,0 +1,163 @@
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QListWidget>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "base/Text.h"
+#include "context/AllScreens.h"
+#include "gui/FormWindow.h"
+#include "gui/Renderer.h"
+#include "support/Database.h"
+#include "support/TestProgram.h"
+
+namespace {
+
+// A person's hand on the real widgets of the program's windows.
+class Hand {
+public:
+    explicit Hand(gui::Renderer& r) : m_renderer(r) {}
+
+    gui::FormWindow& window(const ui::Control& c)
+    {
+        gui::FormWindow* w = m_renderer.window(c.form());
+        EXPECT_NE(w, nullptr) << c.form().name();
+        EXPECT_TRUE(w && w->isVisible()) << c.form().name() << " is not shown";
+        return *w;
+    }
+    QWidget* widget(const ui::Control& c)
+    {
+        QWidget* w = window(c).widgetFor(c);
+        EXPECT_NE(w, nullptr) << c.name();
+        EXPECT_TRUE(w && w->isVisible()) << c.name() << " is not seen";
+        EXPECT_TRUE(w && w->isEnabled()) << c.name() << " is disabled";
+        return w;
+    }
+    void click(const ui::Control& c)
+    {
+        QWidget* w = widget(c);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2));
+    }
+    void type(const ui::Control& c, const std::string& text)
+    {
+        QTest::keyClicks(widget(c), QString::fromStdString(text));
+    }
+    void pickRow(const ui::FlexGrid& grid, const std::string& firstCell)
+    {
+        auto* t = qobject_cast<QTableWidget*>(widget(grid));
+        ASSERT_NE(t, nullptr);
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (t->item(r, 0) && t->item(r, 0)->text().trimmed().toStdString() == firstCell) {
+                QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(r, 0)).center());
+                return;
+            }
+        FAIL() << grid.name() << ": no row " << firstCell;
+    }
+    void pick(const ui::ListBox& list, const std::string& item)
+    {
+        auto* l = qobject_cast<QListWidget*>(widget(list));
+        ASSERT_NE(l, nullptr);
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->text().toStdString() == item) {
+                QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(i)).center());
+                return;
+            }
+        FAIL() << list.name() << ": no item " << item;
+    }
+    void pickDay(const ui::Calendar& cal, int day)
+    {
+        auto* days = qobject_cast<QCalendarWidget*>(widget(cal))->findChild<QAbstractItemView*>();
+        ASSERT_NE(days, nullptr);
+        for (int r = 1; r < days->model()->rowCount(); ++r)
+            for (int c = 0; c < days->model()->columnCount(); ++c)
+                if (days->model()->index(r, c).data().toInt() == day) {
+                    QTest::mouseClick(days->viewport(), Qt::LeftButton, {},
+                                      days->visualRect(days->model()->index(r, c)).center());
+                    return;
+                }
+        FAIL() << cal.name() << ": no day " << day;
+    }
+    // Opens each menu on the way, as a pointer does, and chooses the item.
+    void choose(std::initializer_list<const ui::Menu*> path, const ui::Menu& item)
+    {
+        gui::FormWindow& w = window(item);
+        std::vector<QMenu*> opened;
+        for (const ui::Menu* m : path) {
+            QMenu* menu = w.menuFor(*m);
+            ASSERT_NE(menu, nullptr) << m->name();
+            ASSERT_TRUE(w.actionFor(*m)->isEnabled()) << m->name();
+            menu->popup(w.mapToGlobal(QPoint(0, 0)));
+            opened.push_back(menu);
+        }
+        ASSERT_TRUE(w.actionFor(item)->isEnabled()) << item.name();
+        w.actionFor(item)->trigger();
+        for (auto it = opened.rbegin(); it != opened.rend(); ++it)
+            (*it)->hide();
+    }
+
+private:
+    gui::Renderer& m_renderer;
+};
+
+// A batch file for an existing trip, from the first window to the sample screen, every step
+// a click or a keystroke on the widgets, every list filled from the demo database.
+TEST(RoadThroughTheWindows, ConnectedBatchFileToTheSampleScreen)
+{
+    test::Database* db = test::Database::sqliteDemo();
+    test::TestProgram t{test::Options{.db = &db->runner()}};
+    gui::Renderer renderer(t.program);
+    t.program.start();
+    renderer.sync();
+    Hand hand(renderer);
+    auto& logon = t.program.frmLogon();
+
+    hand.click(logon.chkHalvenConnect);
+    hand.click(logon.cmdHalvenContinue);
+    hand.type(logon.txtOracleID, db->user());
+    hand.type(logon.txtOraclePassWord, db->password());
+    hand.click(logon.cmdUIDok);
+    hand.choose({&logon.mnuFiles, &logon.mnuNewFile, &logon.mnuNew}, logon.mnuNewBatch);
+    hand.type(logon.txtNewFile, "gui");
+    hand.click(logon.cmdAccept);
+    EXPECT_TRUE(std::filesystem::exists(t.path("c:\\reedlark\\batchfile\\gui.txt")));
+    hand.click(logon.cmdFormatNext);
+    hand.pickRow(logon.MSHFlexOrganization, "REEDBAY");
+    hand.click(logon.chkExistingTrip);
+    hand.click(logon.cmdOrgNext);
+    hand.pickRow(logon.MSHFlexExistingTrip, "RB-2024-SPRING");
+    hand.click(logon.cmdTripNext);
+
+    auto& start = t.program.frmStart();
+    ASSERT_TRUE(start.visible());
+    hand.pickRow(start.MSHFlexProjects, "RIVMON");
+    hand.pickRow(start.MSHFlexStation, "RB-RIV-002");
+    hand.type(start.txtVisitNumber, "2");
+    hand.click(start.cmdVisitCheck);
+    hand.click(start.optChangeDateNo);
+    hand.click(start.cmdSave);
+
+    auto& act = t.program.frmActivity();
+    ASSERT_TRUE(act.visible());
+    hand.type(act.txtNewActivity, "FM-01");
+    hand.click(act.optField);
+    hand.pick(act.lstActivityCategory, "Routine Msr/Obs");
+    hand.pick(act.lstMedium, "Water");
+    hand.click(act.cmdOK);
+    hand.pickDay(act.calActivity, 15);
+    EXPECT_EQ(base::left(act.lblActStartDate.caption(), 3), "12-");  // a day of the month shown
+    hand.click(act.cmdActDateTimeNext);
+
+    auto& prj = t.program.frmProject();
+    ASSERT_TRUE(prj.visible());
+    hand.pick(prj.lstProjects, "RIVMON  \t\tRiver Monitoring Network");
+    hand.click(prj.optNo);
+    hand.click(prj.cmdNext);
+    EXPECT_TRUE(t.program.frmSample().visible());
+    EXPECT_TRUE(renderer.window(t.program.frmSample())->isVisible());
+    EXPECT_EQ(t.program.frmResult().chkField.value(), 1);
+    EXPECT_EQ(act.txtNewActivity.text(), "FM-01");
+}
+
+}  // namespace
