@@ -160,4 +160,53 @@ TEST(RoadThroughTheWindows, ConnectedBatchFileToTheSampleScreen)
     EXPECT_EQ(act.txtNewActivity.text(), "FM-01");
 }
 
+// A new trip defined on its own screen, through the windows, up to the visit screen.
+TEST(RoadThroughTheWindows, NewTripToTheVisitScreen)
+{
+    test::Database* db = test::Database::sqliteDemo();
+    test::TestProgram t{test::Options{.db = &db->runner()}};
+    gui::Renderer renderer(t.program);
+    t.program.start();
+    renderer.sync();
+    Hand hand(renderer);
+    auto& logon = t.program.frmLogon();
+
+    hand.click(logon.chkHalvenConnect);
+    hand.click(logon.cmdHalvenContinue);
+    hand.type(logon.txtOracleID, db->user());
+    hand.type(logon.txtOraclePassWord, db->password());
+    hand.click(logon.cmdUIDok);
+    hand.choose({&logon.mnuFiles, &logon.mnuNewFile, &logon.mnuNew}, logon.mnuNewBatch);
+    hand.type(logon.txtNewFile, "winter");
+    hand.click(logon.cmdAccept);
+    hand.click(logon.cmdFormatNext);
+    hand.pickRow(logon.MSHFlexOrganization, "REEDBAY");
+    hand.click(logon.chkNewTrip);
+    hand.type(logon.txtTrip, "RB-2025-WINTER");
+    hand.click(logon.cmdTripAccept);
+
+    auto& trip = t.program.frmNewTrip();
+    ASSERT_TRUE(trip.visible());
+    hand.pick(trip.lstTripProjects, "LAKES   \t\tLakes Trophic Status Survey");
+    hand.click(trip.cmdTripDate);
+    hand.click(trip.optStartDate);
+    hand.pickDay(trip.Calendar1, 14);
+    hand.click(trip.optStartTime);
+    hand.type(trip.txtStartHour, "8");
+    hand.pick(trip.lstTimeZone, "GMT Greenwich Mean Time");
+    hand.click(trip.cmdTimeAccept);
+    EXPECT_EQ(trip.lblNewTripStartTime.caption(), "0800");
+    EXPECT_EQ(trip.lblNewTripStartTimeZone.caption(), "GMT");
+    hand.click(trip.cmdOption);
+    hand.type(trip.txtTripName, "Winter low-flow survey");
+    hand.click(trip.cmdTripContinue);
+    hand.click(trip.cmdContinue);
+
+    auto& start = t.program.frmStart();
+    ASSERT_TRUE(start.visible());
+    EXPECT_EQ(start.lblTripSelect.caption(), "RB-2025-WINTER");
+    EXPECT_EQ(start.lblTripSelectName.caption(), "Winter low-flow survey");
+    EXPECT_EQ(start.lstProjects.items(), (std::vector<std::string>{"LAKES   \t\tLakes Trophic Status Survey"}));
+}
+
 }  // namespace
