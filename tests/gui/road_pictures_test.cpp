@@ -18,35 +18,45 @@ int rowOf(const ui::FlexGrid& grid, const std::string& id)
     return -1;
 }
 
-// The screens of a connected batch file as a person meets them, filled from the demo
-// database, drawn to <build>/screens/road-*.png for review.
-TEST(RoadPictures, ConnectedBatchFileScreensAreDrawnWithTheirData)
-{
-    test::Database* db = test::Database::sqliteDemo();
-    test::TestProgram t{test::Options{.db = &db->runner()}};
-    gui::Renderer renderer(t.program);
-    const QString dir = QStringLiteral(REEDLARK_BINARY_DIR) + "/screens";
-    QDir().mkpath(dir);
-    auto shoot = [&](ui::Form& form, const char* name) {
+// Screens as a person meets them, filled from the demo database, drawn to
+// <build>/screens/road-*.png for review.
+class RoadPictures : public ::testing::Test {
+protected:
+    void shoot(ui::Form& form, const char* name)
+    {
         renderer.sync();
         gui::FormWindow* w = renderer.window(form);
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(w->isVisible()) << name;
+        QDir().mkpath(dir);
         EXPECT_TRUE(w->grab().toImage().save(dir + "/road-" + name + ".png"));
-    };
+    }
+    // Logon, Files > New > Batch Format, a name and "Next =>" to the organizations.
+    void newBatchFile(const std::string& name)
+    {
+        t.program.start();
+        u.click(logon.chkHalvenConnect);
+        u.click(logon.cmdHalvenContinue);
+        u.type(logon.txtOracleID, db->user());
+        u.type(logon.txtOraclePassWord, db->password());
+        u.click(logon.cmdUIDok);
+        u.openMenu(logon.mnuNewBatch);
+        u.type(logon.txtNewFile, name);
+        u.click(logon.cmdAccept);
+        u.click(logon.cmdFormatNext);
+    }
 
-    auto& u = t.user;
-    auto& logon = t.program.frmLogon();
-    t.program.start();
-    u.click(logon.chkHalvenConnect);
-    u.click(logon.cmdHalvenContinue);
-    u.type(logon.txtOracleID, db->user());
-    u.type(logon.txtOraclePassWord, db->password());
-    u.click(logon.cmdUIDok);
-    u.openMenu(logon.mnuNewBatch);
-    u.type(logon.txtNewFile, "spring");
-    u.click(logon.cmdAccept);
-    u.click(logon.cmdFormatNext);
+    test::Database* db = test::Database::sqliteDemo();
+    test::TestProgram t{test::Options{.db = &db->runner()}};
+    gui::Renderer renderer{t.program};
+    const QString dir = QStringLiteral(REEDLARK_BINARY_DIR) + "/screens";
+    ui::User& u = t.user;
+    rl::frmLogon& logon = t.program.frmLogon();
+};
+
+TEST_F(RoadPictures, ConnectedBatchFileScreensAreDrawnWithTheirData)
+{
+    newBatchFile("spring");
     shoot(logon, "1-organizations");
     u.pickRow(logon.MSHFlexOrganization, rowOf(logon.MSHFlexOrganization, "REEDBAY"));
     u.click(logon.chkExistingTrip);
@@ -79,32 +89,9 @@ TEST(RoadPictures, ConnectedBatchFileScreensAreDrawnWithTheirData)
     shoot(t.program.frmProject(), "6-projects");
 }
 
-TEST(RoadPictures, NewTripScreenPagesAreDrawn)
+TEST_F(RoadPictures, NewTripScreenPagesAreDrawn)
 {
-    test::Database* db = test::Database::sqliteDemo();
-    test::TestProgram t{test::Options{.db = &db->runner()}};
-    gui::Renderer renderer(t.program);
-    const QString dir = QStringLiteral(REEDLARK_BINARY_DIR) + "/screens";
-    QDir().mkpath(dir);
-    auto shoot = [&](ui::Form& form, const char* name) {
-        renderer.sync();
-        gui::FormWindow* w = renderer.window(form);
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(w->isVisible()) << name;
-        EXPECT_TRUE(w->grab().toImage().save(dir + "/road-" + name + ".png"));
-    };
-    auto& u = t.user;
-    auto& logon = t.program.frmLogon();
-    t.program.start();
-    u.click(logon.chkHalvenConnect);
-    u.click(logon.cmdHalvenContinue);
-    u.type(logon.txtOracleID, db->user());
-    u.type(logon.txtOraclePassWord, db->password());
-    u.click(logon.cmdUIDok);
-    u.openMenu(logon.mnuNewBatch);
-    u.type(logon.txtNewFile, "winter");
-    u.click(logon.cmdAccept);
-    u.click(logon.cmdFormatNext);
+    newBatchFile("winter");
     u.pickRow(logon.MSHFlexOrganization, rowOf(logon.MSHFlexOrganization, "REEDBAY"));
     u.click(logon.chkNewTrip);
     u.type(logon.txtTrip, "RB-2025-WINTER");

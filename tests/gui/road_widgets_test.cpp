@@ -101,6 +101,17 @@ private:
     gui::Renderer& m_renderer;
 };
 
+// Logon and Files > New > Batch Format, as a person does them in the start window.
+void logOnForANewBatchFile(Hand& hand, rl::frmLogon& logon, const test::Database& db)
+{
+    hand.click(logon.chkHalvenConnect);
+    hand.click(logon.cmdHalvenContinue);
+    hand.type(logon.txtOracleID, db.user());
+    hand.type(logon.txtOraclePassWord, db.password());
+    hand.click(logon.cmdUIDok);
+    hand.choose({&logon.mnuFiles, &logon.mnuNewFile, &logon.mnuNew}, logon.mnuNewBatch);
+}
+
 // A batch file for an existing trip, from the first window to the sample screen, every step
 // a click or a keystroke on the widgets, every list filled from the demo database.
 TEST(RoadThroughTheWindows, ConnectedBatchFileToTheSampleScreen)
@@ -113,12 +124,7 @@ TEST(RoadThroughTheWindows, ConnectedBatchFileToTheSampleScreen)
     Hand hand(renderer);
     auto& logon = t.program.frmLogon();
 
-    hand.click(logon.chkHalvenConnect);
-    hand.click(logon.cmdHalvenContinue);
-    hand.type(logon.txtOracleID, db->user());
-    hand.type(logon.txtOraclePassWord, db->password());
-    hand.click(logon.cmdUIDok);
-    hand.choose({&logon.mnuFiles, &logon.mnuNewFile, &logon.mnuNew}, logon.mnuNewBatch);
+    logOnForANewBatchFile(hand, logon, *db);
     hand.type(logon.txtNewFile, "gui");
     hand.click(logon.cmdAccept);
     EXPECT_TRUE(std::filesystem::exists(t.path("c:\\reedlark\\batchfile\\gui.txt")));
@@ -171,12 +177,7 @@ TEST(RoadThroughTheWindows, NewTripToTheVisitScreen)
     Hand hand(renderer);
     auto& logon = t.program.frmLogon();
 
-    hand.click(logon.chkHalvenConnect);
-    hand.click(logon.cmdHalvenContinue);
-    hand.type(logon.txtOracleID, db->user());
-    hand.type(logon.txtOraclePassWord, db->password());
-    hand.click(logon.cmdUIDok);
-    hand.choose({&logon.mnuFiles, &logon.mnuNewFile, &logon.mnuNew}, logon.mnuNewBatch);
+    logOnForANewBatchFile(hand, logon, *db);
     hand.type(logon.txtNewFile, "winter");
     hand.click(logon.cmdAccept);
     hand.click(logon.cmdFormatNext);
