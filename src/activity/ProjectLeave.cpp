@@ -50,35 +50,25 @@ void frmProject::cmdNext_Click()
     const std::string& station = act.lblStationID.caption();
     const std::string& visit = act.lblVisit.caption();
     const std::string& date = act.lblActStartDate.caption();
-    {
-        frmSample& s = program.frmSample();
-        s.lblTrip.setCaption(trip);
-        s.lblStation.setCaption(station);
-        s.lblVisit.setCaption(visit);
-        s.lblActivityID.setCaption(activityId);
-        s.lblDate.setCaption(date);
-        frmSampleOptions& so = program.frmSampleOptions();
-        so.lblTrip.setCaption(trip);
-        so.lblStation.setCaption(station);
-        so.lblVisit.setCaption(visit);
-        so.lblActivityID.setCaption(activityId);
-        so.lblDate.setCaption(date);
-        frmResult& r = program.frmResult();
-        r.lblTrip.setCaption(trip);
-        r.lblStation.setCaption(station);
-        r.lblVisit.setCaption(visit);
-        r.lblActivityID.setCaption(activityId);
-        r.lblDate.setCaption(date);
-        frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
-        cg.lblTrip.setCaption(trip);
-        cg.lblStation.setCaption(station);
-        cg.lblVisit.setCaption(visit);
-        cg.lblSelectedActivity.setCaption(activityId);
-        cg.lblDate.setCaption(date);
-        frmDataEntry& de = program.frmDataEntry();
-        de.lblActivityID.setCaption(activityId);
-        de.lblDate.setCaption(date);
-    }
+    // The activity's context, as the later screens show it.
+    auto copyContext = [&](ui::Label& t, ui::Label& st, ui::Label& v, ui::Label& id, ui::Label& d) {
+        t.setCaption(trip);
+        st.setCaption(station);
+        v.setCaption(visit);
+        id.setCaption(activityId);
+        d.setCaption(date);
+    };
+    frmSample& s = program.frmSample();
+    copyContext(s.lblTrip, s.lblStation, s.lblVisit, s.lblActivityID, s.lblDate);
+    frmSampleOptions& so = program.frmSampleOptions();
+    copyContext(so.lblTrip, so.lblStation, so.lblVisit, so.lblActivityID, so.lblDate);
+    frmResult& r = program.frmResult();
+    copyContext(r.lblTrip, r.lblStation, r.lblVisit, r.lblActivityID, r.lblDate);
+    frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
+    copyContext(cg.lblTrip, cg.lblStation, cg.lblVisit, cg.lblSelectedActivity, cg.lblDate);
+    frmDataEntry& de = program.frmDataEntry();
+    de.lblActivityID.setCaption(activityId);
+    de.lblDate.setCaption(date);
 
     presetResultType();
 

@@ -101,30 +101,38 @@ private:
     gui::Renderer& m_renderer;
 };
 
-// Logon and Files > New > Batch Format, as a person does them in the start window.
-void logOnForANewBatchFile(Hand& hand, rl::frmLogon& logon, const test::Database& db)
-{
-    hand.click(logon.chkHalvenConnect);
-    hand.click(logon.cmdHalvenContinue);
-    hand.type(logon.txtOracleID, db.user());
-    hand.type(logon.txtOraclePassWord, db.password());
-    hand.click(logon.cmdUIDok);
-    hand.choose({&logon.mnuFiles, &logon.mnuNewFile, &logon.mnuNew}, logon.mnuNewBatch);
-}
+// The program on the demo database in its windows, worked by a person's hand.
+class RoadThroughTheWindows : public ::testing::Test {
+protected:
+    RoadThroughTheWindows()
+    {
+        t.program.start();
+        renderer.sync();
+    }
+
+    // Logon and Files > New > Batch Format, as a person does them in the start window.
+    void logOnForANewBatchFile()
+    {
+        hand.click(logon.chkHalvenConnect);
+        hand.click(logon.cmdHalvenContinue);
+        hand.type(logon.txtOracleID, db->user());
+        hand.type(logon.txtOraclePassWord, db->password());
+        hand.click(logon.cmdUIDok);
+        hand.choose({&logon.mnuFiles, &logon.mnuNewFile, &logon.mnuNew}, logon.mnuNewBatch);
+    }
+
+    test::Database* db = test::Database::sqliteDemo();
+    test::TestProgram t{test::Options{.db = &db->runner()}};
+    gui::Renderer renderer{t.program};
+    Hand hand{renderer};
+    rl::frmLogon& logon = t.program.frmLogon();
+};
 
 // A batch file for an existing trip, from the first window to the sample screen, every step
 // a click or a keystroke on the widgets, every list filled from the demo database.
-TEST(RoadThroughTheWindows, ConnectedBatchFileToTheSampleScreen)
+TEST_F(RoadThroughTheWindows, ConnectedBatchFileToTheSampleScreen)
 {
-    test::Database* db = test::Database::sqliteDemo();
-    test::TestProgram t{test::Options{.db = &db->runner()}};
-    gui::Renderer renderer(t.program);
-    t.program.start();
-    renderer.sync();
-    Hand hand(renderer);
-    auto& logon = t.program.frmLogon();
-
-    logOnForANewBatchFile(hand, logon, *db);
+    logOnForANewBatchFile();
     hand.type(logon.txtNewFile, "gui");
     hand.click(logon.cmdAccept);
     EXPECT_TRUE(std::filesystem::exists(t.path("c:\\reedlark\\batchfile\\gui.txt")));
@@ -167,17 +175,9 @@ TEST(RoadThroughTheWindows, ConnectedBatchFileToTheSampleScreen)
 }
 
 // A new trip defined on its own screen, through the windows, up to the visit screen.
-TEST(RoadThroughTheWindows, NewTripToTheVisitScreen)
+TEST_F(RoadThroughTheWindows, NewTripToTheVisitScreen)
 {
-    test::Database* db = test::Database::sqliteDemo();
-    test::TestProgram t{test::Options{.db = &db->runner()}};
-    gui::Renderer renderer(t.program);
-    t.program.start();
-    renderer.sync();
-    Hand hand(renderer);
-    auto& logon = t.program.frmLogon();
-
-    logOnForANewBatchFile(hand, logon, *db);
+    logOnForANewBatchFile();
     hand.type(logon.txtNewFile, "winter");
     hand.click(logon.cmdAccept);
     hand.click(logon.cmdFormatNext);
