@@ -15,7 +15,8 @@ inline std::vector<std::string> fuzzLines(const std::uint8_t* data, std::size_t 
     std::size_t start = 0;
     for (;;) {
         const std::size_t nl = bytes.find('\n', start);
-        lines.push_back(base::cp1252ToUtf8(bytes.substr(start, nl == std::string::npos ? nl : nl - start)));
+        lines.push_back(
+            base::cp1252ToUtf8(bytes.substr(start, nl == std::string::npos ? nl : nl - start)));
         if (nl == std::string::npos)
             return lines;
         start = nl + 1;

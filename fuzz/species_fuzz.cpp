@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "activity/ActivityLists.h"
 #include "FuzzLines.h"
+#include "activity/ActivityLists.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -31,17 +31,19 @@ void frmActivity::openBiologicalPage()
 {
     cmdBack.setEnabled(false);
     frameBiological.setVisible(true);
-    setShown({&frameActivityType, &frameActivityComments, &frameTime, &frameCalendar, &frameDateTimeOptions}, false);
+    setShown({&frameActivityType, &frameActivityComments, &frameTime, &frameCalendar,
+              &frameDateTimeOptions},
+             false);
     cmbSubjectTaxon.clear();
     cmbSubjectTaxon.setVisible(false);
     cmdNext.setEnabled(false);
     txtSpeciesNumber.setText("");
-    setShown({&lblCommunityLabel, &lstCommunity, &lblSelectedCommunityLabel, &lblCommunity, &lblSpeciesNumber,
-          &txtSpeciesNumber, &frameSubjectTaxon, &lblSubjectTaxon, &lblBioPartLabel, &lstBiopart,
-          &lblSelectedBiopartLabel, &lblBioPart},
-         false);
-    for (ui::Label* l : {&lblIntentDisplay, &lblCommunityView, &lblSubjectTaxonView, &lblSpeciesNumberView,
-                         &lblBioPartView})
+    setShown({&lblCommunityLabel, &lstCommunity, &lblSelectedCommunityLabel, &lblCommunity,
+              &lblSpeciesNumber, &txtSpeciesNumber, &frameSubjectTaxon, &lblSubjectTaxon,
+              &lblBioPartLabel, &lstBiopart, &lblSelectedBiopartLabel, &lblBioPart},
+             false);
+    for (ui::Label* l : {&lblIntentDisplay, &lblCommunityView, &lblSubjectTaxonView,
+                         &lblSpeciesNumberView, &lblBioPartView})
         l->setCaption("");
     clearIntents();
     cmdActDateTimeNext.setEnabled(false);
@@ -87,7 +89,8 @@ void frmActivity::chooseIntent(Intent intent)
     const bool abundance = intent == Intent::TaxonAbundance;
     const bool tissue = intent == Intent::Tissue;
 
-    setShown({&lblCommunityLabel, &lstCommunity, &lblSelectedCommunityLabel, &lblCommunity}, abundance);
+    setShown({&lblCommunityLabel, &lstCommunity, &lblSelectedCommunityLabel, &lblCommunity},
+             abundance);
     if (!abundance)
         lblCommunity.setCaption("");
     cmbSubjectTaxon.clear();
@@ -105,8 +108,9 @@ void frmActivity::chooseIntent(Intent intent)
         setShown({&lblCommunityViewCaption, &lblCommunityView}, false);
         lblCommunityView.setCaption("");
     }
-    setShown({&lblSubjectTaxonViewCaption, &lblSubjectTaxonView, &lblSpeciesNumberCaption, &lblSpeciesNumberView},
-         !abundance);
+    setShown({&lblSubjectTaxonViewCaption, &lblSubjectTaxonView, &lblSpeciesNumberCaption,
+              &lblSpeciesNumberView},
+             !abundance);
     lblSubjectTaxonView.setCaption("");
     lblSpeciesNumberView.setCaption("");
     setShown({&lblBioPartViewCaption, &lblBioPartView}, tissue);

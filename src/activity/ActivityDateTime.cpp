@@ -53,7 +53,9 @@ void frmActivity::optStartTime_Click()
 {
     setShown({&frameCalendar, &frameActStopDate}, false);
     setShown({&frameTime, &frameActivityStartTime, &txtActStartHour, &lblActStartHourLabel}, true);
-    setShown({&lstActStartTimeZone, &txtActStartMinute, &lblActStartMinuteLabel, &lblActStartTimeZoneLabel}, false);
+    setShown({&lstActStartTimeZone, &txtActStartMinute, &lblActStartMinuteLabel,
+              &lblActStartTimeZoneLabel},
+             false);
     // The minute and hour go first, while the old zone is still held.
     txtActStartMinute.setText("");
     txtActStartHour.setText("");
@@ -65,8 +67,11 @@ void frmActivity::optStartTime_Click()
 void frmActivity::optStopTime_Click()
 {
     setShown({&frameCalendar, &frameTime}, false);
-    setShown({&frameActStopDate, &frameActivityStopTime, &txtActStopHour, &lblActStopHourLabel}, true);
-    setShown({&lstActStopTimeZone, &txtActStopMinute, &lblActStopMinuteLabel, &lblStopTimeZoneLabel}, false);
+    setShown({&frameActStopDate, &frameActivityStopTime, &txtActStopHour, &lblActStopHourLabel},
+             true);
+    setShown(
+        {&lstActStopTimeZone, &txtActStopMinute, &lblActStopMinuteLabel, &lblStopTimeZoneLabel},
+        false);
     txtActStopMinute.setText("");
     txtActStopHour.setText("");
     lblActStopTimeZone.setCaption("");
@@ -78,9 +83,9 @@ void frmActivity::txtActStartHour_Change()
 {
     if (!txtActStartHour.text().empty()) {
         fillTimeZoneList(lstActStartTimeZone);
-        setShown({&lblActStartTimeCaption, &lblActStartTimeZoneLabel, &txtActStartMinute, &lstActStartTimeZone,
-              &lblActStartHourLabel, &lblActStartMinuteLabel},
-             true);
+        setShown({&lblActStartTimeCaption, &lblActStartTimeZoneLabel, &txtActStartMinute,
+                  &lstActStartTimeZone, &lblActStartHourLabel, &lblActStartMinuteLabel},
+                 true);
         txtActStartMinute.setText("00");
     }
     lblActStartHour.setCaption(padTimePart(txtActStartHour.text()));
@@ -112,9 +117,9 @@ void frmActivity::txtActStopHour_Change()
 {
     if (!txtActStopHour.text().empty()) {
         fillTimeZoneList(lstActStopTimeZone);
-        setShown({&lblStopTimeZoneLabel, &lstActStopTimeZone, &txtActStopMinute, &lblActStopHourLabel,
-              &lblActStopMinuteLabel},
-             true);
+        setShown({&lblStopTimeZoneLabel, &lstActStopTimeZone, &txtActStopMinute,
+                  &lblActStopHourLabel, &lblActStopMinuteLabel},
+                 true);
         txtActStopMinute.setText("00");
     }
     lblActStopHour.setCaption(padTimePart(txtActStopHour.text()));

@@ -43,8 +43,8 @@ void frmActivity::txtNewActivity_Change()
         cmdActDateTimeNext.setEnabled(false);
         cmdOK.setEnabled(false);
     }
-    if (!id.empty() && !lblSelectedMedium.caption().empty() && !lblActivityCategory.caption().empty() &&
-        !lblStartDate.caption().empty()) {
+    if (!id.empty() && !lblSelectedMedium.caption().empty() &&
+        !lblActivityCategory.caption().empty() && !lblStartDate.caption().empty()) {
         cmdActDateTimeNext.setEnabled(true);
         frameDateTimeOptions.setVisible(true);
         optStartDate.setValue(false);
@@ -59,8 +59,8 @@ void frmActivity::txtNewActivity_Change()
         if (!id.empty() && habitat && program.frmDataEntry().chkField.value() == 1) {
             optField.setValue(true);
             optSample.setValue(false);
-            setShown({&frameActivityType, &frameActivityComments, &lstActivityCategory, &lblActivityCategoryLabel,
-                  &lblActivityCategory});
+            setShown({&frameActivityType, &frameActivityComments, &lstActivityCategory,
+                      &lblActivityCategoryLabel, &lblActivityCategory});
             cmdOK.setEnabled(false);
             setShown({&lstMedium, &lblSelectedMedium}, false);
             cmdActDateTimeNext.setEnabled(true);
@@ -74,8 +74,9 @@ void frmActivity::txtNewActivity_Change()
             program.frmDataEntry().chkField.value() == 1) {
             optSample.setValue(false);
             optField.setValue(true);
-            setShown({&frameActivityType, &frameActivityComments, &lstActivityCategory, &lblActivityCategoryLabel,
-                  &lblActivityCategory, &lstMedium, &lblSelectedMedium});
+            setShown({&frameActivityType, &frameActivityComments, &lstActivityCategory,
+                      &lblActivityCategoryLabel, &lblActivityCategory, &lstMedium,
+                      &lblSelectedMedium});
             cmdOK.setEnabled(false);
             cmdActDateTimeNext.setEnabled(true);
             frameDateTimeOptions.setVisible(true);
@@ -87,7 +88,8 @@ void frmActivity::txtNewActivity_Change()
         optSample.setValue(true);
         optField.setValue(false);
         setShown({&frameActivityType, &frameActivityComments, &lstActivityCategory, &lstMedium,
-              &lblActivityCategoryLabel, &lblActivityCategory, &lblMediumLabel, &lblSelectedMedium});
+                  &lblActivityCategoryLabel, &lblActivityCategory, &lblMediumLabel,
+                  &lblSelectedMedium});
         cmdOK.setEnabled(false);
         frameDateTimeOptions.setVisible(true);
         cmdActDateTimeNext.setEnabled(true);
@@ -104,8 +106,9 @@ void frmActivity::txtNewActivity_Change()
     if (lblSelectedMedium.caption() == kBiological && !lblActStartDate.caption().empty()) {
         cmdActDateTimeNext.setEnabled(false);
         frameDateTimeOptions.setVisible(false);
-        setShown({&frameActivityComments, &lstActivityCategory, &lstMedium, &lblActivityCategoryLabel,
-              &lblActivityCategory, &lblMediumLabel, &lblSelectedMedium});
+        setShown({&frameActivityComments, &lstActivityCategory, &lstMedium,
+                  &lblActivityCategoryLabel, &lblActivityCategory, &lblMediumLabel,
+                  &lblSelectedMedium});
         cmdOK.setEnabled(true);
     }
 }
@@ -137,8 +140,8 @@ void frmActivity::resetForFirstActivity(bool fieldType)
         txtParentID.setText("");
         txtReplicate.setText("");
     }
-    for (ui::Label* l : {&lblMediumDisplay, &lblActivityCategoryDisplay, &lblIntentDisplay, &lblCommunityView,
-                         &lblSpeciesNumberView, &lblBioPartView})
+    for (ui::Label* l : {&lblMediumDisplay, &lblActivityCategoryDisplay, &lblIntentDisplay,
+                         &lblCommunityView, &lblSpeciesNumberView, &lblBioPartView})
         l->setCaption("");
     if (fieldType)
         lblSubjectTaxonSelected.setCaption("");
@@ -184,7 +187,8 @@ void frmActivity::optSample_Click()
     lstActivityCategory.setVisible(true);
     setShown({&lblMediumLabel, &lblSelectedMedium}, false);
 
-    for (ui::Label* l : {&lblActivityCategory, &lblActivityCategoryDisplay, &lblMediumDisplay, &lblSelectedMedium})
+    for (ui::Label* l :
+         {&lblActivityCategory, &lblActivityCategoryDisplay, &lblMediumDisplay, &lblSelectedMedium})
         l->setCaption("");
     lstMedium.setVisible(false);
     fill(lstMedium, sampleMedia());
@@ -226,7 +230,8 @@ void frmActivity::lstActivityCategory_Click()
     }
     if (!category.empty() && !medium.empty() && !lblActStartDate.caption().empty())
         frameDateTimeOptions.setVisible(true);
-    if (category == kRoutineMsr || category == kReplicateMsr || (category == kPortableLogger && medium.empty()))
+    if (category == kRoutineMsr || category == kReplicateMsr ||
+        (category == kPortableLogger && medium.empty()))
         cmdActDateTimeNext.setEnabled(false);
 
     if (category == kRoutineHabitat) {
@@ -353,8 +358,9 @@ void frmActivity::cmdOK_Click()
         cmdOK.setEnabled(true);
         frameActivityType.setVisible(false);
         txtParentID.setFocus();
-        setShown({&frameActivityComments, &frameTime, &frameActStopDate, &frameCalendar, &frameDateTimeOptions},
-             false);
+        setShown({&frameActivityComments, &frameTime, &frameActStopDate, &frameCalendar,
+                  &frameDateTimeOptions},
+                 false);
         clearIntents();
         lblCommunity.setCaption("");
         lblBioPart.setCaption("");
@@ -389,9 +395,9 @@ void frmActivity::cmdOK_Click()
         lstParentID.setVisible(true);
         lstParentID.clear();
         setShown({&cmdParentIDConfirm, &cmdParentIdDelete});
-        setShown({&frameActivityType, &frameActivityComments, &frameTime, &frameActStopDate, &frameCalendar,
-              &frameDateTimeOptions},
-             false);
+        setShown({&frameActivityType, &frameActivityComments, &frameTime, &frameActStopDate,
+                  &frameCalendar, &frameDateTimeOptions},
+                 false);
     }
 }
 

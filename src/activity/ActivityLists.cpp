@@ -6,8 +6,8 @@ namespace rl::activity {
 
 const std::vector<std::string>& fieldCategories()
 {
-    static const std::vector<std::string> v = {kRoutineMsr, kPortableLogger, kReplicateMsr, kRoutineHabitat,
-                                               kReplicateHabitat};
+    static const std::vector<std::string> v = {kRoutineMsr, kPortableLogger, kReplicateMsr,
+                                               kRoutineHabitat, kReplicateHabitat};
     return v;
 }
 
@@ -41,29 +41,106 @@ const std::vector<std::string>& sampleMedia()
 
 const std::vector<std::string>& communities()
 {
-    static const std::vector<std::string> v = {
-        "Aquatic Vegetation", "Terrestrial Vegetation", "Corals", "Benthic Macroinvertebrates", "Mammals",
-        "Birds", "Reptiles", "Amphibians", "Fungi", "Bacteria/Virus", "Periphyton", "Phytoplankton/Zooplankton",
-        "Ichthyoplankton", "Fish/Nekton"};
+    static const std::vector<std::string> v = {"Aquatic Vegetation",
+                                               "Terrestrial Vegetation",
+                                               "Corals",
+                                               "Benthic Macroinvertebrates",
+                                               "Mammals",
+                                               "Birds",
+                                               "Reptiles",
+                                               "Amphibians",
+                                               "Fungi",
+                                               "Bacteria/Virus",
+                                               "Periphyton",
+                                               "Phytoplankton/Zooplankton",
+                                               "Ichthyoplankton",
+                                               "Fish/Nekton"};
     return v;
 }
 
 const std::vector<std::string>& bioparts()
 {
-    static const std::vector<std::string> v = {
-        "Whole organism", "Whole, not gut", "Mixed parts", "Body", "Body wall", "Skin", "Skeleton",
-        "Bone Tissue", "Bone, acellular", "Bone, cellular", "Bone, marrow", "Gut", "Hind Gut", "Fore gut",
-        "Muscle/muscle tissue", "Muscle, visceral", "Muscle, somatic", "Connective tissue",
-        "Fat/adipose tissue", "Blood", "Nerve Tissue", "Blood Plasma", "Saliva", "Milk", "Feces", "Urine",
-        "Ear", "Eye", "Brain", "Heart", "Lung", "Abdomen", "Kidney", "Adrenal", "Thymus", "Spleen", "Liver",
-        "Liver, edible portion", "Gall bladder", "Bile", "Pancreas", "Stomach", "Intestine",
-        "Digestive gland", "Head", "Arm", "Foot", "Ovary", "Testes", "Egg/ovum", "Tentacles",
-        "Edible portion", "Fish fillet, homog., skin on", "Fish fillet, homog., skin off",
-        "Fish fillet, left, skin on", "Fish fillet, left, skin off", "Fish fillet, right, skin on",
-        "Fish fillet, right, skin off", "Fish fillet, whole, skin on", "Fish fillet, whole, skin off",
-        "Fish fillet, with belly flap", "Otoliths", "Gills", "Gill rakers", "Fish scales", "Fin", "Wing",
-        "Feather", "Bark", "Wood", "Root", "Root/tuber", "Stem", "Leaf", "Flower", "Pistil", "Stamen",
-        "Fruit", "Seed", "Whole fish, homog., skin off", "Whole fish, homog., skin on"};
+    static const std::vector<std::string> v = {"Whole organism",
+                                               "Whole, not gut",
+                                               "Mixed parts",
+                                               "Body",
+                                               "Body wall",
+                                               "Skin",
+                                               "Skeleton",
+                                               "Bone Tissue",
+                                               "Bone, acellular",
+                                               "Bone, cellular",
+                                               "Bone, marrow",
+                                               "Gut",
+                                               "Hind Gut",
+                                               "Fore gut",
+                                               "Muscle/muscle tissue",
+                                               "Muscle, visceral",
+                                               "Muscle, somatic",
+                                               "Connective tissue",
+                                               "Fat/adipose tissue",
+                                               "Blood",
+                                               "Nerve Tissue",
+                                               "Blood Plasma",
+                                               "Saliva",
+                                               "Milk",
+                                               "Feces",
+                                               "Urine",
+                                               "Ear",
+                                               "Eye",
+                                               "Brain",
+                                               "Heart",
+                                               "Lung",
+                                               "Abdomen",
+                                               "Kidney",
+                                               "Adrenal",
+                                               "Thymus",
+                                               "Spleen",
+                                               "Liver",
+                                               "Liver, edible portion",
+                                               "Gall bladder",
+                                               "Bile",
+                                               "Pancreas",
+                                               "Stomach",
+                                               "Intestine",
+                                               "Digestive gland",
+                                               "Head",
+                                               "Arm",
+                                               "Foot",
+                                               "Ovary",
+                                               "Testes",
+                                               "Egg/ovum",
+                                               "Tentacles",
+                                               "Edible portion",
+                                               "Fish fillet, homog., skin on",
+                                               "Fish fillet, homog., skin off",
+                                               "Fish fillet, left, skin on",
+                                               "Fish fillet, left, skin off",
+                                               "Fish fillet, right, skin on",
+                                               "Fish fillet, right, skin off",
+                                               "Fish fillet, whole, skin on",
+                                               "Fish fillet, whole, skin off",
+                                               "Fish fillet, with belly flap",
+                                               "Otoliths",
+                                               "Gills",
+                                               "Gill rakers",
+                                               "Fish scales",
+                                               "Fin",
+                                               "Wing",
+                                               "Feather",
+                                               "Bark",
+                                               "Wood",
+                                               "Root",
+                                               "Root/tuber",
+                                               "Stem",
+                                               "Leaf",
+                                               "Flower",
+                                               "Pistil",
+                                               "Stamen",
+                                               "Fruit",
+                                               "Seed",
+                                               "Whole fish, homog., skin off",
+                                               "Whole fish, homog., skin on"};
     return v;
 }
 
@@ -74,7 +151,8 @@ bool isHabitat(const std::string& category)
 
 bool isReplicate(const std::string& category)
 {
-    return category == kReplicateMsr || category == kDepletionReplicate || category == kFieldReplicate;
+    return category == kReplicateMsr || category == kDepletionReplicate ||
+           category == kFieldReplicate;
 }
 
 bool isSampleCategory(const std::string& category)
@@ -97,7 +175,8 @@ std::vector<std::string> parseSubjectTaxa(const std::vector<std::string>& lines)
             std::string field;
             if (line[i] == '"') {
                 const std::size_t close = line.find('"', i + 1);
-                field = line.substr(i + 1, close == std::string::npos ? std::string::npos : close - i - 1);
+                field = line.substr(i + 1,
+                                    close == std::string::npos ? std::string::npos : close - i - 1);
                 i = close == std::string::npos ? n : close + 1;
                 // Whatever follows the closing quote up to the comma is not part of the field.
                 const std::size_t comma = line.find(',', i);

@@ -9,7 +9,8 @@ using namespace activity;
 void frmActivity::txtReplicate_Change()
 {
     const std::string& category = lblActivityCategory.caption();
-    if ((!txtReplicate.text().empty() && category == kReplicateMsr) || category == kReplicateHabitat)
+    if ((!txtReplicate.text().empty() && category == kReplicateMsr) ||
+        category == kReplicateHabitat)
         cmdOK.setEnabled(true);
     if (!lblSelectedMedium.caption().empty() && !category.empty())
         cmdOK.setEnabled(true);

@@ -35,11 +35,13 @@ void frmProject::cmdNext_Click()
     program.frmSample().lblActivityID.setCaption(activityId);
     if (act.optSample.value())
         program.frmCharacteristicGroup().lblNeedActivityType.setCaption("Sample");
-    program.frmCharacteristicGroup().lblNeedActivityMedium.setCaption(base::trim(act.lblSelectedMedium.caption()));
+    program.frmCharacteristicGroup().lblNeedActivityMedium.setCaption(
+        base::trim(act.lblSelectedMedium.caption()));
 
     // The date and time page starts closed for the next activity; its values stay.
     act.frameDateTimeOptions.setVisible(true);
-    for (ui::OptionButton* o : {&act.optStartDate, &act.optStartTime, &act.optStopDate, &act.optStopTime})
+    for (ui::OptionButton* o :
+         {&act.optStartDate, &act.optStartTime, &act.optStopDate, &act.optStopTime})
         o->setValue(false);
     act.frameCalendar.setVisible(false);
     act.lblActStopDateCheck.setCaption("");
@@ -90,8 +92,8 @@ namespace {
 void preset(frmResult& r, ui::CheckBox& box, const char* words, bool bioTaxon)
 {
     box.setValue(1);
-    for (ui::CheckBox* other : {&r.chkField, &r.chkBiological, &r.chkHabitat, &r.chkSamples, &r.chkIndividual,
-                                &r.chkTissue})
+    for (ui::CheckBox* other : {&r.chkField, &r.chkBiological, &r.chkHabitat, &r.chkSamples,
+                                &r.chkIndividual, &r.chkTissue})
         if (other != &box)
             other->setValue(0);
     r.lblResultsType.setCaption(words);
@@ -154,8 +156,9 @@ void frmProject::arrangeSampleScreen()
     }
     if (act.optField.value()) {
         s.mnuSampleSpecifications.setEnabled(false);
-        for (ui::Frame* f : {&so.frameSampleSpecifications, &so.frameContainer, &s.frameSampleCollection,
-                             &so.frameSampleTransportID, &so.frameSampleTransportOption})
+        for (ui::Frame* f :
+             {&so.frameSampleSpecifications, &so.frameContainer, &s.frameSampleCollection,
+              &so.frameSampleTransportID, &so.frameSampleTransportOption})
             f->setVisible(false);
         s.mnuExit.setEnabled(true);
     }

@@ -17,18 +17,21 @@ frmActivity::frmActivity(Program& program) : Screen(program, "frmActivity", "Add
     txtActStartMinute.setMaxLength(2);
 
     // Only the ID box, the summary panel and the way back are there at first.
-    for (ui::Frame* f : {&frameActivityType, &frameActivityComments, &frameReplicate, &frameParentID,
-                         &frameBiological, &frameBioView, &frameDateTimeOptions, &frameCalendar, &frameTime,
-                         &frameActStopDate, &frameActTimeDateDisplay, &frameDateError, &frameKav})
+    for (ui::Frame* f :
+         {&frameActivityType, &frameActivityComments, &frameReplicate, &frameParentID,
+          &frameBiological, &frameBioView, &frameDateTimeOptions, &frameCalendar, &frameTime,
+          &frameActStopDate, &frameActTimeDateDisplay, &frameDateError, &frameKav})
         f->setVisible(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &lblActivityCategoryLabel, &lstActivityCategory, &lblMediumLabel, &lstMedium, &lblSelectedMedium,
-             &lblParentIdList, &lstParentID, &lblParentIdDelete, &chkSubjectTaxon, &lblSubjectTaxonSelected,
-             &lblClearStopDate, &cmdClearStopDate, &lblActStopDateCaption, &lblActStartHour,
-             &lblActStartMinute, &lblActStopHour, &lblActStopMinute, &lblActStopDateCheck, &lblStartDate})
+             &lblActivityCategoryLabel, &lstActivityCategory, &lblMediumLabel, &lstMedium,
+             &lblSelectedMedium, &lblParentIdList, &lstParentID, &lblParentIdDelete,
+             &chkSubjectTaxon, &lblSubjectTaxonSelected, &lblClearStopDate, &cmdClearStopDate,
+             &lblActStopDateCaption, &lblActStartHour, &lblActStartMinute, &lblActStopHour,
+             &lblActStopMinute, &lblActStopDateCheck, &lblStartDate})
         c->setVisible(false);
-    for (ui::CommandButton* b : {&cmdOK, &cmdParentIDConfirm, &cmdParentIdDelete, &cmdParentIDContinue,
-                                 &cmdNext, &cmdViewBiological, &cmdActDateTimeNext})
+    for (ui::CommandButton* b :
+         {&cmdOK, &cmdParentIDConfirm, &cmdParentIdDelete, &cmdParentIDContinue, &cmdNext,
+          &cmdViewBiological, &cmdActDateTimeNext})
         b->setEnabled(false);
     for (ui::OptionButton* o : {&optStartTime, &optStopDate, &optStopTime})
         o->setEnabled(false);
@@ -143,8 +146,9 @@ void frmActivity::showVisitScreen(bool fullReset)
 
     frmStart& start = program.frmStart();
     start.show();
-    const bool visitKnown = !logon.lblOrganizationSelect.caption().empty() && !lblTripId.caption().empty() &&
-                            !lblStationID.caption().empty() && !lblVisit.caption().empty();
+    const bool visitKnown = !logon.lblOrganizationSelect.caption().empty() &&
+                            !lblTripId.caption().empty() && !lblStationID.caption().empty() &&
+                            !lblVisit.caption().empty();
     if (!fullReset) {
         if (visitKnown) {
             start.cmdSave.setEnabled(true);
@@ -153,8 +157,8 @@ void frmActivity::showVisitScreen(bool fullReset)
         if (start.optChangeDateYes.value()) {
             start.frameTimeDateDisplay.setVisible(true);
             start.frameDateTimeOptions.setVisible(true);
-            for (ui::OptionButton* o : {&start.optStartDate, &start.optStopDate, &start.optStartTime,
-                                        &start.optStopTime})
+            for (ui::OptionButton* o :
+                 {&start.optStartDate, &start.optStopDate, &start.optStartTime, &start.optStopTime})
                 o->setValue(false);
         }
         if (start.optChangeDateNo.value()) {
@@ -168,8 +172,9 @@ void frmActivity::showVisitScreen(bool fullReset)
         start.cmdSave.setEnabled(true);
     start.frameTimeDateDisplay.setVisible(false);
     start.frameDateTimeOptions.setVisible(false);
-    for (ui::OptionButton* o : {&start.optStartDate, &start.optStopDate, &start.optStartTime, &start.optStopTime,
-                                &start.optChangeDateNo, &start.optChangeDateYes})
+    for (ui::OptionButton* o :
+         {&start.optStartDate, &start.optStopDate, &start.optStartTime, &start.optStopTime,
+          &start.optChangeDateNo, &start.optChangeDateYes})
         o->setValue(false);
     start.frameStart.setVisible(true);
     if (logon.chkBatch.value() == 1) {

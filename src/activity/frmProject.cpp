@@ -13,8 +13,10 @@ namespace {
 // The trip's projects at the station, all of the organization, in project-ID order.
 constexpr const char* kTripProjectsSql =
     "SELECT DISTINCT tsmproj.tsmproj_is_number, tsmproj.identification_cd, tsmproj.name, "
-    "tsmproj.tsmproj_org_id, tsrtpa.tsrtrip_is_number, tsrtpa.tsmproj_is_number, tsrtpa.tsmproj_org_id, "
-    "tsmpsa.tsmproj_org_id, tsmpsa.tsmproj_is_number, tsmpsa.tsmstatn_is_number, tsmpsa.tsmstatn_org_id "
+    "tsmproj.tsmproj_org_id, tsrtpa.tsrtrip_is_number, tsrtpa.tsmproj_is_number, "
+    "tsrtpa.tsmproj_org_id, "
+    "tsmpsa.tsmproj_org_id, tsmpsa.tsmproj_is_number, tsmpsa.tsmstatn_is_number, "
+    "tsmpsa.tsmstatn_org_id "
     "FROM tsrtpa, tsmproj, tsmpsa "
     "WHERE tsmproj.tsmproj_is_number = tsrtpa.tsmproj_is_number "
     "AND tsmpsa.tsmproj_is_number = tsrtpa.tsmproj_is_number "
@@ -125,8 +127,8 @@ void frmProject::loadTripProjects()
     const std::size_t rows = AdodcProject.recordset().rows.size();
     for (std::size_t r = 0; r < rows; ++r) {
         const int row = static_cast<int>(r);
-        lstProjects.addItem(base::padRight(base::trim(MSHFlexProjects.textMatrix(row, 0)), 8) + "\t\t" +
-                            base::trim(MSHFlexProjects.textMatrix(row, 1)));
+        lstProjects.addItem(base::padRight(base::trim(MSHFlexProjects.textMatrix(row, 0)), 8) +
+                            "\t\t" + base::trim(MSHFlexProjects.textMatrix(row, 1)));
     }
 }
 

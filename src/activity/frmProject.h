@@ -17,7 +17,8 @@ public:
     ui::Image Image1{*this, "Image1"};
 
     ui::Frame frameProjects{*this, "frameProjects", nullptr, "Projects Supporting Activity"};
-    ui::Label lblAvailableProjects{*this, "lblAvailableProjects", &frameProjects, "Available Projects:"};
+    ui::Label lblAvailableProjects{*this, "lblAvailableProjects", &frameProjects,
+                                   "Available Projects:"};
     ui::ListBox lstProjects{*this, "lstProjects", &frameProjects};
     ui::DataControl AdodcProject{*this, "AdodcProject", &frameProjects};
     ui::BoundGrid MSHFlexProjects{*this, "MSHFlexProjects", &frameProjects};

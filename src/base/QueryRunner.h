@@ -9,7 +9,7 @@ namespace base {
 
 // Where a query goes: what a data control or a direct query is given by the screens.
 struct Connection {
-    std::string connect;   // "DSN=halven", "halven", ... names the data source
+    std::string connect;  // "DSN=halven", "halven", ... names the data source
     std::string user;
     std::string password;  // never shown, logged or written
 };
@@ -18,8 +18,11 @@ struct Connection {
 class DatabaseError : public std::exception {
 public:
     DatabaseError(std::string sqlState, std::string message)
-        : m_sqlState(std::move(sqlState)), m_message(std::move(message)),
-          m_what(m_sqlState.empty() ? m_message : m_sqlState + ": " + m_message) {}
+        : m_sqlState(std::move(sqlState)),
+          m_message(std::move(message)),
+          m_what(m_sqlState.empty() ? m_message : m_sqlState + ": " + m_message)
+    {
+    }
     const char* what() const noexcept override { return m_what.c_str(); }
     const std::string& sqlState() const { return m_sqlState; }
     const std::string& message() const { return m_message; }

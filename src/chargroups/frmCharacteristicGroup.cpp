@@ -2,6 +2,9 @@
 
 namespace rl {
 
-frmCharacteristicGroup::frmCharacteristicGroup(Program& program) : Screen(program, "frmCharacteristicGroup", "Characteristic Group") {}
+frmCharacteristicGroup::frmCharacteristicGroup(Program& program)
+    : Screen(program, "frmCharacteristicGroup", "Characteristic Group")
+{
+}
 
 }  // namespace rl

@@ -26,7 +26,6 @@ public:
     ui::Label lblCommunity{*this, "lblCommunity"};
     ui::ListBox lstHabitat{*this, "lstHabitat"};
     ui::ListBox lstPcodes{*this, "lstPcodes"};
-
 };
 
 }  // namespace rl

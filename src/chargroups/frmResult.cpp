@@ -11,8 +11,8 @@ frmResult::frmResult(Program& program) : Screen(program, "frmResult", "Results")
     cmdBioTaxonContinue.setVisible(false);
     frameAreYouSure.setVisible(false);
     cmdSave.setVisible(false);
-    for (ui::CheckBox* box : {&chkField, &chkBiological, &chkHabitat, &chkSamples, &chkIndividual, &chkTissue,
-                              &chkSaved, &chkSubjectTaxon})
+    for (ui::CheckBox* box : {&chkField, &chkBiological, &chkHabitat, &chkSamples, &chkIndividual,
+                              &chkTissue, &chkSaved, &chkSubjectTaxon})
         box->setVisible(false);
     for (ui::Label* l : {&lblOldSampleField, &lblNewSampleField})
         l->setVisible(false);
@@ -43,8 +43,9 @@ void frmResult::arrangeForSamples()
     cmdSave.setVisible(false);
     cmdContinue.setVisible(true);
     cmdBioTaxonContinue.setVisible(false);
-    for (ui::Frame* f : {&frameBiological, &frameBioCondition, &frameBiologicalConditions, &frameCommonClass,
-                         &framePcount, &framePhysicalCondition, &frameSexSelection, &frameSingleTaxon})
+    for (ui::Frame* f :
+         {&frameBiological, &frameBioCondition, &frameBiologicalConditions, &frameCommonClass,
+          &framePcount, &framePhysicalCondition, &frameSexSelection, &frameSingleTaxon})
         f->setVisible(false);
     program.frmCharacteristicGroup().lstHabitat.setVisible(false);
     program.frmCharacteristicGroup().lstPcodes.setVisible(false);
@@ -87,9 +88,9 @@ void frmResult::chkBiological_Click()
     frameBiological.setVisible(false);
     cmdNext.setVisible(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &lblBioResultGroup, &txtBioResultGroup, &lblCount, &txtCount, &lblSubjectTaxon, &cmbSubjectTaxon,
-             &frameSubjectTaxon, &lblSpeciesNumber, &txtSpeciesNumber, &lblResultGroupDescription,
-             &txtResultGroupDescription})
+             &lblBioResultGroup, &txtBioResultGroup, &lblCount, &txtCount, &lblSubjectTaxon,
+             &cmbSubjectTaxon, &frameSubjectTaxon, &lblSpeciesNumber, &txtSpeciesNumber,
+             &lblResultGroupDescription, &txtResultGroupDescription})
         c->setVisible(false);
     chkSameGroup.setValue(0);
     chkNewGroup.setValue(0);

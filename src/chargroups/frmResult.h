@@ -33,7 +33,8 @@ public:
     ui::CommandButton cmdSave{*this, "cmdSave", nullptr, "Save"};
 
     ui::Frame frameActivityDetails{*this, "frameActivityDetails", nullptr, "Activity Details"};
-    ui::Label lblActivityIDCaption{*this, "lblActivityIDCaption", &frameActivityDetails, "Activity ID:"};
+    ui::Label lblActivityIDCaption{*this, "lblActivityIDCaption", &frameActivityDetails,
+                                   "Activity ID:"};
     ui::Label lblActivityID{*this, "lblActivityID", &frameActivityDetails};
     ui::Label lblTripCaption{*this, "lblTripCaption", &frameActivityDetails, "  Trip:"};
     ui::Label lblTrip{*this, "lblTrip", &frameActivityDetails};
@@ -41,7 +42,8 @@ public:
     ui::Label lblStation{*this, "lblStation", &frameActivityDetails};
     ui::Label lblVisitCaption{*this, "lblVisitCaption", &frameActivityDetails, "Visit:"};
     ui::Label lblVisit{*this, "lblVisit", &frameActivityDetails};
-    ui::Label lblDateCaption{*this, "lblDateCaption", &frameActivityDetails, "Activity Start Date:"};
+    ui::Label lblDateCaption{*this, "lblDateCaption", &frameActivityDetails,
+                             "Activity Start Date:"};
     ui::Label lblDate{*this, "lblDate", &frameActivityDetails};
 
     // Fields other screens write

@@ -32,7 +32,10 @@ T& Program::get(std::unique_ptr<T>& slot)
 }
 
 #define REEDLARK_DEFINE(name, folder) \
-    class name& Program::name() { return get(m_##name); }
+    class name& Program::name()       \
+    {                                 \
+        return get(m_##name);         \
+    }
 REEDLARK_SCREENS(REEDLARK_DEFINE)
 #undef REEDLARK_DEFINE
 

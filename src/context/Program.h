@@ -28,8 +28,14 @@ public:
     REEDLARK_SCREENS(REEDLARK_ACCESSOR)
 #undef REEDLARK_ACCESSOR
 
-    platform::Platform& platform() { return m_platform; }
-    ui::Environment& env() { return m_env; }
+    platform::Platform& platform()
+    {
+        return m_platform;
+    }
+    ui::Environment& env()
+    {
+        return m_env;
+    }
 
     // The screens' names, in the program's order.
     static const std::vector<std::string>& screenNames();
@@ -48,8 +54,14 @@ public:
     void start();
 
     // Ending is a state, never an exit from the middle of a step. Files are closed first.
-    bool ended() const { return m_ended; }
-    const std::string& endReason() const { return m_endReason; }
+    bool ended() const
+    {
+        return m_ended;
+    }
+    const std::string& endReason() const
+    {
+        return m_endReason;
+    }
     void end(const std::string& reason = {});
 
     // For a front end: a screen was made, or is about to be discarded; a step ended.

@@ -203,8 +203,9 @@ std::string columnName(const Handle& stmt, SQLUSMALLINT column)
     std::string name(256, '\0');
     SQLSMALLINT len = 0, type = 0, digits = 0, nullable = 0;
     SQLULEN size = 0;
-    SQLRETURN rc = SQLDescribeCol(stmt.get(), column, text(name), static_cast<SQLSMALLINT>(name.size()),
-                                  &len, &type, &size, &digits, &nullable);
+    SQLRETURN rc =
+        SQLDescribeCol(stmt.get(), column, text(name), static_cast<SQLSMALLINT>(name.size()), &len,
+                       &type, &size, &digits, &nullable);
     if (ok(rc) && len >= static_cast<SQLSMALLINT>(name.size())) {
         name.assign(static_cast<std::size_t>(len) + 1, '\0');
         rc = SQLDescribeCol(stmt.get(), column, text(name), static_cast<SQLSMALLINT>(name.size()),
@@ -230,9 +231,9 @@ base::ResultSet Connection::select(const std::string& sql, const std::vector<std
         const std::string& p = params[i];
         lengths[i] = p.empty() ? SQL_NULL_DATA : static_cast<SQLLEN>(p.size());
         const SQLULEN columnSize = p.empty() ? 1 : p.size();
-        const SQLRETURN rc = SQLBindParameter(
-            stmt.get(), static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_CHAR,
-            columnSize, 0, text(p), static_cast<SQLLEN>(p.size()), &lengths[i]);
+        const SQLRETURN rc = SQLBindParameter(stmt.get(), static_cast<SQLUSMALLINT>(i + 1),
+                                              SQL_PARAM_INPUT, SQL_C_CHAR, SQL_CHAR, columnSize, 0,
+                                              text(p), static_cast<SQLLEN>(p.size()), &lengths[i]);
         if (!ok(rc))
             throw diagnostics(stmt, "Binding a value");
     }

@@ -37,7 +37,8 @@ private:
 
 // The SQLSTATE and message of the first diagnostic record of a handle, as a DatabaseError.
 // Any occurrence of `secret` in the driver's message is blanked out.
-base::DatabaseError diagnostics(const Handle& h, const std::string& what, const std::string& secret = {});
+base::DatabaseError diagnostics(const Handle& h, const std::string& what,
+                                const std::string& secret = {});
 
 // The same error with every occurrence of `secret` in its message blanked out.
 base::DatabaseError withoutSecret(const base::DatabaseError& e, const std::string& secret);

@@ -44,7 +44,8 @@ std::string dataSourceName(const std::string& connect)
                 end = connect.size();
             const std::string part = connect.substr(start, end - start);
             const std::size_t eq = part.find('=');
-            if (eq != std::string::npos && base::equalsNoCase(base::trim(part.substr(0, eq)), "DSN"))
+            if (eq != std::string::npos &&
+                base::equalsNoCase(base::trim(part.substr(0, eq)), "DSN"))
                 name = base::trim(part.substr(eq + 1));
             start = end + 1;
         }

@@ -2,7 +2,8 @@
 
 namespace rl {
 
-frmPreferencesExport::frmPreferencesExport(Program& program) : Screen(program, "frmPreferencesExport", "Reference Files")
+frmPreferencesExport::frmPreferencesExport(Program& program)
+    : Screen(program, "frmPreferencesExport", "Reference Files")
 {
     // Fields other screens write
     MSHFlexOrganization.setColumns({"org_id", "name"});

@@ -23,7 +23,8 @@ public:
                                                    "Sample Descriptions - Includes:"};
     ui::OptionButton optCharacteristicGroups{*this, "optCharacteristicGroups", nullptr,
                                              "Characteristic Groups"};
-    ui::OptionButton optDataLogger{*this, "optDataLogger", nullptr, "Data Logger Record Dates/Times"};
+    ui::OptionButton optDataLogger{*this, "optDataLogger", nullptr,
+                                   "Data Logger Record Dates/Times"};
     ui::OptionButton optSpecies{*this, "optSpecies", nullptr, "Field Activity Subject Taxon List"};
     ui::Label lblSelectedCategory{*this, "lblSelectedCategory"};
     ui::CommandButton cmdContinue{*this, "cmdContinue", nullptr, "Continue =>"};

@@ -59,7 +59,8 @@ void ControlView::act(const std::function<void()>& action)
 
 // ---- WidgetView
 
-WidgetView::WidgetView(ui::Control& control, QWidget* widget) : ControlView(control), m_widget(widget)
+WidgetView::WidgetView(ui::Control& control, QWidget* widget)
+    : ControlView(control), m_widget(widget)
 {
     m_widget->setObjectName(qs(control.name()));
     watchFocus(m_widget);
@@ -92,7 +93,8 @@ bool WidgetView::eventFilter(QObject* watched, QEvent* event)
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // Only a person's move; focus we set from the model, or a window coming to the front,
         // is already what the model says.
-        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+            reason == Qt::BacktabFocusReason)
             control().setFocus();
     }
     return QObject::eventFilter(watched, event);
@@ -105,9 +107,11 @@ MenuView::MenuView(ui::Menu& menu, QAction* action, QMenu* submenu)
 {
     m_action->setObjectName(qs(menu.name()));
     if (m_menu)
-        connect(m_menu, &QMenu::aboutToShow, this, [this, &menu] { act([&menu] { menu.userOpen(); }); });
+        connect(m_menu, &QMenu::aboutToShow, this,
+                [this, &menu] { act([&menu] { menu.userOpen(); }); });
     else
-        connect(m_action, &QAction::triggered, this, [this, &menu] { act([&menu] { menu.userOpen(); }); });
+        connect(m_action, &QAction::triggered, this,
+                [this, &menu] { act([&menu] { menu.userOpen(); }); });
 }
 
 void MenuView::draw()
@@ -141,7 +145,8 @@ protected:
         label->setText(qs(control().caption()));
         // A wrapping label would otherwise ask for a narrow, tall block.
         if (label->wordWrap() && !positioned())
-            label->setMinimumWidth(std::min(label->fontMetrics().horizontalAdvance(label->text()) + 2, 420));
+            label->setMinimumWidth(
+                std::min(label->fontMetrics().horizontalAdvance(label->text()) + 2, 420));
     }
 };
 
@@ -150,7 +155,10 @@ public:
     FrameView(ui::Frame& frame, QWidget* parent) : WidgetView(frame, new QGroupBox(parent)) {}
 
 protected:
-    void drawValue() override { qobject_cast<QGroupBox*>(widget())->setTitle(qs(control().caption())); }
+    void drawValue() override
+    {
+        qobject_cast<QGroupBox*>(widget())->setTitle(qs(control().caption()));
+    }
 };
 
 class ImageView : public WidgetView {
@@ -182,7 +190,8 @@ private:
 
 class CheckView : public WidgetView {
 public:
-    CheckView(ui::CheckBox& box, QWidget* parent) : WidgetView(box, new QCheckBox(parent)), m_box(box)
+    CheckView(ui::CheckBox& box, QWidget* parent)
+        : WidgetView(box, new QCheckBox(parent)), m_box(box)
     {
         connect(check(), &QCheckBox::clicked, this, [this] { act([this] { m_box.userClick(); }); });
     }
@@ -208,7 +217,8 @@ public:
     {
         // The model turns the other options of the container off.
         radio()->setAutoExclusive(false);
-        connect(radio(), &QRadioButton::clicked, this, [this] { act([this] { m_option.userClick(); }); });
+        connect(radio(), &QRadioButton::clicked, this,
+                [this] { act([this] { m_option.userClick(); }); });
     }
 
 protected:
@@ -229,7 +239,8 @@ public:
         : WidgetView(button, new QPushButton(parent)), m_button(button)
     {
         push()->setAutoDefault(false);
-        connect(push(), &QPushButton::clicked, this, [this] { act([this] { m_button.userClick(); }); });
+        connect(push(), &QPushButton::clicked, this,
+                [this] { act([this] { m_button.userClick(); }); });
     }
 
 protected:
@@ -250,12 +261,15 @@ private:
 // model as that keystroke (so that Change fires once per key and the length limit holds);
 // anything else (paste, typing over a selection) as one edit.
 template <class Box>
-void sendEdit(Box& box, const std::string& before, const std::string& after, const std::string& modelAfter)
+void sendEdit(Box& box, const std::string& before, const std::string& after,
+              const std::string& modelAfter)
 {
     auto plain = [](char c) { return c >= 0x20 && c < 0x7f; };
-    if (after.size() == before.size() + 1 && after.compare(0, before.size(), before) == 0 && plain(after.back()))
+    if (after.size() == before.size() + 1 && after.compare(0, before.size(), before) == 0 &&
+        plain(after.back()))
         box.typeKey(after.back());
-    else if (before.size() == after.size() + 1 && before.compare(0, after.size(), after) == 0 && plain(before.back()))
+    else if (before.size() == after.size() + 1 && before.compare(0, after.size(), after) == 0 &&
+             plain(before.back()))
         box.typeKey('\b');
     else
         box.userEdit(modelAfter);
@@ -271,7 +285,8 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
 class TextView : public WidgetView {
 public:
     TextView(ui::TextBox& box, QWidget* parent)
-        : WidgetView(box, box.multiLine() ? static_cast<QWidget*>(new QPlainTextEdit(parent)) : new QLineEdit(parent)),
+        : WidgetView(box, box.multiLine() ? static_cast<QWidget*>(new QPlainTextEdit(parent))
+                                          : new QLineEdit(parent)),
           m_box(box)
     {
         if ((m_line = qobject_cast<QLineEdit*>(widget()))) {
@@ -307,17 +322,18 @@ protected:
             if (m_box.passwordChar() != m_shownPasswordChar) {
                 m_shownPasswordChar = m_box.passwordChar();
                 // The model's own mask character, not the style's bullet.
-                m_line->setStyleSheet(m_shownPasswordChar
-                                          ? QString("QLineEdit { lineedit-password-character: %1; }")
-                                                .arg(static_cast<unsigned char>(m_shownPasswordChar))
-                                          : QString());
+                m_line->setStyleSheet(
+                    m_shownPasswordChar ? QString("QLineEdit { lineedit-password-character: %1; }")
+                                              .arg(static_cast<unsigned char>(m_shownPasswordChar))
+                                        : QString());
             }
             // A short field looks as long as what it takes.
             const std::size_t max = m_box.maxLength();
-            m_line->setMaximumWidth(max > 0 && max <= 40
-                                        ? std::max(48, m_line->fontMetrics().horizontalAdvance(
-                                                           QString(static_cast<int>(max) + 2, QChar('0'))) + 16)
-                                        : QWIDGETSIZE_MAX);
+            m_line->setMaximumWidth(
+                max > 0 && max <= 40 ? std::max(48, m_line->fontMetrics().horizontalAdvance(QString(
+                                                        static_cast<int>(max) + 2, QChar('0'))) +
+                                                        16)
+                                     : QWIDGETSIZE_MAX);
             if (m_line->text() != qs(m_box.text()))
                 m_line->setText(qs(m_box.text()));
         } else {
@@ -332,13 +348,17 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             act([this] { m_box.userClick(); });
         return WidgetView::eventFilter(watched, event);
     }
 
 private:
-    static std::string shown(const std::string& modelText) { return replaceAll(modelText, "\r\n", "\n"); }
+    static std::string shown(const std::string& modelText)
+    {
+        return replaceAll(modelText, "\r\n", "\n");
+    }
 
     ui::TextBox& m_box;
     QLineEdit* m_line = nullptr;
@@ -355,7 +375,8 @@ public:
     QSize sizeHint() const override
     {
         const int rows = std::clamp(count(), 4, 8);
-        const int row = count() > 0 ? std::max(sizeHintForRow(0), fontMetrics().height()) : fontMetrics().height() + 2;
+        const int row = count() > 0 ? std::max(sizeHintForRow(0), fontMetrics().height())
+                                    : fontMetrics().height() + 2;
         const int width = std::clamp(sizeHintForColumn(0) + 32, 180, 480);
         return {width, rows * row + 2 * frameWidth() + 4};
     }
@@ -363,7 +384,8 @@ public:
 
 class ListView : public WidgetView {
 public:
-    ListView(ui::ListBox& list, QWidget* parent) : WidgetView(list, new ListWidget(parent)), m_list(list)
+    ListView(ui::ListBox& list, QWidget* parent)
+        : WidgetView(list, new ListWidget(parent)), m_list(list)
     {
         widget()->installEventFilter(this);
         view()->viewport()->installEventFilter(this);
@@ -401,27 +423,27 @@ protected:
         QListWidget* w = view();
         if (watched == w->viewport()) {
             switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick: {
-                auto* me = static_cast<QMouseEvent*>(event);
-                if (me->button() != Qt::LeftButton)
+                case QEvent::MouseButtonPress:
+                case QEvent::MouseButtonDblClick: {
+                    auto* me = static_cast<QMouseEvent*>(event);
+                    if (me->button() != Qt::LeftButton)
+                        return true;
+                    w->setFocus(Qt::MouseFocusReason);
+                    const int row = w->indexAt(me->position().toPoint()).row();
+                    if (row < 0)
+                        return true;
+                    if (event->type() == QEvent::MouseButtonPress)
+                        act([&] { m_list.userPick(row); });
+                    else
+                        act([&] { doubleClick(row); });
                     return true;
-                w->setFocus(Qt::MouseFocusReason);
-                const int row = w->indexAt(me->position().toPoint()).row();
-                if (row < 0)
+                }
+                case QEvent::MouseButtonRelease:
+                case QEvent::MouseMove:
+                    // The model chooses what is selected; the view's own drag-select stays out.
                     return true;
-                if (event->type() == QEvent::MouseButtonPress)
-                    act([&] { m_list.userPick(row); });
-                else
-                    act([&] { doubleClick(row); });
-                return true;
-            }
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseMove:
-                // The model chooses what is selected; the view's own drag-select stays out.
-                return true;
-            default:
-                break;
+                default:
+                    break;
             }
         } else if (watched == w && event->type() == QEvent::KeyPress) {
             if (keyPress(static_cast<QKeyEvent*>(event)))
@@ -458,13 +480,26 @@ private:
         const int at = m_list.listIndex();
         int to = -1;
         switch (e->key()) {
-        case Qt::Key_Up: to = at < 0 ? 0 : at - 1; break;
-        case Qt::Key_Down: to = at + 1; break;
-        case Qt::Key_PageUp: to = at - 10; break;
-        case Qt::Key_PageDown: to = at < 0 ? 9 : at + 10; break;
-        case Qt::Key_Home: to = 0; break;
-        case Qt::Key_End: to = count - 1; break;
-        default: return false;
+            case Qt::Key_Up:
+                to = at < 0 ? 0 : at - 1;
+                break;
+            case Qt::Key_Down:
+                to = at + 1;
+                break;
+            case Qt::Key_PageUp:
+                to = at - 10;
+                break;
+            case Qt::Key_PageDown:
+                to = at < 0 ? 9 : at + 10;
+                break;
+            case Qt::Key_Home:
+                to = 0;
+                break;
+            case Qt::Key_End:
+                to = count - 1;
+                break;
+            default:
+                return false;
         }
         to = std::clamp(to, 0, count - 1);
         if (to != at)
@@ -477,10 +512,12 @@ private:
 
 class ComboView : public WidgetView {
 public:
-    ComboView(ui::ComboBox& box, QWidget* parent) : WidgetView(box, new QComboBox(parent)), m_box(box)
+    ComboView(ui::ComboBox& box, QWidget* parent)
+        : WidgetView(box, new QComboBox(parent)), m_box(box)
     {
         combo()->setInsertPolicy(QComboBox::NoInsert);
-        connect(combo(), &QComboBox::activated, this, [this](int i) { act([&] { m_box.userPick(i); }); });
+        connect(combo(), &QComboBox::activated, this,
+                [this](int i) { act([&] { m_box.userPick(i); }); });
     }
     bool takesLabel() const override { return true; }
 
@@ -539,7 +576,8 @@ private:
 
 class CalendarView : public WidgetView {
 public:
-    CalendarView(ui::Calendar& cal, QWidget* parent) : WidgetView(cal, new QCalendarWidget(parent)), m_cal(cal)
+    CalendarView(ui::Calendar& cal, QWidget* parent)
+        : WidgetView(cal, new QCalendarWidget(parent)), m_cal(cal)
     {
         QCalendarWidget* w = calendar();
         w->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -595,25 +633,37 @@ private:
 std::unique_ptr<WidgetView> makeView(ui::Control& c, QWidget* parent, const Pictures& pictures)
 {
     switch (c.kind()) {
-    case ui::Kind::Label: return std::make_unique<LabelView>(static_cast<ui::Label&>(c), parent);
-    case ui::Kind::Frame: return std::make_unique<FrameView>(static_cast<ui::Frame&>(c), parent);
-    case ui::Kind::Image: return std::make_unique<ImageView>(static_cast<ui::Image&>(c), parent, pictures);
-    case ui::Kind::TextBox: return std::make_unique<TextView>(static_cast<ui::TextBox&>(c), parent);
-    case ui::Kind::CheckBox: return std::make_unique<CheckView>(static_cast<ui::CheckBox&>(c), parent);
-    case ui::Kind::OptionButton: return std::make_unique<OptionView>(static_cast<ui::OptionButton&>(c), parent);
-    case ui::Kind::CommandButton: return std::make_unique<ButtonView>(static_cast<ui::CommandButton&>(c), parent);
-    case ui::Kind::ListBox:
-    case ui::Kind::DataList:
-    case ui::Kind::FileList:
-    case ui::Kind::DirList: return std::make_unique<ListView>(static_cast<ui::ListBox&>(c), parent);
-    case ui::Kind::ComboBox:
-    case ui::Kind::DataCombo:
-    case ui::Kind::DriveList: return std::make_unique<ComboView>(static_cast<ui::ComboBox&>(c), parent);
-    case ui::Kind::FlexGrid:
-    case ui::Kind::BoundGrid: return makeGridView(static_cast<ui::FlexGrid&>(c), parent);
-    case ui::Kind::Calendar: return std::make_unique<CalendarView>(static_cast<ui::Calendar&>(c), parent);
-    case ui::Kind::Menu:
-    case ui::Kind::DataControl: return nullptr;
+        case ui::Kind::Label:
+            return std::make_unique<LabelView>(static_cast<ui::Label&>(c), parent);
+        case ui::Kind::Frame:
+            return std::make_unique<FrameView>(static_cast<ui::Frame&>(c), parent);
+        case ui::Kind::Image:
+            return std::make_unique<ImageView>(static_cast<ui::Image&>(c), parent, pictures);
+        case ui::Kind::TextBox:
+            return std::make_unique<TextView>(static_cast<ui::TextBox&>(c), parent);
+        case ui::Kind::CheckBox:
+            return std::make_unique<CheckView>(static_cast<ui::CheckBox&>(c), parent);
+        case ui::Kind::OptionButton:
+            return std::make_unique<OptionView>(static_cast<ui::OptionButton&>(c), parent);
+        case ui::Kind::CommandButton:
+            return std::make_unique<ButtonView>(static_cast<ui::CommandButton&>(c), parent);
+        case ui::Kind::ListBox:
+        case ui::Kind::DataList:
+        case ui::Kind::FileList:
+        case ui::Kind::DirList:
+            return std::make_unique<ListView>(static_cast<ui::ListBox&>(c), parent);
+        case ui::Kind::ComboBox:
+        case ui::Kind::DataCombo:
+        case ui::Kind::DriveList:
+            return std::make_unique<ComboView>(static_cast<ui::ComboBox&>(c), parent);
+        case ui::Kind::FlexGrid:
+        case ui::Kind::BoundGrid:
+            return makeGridView(static_cast<ui::FlexGrid&>(c), parent);
+        case ui::Kind::Calendar:
+            return std::make_unique<CalendarView>(static_cast<ui::Calendar&>(c), parent);
+        case ui::Kind::Menu:
+        case ui::Kind::DataControl:
+            return nullptr;
     }
     return nullptr;
 }

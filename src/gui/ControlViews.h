@@ -14,7 +14,7 @@ class QWidget;
 namespace ui {
 class Control;
 class Menu;
-}
+}  // namespace ui
 
 namespace gui {
 
@@ -113,6 +113,7 @@ private:
 
 // The widget view of a control, parented to `parent`; nullptr for what has no widget
 // (menus, data controls).
-std::unique_ptr<WidgetView> makeView(ui::Control& control, QWidget* parent, const Pictures& pictures);
+std::unique_ptr<WidgetView> makeView(ui::Control& control, QWidget* parent,
+                                     const Pictures& pictures);
 
 }  // namespace gui

@@ -35,7 +35,8 @@ void Surface::paintEvent(QPaintEvent*)
     p.drawTiledPixmap(rect(), m_tile);
 }
 
-FormWindow::FormWindow(ui::Form& form, const Pictures& pictures) : m_form(form), m_pictures(pictures)
+FormWindow::FormWindow(ui::Form& form, const Pictures& pictures)
+    : m_form(form), m_pictures(pictures)
 {
     setObjectName(qs(form.name()));
     m_scroll = new QScrollArea(this);
@@ -155,9 +156,10 @@ void FormWindow::buildMenus()
         if (c->kind() != ui::Kind::Menu)
             continue;
         auto& m = static_cast<ui::Menu&>(*c);
-        const bool hasItems = std::any_of(controls.begin(), controls.end(), [&](const ui::Control* x) {
-            return x->kind() == ui::Kind::Menu && x->container() == &m;
-        });
+        const bool hasItems =
+            std::any_of(controls.begin(), controls.end(), [&](const ui::Control* x) {
+                return x->kind() == ui::Kind::Menu && x->container() == &m;
+            });
         QMenu* parent = m.parentMenu() ? menuFor(*m.parentMenu()) : nullptr;
         QMenu* menu = nullptr;
         QAction* action = nullptr;
@@ -203,7 +205,8 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
     column->setSpacing(6);
     QGridLayout* pairs = nullptr;
     int row = 0;
-    auto addPair = [&](QWidget* caption, QWidget* value, Qt::Alignment captionAlign, Qt::Alignment valueAlign) {
+    auto addPair = [&](QWidget* caption, QWidget* value, Qt::Alignment captionAlign,
+                       Qt::Alignment valueAlign) {
         if (!pairs) {
             pairs = new QGridLayout;
             pairs->setHorizontalSpacing(10);
@@ -225,20 +228,23 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
             const ui::Kind boxKind = box->control().kind();
             const bool oneLine = boxKind == ui::Kind::TextBox
                                      ? !static_cast<const ui::TextBox&>(box->control()).multiLine()
-                                     : boxKind == ui::Kind::ComboBox || boxKind == ui::Kind::DataCombo ||
+                                     : boxKind == ui::Kind::ComboBox ||
+                                           boxKind == ui::Kind::DataCombo ||
                                            boxKind == ui::Kind::DriveList;
             // A box kept narrow (a short maximum length) sits at the start of its column.
             const bool narrow = boxKind == ui::Kind::TextBox &&
                                 static_cast<const ui::TextBox&>(box->control()).maxLength() > 0 &&
                                 static_cast<const ui::TextBox&>(box->control()).maxLength() <= 40;
-            const Qt::Alignment boxAlign = narrow ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment{};
-            addPair(v->widget(), box->widget(), Qt::AlignLeft | (oneLine ? Qt::AlignVCenter : Qt::AlignTop), boxAlign);
+            const Qt::Alignment boxAlign =
+                narrow ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment{};
+            addPair(v->widget(), box->widget(),
+                    Qt::AlignLeft | (oneLine ? Qt::AlignVCenter : Qt::AlignTop), boxAlign);
             i += 2;
             continue;
         }
         if (kind == ui::Kind::Label && i + 1 < children.size() &&
-            children[i + 1]->control().kind() == ui::Kind::Label && !v->control().caption().empty() &&
-            v->control().caption().back() == ':') {
+            children[i + 1]->control().kind() == ui::Kind::Label &&
+            !v->control().caption().empty() && v->control().caption().back() == ':') {
             // A caption ("Trip ID:") and the value shown after it read as one line.
             addPair(v->widget(), children[i + 1]->widget(), Qt::AlignLeft | Qt::AlignVCenter,
                     Qt::AlignLeft | Qt::AlignVCenter);
@@ -250,7 +256,8 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
             // Buttons declared together stand in one row.
             auto* buttons = new QHBoxLayout;
             buttons->setSpacing(8);
-            for (; i < children.size() && children[i]->control().kind() == ui::Kind::CommandButton; ++i)
+            for (; i < children.size() && children[i]->control().kind() == ui::Kind::CommandButton;
+                 ++i)
                 buttons->addWidget(children[i]->widget());
             buttons->addStretch(1);
             column->addLayout(buttons);
@@ -293,7 +300,8 @@ void FormWindow::sync()
         m_tileDrawn = m_tileSource->revision();
         m_surface->setTile(m_tileSource->picture().empty()
                                ? QPixmap()
-                               : m_pictures.tile(m_tileSource->picture(), m_tileSource->pictureWidth(),
+                               : m_pictures.tile(m_tileSource->picture(),
+                                                 m_tileSource->pictureWidth(),
                                                  m_tileSource->pictureHeight()));
     }
     fitCanvases();
@@ -369,7 +377,8 @@ void FormWindow::drawFault()
         m_faultOk->setFocus(Qt::OtherFocusReason);
     }
     // Room for the message in a small window.
-    const QSize need(440, m_faultPanel->sizeHint().height() + 80 + (m_menus.empty() ? 0 : menuBar()->height()));
+    const QSize need(
+        440, m_faultPanel->sizeHint().height() + 80 + (m_menus.empty() ? 0 : menuBar()->height()));
     if (width() < need.width() || height() < need.height())
         resize(size().expandedTo(need));
     placeFault();
@@ -380,10 +389,12 @@ void FormWindow::placeFault()
     const QRect area = centralWidget()->geometry();
     const int w = std::min(400, std::max(200, area.width() - 24));
     m_faultPanel->setFixedWidth(w);
-    const int h = m_faultPanel->layout()->hasHeightForWidth() ? m_faultPanel->layout()->totalHeightForWidth(w)
-                                                               : m_faultPanel->sizeHint().height();
+    const int h = m_faultPanel->layout()->hasHeightForWidth()
+                      ? m_faultPanel->layout()->totalHeightForWidth(w)
+                      : m_faultPanel->sizeHint().height();
     m_faultPanel->setFixedHeight(h);
-    m_faultPanel->move(area.x() + (area.width() - w) / 2, area.y() + std::max(8, (area.height() - h) / 3));
+    m_faultPanel->move(area.x() + (area.width() - w) / 2,
+                       area.y() + std::max(8, (area.height() - h) / 3));
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event)

@@ -17,7 +17,7 @@ class Control;
 class Form;
 class Image;
 class Menu;
-}
+}  // namespace ui
 
 namespace gui {
 

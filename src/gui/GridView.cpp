@@ -24,50 +24,85 @@ int keyCode(const QKeyEvent& e)
         return 112 + (k - Qt::Key_F1);
     const bool keypad = e.modifiers() & Qt::KeypadModifier;
     switch (k) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Asterisk: return keypad ? 106 : 56;
-    case Qt::Key_Plus: return keypad ? 107 : 187;
-    case Qt::Key_Minus: return keypad ? 109 : 189;
-    case Qt::Key_Period: return keypad ? 110 : 190;
-    case Qt::Key_Slash: return keypad ? 111 : 191;
-    case Qt::Key_Semicolon:
-    case Qt::Key_Colon: return 186;
-    case Qt::Key_Equal: return 187;
-    case Qt::Key_Comma:
-    case Qt::Key_Less: return 188;
-    case Qt::Key_Underscore: return 189;
-    case Qt::Key_Greater: return 190;
-    case Qt::Key_Question: return 191;
-    case Qt::Key_QuoteLeft:
-    case Qt::Key_AsciiTilde: return 192;
-    case Qt::Key_BracketLeft:
-    case Qt::Key_BraceLeft: return 219;
-    case Qt::Key_Backslash:
-    case Qt::Key_Bar: return 220;
-    case Qt::Key_BracketRight:
-    case Qt::Key_BraceRight: return 221;
-    case Qt::Key_Apostrophe:
-    case Qt::Key_QuoteDbl: return 222;
-    default: break;
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return 9;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Shift:
+            return 16;
+        case Qt::Key_Control:
+            return 17;
+        case Qt::Key_Alt:
+            return 18;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Space:
+            return 32;
+        case Qt::Key_PageUp:
+            return 33;
+        case Qt::Key_PageDown:
+            return 34;
+        case Qt::Key_End:
+            return 35;
+        case Qt::Key_Home:
+            return 36;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Up:
+            return 38;
+        case Qt::Key_Right:
+            return 39;
+        case Qt::Key_Down:
+            return 40;
+        case Qt::Key_Insert:
+            return 45;
+        case Qt::Key_Delete:
+            return 46;
+        case Qt::Key_Asterisk:
+            return keypad ? 106 : 56;
+        case Qt::Key_Plus:
+            return keypad ? 107 : 187;
+        case Qt::Key_Minus:
+            return keypad ? 109 : 189;
+        case Qt::Key_Period:
+            return keypad ? 110 : 190;
+        case Qt::Key_Slash:
+            return keypad ? 111 : 191;
+        case Qt::Key_Semicolon:
+        case Qt::Key_Colon:
+            return 186;
+        case Qt::Key_Equal:
+            return 187;
+        case Qt::Key_Comma:
+        case Qt::Key_Less:
+            return 188;
+        case Qt::Key_Underscore:
+            return 189;
+        case Qt::Key_Greater:
+            return 190;
+        case Qt::Key_Question:
+            return 191;
+        case Qt::Key_QuoteLeft:
+        case Qt::Key_AsciiTilde:
+            return 192;
+        case Qt::Key_BracketLeft:
+        case Qt::Key_BraceLeft:
+            return 219;
+        case Qt::Key_Backslash:
+        case Qt::Key_Bar:
+            return 220;
+        case Qt::Key_BracketRight:
+        case Qt::Key_BraceRight:
+            return 221;
+        case Qt::Key_Apostrophe:
+        case Qt::Key_QuoteDbl:
+            return 222;
+        default:
+            break;
     }
     // Shifted digits and the like arrive as their character; the key is the digit row's.
     static const char shiftedDigits[] = ")!@#$%^&*(";
@@ -94,7 +129,8 @@ char keyAscii(const QKeyEvent& e)
 int keyShift(const QKeyEvent& e)
 {
     const auto m = e.modifiers();
-    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
+    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) |
+           ((m & Qt::AltModifier) ? 4 : 0);
 }
 
 namespace {
@@ -105,7 +141,10 @@ public:
     using QTableWidget::QTableWidget;
     using QTableWidget::sizeHintForColumn;
     QSize sizeHint() const override { return m_hint; }
-    QSize minimumSizeHint() const override { return {std::min(m_hint.width(), 120), std::min(m_hint.height(), 60)}; }
+    QSize minimumSizeHint() const override
+    {
+        return {std::min(m_hint.width(), 120), std::min(m_hint.height(), 60)};
+    }
     void setHint(QSize s)
     {
         if (s != m_hint) {
@@ -120,7 +159,8 @@ private:
 
 class GridView : public WidgetView {
 public:
-    GridView(ui::FlexGrid& grid, QWidget* parent) : WidgetView(grid, new GridTable(parent)), m_grid(grid)
+    GridView(ui::FlexGrid& grid, QWidget* parent)
+        : WidgetView(grid, new GridTable(parent)), m_grid(grid)
     {
         QTableWidget* t = table();
         t->horizontalHeader()->hide();
@@ -131,8 +171,9 @@ public:
         t->setTabKeyNavigation(false);
         t->setWordWrap(false);
         t->setSelectionMode(QAbstractItemView::SingleSelection);
-        t->setSelectionBehavior(grid.kind() == ui::Kind::BoundGrid ? QAbstractItemView::SelectRows
-                                                                   : QAbstractItemView::SelectItems);
+        t->setSelectionBehavior(grid.kind() == ui::Kind::BoundGrid
+                                    ? QAbstractItemView::SelectRows
+                                    : QAbstractItemView::SelectItems);
         t->setFocusPolicy(Qt::StrongFocus);
         t->installEventFilter(this);
         t->viewport()->installEventFilter(this);
@@ -157,11 +198,13 @@ protected:
                 const QString text = qs(g.textMatrix(r, c));
                 if (item->text() != text)
                     item->setText(text);
-                item->setFlags(fixed ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+                item->setFlags(fixed ? Qt::ItemIsEnabled
+                                     : (Qt::ItemIsEnabled | Qt::ItemIsSelectable));
                 const int rgb = g.cellColor(r, c);
-                const QBrush back = rgb != ui::FlexGrid::kDefaultColor ? QBrush(QColor::fromRgb(static_cast<QRgb>(rgb)))
-                                    : fixed                            ? QBrush(fixedBack)
-                                                                       : QBrush();
+                const QBrush back = rgb != ui::FlexGrid::kDefaultColor
+                                        ? QBrush(QColor::fromRgb(static_cast<QRgb>(rgb)))
+                                    : fixed ? QBrush(fixedBack)
+                                            : QBrush();
                 if (item->background() != back)
                     item->setBackground(back);
                 item->setTextAlignment(alignment(g.colAlignment(c)));
@@ -190,7 +233,8 @@ protected:
         t->setHint({std::clamp(width, 120, 900), std::max(height, 2 * minRow)});
 
         // An empty bound grid has no row to mark yet.
-        const bool empty = g.kind() == ui::Kind::BoundGrid && g.rows() == 1 && g.textMatrix(0, 0).empty();
+        const bool empty =
+            g.kind() == ui::Kind::BoundGrid && g.rows() == 1 && g.textMatrix(0, 0).empty();
         if (g.rows() > g.fixedRows() && g.cols() > g.fixedCols() && !empty)
             t->setCurrentCell(g.row(), g.col());
         else
@@ -207,18 +251,20 @@ protected:
         GridTable* t = table();
         if (watched == t->viewport()) {
             switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick: {
-                auto* me = static_cast<QMouseEvent*>(event);
-                t->setFocus(Qt::MouseFocusReason);
-                const QModelIndex at = t->indexAt(me->position().toPoint());
-                if (me->button() == Qt::LeftButton && at.isValid())
-                    act([&] { m_grid.userClickCell(at.row(), at.column()); });
-                return true;
-            }
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseMove: return true;  // the model moves the current cell
-            default: break;
+                case QEvent::MouseButtonPress:
+                case QEvent::MouseButtonDblClick: {
+                    auto* me = static_cast<QMouseEvent*>(event);
+                    t->setFocus(Qt::MouseFocusReason);
+                    const QModelIndex at = t->indexAt(me->position().toPoint());
+                    if (me->button() == Qt::LeftButton && at.isValid())
+                        act([&] { m_grid.userClickCell(at.row(), at.column()); });
+                    return true;
+                }
+                case QEvent::MouseButtonRelease:
+                case QEvent::MouseMove:
+                    return true;  // the model moves the current cell
+                default:
+                    break;
             }
         } else if (watched == t && event->type() == QEvent::KeyPress) {
             auto* ke = static_cast<QKeyEvent*>(event);

@@ -39,7 +39,8 @@ QPixmap Pictures::tile(const std::string& name, int widthPx, int heightPx) const
     if (picture.isNull())
         return generatedTile(widthPx > 0 ? widthPx : 96, heightPx > 0 ? heightPx : 96);
     if (widthPx > 0 && heightPx > 0 && picture.size() != QSize(widthPx, heightPx))
-        picture = picture.scaled(widthPx, heightPx, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture =
+            picture.scaled(widthPx, heightPx, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // A real picture can be strong; most of the window colour goes over it.
     QPixmap washed(picture.size());
     washed.fill(Qt::white);

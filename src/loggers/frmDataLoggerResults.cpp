@@ -2,6 +2,9 @@
 
 namespace rl {
 
-frmDataLoggerResults::frmDataLoggerResults(Program& program) : Screen(program, "frmDataLoggerResults", "Data Logger Results") {}
+frmDataLoggerResults::frmDataLoggerResults(Program& program)
+    : Screen(program, "frmDataLoggerResults", "Data Logger Results")
+{
+}
 
 }  // namespace rl

@@ -2,6 +2,9 @@
 
 namespace rl {
 
-frmPortableDataLogger::frmPortableDataLogger(Program& program) : Screen(program, "frmPortableDataLogger", "Portable Data Logger") {}
+frmPortableDataLogger::frmPortableDataLogger(Program& program)
+    : Screen(program, "frmPortableDataLogger", "Portable Data Logger")
+{
+}
 
 }  // namespace rl

@@ -248,7 +248,8 @@ void OutputFile::put(const std::string& bytes)
     if (!m_file)
         throw FileError("Bad file name or number: no output file is open");
     // Flushed at once, so what a step reports as written is on disk.
-    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size() || std::fflush(m_file) != 0)
+    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size() ||
+        std::fflush(m_file) != 0)
         throw FileError("Cannot write " + m_path + ": " + errnoText());
 }
 

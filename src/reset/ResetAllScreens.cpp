@@ -19,13 +19,13 @@ void resetLogon(frmLogon& logon)
 
 void resetStart(frmStart& start)
 {
-    for (ui::Label* l : {&start.lblTripSelect, &start.lblTripSelectName, &start.lblStartDate,
-                         &start.lblStartTime, &start.lblStartTimeZone, &start.lblStopDate,
-                         &start.lblStopTime, &start.lblStopTimeZone, &start.lblStartHour,
-                         &start.lblStartMinute, &start.lblStopHour, &start.lblStopMinute})
+    for (ui::Label* l :
+         {&start.lblTripSelect, &start.lblTripSelectName, &start.lblStartDate, &start.lblStartTime,
+          &start.lblStartTimeZone, &start.lblStopDate, &start.lblStopTime, &start.lblStopTimeZone,
+          &start.lblStartHour, &start.lblStartMinute, &start.lblStopHour, &start.lblStopMinute})
         l->setCaption("");
-    for (ui::TextBox* t : {&start.txtStartHour, &start.txtStartMinute, &start.txtStopHour,
-                           &start.txtStopMinute})
+    for (ui::TextBox* t :
+         {&start.txtStartHour, &start.txtStartMinute, &start.txtStopHour, &start.txtStopMinute})
         t->setText("");
     for (ui::Frame* f : {&start.frameCalendar, &start.frameTime, &start.frameStopDate,
                          &start.frameTimeDateDisplay, &start.frameChangeDate})
@@ -38,16 +38,15 @@ void resetStart(frmStart& start)
 
 void resetNewTrip(frmNewTrip& trip)
 {
-    for (ui::Label* l : {&trip.lblTripId, &trip.lblOrgID, &trip.lblOrgName,
-                         &trip.lblNewTripStartDate, &trip.lblNewTripStartTime,
-                         &trip.lblNewTripStartTimeZone, &trip.lblNewTripStopDate,
-                         &trip.lblNewTripStopTime, &trip.lblNewTripStopTimeZone,
-                         &trip.lblTripProjectID})
+    for (ui::Label* l :
+         {&trip.lblTripId, &trip.lblOrgID, &trip.lblOrgName, &trip.lblNewTripStartDate,
+          &trip.lblNewTripStartTime, &trip.lblNewTripStartTimeZone, &trip.lblNewTripStopDate,
+          &trip.lblNewTripStopTime, &trip.lblNewTripStopTimeZone, &trip.lblTripProjectID})
         l->setCaption("");
     trip.clearStartZone();
-    for (ui::TextBox* t : {&trip.txtStartHour, &trip.txtStartMinute, &trip.txtTripName,
-                           &trip.txtTripVehicle, &trip.txtTripLeader, &trip.txtTripComments,
-                           &trip.txtTripOrigin})
+    for (ui::TextBox* t :
+         {&trip.txtStartHour, &trip.txtStartMinute, &trip.txtTripName, &trip.txtTripVehicle,
+          &trip.txtTripLeader, &trip.txtTripComments, &trip.txtTripOrigin})
         t->setText("");
 }
 
@@ -59,9 +58,9 @@ void resetActivity(frmActivity& act)
     act.chkIndividual.setValue(0);
     act.chkTaxonAbundance.setValue(0);
     act.chkTissue.setValue(0);
-    for (ui::Label* l : {&act.lblCommunity, &act.lblBioPart, &act.lblIntentDisplay,
-                         &act.lblCommunityView, &act.lblSubjectTaxonView,
-                         &act.lblSpeciesNumberView, &act.lblBioPartView})
+    for (ui::Label* l :
+         {&act.lblCommunity, &act.lblBioPart, &act.lblIntentDisplay, &act.lblCommunityView,
+          &act.lblSubjectTaxonView, &act.lblSpeciesNumberView, &act.lblBioPartView})
         l->setCaption("");
     act.cmbSubjectTaxon.setText("");
     act.txtSpeciesNumber.setText("");

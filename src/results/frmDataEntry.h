@@ -29,7 +29,6 @@ public:
 
     // Fields other screens write
     ui::Label lblTripId{*this, "lblTripId"};
-
 };
 
 }  // namespace rl

@@ -2,6 +2,8 @@
 
 namespace rl {
 
-frmLabInfo::frmLabInfo(Program& program) : Screen(program, "frmLabInfo", "Laboratory Information") {}
+frmLabInfo::frmLabInfo(Program& program) : Screen(program, "frmLabInfo", "Laboratory Information")
+{
+}
 
 }  // namespace rl

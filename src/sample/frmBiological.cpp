@@ -2,6 +2,9 @@
 
 namespace rl {
 
-frmBiological::frmBiological(Program& program) : Screen(program, "frmBiological", "Biological Sampling") {}
+frmBiological::frmBiological(Program& program)
+    : Screen(program, "frmBiological", "Biological Sampling")
+{
+}
 
 }  // namespace rl

@@ -9,7 +9,8 @@ public:
     explicit frmSample(Program& program);
 
     // Fields other screens write
-    ui::Menu mnuSampleSpecifications{*this, "mnuSampleSpecifications", nullptr, "Sample Description"};
+    ui::Menu mnuSampleSpecifications{*this, "mnuSampleSpecifications", nullptr,
+                                     "Sample Description"};
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Skip"};
     ui::Label lblTrip{*this, "lblTrip"};
     ui::Label lblStation{*this, "lblStation"};
@@ -23,12 +24,13 @@ public:
                                     "Sample Collection Procedures And Field Gear"};
     ui::ListBox lstStandSampleCollection{*this, "lstStandSampleCollection", &frameSampleCollection};
     ui::ListBox lstStandFieldGear{*this, "lstStandFieldGear", &frameSampleCollection};
-    ui::ListBox lstStandGearConfiguration{*this, "lstStandGearConfiguration", &frameSampleCollection};
-    ui::Frame frameGearConfigurationError{*this, "frameGearConfigurationError", &frameSampleCollection,
+    ui::ListBox lstStandGearConfiguration{*this, "lstStandGearConfiguration",
+                                          &frameSampleCollection};
+    ui::Frame frameGearConfigurationError{*this, "frameGearConfigurationError",
+                                          &frameSampleCollection,
                                           "There are no configurations associated with this gear"};
     // Fields other screens write
     ui::Label lblFieldGearID{*this, "lblFieldGearID"};
-
 };
 
 }  // namespace rl

@@ -2,7 +2,8 @@
 
 namespace rl {
 
-frmSampleOptions::frmSampleOptions(Program& program) : Screen(program, "frmSampleOptions", "Sample Options")
+frmSampleOptions::frmSampleOptions(Program& program)
+    : Screen(program, "frmSampleOptions", "Sample Options")
 {
     // Fields other screens write
     lblLocation.setVisible(false);

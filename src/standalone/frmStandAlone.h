@@ -18,7 +18,6 @@ public:
     ui::ListBox lstProject{*this, "lstProject"};
     ui::TextBox txtTripID{*this, "txtTripID"};
     ui::Frame frameProjectStation{*this, "frameProjectStation"};
-
 };
 
 }  // namespace rl

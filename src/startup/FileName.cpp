@@ -34,7 +34,8 @@ std::string fileNameProblem(const std::string& name)
     if (name.find("..") != std::string::npos || base::trim(name) == ".")
         return "The file name \"" + name + "\" cannot be used. " + plain;
     if (isDeviceName(name))
-        return "\"" + name + "\" is the name of a device and cannot be used as a file name. "
+        return "\"" + name +
+               "\" is the name of a device and cannot be used as a file name. "
                "Please type another name.";
     // Room for ".txt" within the 255 characters a file name may have.
     if (name.size() > 251)

@@ -41,13 +41,14 @@ std::vector<Tile> TileBackground(const ui::Form& form, const ui::Image& image)
 std::string databaseMessage(const base::DatabaseError& e)
 {
     return "The HALVEN database could not be read, so this step was not done. "
-           "Please check the connection and try again. (" + std::string(e.what()) + ")";
+           "Please check the connection and try again. (" +
+           std::string(e.what()) + ")";
 }
 
 std::string fileMessage(const platform::FileError& e)
 {
-    return "The file could not be written, so this step was not done. (" +
-           std::string(e.what()) + ")";
+    return "The file could not be written, so this step was not done. (" + std::string(e.what()) +
+           ")";
 }
 
 void HelpScreenViewer::showHelp(const std::string& programPath)
@@ -58,7 +59,8 @@ void HelpScreenViewer::showHelp(const std::string& programPath)
         for (const std::string& line : m_program.platform().files().readLines(programPath))
             text += line + "\n";
     } catch (const platform::FileError&) {
-        text = "The help file " + programPath + " could not be found or read.\n"
+        text = "The help file " + programPath +
+               " could not be found or read.\n"
                "Reedlark works without it; reinstalling Reedlark puts it back.";
     }
     help.txtHelp.setText(text);

@@ -28,9 +28,9 @@ void showStationLabels(frmStart& start)
 
 void emptyVisitDates(frmStart& start)
 {
-    for (ui::Label* l : {&start.lblStartDateCaption, &start.lblStartTimeCaption,
-                         &start.lblStopDateCaption, &start.lblStopTimeCaption,
-                         &start.lblStopTimeZoneCaption})
+    for (ui::Label* l :
+         {&start.lblStartDateCaption, &start.lblStartTimeCaption, &start.lblStopDateCaption,
+          &start.lblStopTimeCaption, &start.lblStopTimeZoneCaption})
         l->setVisible(false);
     for (ui::Label* l : {&start.lblStartDate, &start.lblStartTime, &start.lblStartTimeZone,
                          &start.lblStopDate, &start.lblStopTime, &start.lblStopTimeZone}) {
@@ -40,8 +40,8 @@ void emptyVisitDates(frmStart& start)
     for (ui::Label* l : {&start.lblStartHour, &start.lblStartMinute, &start.lblStopHour,
                          &start.lblStopMinute, &start.lblStopSecond})
         l->setCaption("");
-    for (ui::TextBox* t : {&start.txtStopHour, &start.txtStopMinute, &start.txtStartHour,
-                           &start.txtStartMinute})
+    for (ui::TextBox* t :
+         {&start.txtStopHour, &start.txtStopMinute, &start.txtStartHour, &start.txtStartMinute})
         t->setText("");
 }
 

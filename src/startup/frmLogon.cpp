@@ -10,9 +10,9 @@ namespace rl {
 namespace {
 
 // Created under the root at start-up, in this order.
-const char* const kWorkingFolders[] = {"batchfile", "charlogger", "charfield", "charsample",
-                                       "loggerfile", "import", "import\\organization", "gear",
-                                       "convert", "kav"};
+const char* const kWorkingFolders[] = {
+    "batchfile", "charlogger",           "charfield", "charsample", "loggerfile",
+    "import",    "import\\organization", "gear",      "convert",    "kav"};
 
 }  // namespace
 
@@ -21,14 +21,24 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
     Image1.setPicture("tile", 96, 96);
     Picture1.setPicture("reedlark", 400, 300);
 
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &lblWarning, &lblNotConnectedWarning, &cmdHalvenContinue, &frameOracleLogon,
-             &cmdUIDok, &frameTryAgain, &frameFiles, &FrameSaveFormat, &frameAccept,
-             &frameNameError, &frameOptions, &frameDelete, &chkSaveKAV, &chkNew, &chkOpen,
-             &chkLogger, &chkBatch, &chkKav, &FrameOrganization, &lblKAVWarning, &frameOrgDisplay,
-             &cmdKavContinue, &frameTrip, &frameNewTrip, &lblNewTrip, &txtTrip, &frameError,
-             &MSHFlexTrip, &FrameExistingTrip, &frameNoTrip, &frameBatch, &frameAbout,
-             &frameMessage})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&lblWarning,        &lblNotConnectedWarning,
+                                             &cmdHalvenContinue, &frameOracleLogon,
+                                             &cmdUIDok,          &frameTryAgain,
+                                             &frameFiles,        &FrameSaveFormat,
+                                             &frameAccept,       &frameNameError,
+                                             &frameOptions,      &frameDelete,
+                                             &chkSaveKAV,        &chkNew,
+                                             &chkOpen,           &chkLogger,
+                                             &chkBatch,          &chkKav,
+                                             &FrameOrganization, &lblKAVWarning,
+                                             &frameOrgDisplay,   &cmdKavContinue,
+                                             &frameTrip,         &frameNewTrip,
+                                             &lblNewTrip,        &txtTrip,
+                                             &frameError,        &MSHFlexTrip,
+                                             &FrameExistingTrip, &frameNoTrip,
+                                             &frameBatch,        &frameAbout,
+                                             &frameMessage})
         c->setVisible(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &cmdKavContinue, &cmdOrgNext, &cmdTripAccept, &cmdTripNext, &cmdAccept, &mnuFiles,
@@ -38,7 +48,8 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
     txtOraclePassWord.setPasswordChar('*');
     MSHFlexOrganization.setColumns({"org_id", "name"});
     MSHFlexOrganization.bind(AdodcOrganization);
-    MSHFlexTrip.setColumns({"id_code", "tsrtrip_org_id", "name", "start_date", "tsrtrip_is_number"});
+    MSHFlexTrip.setColumns(
+        {"id_code", "tsrtrip_org_id", "name", "start_date", "tsrtrip_is_number"});
     MSHFlexTrip.bind(adodcTrip);
     MSHFlexExistingTrip.setColumns({"id_code", "name", "start_date", "tsrtrip_is_number"});
     MSHFlexExistingTrip.bind(AdodcExistingTrip);

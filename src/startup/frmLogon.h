@@ -74,14 +74,16 @@ public:
     ui::FileList fileListExisting{*this, "fileListExisting", &frameExistingFiles};
     ui::FileList fileExistingLogger{*this, "fileExistingLogger", &frameExistingFiles};
     ui::FileList fileLogger{*this, "fileLogger", &frameExistingFiles};
-    ui::Label lblSelectedFileName{*this, "lblSelectedFileName", &frameExistingFiles, "Selected File"};
+    ui::Label lblSelectedFileName{*this, "lblSelectedFileName", &frameExistingFiles,
+                                  "Selected File"};
     ui::Label lblSelectedFile{*this, "lblSelectedFile", &frameExistingFiles};
     ui::Frame frameOptions{*this, "frameOptions", &frameExistingFiles};
     ui::Label lblOptions{*this, "lblOptions", &frameOptions, "File Options"};
     ui::CommandButton cmdDelete{*this, "cmdDelete", &frameOptions, "Delete"};
     ui::CommandButton cmdAdd{*this, "cmdAdd", &frameOptions, "Add To File"};
     ui::Frame frameDelete{*this, "frameDelete", &frameExistingFiles};
-    ui::Label lblDelete{*this, "lblDelete", &frameDelete, "Are You Sure You Want To Delete This File?"};
+    ui::Label lblDelete{*this, "lblDelete", &frameDelete,
+                        "Are You Sure You Want To Delete This File?"};
     ui::CommandButton cmdYes{*this, "cmdYes", &frameDelete, "Yes"};
     ui::CommandButton cmdNo{*this, "cmdNo", &frameDelete, "No"};
 

@@ -88,8 +88,8 @@ void frmLogon::addToBatchFile()
     program.frmProject().lstProjects.clear();
     program.frmProject().lstProjects.setVisible(false);
 
-    for (ui::DataControl* d : {&start.AdodcProject, &start.AdodcALP, &start.AdodcStation,
-                               &start.AdodcVisit})
+    for (ui::DataControl* d :
+         {&start.AdodcProject, &start.AdodcALP, &start.AdodcStation, &start.AdodcVisit})
         connect(*d, "DSN=halven");
     connect(start.AdodcLocationPoint, "Dsn=halven");
     // No project is picked yet, so no station belongs to this visit.

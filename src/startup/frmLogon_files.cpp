@@ -85,9 +85,9 @@ void frmLogon::openExistingFilesPage(bool kav)
     activity.frameDateTimeOptions.setVisible(false);
     activity.optField.setValue(false);
     activity.optSample.setValue(false);
-    for (ui::Label* l : {&activity.lblActStartDate, &activity.lblActStartTime,
-                         &activity.lblActStartTimeZone, &activity.lblActStopDate,
-                         &activity.lblActStopTime, &activity.lblActStopTimeZone})
+    for (ui::Label* l :
+         {&activity.lblActStartDate, &activity.lblActStartTime, &activity.lblActStartTimeZone,
+          &activity.lblActStopDate, &activity.lblActStopTime, &activity.lblActStopTimeZone})
         l->setCaption("");
 
     program.frmSample().lblFieldGearID.setCaption("");
@@ -103,8 +103,8 @@ void frmLogon::mnuDataLoggerOpen_Click()
     frameFiles.setVisible(true);
     frameOptions.setVisible(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &FrameSaveFormat, &FrameOrganization, &frameOrgDisplay, &frameTrip,
-             &FrameExistingTrip, &frameNewTrip, &frameNoTrip, &frameNameError, &frameMessage})
+             &FrameSaveFormat, &FrameOrganization, &frameOrgDisplay, &frameTrip, &FrameExistingTrip,
+             &frameNewTrip, &frameNoTrip, &frameNameError, &frameMessage})
         c->setVisible(false);
     lblSelectedFileName.setVisible(true);
     lblSelectedFile.setVisible(true);

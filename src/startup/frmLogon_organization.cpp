@@ -1,8 +1,8 @@
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "startup/Services.h"
-#include "startup/frmLogon.h"
 #include "startup/VisitHandOver.h"
+#include "startup/frmLogon.h"
 #include "startup/frmLogonQueries.h"
 
 namespace rl {
@@ -69,9 +69,9 @@ void frmLogon::MSHFlexOrganization_Click()
     start.lblStationIDSelect.setVisible(false);
     start.lblStationIdSelectName.setVisible(false);
     start.MSHFlexStation.setVisible(false);
-    for (ui::Label* l : {&start.lblTripStartDate, &start.lblTripStartDateDisplay,
-                         &start.lblTripStartTimeDisplay, &start.lblTripStopDateDisplay,
-                         &start.lblTripStopTimeDisplay})
+    for (ui::Label* l :
+         {&start.lblTripStartDate, &start.lblTripStartDateDisplay, &start.lblTripStartTimeDisplay,
+          &start.lblTripStopDateDisplay, &start.lblTripStopTimeDisplay})
         l->setCaption("");
     start.lblStation.setVisible(false);
     for (ui::Label* l : {&start.lblStartDate, &start.lblStartTime, &start.lblStartTimeZone,
@@ -79,9 +79,9 @@ void frmLogon::MSHFlexOrganization_Click()
         l->setCaption("");
         l->setVisible(false);
     }
-    for (ui::Label* l : {&start.lblStartDateCaption, &start.lblStartTimeCaption,
-                         &start.lblStartTimeZoneCaption, &start.lblStopDateCaption,
-                         &start.lblStopTimeCaption, &start.lblStopTimeZoneCaption})
+    for (ui::Label* l :
+         {&start.lblStartDateCaption, &start.lblStartTimeCaption, &start.lblStartTimeZoneCaption,
+          &start.lblStopDateCaption, &start.lblStopTimeCaption, &start.lblStopTimeZoneCaption})
         l->setVisible(false);
     for (ui::Label* l : {&start.lblStartHour, &start.lblStartMinute, &start.lblStartSecond,
                          &start.lblStopHour, &start.lblStopMinute, &start.lblStopSecond})

@@ -24,13 +24,15 @@ public:
 
     // Project page
     ui::Frame frameProject{*this, "frameProject", nullptr, "Select Trip Project"};
-    ui::Label lblAvailableCaption{*this, "lblAvailableCaption", &frameProject, "Available Trip Project ID's:"};
+    ui::Label lblAvailableCaption{*this, "lblAvailableCaption", &frameProject,
+                                  "Available Trip Project ID's:"};
     ui::ListBox lstTripProjects{*this, "lstTripProjects", &frameProject};
     ui::DataControl AdodcProjects{*this, "AdodcProjects", &frameProject};
     ui::BoundGrid MSHFlexProject{*this, "MSHFlexProject", &frameProject};
     ui::Label lblTripProjectID{*this, "lblTripProjectID", &frameProject};
     ui::Label lblProjectName{*this, "lblProjectName", &frameProject};
-    ui::Label lblSelectedCaption{*this, "lblSelectedCaption", &frameProject, "Selected Trip Project ID's:"};
+    ui::Label lblSelectedCaption{*this, "lblSelectedCaption", &frameProject,
+                                 "Selected Trip Project ID's:"};
     ui::ListBox lstSelectedTripProjects{*this, "lstSelectedTripProjects", &frameProject};
     ui::Label lblTripProjectDelete{*this, "lblTripProjectDelete", &frameProject};
     ui::CommandButton cmdDelete{*this, "cmdDelete", &frameProject, "<= Delete"};
@@ -39,7 +41,8 @@ public:
     // Date and time page
     ui::Frame frameDateTime{*this, "frameDateTime", nullptr, "Select New Trip Date/Time"};
     ui::Frame frameDateTimeOptions{*this, "frameDateTimeOptions", &frameDateTime};
-    ui::Label lblEnterOrChange{*this, "lblEnterOrChange", &frameDateTimeOptions, "Enter or Change:"};
+    ui::Label lblEnterOrChange{*this, "lblEnterOrChange", &frameDateTimeOptions,
+                               "Enter or Change:"};
     ui::OptionButton optStartDate{*this, "optStartDate", &frameDateTimeOptions, " Start Date =>"};
     ui::OptionButton optStartTime{*this, "optStartTime", &frameDateTimeOptions, " Start Time =>"};
     ui::OptionButton optStopDate{*this, "optStopDate", &frameDateTimeOptions, " Stop Date =>"};
@@ -72,34 +75,47 @@ public:
 
     // Summary of what was entered
     ui::Frame frameDateDisplay{*this, "frameDateDisplay"};
-    ui::Label lblStartDateCaption{*this, "lblStartDateCaption", &frameDateDisplay, "New Trip Start Date:"};
+    ui::Label lblStartDateCaption{*this, "lblStartDateCaption", &frameDateDisplay,
+                                  "New Trip Start Date:"};
     ui::Label lblNewTripStartDate{*this, "lblNewTripStartDate", &frameDateDisplay};
-    ui::Label lblStartTimeCaption{*this, "lblStartTimeCaption", &frameDateDisplay, "New Trip Start Time:"};
+    ui::Label lblStartTimeCaption{*this, "lblStartTimeCaption", &frameDateDisplay,
+                                  "New Trip Start Time:"};
     ui::Label lblNewTripStartTime{*this, "lblNewTripStartTime", &frameDateDisplay};
-    ui::Label lblStartZoneCaption{*this, "lblStartZoneCaption", &frameDateDisplay, "New Trip Start Time Zone:"};
+    ui::Label lblStartZoneCaption{*this, "lblStartZoneCaption", &frameDateDisplay,
+                                  "New Trip Start Time Zone:"};
     ui::Label lblNewTripStartTimeZone{*this, "lblNewTripStartTimeZone", &frameDateDisplay};
-    ui::Label lblStopDateCaption{*this, "lblStopDateCaption", &frameDateDisplay, "New Trip Stop Date:"};
+    ui::Label lblStopDateCaption{*this, "lblStopDateCaption", &frameDateDisplay,
+                                 "New Trip Stop Date:"};
     ui::Label lblNewTripStopDate{*this, "lblNewTripStopDate", &frameDateDisplay};
-    ui::Label lblStopTimeCaption{*this, "lblStopTimeCaption", &frameDateDisplay, "New Trip Stop Time:"};
+    ui::Label lblStopTimeCaption{*this, "lblStopTimeCaption", &frameDateDisplay,
+                                 "New Trip Stop Time:"};
     ui::Label lblNewTripStopTime{*this, "lblNewTripStopTime", &frameDateDisplay};
-    ui::Label lblStopZoneCaption{*this, "lblStopZoneCaption", &frameDateDisplay, "New Trip Stop Time Zone:"};
+    ui::Label lblStopZoneCaption{*this, "lblStopZoneCaption", &frameDateDisplay,
+                                 "New Trip Stop Time Zone:"};
     ui::Label lblNewTripStopTimeZone{*this, "lblNewTripStopTimeZone", &frameDateDisplay};
 
     // Description page
-    ui::Frame frameTripDescription{*this, "frameTripDescription", nullptr, "Additional Trip Description"};
+    ui::Frame frameTripDescription{*this, "frameTripDescription", nullptr,
+                                   "Additional Trip Description"};
     ui::Label lblTripNameCaption{*this, "lblTripNameCaption", &frameTripDescription, "Trip Name:"};
     ui::TextBox txtTripName{*this, "txtTripName", &frameTripDescription};
-    ui::Label lblVehicleCaption{*this, "lblVehicleCaption", &frameTripDescription, "Trip Vehicle/Ship:"};
+    ui::Label lblVehicleCaption{*this, "lblVehicleCaption", &frameTripDescription,
+                                "Trip Vehicle/Ship:"};
     ui::TextBox txtTripVehicle{*this, "txtTripVehicle", &frameTripDescription};
     ui::Label lblLeaderCaption{*this, "lblLeaderCaption", &frameTripDescription, "Trip Leader:"};
     ui::TextBox txtTripLeader{*this, "txtTripLeader", &frameTripDescription};
-    ui::Label lblCommentsCaption{*this, "lblCommentsCaption", &frameTripDescription, "Trip Comments:"};
+    ui::Label lblCommentsCaption{*this, "lblCommentsCaption", &frameTripDescription,
+                                 "Trip Comments:"};
     ui::TextBox txtTripComments{*this, "txtTripComments", &frameTripDescription};
-    ui::Label lblOriginCaption{*this, "lblOriginCaption", &frameTripDescription, "Trip Origin/Plan Summary:"};
+    ui::Label lblOriginCaption{*this, "lblOriginCaption", &frameTripDescription,
+                               "Trip Origin/Plan Summary:"};
     ui::TextBox txtTripOrigin{*this, "txtTripOrigin", &frameTripDescription};
-    ui::CommandButton cmdTripDescriptionBack{*this, "cmdTripDescriptionBack", &frameTripDescription, "<= Back"};
-    ui::Label lblDescriptionBackCaption{*this, "lblDescriptionBackCaption", &frameTripDescription, "Date/Time"};
-    ui::CommandButton cmdTripContinue{*this, "cmdTripContinue", &frameTripDescription, "Continue =>"};
+    ui::CommandButton cmdTripDescriptionBack{*this, "cmdTripDescriptionBack", &frameTripDescription,
+                                             "<= Back"};
+    ui::Label lblDescriptionBackCaption{*this, "lblDescriptionBackCaption", &frameTripDescription,
+                                        "Date/Time"};
+    ui::CommandButton cmdTripContinue{*this, "cmdTripContinue", &frameTripDescription,
+                                      "Continue =>"};
 
     ui::CommandButton cmdContinue{*this, "cmdContinue", nullptr, "Next =>"};
 

@@ -10,25 +10,44 @@ namespace ui {
 const char* kindName(Kind k)
 {
     switch (k) {
-    case Kind::Label: return "Label";
-    case Kind::TextBox: return "TextBox";
-    case Kind::CheckBox: return "CheckBox";
-    case Kind::OptionButton: return "OptionButton";
-    case Kind::CommandButton: return "CommandButton";
-    case Kind::Frame: return "Frame";
-    case Kind::Image: return "Image";
-    case Kind::Menu: return "Menu";
-    case Kind::ListBox: return "ListBox";
-    case Kind::ComboBox: return "ComboBox";
-    case Kind::FlexGrid: return "FlexGrid";
-    case Kind::BoundGrid: return "BoundGrid";
-    case Kind::DataControl: return "DataControl";
-    case Kind::DataCombo: return "DataCombo";
-    case Kind::DataList: return "DataList";
-    case Kind::Calendar: return "Calendar";
-    case Kind::FileList: return "FileList";
-    case Kind::DirList: return "DirList";
-    case Kind::DriveList: return "DriveList";
+        case Kind::Label:
+            return "Label";
+        case Kind::TextBox:
+            return "TextBox";
+        case Kind::CheckBox:
+            return "CheckBox";
+        case Kind::OptionButton:
+            return "OptionButton";
+        case Kind::CommandButton:
+            return "CommandButton";
+        case Kind::Frame:
+            return "Frame";
+        case Kind::Image:
+            return "Image";
+        case Kind::Menu:
+            return "Menu";
+        case Kind::ListBox:
+            return "ListBox";
+        case Kind::ComboBox:
+            return "ComboBox";
+        case Kind::FlexGrid:
+            return "FlexGrid";
+        case Kind::BoundGrid:
+            return "BoundGrid";
+        case Kind::DataControl:
+            return "DataControl";
+        case Kind::DataCombo:
+            return "DataCombo";
+        case Kind::DataList:
+            return "DataList";
+        case Kind::Calendar:
+            return "Calendar";
+        case Kind::FileList:
+            return "FileList";
+        case Kind::DirList:
+            return "DirList";
+        case Kind::DriveList:
+            return "DriveList";
     }
     return "?";
 }

@@ -10,9 +10,25 @@ class Form;
 class Frame;
 
 enum class Kind {
-    Label, TextBox, CheckBox, OptionButton, CommandButton, Frame, Image, Menu,
-    ListBox, ComboBox, FlexGrid, BoundGrid, DataControl, DataCombo, DataList, Calendar,
-    FileList, DirList, DriveList
+    Label,
+    TextBox,
+    CheckBox,
+    OptionButton,
+    CommandButton,
+    Frame,
+    Image,
+    Menu,
+    ListBox,
+    ComboBox,
+    FlexGrid,
+    BoundGrid,
+    DataControl,
+    DataCombo,
+    DataList,
+    Calendar,
+    FileList,
+    DirList,
+    DriveList
 };
 
 const char* kindName(Kind k);
@@ -182,7 +198,8 @@ private:
 
 class CommandButton : public Control {
 public:
-    CommandButton(Form& f, std::string name, Control* container = nullptr, std::string caption = {});
+    CommandButton(Form& f, std::string name, Control* container = nullptr,
+                  std::string caption = {});
     bool isDefault() const { return m_default; }
     void setDefault(bool d);
     // Code pressing the button (Value = True): runs its Click.

@@ -21,7 +21,8 @@ bool matchesAny(const std::string& patterns, const std::string& name)
     std::size_t start = 0;
     for (;;) {
         const std::size_t semi = patterns.find(';', start);
-        const std::string p = base::trim(patterns.substr(start, semi == std::string::npos ? semi : semi - start));
+        const std::string p =
+            base::trim(patterns.substr(start, semi == std::string::npos ? semi : semi - start));
         if (!p.empty() && base::wildcardMatch(p, name))
             return true;
         if (semi == std::string::npos)

@@ -22,18 +22,24 @@ int keys::codeFor(char ch)
     static const struct {
         const char* chars;
         int code;
-    } punctuation[] = {{";:", 186}, {"=+", 187}, {",<", 188}, {"-_", 189}, {".>", 190}, {"/?", 191},
-                       {"`~", 192}, {"[{", 219}, {"\\|", 220}, {"]}", 221}, {"'\"", 222}};
+    } punctuation[] = {{";:", 186},  {"=+", 187}, {",<", 188}, {"-_", 189},
+                       {".>", 190},  {"/?", 191}, {"`~", 192}, {"[{", 219},
+                       {"\\|", 220}, {"]}", 221}, {"'\"", 222}};
     for (const auto& p : punctuation)
         if (ch && std::string_view(p.chars).find(ch) != std::string_view::npos)
             return p.code;
     switch (ch) {
-    case '\b': return Back;
-    case '\t': return Tab;
-    case '\r':
-    case '\n': return Return;
-    case 27: return Escape;
-    default: return 0;
+        case '\b':
+            return Back;
+        case '\t':
+            return Tab;
+        case '\r':
+        case '\n':
+            return Return;
+        case 27:
+            return Escape;
+        default:
+            return 0;
     }
 }
 
@@ -218,7 +224,8 @@ void FlexGrid::addItem(const std::string& tabbed, int index)
     std::size_t start = 0;
     for (;;) {
         const std::size_t tab = tabbed.find('\t', start);
-        cells.push_back(tabbed.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        cells.push_back(
+            tabbed.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
         if (tab == std::string::npos)
             break;
         start = tab + 1;
@@ -226,7 +233,8 @@ void FlexGrid::addItem(const std::string& tabbed, int index)
     cells.resize(static_cast<std::size_t>(m_cols));
     const int at = (index >= 0 && index <= m_rows) ? index : m_rows;
     m_cells.insert(m_cells.begin() + at, cells);
-    m_colors.insert(m_colors.begin() + at, std::vector<int>(static_cast<std::size_t>(m_cols), kDefaultColor));
+    m_colors.insert(m_colors.begin() + at,
+                    std::vector<int>(static_cast<std::size_t>(m_cols), kDefaultColor));
     m_rowHeights.insert(m_rowHeights.begin() + at, kDefaultRowHeight);
     ++m_rows;
     clampCurrent();
@@ -275,11 +283,20 @@ void FlexGrid::userKey(int keyCode, char ascii, int shift)
         if (KeyDown)
             KeyDown(code, shift);
         switch (code) {  // the grid's own cursor keys
-        case keys::Left: setCurrent(m_row, m_col - 1); break;
-        case keys::Right: setCurrent(m_row, m_col + 1); break;
-        case keys::Up: setCurrent(m_row - 1, m_col); break;
-        case keys::Down: setCurrent(m_row + 1, m_col); break;
-        default: break;
+            case keys::Left:
+                setCurrent(m_row, m_col - 1);
+                break;
+            case keys::Right:
+                setCurrent(m_row, m_col + 1);
+                break;
+            case keys::Up:
+                setCurrent(m_row - 1, m_col);
+                break;
+            case keys::Down:
+                setCurrent(m_row + 1, m_col);
+                break;
+            default:
+                break;
         }
         if (ascii && KeyPress) {
             int a = static_cast<unsigned char>(ascii);
@@ -326,7 +343,8 @@ void BoundGrid::load()
         if (rc < 0)
             continue;
         for (int r = 0; r < n; ++r) {
-            const base::Value& v = rs.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(rc)];
+            const base::Value& v =
+                rs.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(rc)];
             setTextMatrix(r, static_cast<int>(c), v ? *v : std::string{});
         }
     }

@@ -17,7 +17,7 @@ constexpr int Back = 8, Tab = 9, Return = 13, Escape = 27, Left = 37, Up = 38, R
 // The key a person presses for a character on a US keyboard ('a' is 65, '.' is 190), so that
 // '.' never reads as Delete in a KeyDown; 0 for a character without a key.
 int codeFor(char ch);
-}
+}  // namespace keys
 
 // An editable or display grid of text cells with fixed (header) rows and columns.
 // The current cell is never a fixed cell; every change of it fires LeaveCell then EnterCell.
@@ -56,9 +56,9 @@ public:
     bool redraw() const { return m_redraw; }
     void setRedraw(bool r);
 
-    int colWidth(int c) const;     // twips; -1 = default
+    int colWidth(int c) const;  // twips; -1 = default
     void setColWidth(int c, int twips);
-    int colAlignment(int c) const; // 1 = left, vertically centred
+    int colAlignment(int c) const;  // 1 = left, vertically centred
     void setColAlignment(int c, int a);
     int rowHeight(int r) const;
     void setRowHeight(int r, int twips);

@@ -11,7 +11,8 @@ int ItemList::add(const std::string& item, int index)
     if (m_sorted) {
         // After every item that does not sort after it: stable for equal items.
         at = 0;
-        while (at < count() && base::compareNoCase(m_items[static_cast<std::size_t>(at)], item) <= 0)
+        while (at < count() &&
+               base::compareNoCase(m_items[static_cast<std::size_t>(at)], item) <= 0)
             ++at;
     } else if (index >= 0 && index < count()) {
         at = index;
@@ -167,7 +168,8 @@ void ListBox::userPick(int index)
         setFocus();
         m_index = index;
         if (m_multi)
-            m_selected[static_cast<std::size_t>(index)] = !m_selected[static_cast<std::size_t>(index)];
+            m_selected[static_cast<std::size_t>(index)] =
+                !m_selected[static_cast<std::size_t>(index)];
         else
             for (std::size_t k = 0; k < m_selected.size(); ++k)
                 m_selected[k] = static_cast<int>(k) == index;

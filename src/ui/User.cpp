@@ -26,12 +26,23 @@ void User::click(Control& c)
 {
     require(c, "click");
     switch (c.kind()) {
-    case Kind::CommandButton: static_cast<CommandButton&>(c).userClick(); break;
-    case Kind::CheckBox: static_cast<CheckBox&>(c).userClick(); break;
-    case Kind::OptionButton: static_cast<OptionButton&>(c).userClick(); break;
-    case Kind::TextBox: static_cast<TextBox&>(c).userClick(); break;
-    case Kind::Menu: openMenu(static_cast<Menu&>(c)); break;
-    default: throw UserError(c.name() + ": a " + kindName(c.kind()) + " takes no click");
+        case Kind::CommandButton:
+            static_cast<CommandButton&>(c).userClick();
+            break;
+        case Kind::CheckBox:
+            static_cast<CheckBox&>(c).userClick();
+            break;
+        case Kind::OptionButton:
+            static_cast<OptionButton&>(c).userClick();
+            break;
+        case Kind::TextBox:
+            static_cast<TextBox&>(c).userClick();
+            break;
+        case Kind::Menu:
+            openMenu(static_cast<Menu&>(c));
+            break;
+        default:
+            throw UserError(c.name() + ": a " + kindName(c.kind()) + " takes no click");
     }
 }
 
@@ -132,7 +143,8 @@ void User::clickCell(FlexGrid& grid, int row, int col)
 {
     require(grid, "click in");
     if (row < 0 || row >= grid.rows() || col < 0 || col >= grid.cols())
-        throw UserError(grid.name() + ": no cell " + std::to_string(row) + "," + std::to_string(col));
+        throw UserError(grid.name() + ": no cell " + std::to_string(row) + "," +
+                        std::to_string(col));
     grid.userClickCell(row, col);
 }
 

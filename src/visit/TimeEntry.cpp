@@ -19,20 +19,13 @@ const std::vector<std::string>& timeZoneRows()
 const std::vector<std::string>& timeZoneRowsWithoutNone()
 {
     static const std::vector<std::string> rows = {
-        "GMT Greenwich Mean Time",
-        "AST Atlantic or Alaska Standard Time",
-        "EST Eastern Standard Time",
-        "CST Central Standard Time",
-        "MST Mountain Standard Time",
-        "PST Pacific Standard Time",
-        "ADT Atlantic Daylight Time",
-        "EDT Eastern Daylight Time",
-        "CDT Central Daylight Time",
-        "MDT Mountain Daylight Time",
-        "PDT Pacific Daylight Time",
-        "AK  Alaska Standard Time",
-        "GU  Guam Standard Time",
-        "HI  Hawaii Standard Time",
+        "GMT Greenwich Mean Time",    "AST Atlantic or Alaska Standard Time",
+        "EST Eastern Standard Time",  "CST Central Standard Time",
+        "MST Mountain Standard Time", "PST Pacific Standard Time",
+        "ADT Atlantic Daylight Time", "EDT Eastern Daylight Time",
+        "CDT Central Daylight Time",  "MDT Mountain Daylight Time",
+        "PDT Pacific Daylight Time",  "AK  Alaska Standard Time",
+        "GU  Guam Standard Time",     "HI  Hawaii Standard Time",
     };
     return rows;
 }

@@ -143,9 +143,11 @@ public:
     ui::Frame frameTimeDateDisplay{*this, "frameTimeDateDisplay"};
     ui::Label lblDayTimeDisplay{*this, "lblDayTimeDisplay", &frameTimeDateDisplay,
                                 "New Visit Date and Time Display"};
-    ui::Label lblStartDateCaption{*this, "lblStartDateCaption", &frameTimeDateDisplay, "Start Date:"};
+    ui::Label lblStartDateCaption{*this, "lblStartDateCaption", &frameTimeDateDisplay,
+                                  "Start Date:"};
     ui::Label lblStartDate{*this, "lblStartDate", &frameTimeDateDisplay};
-    ui::Label lblStartTimeCaption{*this, "lblStartTimeCaption", &frameTimeDateDisplay, "Start Time:"};
+    ui::Label lblStartTimeCaption{*this, "lblStartTimeCaption", &frameTimeDateDisplay,
+                                  "Start Time:"};
     ui::Label lblStartTime{*this, "lblStartTime", &frameTimeDateDisplay};
     ui::Label lblStartTimeZoneCaption{*this, "lblStartTimeZoneCaption", &frameTimeDateDisplay,
                                       "Start Time Zone:"};
@@ -193,7 +195,8 @@ public:
     ui::Label lblInstallationID{*this, "lblInstallationID", &frameDataLogger};
     ui::Label lblOperatingPeriod{*this, "lblOperatingPeriod", &frameDataLogger};
     ui::Label lblSelectedInstallationId{*this, "lblSelectedInstallationId", &frameDataLogger};
-    ui::Label lblSelectedOperatingPeriodLog{*this, "lblSelectedOperatingPeriodLog", &frameDataLogger};
+    ui::Label lblSelectedOperatingPeriodLog{*this, "lblSelectedOperatingPeriodLog",
+                                            &frameDataLogger};
     ui::ListBox lstInstallationID{*this, "lstInstallationID", &frameDataLogger};
     ui::ListBox lstOperatingPeriod{*this, "lstOperatingPeriod", &frameDataLogger};
     ui::ListBox lstAdlIsNumber{*this, "lstAdlIsNumber", &frameDataLogger};

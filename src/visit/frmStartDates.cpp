@@ -163,9 +163,9 @@ void frmStart::txtStopHour_Change()
 {
     if (!txtStopHour.text().empty()) {
         fillTimeZoneList(lstStopTimeZone);
-        for (ui::Control* c : std::initializer_list<ui::Control*>{
-                 &lblStopTimeZoneLabel, &lstStopTimeZone, &lblStopTime, &lblStopTimeCaption,
-                 &txtStopMinute})
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{&lblStopTimeZoneLabel, &lstStopTimeZone,
+                                                 &lblStopTime, &lblStopTimeCaption, &txtStopMinute})
             c->setVisible(true);
     } else {
         lblStopTimeZone.setCaption("");
@@ -236,8 +236,8 @@ void frmStart::cmdDeleteStopDate_Click()
 
 void frmStart::optChangeDateNo_Click()
 {
-    for (ui::Frame* f : {&frameDate, &frameCalendar, &frameTime, &frameTimeDateDisplay,
-                         &frameStopDate})
+    for (ui::Frame* f :
+         {&frameDate, &frameCalendar, &frameTime, &frameTimeDateDisplay, &frameStopDate})
         f->setVisible(false);
     optStopTime.setEnabled(false);
     cmdSave.setEnabled(true);

@@ -71,8 +71,8 @@ void frmStart::cmdSave_Click()
         hide();
         frmResult& result = program.frmResult();
         result.show();
-        for (ui::CheckBox* c : {&result.chkSamples, &result.chkBiological, &result.chkField,
-                                &result.chkHabitat})
+        for (ui::CheckBox* c :
+             {&result.chkSamples, &result.chkBiological, &result.chkField, &result.chkHabitat})
             c->setEnabled(true);
         const std::string category = activity.lblActivityCategory.caption();
         auto preset = [&](int samples, int field, int biological, int habitat) {
@@ -83,7 +83,8 @@ void frmStart::cmdSave_Click()
         };
         if (activity.chkTaxonAbundance.value() == 1)
             preset(0, 0, 1, 0);
-        else if (isOneOf(category, {"Routine Habitat Assessment", "Replicate Habitat Assessment"})) {
+        else if (isOneOf(category,
+                         {"Routine Habitat Assessment", "Replicate Habitat Assessment"})) {
             result.chkHabitat.setValue(1);
             result.chkField.setValue(0);
             result.chkBiological.setValue(0);
@@ -93,12 +94,12 @@ void frmStart::cmdSave_Click()
             result.chkHabitat.setValue(0);
             result.chkBiological.setValue(0);
             result.chkSamples.setValue(0);
-        } else if (isOneOf(category,
-                           {"Routine Sample", "Field Replicate", "Depletion Replicate",
-                            "Field Spike", "Integrated Time Series", "Integrated Flow Proportioned",
-                            "Integrated Horizontal Profile", "Integrated Vertical Profile",
-                            "Composite w/o Parents", "Composite-with Parents",
-                            "Created From Sample"}))
+        } else if (isOneOf(
+                       category,
+                       {"Routine Sample", "Field Replicate", "Depletion Replicate", "Field Spike",
+                        "Integrated Time Series", "Integrated Flow Proportioned",
+                        "Integrated Horizontal Profile", "Integrated Vertical Profile",
+                        "Composite w/o Parents", "Composite-with Parents", "Created From Sample"}))
             preset(1, 0, 0, 0);
         return;
     }

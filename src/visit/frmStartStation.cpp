@@ -1,8 +1,8 @@
 // Project and station selection.
+#include "activity/frmActivity.h"
 #include "base/Text.h"
 #include "context/Program.h"
 #include "sample/frmSampleOptions.h"
-#include "activity/frmActivity.h"
 #include "startup/frmLogon.h"
 #include "visit/frmStart.h"
 

@@ -31,7 +31,8 @@ void frmStart::txtVisitNumber_Change()
         program.frmDataEntry().lblVisitNumber.setCaption(txtVisitNumber.text());
         // A number typed over an accepted one has not been checked: no way on until it is,
         // so an unchecked number never reaches the file.
-        if (!lblVisitNumber.caption().empty() && lblVisitNumber.caption() != txtVisitNumber.text()) {
+        if (!lblVisitNumber.caption().empty() &&
+            lblVisitNumber.caption() != txtVisitNumber.text()) {
             lblVisitNumber.setCaption("");
             optChangeDateYes.setValue(false);
             optChangeDateNo.setValue(false);
@@ -102,8 +103,8 @@ void frmStart::resetVisitTimes()
     txtStartMinute.setText("");
     txtStartMinute.setVisible(true);
     // The boxes' own handling may have composed a lone minute part; the visit has no time.
-    for (ui::Label* l : {&lblStartTime, &lblStopTime, &lblStartHour, &lblStartMinute,
-                         &lblStopHour, &lblStopMinute})
+    for (ui::Label* l : {&lblStartTime, &lblStopTime, &lblStartHour, &lblStartMinute, &lblStopHour,
+                         &lblStopMinute})
         l->setCaption("");
     // Dates of an earlier visit take no part in this visit's order check.
     lblStartValidate.setCaption("");

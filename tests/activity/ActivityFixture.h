@@ -31,12 +31,13 @@ public:
             throw base::DatabaseError("08001", "Unable to connect to data source");
         base::ResultSet rs;
         if (sql.find("FROM tsrtpa, tsmproj, tsmpsa") != std::string::npos) {
-            rs.columns = {"tsmproj_is_number", "identification_cd", "name", "tsmproj_org_id",
-                          "tsrtrip_is_number", "tsmproj_is_number", "tsmproj_org_id", "tsmproj_org_id",
-                          "tsmproj_is_number", "tsmstatn_is_number", "tsmstatn_org_id"};
+            rs.columns = {"tsmproj_is_number",  "identification_cd", "name",
+                          "tsmproj_org_id",     "tsrtrip_is_number", "tsmproj_is_number",
+                          "tsmproj_org_id",     "tsmproj_org_id",    "tsmproj_is_number",
+                          "tsmstatn_is_number", "tsmstatn_org_id"};
             for (const auto& p : projects)
-                rs.rows.push_back({p[0], p[1], p[2], "ORG1    ", "101", p[0], "ORG1    ", "ORG1    ", p[0],
-                                   "202", "ORG1    "});
+                rs.rows.push_back({p[0], p[1], p[2], "ORG1    ", "101", p[0], "ORG1    ",
+                                   "ORG1    ", p[0], "202", "ORG1    "});
         } else if (sql.find("FROM tsrmatrx") != std::string::npos) {
             rs.columns = {"name"};
             for (const auto& m : matrices)
@@ -90,7 +91,8 @@ protected:
     ui::User& user() { return tp->user; }
 
     // ID, type, category and medium ("" for none), then "Next =>".
-    void describe(const std::string& id, bool sample, const std::string& category, const std::string& medium)
+    void describe(const std::string& id, bool sample, const std::string& category,
+                  const std::string& medium)
     {
         user().type(act().txtNewActivity, id);
         user().click(sample ? static_cast<ui::Control&>(act().optSample) : act().optField);
@@ -109,7 +111,8 @@ protected:
     }
 
     // Through the activity and its date to the projects screen.
-    void toProjects(const std::string& id, bool sample, const std::string& category, const std::string& medium)
+    void toProjects(const std::string& id, bool sample, const std::string& category,
+                    const std::string& medium)
     {
         describeWithDate(id, sample, category, medium);
         user().click(act().cmdActDateTimeNext);

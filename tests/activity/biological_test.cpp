@@ -16,16 +16,19 @@ protected:
         user().click(act().cmdOK);
         ASSERT_TRUE(act().frameBiological.seen());
     }
-    void writeSpecies(const std::string& bytes) { test::writeBytes(tp->path("c:\\reedlark\\species.txt"), bytes); }
+    void writeSpecies(const std::string& bytes)
+    {
+        test::writeBytes(tp->path("c:\\reedlark\\species.txt"), bytes);
+    }
 };
 
 TEST(SubjectTaxa, FileIsReadAsCommaSeparatedFields)
 {
-    const Items lines = {"Salmo trutta", "\"Perca fluviatilis, juvenile\"", "Esox lucius, Rutilus rutilus",
-                         "   Anguilla anguilla", ""};
+    const Items lines = {"Salmo trutta", "\"Perca fluviatilis, juvenile\"",
+                         "Esox lucius, Rutilus rutilus", "   Anguilla anguilla", ""};
     EXPECT_EQ(rl::activity::parseSubjectTaxa(lines),
-              (Items{"Salmo trutta", "Perca fluviatilis, juvenile", "Esox lucius", "Rutilus rutilus",
-                     "Anguilla anguilla"}));
+              (Items{"Salmo trutta", "Perca fluviatilis, juvenile", "Esox lucius",
+                     "Rutilus rutilus", "Anguilla anguilla"}));
 }
 
 TEST_F(BiologicalTest, IntentsExcludeEachOtherAndPresetTheResultType)
@@ -45,12 +48,14 @@ TEST_F(BiologicalTest, IntentsExcludeEachOtherAndPresetTheResultType)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         user().click(act().*c.box);
-        int checked = act().chkIndividual.value() + act().chkTissue.value() + act().chkTaxonAbundance.value();
+        int checked =
+            act().chkIndividual.value() + act().chkTissue.value() + act().chkTaxonAbundance.value();
         EXPECT_EQ(checked, 1);
-        for (const std::string& where : {program().frmDataEntry().lblIntent.caption(),
-                                         program().frmCharacteristicGroup().lblIntent.caption(),
-                                         program().frmCharacteristicGroup().lblNeedIntent.caption(),
-                                         result().lblIntent.caption(), act().lblIntentDisplay.caption()})
+        for (const std::string& where :
+             {program().frmDataEntry().lblIntent.caption(),
+              program().frmCharacteristicGroup().lblIntent.caption(),
+              program().frmCharacteristicGroup().lblNeedIntent.caption(),
+              result().lblIntent.caption(), act().lblIntentDisplay.caption()})
             EXPECT_EQ(where, c.text);
         // Taxon abundance leaves the result-type boxes as the last intent set them.
         EXPECT_EQ(result().chkIndividual.value(), c.resultIndividual);
@@ -64,10 +69,12 @@ TEST_F(BiologicalTest, IntentsExcludeEachOtherAndPresetTheResultType)
 
 TEST_F(BiologicalTest, SubjectTaxaComeFromTheSpeciesFileOnEveryIntentChange)
 {
-    writeSpecies("Salmo trutta\r\n\"Perca fluviatilis, juvenile\"\r\nEsox lucius, Rutilus rutilus\r\n");
+    writeSpecies(
+        "Salmo trutta\r\n\"Perca fluviatilis, juvenile\"\r\nEsox lucius, Rutilus rutilus\r\n");
     openPage();
     user().click(act().chkIndividual);
-    const Items taxa = {"Salmo trutta", "Perca fluviatilis, juvenile", "Esox lucius", "Rutilus rutilus"};
+    const Items taxa = {"Salmo trutta", "Perca fluviatilis, juvenile", "Esox lucius",
+                        "Rutilus rutilus"};
     EXPECT_EQ(act().cmbSubjectTaxon.items(), taxa);
     EXPECT_TRUE(act().frameSubjectTaxon.seen()) << "connected: the list editor is offered";
 

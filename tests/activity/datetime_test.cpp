@@ -49,9 +49,11 @@ TEST_F(DateTimeTest, StopDateAndALongStopTime)
 {
     user().click(act().optStopDate);
     EXPECT_EQ(act().frameCalendar.caption(), "Select Activity Stop Date");
-    EXPECT_EQ(act().calActivity.value(), (base::Date{2026, 6, 3})) << "the calendar opens on the start date";
+    EXPECT_EQ(act().calActivity.value(), (base::Date{2026, 6, 3}))
+        << "the calendar opens on the start date";
     user().pickDate(act().calActivity, base::Date{2026, 6, 1});
-    EXPECT_EQ(act().lblActStopDate.caption(), "06-01-2026") << "an earlier stop is taken as entered";
+    EXPECT_EQ(act().lblActStopDate.caption(), "06-01-2026")
+        << "an earlier stop is taken as entered";
     EXPECT_EQ(act().lblActStartDate.caption(), "06-03-2026");
     user().click(act().optStopTime);
     user().type(act().txtActStopHour, "123");

@@ -15,18 +15,24 @@ TEST_F(ActivityTest, TypeFillsItsCategoriesAndMediaAndMarksTheResultScreens)
     };
     const std::vector<Case> cases = {
         {false,
-         {"Routine Msr/Obs", "Portable Data Logger", "Replicate Msr/Obs", "Routine Habitat Assessment",
-          "Replicate Habitat Assessment"},
+         {"Routine Msr/Obs", "Portable Data Logger", "Replicate Msr/Obs",
+          "Routine Habitat Assessment", "Replicate Habitat Assessment"},
          {"Water", "Sediment", "Soil", "Air"},
-         1, 0, "Field Measurement/Observation"},
+         1,
+         0,
+         "Field Measurement/Observation"},
         {true,
-         {"Routine Sample", "Field Replicate", "Depletion Replicate", "Field Spike", "Integrated Time Series",
-          "Integrated Flow Proportioned", "Integrated Horizontal Profile", "Integrated Vertical Profile",
-          "Composite w/o Parents", "Composite-with Parents", "Created From Sample"},
+         {"Routine Sample", "Field Replicate", "Depletion Replicate", "Field Spike",
+          "Integrated Time Series", "Integrated Flow Proportioned", "Integrated Horizontal Profile",
+          "Integrated Vertical Profile", "Composite w/o Parents", "Composite-with Parents",
+          "Created From Sample"},
          {"Water", "Sediment", "Soil", "Air", "Biological"},
-         0, 1, "Sample"},
+         0,
+         1,
+         "Sample"},
     };
-    EXPECT_EQ(act().calActivity.value(), (base::Date{2026, 12, 12})) << "the calendar starts on today";
+    EXPECT_EQ(act().calActivity.value(), (base::Date{2026, 12, 12}))
+        << "the calendar starts on today";
     EXPECT_FALSE(act().frameActivityType.seen());
     user().type(act().txtNewActivity, "A1");
     EXPECT_TRUE(act().frameActivityType.seen());

@@ -15,8 +15,9 @@ protected:
     void expectResultType(ui::CheckBox& box, const char* words, bool bioTaxon)
     {
         int set = 0;
-        for (const ui::CheckBox* b : {&result().chkField, &result().chkBiological, &result().chkHabitat,
-                                      &result().chkSamples, &result().chkIndividual, &result().chkTissue})
+        for (const ui::CheckBox* b :
+             {&result().chkField, &result().chkBiological, &result().chkHabitat,
+              &result().chkSamples, &result().chkIndividual, &result().chkTissue})
             set += b->value();
         EXPECT_EQ(set, 1);
         EXPECT_EQ(box.value(), 1);
@@ -31,12 +32,14 @@ protected:
         auto& cg = program().frmCharacteristicGroup();
         for (const ui::Label* l : {&s.lblTrip, &so.lblTrip, &result().lblTrip, &cg.lblTrip})
             EXPECT_EQ(l->caption(), "TRIP-2026-01");
-        for (const ui::Label* l : {&s.lblStation, &so.lblStation, &result().lblStation, &cg.lblStation})
+        for (const ui::Label* l :
+             {&s.lblStation, &so.lblStation, &result().lblStation, &cg.lblStation})
             EXPECT_EQ(l->caption(), "STN-0042");
         for (const ui::Label* l : {&s.lblVisit, &so.lblVisit, &result().lblVisit, &cg.lblVisit})
             EXPECT_EQ(l->caption(), "1");
-        for (const ui::Label* l : {&s.lblActivityID, &so.lblActivityID, &result().lblActivityID,
-                                   &cg.lblSelectedActivity, &program().frmDataEntry().lblActivityID})
+        for (const ui::Label* l :
+             {&s.lblActivityID, &so.lblActivityID, &result().lblActivityID, &cg.lblSelectedActivity,
+              &program().frmDataEntry().lblActivityID})
             EXPECT_EQ(l->caption(), id);
         for (const ui::Label* l : {&s.lblDate, &so.lblDate, &result().lblDate, &cg.lblDate,
                                    &program().frmDataEntry().lblDate})
@@ -63,7 +66,8 @@ TEST_F(HandOverTest, AFieldMeasurementGoesToTheSampleScreen)
     EXPECT_TRUE(s.mnuExit.enabled());
     EXPECT_FALSE(program().frmSampleOptions().frameContainer.visible());
     EXPECT_FALSE(s.lstStandSampleCollection.visible()) << "connected: no stand-alone lists";
-    EXPECT_EQ(program().frmCharacteristicGroup().lblNeedActivityType.caption(), "Replicate Msr/Obs");
+    EXPECT_EQ(program().frmCharacteristicGroup().lblNeedActivityType.caption(),
+              "Replicate Msr/Obs");
     EXPECT_EQ(program().frmCharacteristicGroup().lblNeedActivityMedium.caption(), "Water");
     EXPECT_TRUE(result().frameSave.visible());
     // The activity screen waits closed for the next activity, its values kept.

@@ -12,12 +12,14 @@ TEST_F(ActivityTest, AnExistingTripOffersItsProjectsAtTheStation)
     ASSERT_TRUE(prj().visible());
     ASSERT_EQ(db.calls.size(), 1u);
     const auto& call = db.calls[0];
-    EXPECT_EQ(call.params, (Items{"ORG1", "ORG1", "ORG1", "101", "202"})) << "bound, organization in upper case";
+    EXPECT_EQ(call.params, (Items{"ORG1", "ORG1", "ORG1", "101", "202"}))
+        << "bound, organization in upper case";
     EXPECT_EQ(call.sql.find("ORG1"), std::string::npos) << "no value pasted into the SQL";
     EXPECT_EQ(call.connection.connect, "DSN=halven");
     EXPECT_EQ(call.connection.user, "fieldbio");
     EXPECT_EQ(call.connection.password, "s3cret;pwd");
-    EXPECT_EQ(prj().lstProjects.items(), (Items{"LAKE01  \t\tLake Survey", "RIVER2  \t\tRiver Trend Network"}));
+    EXPECT_EQ(prj().lstProjects.items(),
+              (Items{"LAKE01  \t\tLake Survey", "RIVER2  \t\tRiver Trend Network"}));
     EXPECT_TRUE(prj().lstSelectedProjects.seen());
     EXPECT_FALSE(prj().cmdNext.enabled());
 
@@ -57,7 +59,8 @@ TEST_F(ActivityTest, ProjectsMoveBetweenTheListsAndNeedTheQcAnswer)
     EXPECT_TRUE(prj().cmdNext.enabled());
     user().pick(prj().lstSelectedProjects, "LAKE01  \t\tLake Survey");
     user().click(prj().cmdProjectClear);
-    EXPECT_EQ(prj().lstProjects.items(), (Items{"RIVER2  \t\tRiver Trend Network", "LAKE01  \t\tLake Survey"}));
+    EXPECT_EQ(prj().lstProjects.items(),
+              (Items{"RIVER2  \t\tRiver Trend Network", "LAKE01  \t\tLake Survey"}));
     EXPECT_FALSE(prj().cmdNext.enabled()) << "no project left";
 }
 

@@ -15,8 +15,9 @@ TEST_F(ActivityTest, EachResultTypeClearsTheOthersAndArrangesItsPage)
         bool groupBoxesOff;  // the five bio result group types cleared
     };
     const std::vector<Case> cases = {
-        {&r.chkField, false, false},     {&r.chkHabitat, false, false},   {&r.chkSamples, false, true},
-        {&r.chkIndividual, false, true}, {&r.chkTissue, false, true},     {&r.chkBiological, true, false},
+        {&r.chkField, false, false},  {&r.chkHabitat, false, false},
+        {&r.chkSamples, false, true}, {&r.chkIndividual, false, true},
+        {&r.chkTissue, false, true},  {&r.chkBiological, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box->name());
@@ -24,14 +25,14 @@ TEST_F(ActivityTest, EachResultTypeClearsTheOthersAndArrangesItsPage)
         (c.box == &r.chkBiological ? r.chkField : r.chkBiological).setValue(1);
         for (ui::CheckBox* b : {&r.chkMTPC, &r.chkSTI, &r.chkSameGroup, &r.chkNewGroup})
             b->setValue(1);
-        for (ui::Control* v : std::initializer_list<ui::Control*>{&r.cmdSave, &r.cmdNext, &r.frameBiological,
-                                                                  &r.txtBioResultGroup, &cg.lstHabitat,
-                                                                  &cg.lstPcodes})
+        for (ui::Control* v : std::initializer_list<ui::Control*>{
+                 &r.cmdSave, &r.cmdNext, &r.frameBiological, &r.txtBioResultGroup, &cg.lstHabitat,
+                 &cg.lstPcodes})
             v->setVisible(true);
 
         c.box->setValue(1);
-        for (const ui::CheckBox* b : {&r.chkField, &r.chkHabitat, &r.chkSamples, &r.chkIndividual, &r.chkTissue,
-                                      &r.chkBiological})
+        for (const ui::CheckBox* b : {&r.chkField, &r.chkHabitat, &r.chkSamples, &r.chkIndividual,
+                                      &r.chkTissue, &r.chkBiological})
             EXPECT_EQ(b->value(), b == c.box ? 1 : 0) << b->name();
         EXPECT_EQ(r.cmdContinue.visible(), !c.bioTaxon);
         EXPECT_EQ(r.cmdBioTaxonContinue.visible(), c.bioTaxon);

@@ -12,8 +12,12 @@ TEST(Text, WildcardsIgnoreCase)
         const char* name;
         bool match;
     } cases[] = {
-        {"*.txt", "a.TXT", true},   {"*.txt", "a.txt.bak", false}, {"*.txt*", "a.txt.bak", true},
-        {"?.txt", "ab.txt", false}, {"*", "", true},               {"a*b*c", "aXbYc", true},
+        {"*.txt", "a.TXT", true},
+        {"*.txt", "a.txt.bak", false},
+        {"*.txt*", "a.txt.bak", true},
+        {"?.txt", "ab.txt", false},
+        {"*", "", true},
+        {"a*b*c", "aXbYc", true},
         {"a*b*c", "aXbY", false},
     };
     for (const Case& c : cases)

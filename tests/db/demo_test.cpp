@@ -82,10 +82,10 @@ TEST(DemoSchema, HoldsEveryTableTheProgramReads)
         EXPECT_FALSE(t.columns.empty()) << t.name;
     }
     for (const char* want :
-         {"tsmorgan", "tsrtrip", "tsrtpa", "tsmproj", "tsmpsa", "tsmstatn", "tsrstvst", "tsmalp",
-          "tsmwell", "tsmpipe", "tsrmatrx", "tsrchgrp", "tsrccga", "tsrchdef", "tsrchar", "tsrhcsc",
-          "tsrcpv", "tsruom", "tsrlab", "tsrsdp", "tsmpersn", "tsrfldpr", "tsrfldgr", "tsrgrcfg",
-          "tsradl", "tsropprd", "tsrfdact"})
+         {"tsmorgan", "tsrtrip",  "tsrtpa",   "tsmproj",  "tsmpsa",   "tsmstatn", "tsrstvst",
+          "tsmalp",   "tsmwell",  "tsmpipe",  "tsrmatrx", "tsrchgrp", "tsrccga",  "tsrchdef",
+          "tsrchar",  "tsrhcsc",  "tsrcpv",   "tsruom",   "tsrlab",   "tsrsdp",   "tsmpersn",
+          "tsrfldpr", "tsrfldgr", "tsrgrcfg", "tsradl",   "tsropprd", "tsrfdact"})
         EXPECT_NE(std::find(names.begin(), names.end(), want), names.end()) << want;
 }
 
@@ -125,8 +125,8 @@ TEST(DemoData, BothEnginesReturnIdenticalBytes)
             for (std::size_t c = 0; c < a.columns.size(); ++c)
                 EXPECT_EQ(a.rows[r][c], b.rows[r][c])
                     << t.name << "." << a.columns[c] << " row " << r << ": sqlite '"
-                    << a.rows[r][c].value_or("NULL") << "' postgres '" << b.rows[r][c].value_or("NULL")
-                    << "'";
+                    << a.rows[r][c].value_or("NULL") << "' postgres '"
+                    << b.rows[r][c].value_or("NULL") << "'";
     }
 }
 
@@ -163,12 +163,14 @@ const std::string kStations =
 
 const std::string kAlp =
     "SELECT DISTINCT tsmalp.type_code, tsmalp.tsmstatn0is_number, tsmalp.tsmstatn0org_id, "
-    "tsmalp.sequence_number, tsmalp.point_name, tsmalp.tsmpipe_is_number, tsmalp.tsmwell_is_number, "
+    "tsmalp.sequence_number, tsmalp.point_name, tsmalp.tsmpipe_is_number, "
+    "tsmalp.tsmwell_is_number, "
     "tsmstatn.tsmstatn_is_number, tsmstatn.tsmstatn_org_id, tsmstatn.identification_cd "
     "FROM tsmalp, tsmstatn WHERE tsmstatn.identification_cd = ? "
     "AND tsmstatn.tsmstatn_org_id = tsmalp.tsmstatn0org_id "
     "AND tsmalp.tsmstatn0is_number = tsmstatn.tsmstatn_is_number "
-    "AND (tsmalp.sequence_number > 0 OR tsmalp.tsmpipe_is_number > 0 OR tsmalp.tsmwell_is_number > 0) "
+    "AND (tsmalp.sequence_number > 0 OR tsmalp.tsmpipe_is_number > 0 OR tsmalp.tsmwell_is_number > "
+    "0) "
     "ORDER BY tsmalp.type_code";
 
 const std::string kVisits =
@@ -185,7 +187,8 @@ const std::string kConfigurations =
     "SELECT DISTINCT tsrgrcfg.tsrgrcfg_org_id, tsrgrcfg.id_code, tsrgrcfg.name, "
     "tsrgrcfg.tsrfldgr_is_number, tsrfldgr.tsrfldgr_is_number AS gear_is_number "
     "FROM tsrgrcfg LEFT JOIN tsrfldgr ON tsrgrcfg.tsrfldgr_is_number = tsrfldgr.tsrfldgr_is_number "
-    "WHERE tsrgrcfg.tsrgrcfg_org_id = ? AND tsrfldgr.id_code = ? AND tsrfldgr.tsrfldgr_is_number = ? "
+    "WHERE tsrgrcfg.tsrgrcfg_org_id = ? AND tsrfldgr.id_code = ? AND tsrfldgr.tsrfldgr_is_number = "
+    "? "
     "ORDER BY tsrgrcfg.id_code";
 
 const std::string kCharacteristics =
@@ -206,7 +209,8 @@ const std::string kCharacteristics =
 const std::string kHabitatQuestions =
     "SELECT DISTINCT tsrchgrp.tsrchgrp_org_id, tsrchgrp.tsrchgrp_is_number, tsrchgrp.id_code, "
     "tsrhcsc.tsrhcsc_org_id, tsrhcsc.tsrchgrp_is_number, tsrhcsc.characterstc_name, "
-    "tsrhcsc.description_text, tsrhcsc.row_id, tsrhcsc.tsrhcsc_is_number, tsrchgrp.char_defined_ind "
+    "tsrhcsc.description_text, tsrhcsc.row_id, tsrhcsc.tsrhcsc_is_number, "
+    "tsrchgrp.char_defined_ind "
     "FROM tsrchgrp, tsrhcsc WHERE tsrchgrp.tsrchgrp_org_id = ? "
     "AND tsrchgrp.tsrchgrp_org_id = tsrhcsc.tsrhcsc_org_id "
     "AND tsrchgrp.tsrchgrp_is_number = tsrhcsc.tsrchgrp_is_number AND tsrchgrp.id_code = ? "
@@ -224,37 +228,60 @@ const std::vector<ScreenQuery>& screenQueries()
         {"1.104 organizations, ZZZZZZZZ left out",
          "Select org_id, name from tsmorgan Where org_id < 'ZZZZZZZZ' or org_id > 'ZZZZZZZZ' "
          "Order By org_id",
-         {}, 2, "org_id", "FENWATCH"},
+         {},
+         2,
+         "org_id",
+         "FENWATCH"},
         {"1.104 KAV projects of the organization",
          "SELECT DISTINCT tsmproj.tsmproj_org_id, tsmproj.tsmproj_is_number, "
          "tsmproj.identification_cd, tsmproj.name FROM tsmproj WHERE tsmproj.tsmproj_org_id = ? "
          "ORDER BY tsmproj.identification_cd",
-         {RB}, 5, "identification_cd", "BIOASSES"},
+         {RB},
+         5,
+         "identification_cd",
+         "BIOASSES"},
         {"1.108 trips of the organization",
          "Select tsrtrip_org_id, id_code, name, start_date, tsrtrip_is_number From tsrtrip "
          "Where tsrtrip_org_id = ?",
-         {RB}, 3},
-        {"1.108 trips, trimmed organization", "SELECT id_code FROM tsrtrip WHERE tsrtrip_org_id = ?",
-         {"FENWATCH"}, 1, "id_code", "FW-2024-01"},
+         {RB},
+         3},
+        {"1.108 trips, trimmed organization",
+         "SELECT id_code FROM tsrtrip WHERE tsrtrip_org_id = ?",
+         {"FENWATCH"},
+         1,
+         "id_code",
+         "FW-2024-01"},
         {"1.108 projects of the trip",
-         "SELECT DISTINCT tsrtpa.tsrtrip_org_id, tsrtpa.tsrtrip_is_number, tsrtpa.tsmproj_is_number, "
+         "SELECT DISTINCT tsrtpa.tsrtrip_org_id, tsrtpa.tsrtrip_is_number, "
+         "tsrtpa.tsmproj_is_number, "
          "tsrtpa.tsmproj_org_id, tsmproj.tsmproj_org_id, tsmproj.tsmproj_is_number, "
          "tsmproj.identification_cd, tsmproj.name FROM tsrtpa, tsmproj "
          "WHERE tsmproj.tsmproj_org_id = tsrtpa.tsmproj_org_id "
          "AND tsmproj.tsmproj_is_number = tsrtpa.tsmproj_is_number AND tsrtpa.tsrtrip_org_id = ? "
          "AND tsrtpa.tsmproj_org_id = ? AND tsrtpa.tsrtrip_is_number = ? "
          "ORDER BY tsmproj.identification_cd",
-         {RB, RB, "301"}, 2, "identification_cd", "BIOASSES"},
+         {RB, RB, "301"},
+         2,
+         "identification_cd",
+         "BIOASSES"},
         {"1.108 a trip without projects",
          "SELECT tsmproj_org_id FROM tsrtpa WHERE tsrtrip_org_id = ? AND tsrtrip_is_number = ?",
-         {RB, "303"}, 0},
+         {RB, "303"},
+         0},
         {"1.109 projects for a new trip",
          "SELECT DISTINCT tsmproj.tsmproj_is_number, tsmproj.identification_cd, tsmproj.name, "
          "tsmproj.tsmproj_org_id FROM tsmproj WHERE tsmproj.tsmproj_org_id = ? "
          "Order by tsmproj.identification_cd",
-         {"FENWATCH"}, 2, "identification_cd", "CITIZEN "},
-        {"2.102 stations of a project", kStations, {RB, RB, RB, RB, "RIVMON"}, 4,
-         "identification_cd", "RB-OUT-03      "},
+         {"FENWATCH"},
+         2,
+         "identification_cd",
+         "CITIZEN "},
+        {"2.102 stations of a project",
+         kStations,
+         {RB, RB, RB, RB, "RIVMON"},
+         4,
+         "identification_cd",
+         "RB-OUT-03      "},
         {"2.102 a project without stations", kStations, {RB, RB, RB, RB, "ESTUARY"}, 0},
         {"2.102 location points: four", kAlp, {"RB-RIV-001"}, 4, "type_code", "BOUNDARY"},
         {"2.102 location points: exactly one", kAlp, {"RB-RIV-002"}, 1},
@@ -263,20 +290,31 @@ const std::vector<ScreenQuery>& screenQueries()
         {"2.102 location points: end of pipe", kAlp, {"RB-OUT-03"}, 2, "type_code", "END OF PIPE"},
         {"2.102 location points of a code shared by two organizations", kAlp, {"SHARED-01"}, 2},
         {"2.103 visits of the station on the trip", kVisits, {"RB-2024-SPRING", "RB-RIV-001"}, 2},
-        {"2.103 the same station on another trip", kVisits, {"RB-2024-SUMMER", "RB-RIV-001"}, 1,
-         "id_number", "3"},
+        {"2.103 the same station on another trip",
+         kVisits,
+         {"RB-2024-SUMMER", "RB-RIV-001"},
+         1,
+         "id_number",
+         "3"},
         {"2.103 a new trip has no visits", kVisits, {"RB-2025-NEW", "RB-RIV-001"}, 0},
         {"2.104 well",
          "Select tsmwell_is_number, id_number, tsmwell_org_id From tsmwell "
          "Where tsmwell_org_id = ? And tsmwell_is_number = ?",
-         {RB, "31"}, 1, "id_number", "MW-07A"},
+         {RB, "31"},
+         1,
+         "id_number",
+         "MW-07A"},
         {"2.104 pipe",
          "Select tsmpipe_is_number, id_number, tsmpipe_org_id From tsmpipe "
          "Where tsmpipe_org_id = ? And tsmpipe_is_number = ?",
-         {"REEDBAY", "41"}, 1, "id_number", "OUTFALL-3"},
+         {"REEDBAY", "41"},
+         1,
+         "id_number",
+         "OUTFALL-3"},
         {"2.104 a well of another organization",
          "Select id_number From tsmwell Where tsmwell_org_id = ? And tsmwell_is_number = ?",
-         {"FENWATCH", "31"}, 0},
+         {"FENWATCH", "31"},
+         0},
         {"3.105 projects of the trip at the station",
          "SELECT DISTINCT tsmproj.tsmproj_is_number, tsmproj.identification_cd, tsmproj.name, "
          "tsmproj.tsmproj_org_id, tsrtpa.tsrtrip_is_number, tsrtpa.tsmproj_is_number, "
@@ -288,133 +326,225 @@ const std::vector<ScreenQuery>& screenQueries()
          "AND tsmpsa.tsmstatn_org_id = ? and tsmpsa.tsmproj_org_id = ? "
          "AND tsrtpa.tsrtrip_is_number = ? And tsmpsa.tsmstatn_is_number = ? "
          "Order By tsmproj.identification_cd",
-         {RB, RB, RB, "301", "1001"}, 2, "identification_cd", "BIOASSES"},
-        {"3.107 sample matrices", "Select name from tsrmatrx Order By name", {}, 5, "name",
+         {RB, RB, RB, "301", "1001"},
+         2,
+         "identification_cd",
+         "BIOASSES"},
+        {"3.107 sample matrices",
+         "Select name from tsrmatrx Order By name",
+         {},
+         5,
+         "name",
          "Bottom sediment"},
         {"4.102 collection procedures",
          "SELECT tsrfldpr.tsrfldpr_org_id, tsrfldpr.id_code, tsrfldpr.name, "
          "tsrfldpr.tsrfldpr_is_number, tsrfldpr.fld_gear_type_name FROM tsrfldpr "
          "WHERE tsrfldpr.tsrfldpr_org_id = ? Order by tsrfldpr.id_code",
-         {"REEDBAY"}, 8, "id_code", "ART-SUBST"},
+         {"REEDBAY"},
+         8,
+         "id_code",
+         "ART-SUBST"},
         {"4.102 gear of a type",
          "SELECT id_code, type_name, name, tsrfldgr_is_number from tsrfldgr Where type_name = ? "
          "Order by id_code",
-         {"Electroshock"}, 2, "id_code", "EF-BACKPACK"},
+         {"Electroshock"},
+         2,
+         "id_code",
+         "EF-BACKPACK"},
         {"4.102 a gear type without gear",
-         "SELECT id_code FROM tsrfldgr WHERE type_name = ?", {"Pump"}, 0},
-        {"4.102 configurations of a gear", kConfigurations, {"REEDBAY", "VANDORN-2L", "1"}, 2,
-         "id_code", "VD-BOTTOM"},
+         "SELECT id_code FROM tsrfldgr WHERE type_name = ?",
+         {"Pump"},
+         0},
+        {"4.102 configurations of a gear",
+         kConfigurations,
+         {"REEDBAY", "VANDORN-2L", "1"},
+         2,
+         "id_code",
+         "VD-BOTTOM"},
         {"4.102 a gear without configurations", kConfigurations, {"REEDBAY", "KEMMERER", "2"}, 0},
         {"4.103 transport and storage",
          "SELECT DISTINCT tsrsdp.tsrsdp_org_id, tsrsdp.id_code, tsrsdp.name FROM tsrsdp "
          "WHERE tsrsdp.tsrsdp_org_id = ?",
-         {"REEDBAY"}, 3},
+         {"REEDBAY"},
+         3},
         {"4.104 active people",
          "SELECT DISTINCT tsmpersn.tsmpersn_org_id, tsmpersn.last_name, tsmpersn.first_name, "
          "tsmpersn.active_indicatr_cd FROM tsmpersn WHERE tsmpersn.active_indicatr_cd = 'Y' "
          "AND tsmpersn.tsmpersn_org_id = ?",
-         {"REEDBAY"}, 3},
+         {"REEDBAY"},
+         3},
         {"5.102 habitat groups", group("AND habitat_assess_ind = 'Y'"), {RB}, 3},
         {"5.102 data-logger groups",
-         group("AND fld_act_type_nm = 'Data Logger' And habitat_assess_ind = 'N'"), {RB}, 2},
-        {"5.102 Q1 field water", group("AND fld_act_type_nm = ? And medium_type_name = ?"),
-         {RB, "Field Msr/Obs", "Water"}, 2},
-        {"5.102 Q1 sample sediment", group("AND fld_act_type_nm = ? And medium_type_name = ?"),
-         {RB, "Sample", "Sediment"}, 1, "id_code", "LABMET"},
+         group("AND fld_act_type_nm = 'Data Logger' And habitat_assess_ind = 'N'"),
+         {RB},
+         2},
+        {"5.102 Q1 field water",
+         group("AND fld_act_type_nm = ? And medium_type_name = ?"),
+         {RB, "Field Msr/Obs", "Water"},
+         2},
+        {"5.102 Q1 sample sediment",
+         group("AND fld_act_type_nm = ? And medium_type_name = ?"),
+         {RB, "Sample", "Sediment"},
+         1,
+         "id_code",
+         "LABMET"},
         {"5.102 Q2 individual",
          group("AND fld_act_type_nm = ? And medium_type_name = ? And intent_type_name = ?"),
-         {RB, "Sample", "Biological", "Individual"}, 1, "id_code", "FISHIND"},
+         {RB, "Sample", "Biological", "Individual"},
+         1,
+         "id_code",
+         "FISHIND"},
         {"5.102 Q3 tissue of fish",
          group("AND fld_act_type_nm = ? And medium_type_name = ? And intent_type_name = ? "
                "And community_name = ?"),
-         {RB, "Sample", "Biological", "Tissue", "Fish/Nekton"}, 1, "id_code", "TISSUE"},
+         {RB, "Sample", "Biological", "Tissue", "Fish/Nekton"},
+         1,
+         "id_code",
+         "TISSUE"},
         {"5.102 Q4 benthic census",
          group("AND fld_act_type_nm = ? And medium_type_name = ? And intent_type_name = ? "
                "And community_name = ? And res_grp_type_nm = ?"),
          {RB, "Sample", "Biological", "Taxon Abundance", "Benthic Macroinvertebrates",
           "Multi-Taxon Population Census"},
-         1, "id_code", "BENMTPC"},
+         1,
+         "id_code",
+         "BENMTPC"},
         {"5.102 Q4 with empty community and group type",
          group("AND fld_act_type_nm = ? And medium_type_name = ? And intent_type_name = ? "
                "And community_name = ? And res_grp_type_nm = ?"),
-         {RB, "Sample", "Biological", "Taxon Abundance", "", ""}, 0},
+         {RB, "Sample", "Biological", "Taxon Abundance", "", ""},
+         0},
         {"5.102 Q5 biological, not habitat",
          group("AND fld_act_type_nm = ? And medium_type_name = ? And habitat_assess_ind = 'N'"),
-         {RB, "Sample", "Biological"}, 5},
-        {"5.106 characteristics in sequence", kCharacteristics, {RB, "FIELDWAT"}, 6, "row_id", "WT"},
+         {RB, "Sample", "Biological"},
+         5},
+        {"5.106 characteristics in sequence",
+         kCharacteristics,
+         {RB, "FIELDWAT"},
+         6,
+         "row_id",
+         "WT"},
         {"5.106 a group without row IDs", kCharacteristics, {RB, "DRAFTWAT"}, 0},
-        {"5.106 the same group ID in the other organization", kCharacteristics,
-         {"FENWATCH", "FIELDWAT"}, 2, "row_id", "T"},
-        {"5.106 data-logger characteristics", kCharacteristics, {RB, "LOGGER1"}, 4, "row_id", "LWT"},
+        {"5.106 the same group ID in the other organization",
+         kCharacteristics,
+         {"FENWATCH", "FIELDWAT"},
+         2,
+         "row_id",
+         "T"},
+        {"5.106 data-logger characteristics",
+         kCharacteristics,
+         {RB, "LOGGER1"},
+         4,
+         "row_id",
+         "LWT"},
         {"5.106 habitat questions", kHabitatQuestions, {RB, "HABRIP"}, 3, "row_id", "CANOPY"},
-        {"5.106 habitat questions, the first without row ID", kHabitatQuestions,
-         {RB, "HABDRAFT"}, 2},
+        {"5.106 habitat questions, the first without row ID",
+         kHabitatQuestions,
+         {RB, "HABDRAFT"},
+         2},
         {"6.104 display names with permitted values",
-         "SELECT DISTINCT tsrcpv.tsrchar_is_number, tsrchar.display_name, tsrchar.tsrchar_is_number, "
+         "SELECT DISTINCT tsrcpv.tsrchar_is_number, tsrchar.display_name, "
+         "tsrchar.tsrchar_is_number, "
          "tsrchar.d_scr_type_cd FROM tsrcpv, tsrchar "
          "WHERE tsrcpv.tsrchar_is_number = tsrchar.tsrchar_is_number "
          "And tsrchar.d_scr_type_cd = 'PV' Order By tsrchar.display_name",
-         {}, 5, "display_name", "Algae, floating mats (severity) (choice list)"},
-        {"6.104 permitted values of one display name", kPermitted + " AND tsrchar.display_name = ?",
-         {"Stream flow, severity (choice list)"}, 5},
+         {},
+         5,
+         "display_name",
+         "Algae, floating mats (severity) (choice list)"},
+        {"6.104 permitted values of one display name",
+         kPermitted + " AND tsrchar.display_name = ?",
+         {"Stream flow, severity (choice list)"},
+         5},
         {"6.110 laboratories", "Select name, id_code from tsrlab WHERE tsrlab_org_id = ?", {RB}, 2},
         {"7.130 bio group query C",
          group("AND fld_act_type_nm = ? And medium_type_name = ? And intent_type_name = ? "
                "And community_name = ? And res_grp_type_nm = ?"),
          {RB, "Sample", "Biological", "Taxon Abundance", "Fish/Nekton", "Single Taxon Individuals"},
-         1, "id_code", "FISHSTI"},
-        {"8.103 time units", "Select uom_type, short_form_name From tsruom Where uom_type = 'TIME'",
-         {}, 4},
-        {"8.103 length units", "Select uom_type, short_form_name From tsruom Where uom_type = 'LEN'",
-         {}, 3},
+         1,
+         "id_code",
+         "FISHSTI"},
+        {"8.103 time units",
+         "Select uom_type, short_form_name From tsruom Where uom_type = 'TIME'",
+         {},
+         4},
+        {"8.103 length units",
+         "Select uom_type, short_form_name From tsruom Where uom_type = 'LEN'",
+         {},
+         3},
         {"8.103 substance units",
-         "Select uom_type, short_form_name From tsruom Where uom_type = 'SUBST'", {}, 4},
+         "Select uom_type, short_form_name From tsruom Where uom_type = 'SUBST'",
+         {},
+         4},
         {"10.102 installations",
          "Select tsradl_org_id, tsradl_is_number, id_code, tsmstatn_org_id, tsmstatn_is_number, "
          "model FROM tsradl Where tsradl_org_id = ?",
-         {RB}, 3},
+         {RB},
+         3},
         {"10.102 operating periods",
          "SELECT DISTINCT tsropprd.tsropprd_org_id, tsropprd.log_file_name, "
          "tsropprd.tsradl_is_number, tsropprd.start_date, tsropprd.start_time, tsropprd.stop_date, "
          "tsropprd.stop_time FROM tsropprd Where tsropprd.tsropprd_org_id = ? "
          "And tsropprd.tsradl_is_number = ? ORDER BY tsropprd.start_date",
-         {RB, "1"}, 3, "start_time", "2024-03-01 09:15:00"},
+         {RB, "1"},
+         3,
+         "start_time",
+         "2024-03-01 09:15:00"},
         {"10.102 an installation without operating periods",
          "SELECT log_file_name FROM tsropprd WHERE tsropprd_org_id = ? AND tsradl_is_number = ?",
-         {RB, "3"}, 0},
+         {RB, "3"},
+         0},
         {"10.102 data-logger groups of every organization",
          "SELECT id_code, tsrchgrp_is_number, tsrchgrp_org_id, name, fld_act_type_nm FROM tsrchgrp "
          "WHERE fld_act_type_nm = 'Data Logger'",
-         {}, 3},
+         {},
+         3},
         {"10.102 the same in upper case, as Oracle spells names",
          "SELECT ID_CODE, TSRCHGRP_IS_NUMBER, TSRCHGRP_ORG_ID, NAME, FLD_ACT_TYPE_NM FROM TSRCHGRP "
          "WHERE FLD_ACT_TYPE_NM = 'Data Logger' ORDER BY TSRCHGRP_ORG_ID, ID_CODE",
-         {}, 3, "id_code", "LOGGER1"},
+         {},
+         3,
+         "id_code",
+         "LOGGER1"},
         {"11.102 units, distinct pairs",
          "Select DISTINCT uom_type, short_form_name From tsruom Where uom_type = 'TIME' or "
          "uom_type = 'SUBST' or uom_type = 'LEN'",
-         {}, 10},
+         {},
+         10},
         {"11.102 every permitted value", kPermitted, {}, 21},
         {"11.102 laboratories for export",
-         "Select tsrlab_org_id, id_code, name From tsrlab Where tsrlab_org_id = ?", {"FENWATCH"}, 1},
-        {"11.102 gear", "SELECT id_code, type_name, name, tsrfldgr_is_number FROM tsrfldgr", {}, 10},
-        {"11.102 procedures", "SELECT tsrfldpr_org_id, id_code, name,fld_gear_type_name FROM tsrfldpr",
-         {}, 9},
+         "Select tsrlab_org_id, id_code, name From tsrlab Where tsrlab_org_id = ?",
+         {"FENWATCH"},
+         1},
+        {"11.102 gear",
+         "SELECT id_code, type_name, name, tsrfldgr_is_number FROM tsrfldgr",
+         {},
+         10},
+        {"11.102 procedures",
+         "SELECT tsrfldpr_org_id, id_code, name,fld_gear_type_name FROM tsrfldpr",
+         {},
+         9},
         {"11.102 configurations",
-         "SELECT DISTINCT tsrgrcfg_org_id, id_code, name, tsrfldgr_is_number FROM tsrgrcfg", {}, 9},
+         "SELECT DISTINCT tsrgrcfg_org_id, id_code, name, tsrfldgr_is_number FROM tsrgrcfg",
+         {},
+         9},
         {"11.102 transport", "SELECT tsrsdp_org_id, id_code, name FROM tsrsdp", {}, 4},
         {"11.102 projects", "SELECT tsmproj_org_id, identification_cd, name FROM tsmproj", {}, 8},
         {"11.102 people",
-         "SELECT tsmpersn_org_id,last_name,first_name,active_indicatr_cd FROM tsmpersn", {}, 6},
+         "SELECT tsmpersn_org_id,last_name,first_name,active_indicatr_cd FROM tsmpersn",
+         {},
+         6},
         {"11.102 every group",
          "SELECT id_code, tsrchgrp_is_number,tsrchgrp_org_id, name, fld_act_type_nm, "
          "char_defined_ind, medium_type_name, intent_type_name, community_name, res_grp_type_nm "
          "FROM tsrchgrp",
-         {}, 17},
+         {},
+         17},
         {"11.103 projects of the organization",
          "Select tsmproj_org_id, identification_cd, name From tsmproj Where tsmproj_org_id = ? "
          "Order by identification_cd",
-         {"REEDBAY"}, 5},
+         {"REEDBAY"},
+         5},
         {"11.112 every characteristic definition",
          "SELECT tsrccga.tsrchgrp_is_number, tsrccga.tsrchar_is_number, tsrccga.tsrccga_is_number, "
          "tsrccga.tsrccga_org_id, tsrccga.sequence_number, tsrchdef.tsrccga_is_number, "
@@ -431,22 +561,31 @@ const std::vector<ScreenQuery>& screenQueries()
          "AND tsrchar.tsrchar_is_number = tsrccga.tsrchar_is_number "
          "AND tsrccga.tsrccga_is_number = tsrchdef.tsrccga_is_number "
          "AND tsrchdef.tsrccga_org_id=tsrccga.tsrccga_org_id ORDER BY tsrccga.sequence_number ",
-         {}, 35},
+         {},
+         35},
         {"11.112 every habitat question",
          "SELECT tsrchgrp.tsrchgrp_is_number, tsrchgrp.id_code, tsrchgrp.tsrchgrp_org_id, "
          "tsrhcsc.tsrhcsc_org_id, tsrhcsc.row_id, tsrhcsc.tsrchgrp_is_number, "
          "tsrhcsc.characterstc_name, tsrhcsc.description_text FROM tsrchgrp, tsrhcsc "
          "WHERE tsrchgrp.tsrchgrp_org_id = tsrhcsc.tsrchgrp_org_id "
          "AND tsrchgrp.tsrchgrp_is_number = tsrhcsc.tsrchgrp_is_number ",
-         {}, 5},
+         {},
+         5},
         {"11.125 taxa search",
-         "Select search_name, display_name, d_scr_type_cd From tsrchar Where d_scr_type_cd = 'TAXA' "
+         "Select search_name, display_name, d_scr_type_cd From tsrchar Where d_scr_type_cd = "
+         "'TAXA' "
          "And (search_name LIKE ?) order by search_name",
-         {"%SALMO%"}, 2, "display_name", "Salmo salar"},
+         {"%SALMO%"},
+         2,
+         "display_name",
+         "Salmo salar"},
         {"11.125 taxa search, one letter",
          "Select display_name From tsrchar Where d_scr_type_cd = 'TAXA' And (search_name LIKE ?) "
          "order by search_name",
-         {"%X%"}, 2, "display_name", "Esox lucius"},
+         {"%X%"},
+         2,
+         "display_name",
+         "Esox lucius"},
     };
     return q;
 }
@@ -483,7 +622,8 @@ TEST_P(SpecQueries, RunAndFindTheDemoRows)
 
 TEST_P(SpecQueries, CharacteristicsComeInSequenceOrder)
 {
-    const auto rs = db->runner().select(db->connection(), kCharacteristics, {"REEDBAY", "FIELDWAT"});
+    const auto rs =
+        db->runner().select(db->connection(), kCharacteristics, {"REEDBAY", "FIELDWAT"});
     std::vector<std::string> rowIds;
     for (std::size_t r = 0; r < rs.rows.size(); ++r)
         rowIds.push_back(rs.text(r, "ROW_ID"));

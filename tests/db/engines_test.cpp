@@ -78,8 +78,9 @@ TEST_P(Engine, PasswordWithSemicolonAndBraceLogsOnUnchanged)
     EXPECT_NO_THROW(db->runner().testLogon(db->connection()));
     // Every character counts: the text before the ';' alone, or the password in braces, fails.
     for (const std::string& other : {pw.substr(0, pw.find(';')), "{" + pw + "}"}) {
-        const base::DatabaseError e =
-            errorOf([&] { db->runner().testLogon({"DSN=halven", db->user(), other}); });
+        const base::DatabaseError e = errorOf([&] {
+            db->runner().testLogon({"DSN=halven", db->user(), other});
+        });
         EXPECT_EQ(std::string(e.what()).find(other), std::string::npos);
     }
 }
@@ -110,9 +111,9 @@ TEST_P(Engine, ValuesAreDataNeverSql)
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.text(0, "first_name"), "Siobhan");
 
-    for (const std::string& evil : {std::string("x' OR '1'='1"), std::string("' OR 1=1 --"),
-                                    std::string("'; DELETE FROM tsmorgan; --"),
-                                    std::string("REEDBAY' OR org_id > '")}) {
+    for (const std::string& evil :
+         {std::string("x' OR '1'='1"), std::string("' OR 1=1 --"),
+          std::string("'; DELETE FROM tsmorgan; --"), std::string("REEDBAY' OR org_id > '")}) {
         EXPECT_TRUE(select("SELECT org_id FROM tsmorgan WHERE org_id = ?", {evil}).rows.empty())
             << evil;
         EXPECT_TRUE(select("SELECT name FROM tsmorgan WHERE name = ? OR org_id = ?", {evil, evil})
@@ -122,24 +123,26 @@ TEST_P(Engine, ValuesAreDataNeverSql)
     EXPECT_EQ(select("SELECT org_id FROM tsmorgan").rows.size(), 3u);
 
     // A display name with a quote finds its permitted values (a result's choice list).
-    r = select("SELECT DISTINCT tsrcpv.short_name FROM tsrcpv, tsrchar "
-               "WHERE tsrcpv.tsrchar_is_number = tsrchar.tsrchar_is_number "
-               "AND tsrchar.d_scr_type_cd = 'PV' AND tsrchar.display_name = ? ORDER BY 1",
-               {"Observer's odor assessment (choice list)"});
+    r = select(
+        "SELECT DISTINCT tsrcpv.short_name FROM tsrcpv, tsrchar "
+        "WHERE tsrcpv.tsrchar_is_number = tsrchar.tsrchar_is_number "
+        "AND tsrchar.d_scr_type_cd = 'PV' AND tsrchar.display_name = ? ORDER BY 1",
+        {"Observer's odor assessment (choice list)"});
     ASSERT_EQ(r.rows.size(), 4u);
     EXPECT_EQ(r.text(0, "short_name"), "Musty");
 }
 
 TEST_P(Engine, NullIsToldApartFromEmptyText)
 {
-    const auto r = select("SELECT short_name, description, '' AS blank FROM tsrcpv "
-                          "WHERE tsrcpv_is_number = ?",
-                          {"3"});
+    const auto r = select(
+        "SELECT short_name, description, '' AS blank FROM tsrcpv "
+        "WHERE tsrcpv_is_number = ?",
+        {"3"});
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.rows[0][0], base::Value("Rain"));
-    EXPECT_EQ(r.rows[0][1], std::nullopt);           // NULL
-    EXPECT_EQ(r.rows[0][2], base::Value(""));        // empty text, not NULL
-    EXPECT_EQ(r.text(0, "description"), "");         // read as text, NULL is ""
+    EXPECT_EQ(r.rows[0][1], std::nullopt);     // NULL
+    EXPECT_EQ(r.rows[0][2], base::Value(""));  // empty text, not NULL
+    EXPECT_EQ(r.text(0, "description"), "");   // read as text, NULL is ""
     // An empty value compares with nothing, as on Oracle, where '' is NULL.
     EXPECT_TRUE(select("SELECT name FROM tsrchgrp WHERE community_name = ?", {""}).rows.empty());
     EXPECT_TRUE(select("SELECT name FROM tsrchgrp WHERE community_name <> ?", {""}).rows.empty());
@@ -152,9 +155,10 @@ TEST_P(Engine, CharIdentifiersKeepTheirPaddingAndMatchWithOrWithoutIt)
     EXPECT_EQ(r.text(0, "ORG_ID"), "FENWATCH");
     EXPECT_EQ(r.text(1, "org_id"), "REEDBAY ");
 
-    r = select("SELECT identification_cd FROM tsmstatn WHERE tsmstatn_org_id = ? "
-               "AND identification_cd = ?",
-               {"REEDBAY", "RB-RIV-001"});
+    r = select(
+        "SELECT identification_cd FROM tsmstatn WHERE tsmstatn_org_id = ? "
+        "AND identification_cd = ?",
+        {"REEDBAY", "RB-RIV-001"});
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.text(0, "identification_cd"), "RB-RIV-001     ");
     for (const char* org : {"REEDBAY", "REEDBAY ", "REEDBAY    "})
@@ -165,7 +169,8 @@ TEST_P(Engine, CharIdentifiersKeepTheirPaddingAndMatchWithOrWithoutIt)
     // A leading blank is a different value.
     EXPECT_TRUE(select("SELECT name FROM tsmorgan WHERE org_id = ?", {" REEDBAY"}).rows.empty());
     // Trips, a VARCHAR code, are compared exactly.
-    EXPECT_TRUE(select("SELECT name FROM tsrtrip WHERE id_code = ?", {"rb-2024-spring"}).rows.empty());
+    EXPECT_TRUE(
+        select("SELECT name FROM tsrtrip WHERE id_code = ?", {"rb-2024-spring"}).rows.empty());
 }
 
 TEST_P(Engine, DatesAndTimesReadAsIsoText)
@@ -212,8 +217,8 @@ TEST_P(Engine, BoundGridFillsItsDesignedColumnsByName)
     EXPECT_EQ(g.textMatrix(1, 0), "Reed Bay Water Authority");
     EXPECT_EQ(g.textMatrix(1, 1), "REEDBAY ");
     EXPECT_EQ(g.textMatrix(1, 2), "");
-    EXPECT_EQ(f.lstNames.items(),
-              (std::vector<std::string>{"Fenland Watch Monitoring Group", "Reed Bay Water Authority"}));
+    EXPECT_EQ(f.lstNames.items(), (std::vector<std::string>{"Fenland Watch Monitoring Group",
+                                                            "Reed Bay Water Authority"}));
 
     // No rows: one empty row, read as "" without an error; the list empties.
     f.AdodcOrganization.setRecordSource("SELECT org_id, name FROM tsmorgan WHERE org_id = ?",
@@ -267,9 +272,9 @@ TEST_P(Engine, WritesAreRefused)
     // By the database itself: the demo file is opened read-only, the PostgreSQL user may only
     // read.
     db::Connection raw(db->dataSource(), db->user(), db->password());
-    for (const char* sql : {"DELETE FROM tsmorgan", "UPDATE tsmpersn SET active_indicatr_cd = 'N'",
-                            "INSERT INTO tsrmatrx VALUES (99, 'Brine')",
-                            "CREATE TABLE scratch (a INTEGER)"}) {
+    for (const char* sql :
+         {"DELETE FROM tsmorgan", "UPDATE tsmpersn SET active_indicatr_cd = 'N'",
+          "INSERT INTO tsrmatrx VALUES (99, 'Brine')", "CREATE TABLE scratch (a INTEGER)"}) {
         const base::DatabaseError e = errorOf([&] { raw.execute(sql); });
         if (postgres()) {
             EXPECT_EQ(e.sqlState(), "42501") << sql << ": " << e.what();
@@ -279,7 +284,8 @@ TEST_P(Engine, WritesAreRefused)
     }
     EXPECT_EQ(select("SELECT org_id FROM tsmorgan").rows.size(), 3u);
     EXPECT_EQ(select("SELECT name FROM tsrmatrx").rows.size(), 5u);
-    EXPECT_EQ(select("SELECT last_name FROM tsmpersn WHERE active_indicatr_cd = 'Y'").rows.size(), 4u);
+    EXPECT_EQ(select("SELECT last_name FROM tsmpersn WHERE active_indicatr_cd = 'Y'").rows.size(),
+              4u);
 }
 
 TEST_P(Engine, LongTextComesWhole)
@@ -313,7 +319,8 @@ TEST(PostgresServer, AKeptConnectionLostSinceItsLastUseIsOpenedAgain)
     {
         // The server ends that session, as a restart would.
         db::Connection other(db->dataSource(), db->user(), db->password());
-        const auto done = other.select("SELECT pg_terminate_backend(CAST(? AS INTEGER)) AS done", {pid});
+        const auto done =
+            other.select("SELECT pg_terminate_backend(CAST(? AS INTEGER)) AS done", {pid});
         ASSERT_EQ(done.text(0, "done"), "1");
     }
     const auto again = db->runner().select(db->connection(), "SELECT pg_backend_pid() AS pid", {});

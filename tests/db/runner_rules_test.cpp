@@ -49,7 +49,7 @@ TEST(SqlRules, OnlyOneSelectWithoutSemicolon)
         {"  \n\tselect name from tsrmatrx Order By name", true},
         {"Select name from tsrlab where name = 'a;b'", true},  // inside quotes
         {"SELECT a FROM t WHERE b = \"x;y\"", true},
-        {"SELECT org_id FROM tsmorgan;", false},                 // Oracle refuses the ';'
+        {"SELECT org_id FROM tsmorgan;", false},  // Oracle refuses the ';'
         {"SELECT 1; DELETE FROM tsmorgan", false},
         {"DELETE FROM tsmorgan", false},
         {"UPDATE tsmorgan SET name = 'x'", false},
@@ -70,7 +70,8 @@ TEST(SqlRules, MarkersAreCountedOutsideQuotes)
 
 TEST(SqlRules, TheRunnerRefusesBeforeOpeningAnything)
 {
-    db::OdbcQueryRunner runner(std::map<std::string, std::string>{{"halven", "no-such-data-source"}});
+    db::OdbcQueryRunner runner(
+        std::map<std::string, std::string>{{"halven", "no-such-data-source"}});
     const base::Connection c{"DSN=halven", "u", "secret;}pw"};
     try {
         runner.select(c, "DELETE FROM tsmorgan", {});

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QGroupBox>
 #include <QImage>
-#include <QMenuBar>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <vector>
 
 namespace guitest {
@@ -25,7 +25,8 @@ inline void expectTidy(QWidget* container, const QString& where)
         const QRect inside = container->rect();
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const QString name = where + "/" + shown[i]->objectName();
-            EXPECT_TRUE(inside.contains(shown[i]->geometry())) << name.toStdString() << " is cut off";
+            EXPECT_TRUE(inside.contains(shown[i]->geometry()))
+                << name.toStdString() << " is cut off";
             for (std::size_t j = i + 1; j < shown.size(); ++j)
                 EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
                     << name.toStdString() << " overlaps " << shown[j]->objectName().toStdString();

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QStyleFactory>
 #include <cstdio>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
@@ -14,7 +14,8 @@ int main(int argc, char** argv)
     // The offscreen platform says so each time a window is raised or sized; that is no news here.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
         if (!msg.startsWith("This plugin does not support"))
-            std::fprintf(stderr, "%s%s\n", type == QtWarningMsg ? "warning: " : "", qPrintable(msg));
+            std::fprintf(stderr, "%s%s\n", type == QtWarningMsg ? "warning: " : "",
+                         qPrintable(msg));
     });
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));

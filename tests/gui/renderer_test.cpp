@@ -1,10 +1,11 @@
+#include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -18,7 +19,6 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -92,7 +92,8 @@ protected:
     Renderer() : screen(env)
     {
         env.listDirs = [](const std::string& dir) {
-            return dir == "c:\\reedlark" ? std::vector<std::string>{"kav", "batchfile"} : std::vector<std::string>{};
+            return dir == "c:\\reedlark" ? std::vector<std::string>{"kav", "batchfile"}
+                                         : std::vector<std::string>{};
         };
         TestScreen& s = screen;
         auto note = [&s](std::string what) { s.log.push_back(std::move(what)); };
@@ -102,7 +103,9 @@ protected:
         s.mnuExit.Click = [note] { note("mnuExit"); };
         s.txtName.Change = [&s, note] { note("txtName:" + s.txtName.text()); };
         s.txtNotes.Change = [&s, note] { note("txtNotes:" + s.txtNotes.text()); };
-        s.chkConnected.Click = [&s, note] { note("chkConnected:" + std::to_string(s.chkConnected.value())); };
+        s.chkConnected.Click = [&s, note] {
+            note("chkConnected:" + std::to_string(s.chkConnected.value()));
+        };
         s.optBatch.Click = [note] { note("optBatch"); };
         s.optKav.Click = [note] { note("optKav"); };
         s.lstFiles.Click = [&s, note] { note("lstFiles:" + s.lstFiles.text()); };
@@ -114,7 +117,8 @@ protected:
         s.cmdSave.Click = [note] { note("cmdSave"); };
         s.cmdYes.Click = [note] { note("cmdYes"); };
         s.grdResults.EnterCell = [&s, note] {
-            note("EnterCell:" + std::to_string(s.grdResults.row()) + "," + std::to_string(s.grdResults.col()));
+            note("EnterCell:" + std::to_string(s.grdResults.row()) + "," +
+                 std::to_string(s.grdResults.col()));
         };
         s.grdResults.KeyDown = [note](int& code, int) { note("KeyDown:" + std::to_string(code)); };
         // The grid does its own editing: typed characters go into the current cell.
@@ -185,7 +189,6 @@ protected:
     gui::Renderer renderer;
     gui::FormWindow* window = nullptr;
 };
-
 
 }  // namespace
 
@@ -262,7 +265,8 @@ TEST_F(Renderer, TypingReachesTheModelOneKeyAtATime)
     QTest::keyClicks(name, "abcdefg");
     EXPECT_EQ(screen.txtName.text(), "abcde");  // the box takes five
     EXPECT_EQ(name->text(), "abcde");
-    EXPECT_EQ(take(), (Log{"txtName:a", "txtName:ab", "txtName:abc", "txtName:abcd", "txtName:abcde"}));
+    EXPECT_EQ(take(),
+              (Log{"txtName:a", "txtName:ab", "txtName:abc", "txtName:abcd", "txtName:abcde"}));
 
     QTest::keyClick(name, Qt::Key_Backspace);
     EXPECT_EQ(take(), Log{"txtName:abcd"});
@@ -303,7 +307,8 @@ TEST_F(Renderer, ClicksReachTheModel)
         SCOPED_TRACE(c.what);
         // On the box or the round, where a person clicks.
         QWidget* w = window->widgetFor(*c.control);
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2));
+        QTest::mouseClick(w, Qt::LeftButton, {},
+                          QPoint(std::min(8, w->width() / 2), w->height() / 2));
         EXPECT_EQ(take(), c.expected);
     }
     EXPECT_EQ(s.chkConnected.value(), 0);
@@ -315,7 +320,8 @@ TEST_F(Renderer, ClicksReachTheModel)
 TEST_F(Renderer, ListPicksFireClick)
 {
     auto* list = widget<QListWidget>(screen.lstFiles);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
     EXPECT_EQ(take(), Log{"lstFiles:Beta"});
     EXPECT_EQ(list->currentRow(), 1);
     EXPECT_TRUE(list->item(1)->isSelected());
@@ -328,7 +334,8 @@ TEST_F(Renderer, ListPicksFireClick)
     // A multi-select list toggles each item picked.
     auto* many = widget<QListWidget>(screen.lstMany);
     for (int row : {0, 2, 0})
-        QTest::mouseClick(many->viewport(), Qt::LeftButton, {}, many->visualItemRect(many->item(row)).center());
+        QTest::mouseClick(many->viewport(), Qt::LeftButton, {},
+                          many->visualItemRect(many->item(row)).center());
     EXPECT_EQ(take(), (Log{"lstMany", "lstMany", "lstMany"}));
     EXPECT_FALSE(screen.lstMany.selected(0));
     EXPECT_TRUE(screen.lstMany.selected(2));
@@ -339,7 +346,8 @@ TEST_F(Renderer, ListPicksFireClick)
     auto* folders = widget<QListWidget>(screen.dirFolder);
     ASSERT_EQ(folders->count(), 2);
     EXPECT_EQ(folders->item(0)->text(), "batchfile");
-    QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, folders->visualItemRect(folders->item(1)).center());
+    QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {},
+                       folders->visualItemRect(folders->item(1)).center());
     EXPECT_EQ(screen.dirFolder.path(), "c:\\reedlark\\kav");
     EXPECT_EQ(folders->count(), 0);
 }
@@ -374,7 +382,8 @@ TEST_F(Renderer, GridClicksAndKeysGoToTheGrid)
     EXPECT_NE(table->item(0, 1)->background(), QBrush());  // a fixed cell looks like a heading
     EXPECT_EQ(table->item(1, 1)->background(), QBrush());
 
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(2, 2)).center());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualItemRect(table->item(2, 2)).center());
     EXPECT_EQ(take(), Log{"EnterCell:2,2"});
     EXPECT_EQ(table->currentRow(), 2);
     EXPECT_EQ(table->currentColumn(), 2);
@@ -445,9 +454,11 @@ TEST_F(Renderer, AFaultShowsInTheWindowUntilOk)
     EXPECT_EQ(screen.fault(), "The file could not be written.");
     ASSERT_TRUE(window->faultPanel()->isVisible());
     const QList<QLabel*> labels = window->faultPanel()->findChildren<QLabel*>();
-    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
-                            [](QLabel* l) { return l->text() == "The file could not be written."; }));
-    EXPECT_TRUE(window->geometry().contains(window->faultPanel()->geometry().translated(window->pos())));
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* l) {
+        return l->text() == "The file could not be written.";
+    }));
+    EXPECT_TRUE(
+        window->geometry().contains(window->faultPanel()->geometry().translated(window->pos())));
 
     QTest::mouseClick(window->faultButton(), Qt::LeftButton);
     EXPECT_EQ(screen.fault(), "");
@@ -572,7 +583,8 @@ TEST(Tiling, Image1IsTiledOverTheBackground)
     renderer.sync();
     EXPECT_EQ(w->surface()->tile().size(), QSize(24, 24));
     // Washed out: lighter than the picture itself.
-    EXPECT_GT(QColor(w->surface()->tile().toImage().pixel(5, 5)).lightness(), QColor(Qt::darkGreen).lightness() + 100);
+    EXPECT_GT(QColor(w->surface()->tile().toImage().pixel(5, 5)).lightness(),
+              QColor(Qt::darkGreen).lightness() + 100);
 
     s.Image1.setPicture("nowhere.bmp", 96, 96);
     renderer.sync();

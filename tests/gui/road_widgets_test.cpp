@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QListWidget>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "base/Text.h"
 #include "context/AllScreens.h"
@@ -38,7 +38,8 @@ public:
     void click(const ui::Control& c)
     {
         QWidget* w = widget(c);
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2));
+        QTest::mouseClick(w, Qt::LeftButton, {},
+                          QPoint(std::min(8, w->width() / 2), w->height() / 2));
     }
     void type(const ui::Control& c, const std::string& text)
     {
@@ -50,7 +51,8 @@ public:
         ASSERT_NE(t, nullptr);
         for (int r = 0; r < t->rowCount(); ++r)
             if (t->item(r, 0) && t->item(r, 0)->text().trimmed().toStdString() == firstCell) {
-                QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(r, 0)).center());
+                QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
+                                  t->visualItemRect(t->item(r, 0)).center());
                 return;
             }
         FAIL() << grid.name() << ": no row " << firstCell;
@@ -61,7 +63,8 @@ public:
         ASSERT_NE(l, nullptr);
         for (int i = 0; i < l->count(); ++i)
             if (l->item(i)->text().toStdString() == item) {
-                QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(i)).center());
+                QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                                  l->visualItemRect(l->item(i)).center());
                 return;
             }
         FAIL() << list.name() << ": no item " << item;
@@ -207,7 +210,8 @@ TEST_F(RoadThroughTheWindows, NewTripToTheVisitScreen)
     ASSERT_TRUE(start.visible());
     EXPECT_EQ(start.lblTripSelect.caption(), "RB-2025-WINTER");
     EXPECT_EQ(start.lblTripSelectName.caption(), "Winter low-flow survey");
-    EXPECT_EQ(start.lstProjects.items(), (std::vector<std::string>{"LAKES   \t\tLakes Trophic Status Survey"}));
+    EXPECT_EQ(start.lstProjects.items(),
+              (std::vector<std::string>{"LAKES   \t\tLakes Trophic Status Survey"}));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -5,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "context/AllScreens.h"
 #include "gui/FormWindow.h"
@@ -21,7 +21,8 @@ struct OneLogon : base::QueryRunner {
         if (c.user != "ranger" || c.password != "pw")
             throw base::DatabaseError("28000", "invalid authorization");
     }
-    base::ResultSet select(const base::Connection&, const std::string&, const std::vector<std::string>&) override
+    base::ResultSet select(const base::Connection&, const std::string&,
+                           const std::vector<std::string>&) override
     {
         return {};
     }

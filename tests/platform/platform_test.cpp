@@ -91,7 +91,8 @@ TEST_F(PlatformTest, RewriteReplacesWholeOrLeavesTheOldFile)
 TEST_F(PlatformTest, ReadLinesTakesCrLfAndLfAndWindows1252)
 {
     test::writeBytes(drive.path() / "list.txt", "a\r\nb\n\r\nCaf\xE9\x80");
-    EXPECT_EQ(files.readLines("c:\\LIST.TXT"), (std::vector<std::string>{"a", "b", "", "Caf\xC3\xA9\xE2\x82\xAC"}));
+    EXPECT_EQ(files.readLines("c:\\LIST.TXT"),
+              (std::vector<std::string>{"a", "b", "", "Caf\xC3\xA9\xE2\x82\xAC"}));
     EXPECT_THROW(files.readLines("c:\\none.txt"), platform::FileError);
 }
 

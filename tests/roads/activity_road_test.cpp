@@ -66,7 +66,8 @@ TEST_P(ActivityRoad, AWaterSampleTakesTheTripsProjectsAtTheStationAndAMatrix)
     dateAndContinue();
 
     // The projects of the trip that hold the station, in project-ID order.
-    const Items both = {"BIOASSES\t\tBiological Assessment Program", "RIVMON  \t\tRiver Monitoring Network"};
+    const Items both = {"BIOASSES\t\tBiological Assessment Program",
+                        "RIVMON  \t\tRiver Monitoring Network"};
     ASSERT_EQ(prj().lstProjects.items(), both);
     user().pick(prj().lstProjects, both[1]);
     user().pick(prj().lstProjects, both[0]);

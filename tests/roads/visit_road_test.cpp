@@ -39,7 +39,8 @@ TEST_P(ConnectedBatch, ExistingTripVisitAndActivityReachTheSampleScreen)
     user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
     auto stations = column(s.MSHFlexStation, 0);
     std::sort(stations.begin(), stations.end());
-    EXPECT_EQ(stations, (std::vector<std::string>{"RB-OUT-03", "RB-RIV-001", "RB-RIV-002", "REEDRIVER-UPPER"}));
+    EXPECT_EQ(stations, (std::vector<std::string>{"RB-OUT-03", "RB-RIV-001", "RB-RIV-002",
+                                                  "REEDRIVER-UPPER"}));
     user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, "RB-RIV-002"));
     EXPECT_EQ(base::trim(s.lblStationIDSelect.caption()), "RB-RIV-002");
 
@@ -68,7 +69,8 @@ TEST_P(ConnectedBatch, ExistingTripVisitAndActivityReachTheSampleScreen)
     auto& prj = program().frmProject();
     ASSERT_TRUE(prj.visible());
     // The projects of the trip that hold the station.
-    ASSERT_EQ(prj.lstProjects.items(), (std::vector<std::string>{"RIVMON  \t\tRiver Monitoring Network"}));
+    ASSERT_EQ(prj.lstProjects.items(),
+              (std::vector<std::string>{"RIVMON  \t\tRiver Monitoring Network"}));
     user().pick(prj.lstProjects, "RIVMON  \t\tRiver Monitoring Network");
     user().click(prj.optNo);
     user().click(prj.cmdNext);
@@ -111,7 +113,8 @@ TEST_P(ContinuedBatch, AddToFileResumesTheTripFromTheDatabase)
 {
     startConnected();
     writeBytes(tp->path("c:\\reedlark\\batchfile") / "spring.txt",
-               "Organization ID,reedbay,\r\nTrip ID,RB-2024-SPRING,\r\n#301\r\nStation ID,RB-RIV-002      ,\r\n"
+               "Organization ID,reedbay,\r\nTrip ID,RB-2024-SPRING,\r\n#301\r\nStation "
+               "ID,RB-RIV-002      ,\r\n"
                "Result,12,7.4,\r\n END\r\n");
     user().openMenu(logon().mnuBatch);
     user().pick(logon().fileListExisting, "spring.txt");
@@ -119,7 +122,8 @@ TEST_P(ContinuedBatch, AddToFileResumesTheTripFromTheDatabase)
     user().click(logon().cmdAdd);
 
     EXPECT_EQ(tp->file("c:\\reedlark\\batchfile\\spring.txt"),
-              "Organization ID,reedbay,\r\nTrip ID,RB-2024-SPRING,\r\n#301\r\nStation ID,RB-RIV-002      ,\r\n"
+              "Organization ID,reedbay,\r\nTrip ID,RB-2024-SPRING,\r\n#301\r\nStation "
+              "ID,RB-RIV-002      ,\r\n"
               "Result,12,7.4,\r\n# END\r\n");
     auto& s = start();
     ASSERT_TRUE(s.visible());

@@ -48,9 +48,8 @@ public:
     struct TripProject {
         std::string org, tripNumber, projectNumber;
     };
-    std::vector<TripProject> tripProjects = {{"21NC01  ", "301", "12"},
-                                             {"21NC01  ", "301", "11"},
-                                             {"21NC01  ", "302", "12"}};
+    std::vector<TripProject> tripProjects = {
+        {"21NC01  ", "301", "12"}, {"21NC01  ", "301", "11"}, {"21NC01  ", "302", "12"}};
 
     void testLogon(const base::Connection& c) override
     {

@@ -8,10 +8,24 @@ using Lines = std::vector<std::string>;
 
 TEST(BatchAppend, EndMarksOfAnySpacingBecomeTheBareMark)
 {
-    const Lines in = {"Organization ID,RIVERBRD,", "END", "  END  ", "# END ", " #  END",
-                      "end", "ENDING,", "Result,12,", "END OF DAY"};
-    const Lines out = {"Organization ID,RIVERBRD,", "# END", "# END", "# END", " #  END",
-                       "end", "ENDING,", "Result,12,", "END OF DAY"};
+    const Lines in = {"Organization ID,RIVERBRD,",
+                      "END",
+                      "  END  ",
+                      "# END ",
+                      " #  END",
+                      "end",
+                      "ENDING,",
+                      "Result,12,",
+                      "END OF DAY"};
+    const Lines out = {"Organization ID,RIVERBRD,",
+                       "# END",
+                       "# END",
+                       "# END",
+                       " #  END",
+                       "end",
+                       "ENDING,",
+                       "Result,12,",
+                       "END OF DAY"};
     EXPECT_EQ(rl::retireEndMarks(in), out);
 }
 
@@ -21,10 +35,19 @@ TEST(BatchAppend, HeaderValuesAreCutFromTheirColumns)
         Lines lines;
         std::string org, trip, number;
     } cases[] = {
-        {{"Organization ID,riverbrd,", "Trip ID,T2026-07,", "#1042"}, "RIVERBRD", "T2026-07", "1042"},
+        {{"Organization ID,riverbrd,", "Trip ID,T2026-07,", "#1042"},
+         "RIVERBRD",
+         "T2026-07",
+         "1042"},
         // A 15-character trip ID is read whole: its comma falls outside the cut.
-        {{"Organization ID,LAKES,", "Trip ID,ABCDEFGHIJKLMNO,", "#  77  "}, "LAKES", "ABCDEFGHIJKLMNO", "77"},
-        {{"Organization ID,RB,", "Trip ID,Mixed Case,", "#5", "Station ID,S1,"}, "RB", "Mixed Case", "5"},
+        {{"Organization ID,LAKES,", "Trip ID,ABCDEFGHIJKLMNO,", "#  77  "},
+         "LAKES",
+         "ABCDEFGHIJKLMNO",
+         "77"},
+        {{"Organization ID,RB,", "Trip ID,Mixed Case,", "#5", "Station ID,S1,"},
+         "RB",
+         "Mixed Case",
+         "5"},
     };
     for (const Case& c : cases) {
         auto h = rl::readExistingTripHeader(c.lines);

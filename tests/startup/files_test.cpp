@@ -75,13 +75,12 @@ TEST_P(ExistingFileKinds, PickShowsEveryLineAndDeleteAsksFirst)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ExistingFileKinds,
-    ::testing::Values(
-        Kind{"Batch", &rl::frmLogon::mnuBatch, &rl::frmLogon::fileListExisting,
-             "c:\\reedlark\\batchfile\\", true},
-        Kind{"KAV", &rl::frmLogon::mnuKAV, &rl::frmLogon::fileListExisting, "c:\\reedlark\\kav\\",
-             true},
-        Kind{"Logger", &rl::frmLogon::mnuDataLoggerOpen, &rl::frmLogon::fileExistingLogger,
-             "c:\\reedlark\\loggerfile\\", false}),
+    ::testing::Values(Kind{"Batch", &rl::frmLogon::mnuBatch, &rl::frmLogon::fileListExisting,
+                           "c:\\reedlark\\batchfile\\", true},
+                      Kind{"KAV", &rl::frmLogon::mnuKAV, &rl::frmLogon::fileListExisting,
+                           "c:\\reedlark\\kav\\", true},
+                      Kind{"Logger", &rl::frmLogon::mnuDataLoggerOpen,
+                           &rl::frmLogon::fileExistingLogger, "c:\\reedlark\\loggerfile\\", false}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(ExistingFiles, EachMenuListsItsOwnFolderAndSetsTheContinuationFlag)

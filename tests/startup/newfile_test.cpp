@@ -71,13 +71,13 @@ TEST_P(NewFileFormats, AcceptCreatesTheEmptyFileAndNextOpensTheOrganizations)
     EXPECT_FALSE(fileType().visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, NewFileFormats,
-    ::testing::Values(Format{"Batch", &rl::frmLogon::mnuNewBatch, "c:\\reedlark\\batchfile\\",
-                             "HALVEN Batch File", "Batch File"},
-                      Format{"KAV", &rl::frmLogon::mnuNewKAV, "c:\\reedlark\\kav\\", "KAV File",
-                             "KAV"}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Formats, NewFileFormats,
+                         ::testing::Values(Format{"Batch", &rl::frmLogon::mnuNewBatch,
+                                                  "c:\\reedlark\\batchfile\\", "HALVEN Batch File",
+                                                  "Batch File"},
+                                           Format{"KAV", &rl::frmLogon::mnuNewKAV,
+                                                  "c:\\reedlark\\kav\\", "KAV File", "KAV"}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(NewFile, TheFormatFlagsFollowTheMenuAndPlaceTheVisitContinueButton)
 {
@@ -155,9 +155,10 @@ TEST_F(NewFile, NamesThatAreNotPlainFileNamesAreRefused)
 {
     auto& f = logon();
     user.openMenu(f.mnuNewBatch);
-    for (const std::string& bad : std::vector<std::string>{"..\\escape", "../escape", "a\\b", "a/b", "c:june", "..", "CON", "con", "Lpt1",
-          "nul.old", "COM9", "a*b", "a?b", "a<b", "a|b", "a\"b", "tab\there",
-          std::string(252, 'a')}) {
+    for (const std::string& bad :
+         std::vector<std::string>{"..\\escape", "../escape", "a\\b", "a/b", "c:june", "..", "CON",
+                                  "con", "Lpt1", "nul.old", "COM9", "a*b", "a?b", "a<b", "a|b",
+                                  "a\"b", "tab\there", std::string(252, 'a')}) {
         user.retype(f.txtNewFile, bad);
         user.click(f.cmdAccept);
         EXPECT_TRUE(f.frameNameError.seen()) << bad;

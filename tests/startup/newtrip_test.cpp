@@ -14,8 +14,8 @@ protected:
     {
         trip.lblTripId.setCaption("T2026-07");
         trip.lblOrgID.setCaption("RIVERBRD");
-        for (const char* item : {"UPPER   \t\tUpper Reedwater Survey", "LAKE01  \t\tLake Monitoring",
-                                 "BIO     \t\tBiological Index"})
+        for (const char* item : {"UPPER   \t\tUpper Reedwater Survey",
+                                 "LAKE01  \t\tLake Monitoring", "BIO     \t\tBiological Index"})
             trip.lstTripProjects.addItem(item);
         trip.frameProject.setVisible(true);
         trip.show();
@@ -25,7 +25,8 @@ protected:
         tp.user.click(trip.optStartDate);
         tp.user.pickDate(trip.Calendar1, d);
     }
-    void acceptStartTime(const std::string& hour, const std::string& minute, const std::string& zone)
+    void acceptStartTime(const std::string& hour, const std::string& minute,
+                         const std::string& zone)
     {
         tp.user.click(trip.optStartTime);
         tp.user.type(trip.txtStartHour, hour);
@@ -47,16 +48,19 @@ TEST_F(NewTrip, ProjectsMoveBothWaysInSortedOrder)
     tp.user.pick(trip.lstTripProjects, "BIO     \t\tBiological Index");
     EXPECT_EQ(trip.lblTripProjectID.caption(), "BIO");
     EXPECT_EQ(trip.lblProjectName.caption(), "\t\tBiological Index");  // the name keeps its TABs
-    EXPECT_EQ(trip.lstTripProjects.items(), (std::vector<std::string>{"LAKE01  \t\tLake Monitoring"}));
+    EXPECT_EQ(trip.lstTripProjects.items(),
+              (std::vector<std::string>{"LAKE01  \t\tLake Monitoring"}));
     EXPECT_EQ(trip.lstSelectedTripProjects.items(),
-              (std::vector<std::string>{"BIO     \t\tBiological Index", "UPPER   \t\tUpper Reedwater Survey"}));
+              (std::vector<std::string>{"BIO     \t\tBiological Index",
+                                        "UPPER   \t\tUpper Reedwater Survey"}));
     EXPECT_TRUE(trip.cmdTripDate.enabled());
 
     EXPECT_FALSE(trip.cmdDelete.enabled());
     tp.user.pick(trip.lstSelectedTripProjects, "UPPER   \t\tUpper Reedwater Survey");
     tp.user.click(trip.cmdDelete);
     EXPECT_EQ(trip.lstTripProjects.items(),
-              (std::vector<std::string>{"LAKE01  \t\tLake Monitoring", "UPPER   \t\tUpper Reedwater Survey"}));
+              (std::vector<std::string>{"LAKE01  \t\tLake Monitoring",
+                                        "UPPER   \t\tUpper Reedwater Survey"}));
     EXPECT_FALSE(trip.cmdDelete.enabled());
     EXPECT_EQ(trip.lblTripProjectDelete.caption(), "");
     EXPECT_TRUE(trip.cmdTripDate.enabled());
@@ -88,7 +92,8 @@ TEST_F(NewTrip, ChosenProjectsGoToTheVisitProjectAndStandAloneLists)
     tp.user.pick(trip.lstTripProjects, "BIO     \t\tBiological Index");
     tp.program.frmStart().lstProjects.addItem("OLD     \t\tFrom an earlier trip");
     tp.user.click(trip.cmdTripDate);
-    const std::vector<std::string> chosen = {"BIO     \t\tBiological Index", "LAKE01  \t\tLake Monitoring"};
+    const std::vector<std::string> chosen = {"BIO     \t\tBiological Index",
+                                             "LAKE01  \t\tLake Monitoring"};
     EXPECT_EQ(tp.program.frmStart().lstProjects.items(), chosen);
     EXPECT_EQ(tp.program.frmProject().lstProjects.items(), chosen);
     EXPECT_EQ(tp.program.frmStandAlone().lstProject.items(), chosen);
@@ -96,8 +101,10 @@ TEST_F(NewTrip, ChosenProjectsGoToTheVisitProjectAndStandAloneLists)
     EXPECT_TRUE(trip.frameDateTimeOptions.seen());
     // Only the start date can be entered first.
     EXPECT_TRUE(trip.optStartDate.usable());
-    for (ui::Control* c : {static_cast<ui::Control*>(&trip.optStartTime), static_cast<ui::Control*>(&trip.optStopDate),
-                           static_cast<ui::Control*>(&trip.optStopTime), static_cast<ui::Control*>(&trip.cmdOption)})
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&trip.optStartTime),
+          static_cast<ui::Control*>(&trip.optStopDate),
+          static_cast<ui::Control*>(&trip.optStopTime), static_cast<ui::Control*>(&trip.cmdOption)})
         EXPECT_FALSE(c->usable()) << c->name();
 }
 
@@ -235,7 +242,8 @@ TEST_F(NewTripDates, DescriptionPageAndTheWayOn)
     EXPECT_TRUE(trip.frameDateTime.seen());
     tp.user.click(trip.cmdBack);
     EXPECT_TRUE(trip.frameProject.seen());
-    EXPECT_EQ(trip.lstSelectedTripProjects.items(), (std::vector<std::string>{"LAKE01  \t\tLake Monitoring"}));
+    EXPECT_EQ(trip.lstSelectedTripProjects.items(),
+              (std::vector<std::string>{"LAKE01  \t\tLake Monitoring"}));
 }
 
 }  // namespace

@@ -119,7 +119,8 @@ TEST_F(Help, ScreensOfTheRoadHaveATiledBackground)
 
 TEST(HelpFile, TheInstalledHelpTextIsThere)
 {
-    const std::string text = readBytes(std::string(REEDLARK_SOURCE_DIR) + "/data/root/REEDlark.HLP");
+    const std::string text =
+        readBytes(std::string(REEDLARK_SOURCE_DIR) + "/data/root/REEDlark.HLP");
     EXPECT_NE(text.find("Reedlark"), std::string::npos);
 }
 

@@ -8,9 +8,9 @@ namespace fs = std::filesystem;
 namespace test {
 namespace {
 
-const std::vector<std::string> kFolders = {"batchfile", "charlogger", "charfield", "charsample",
-                                           "loggerfile", "import", "import/organization", "gear",
-                                           "convert", "kav"};
+const std::vector<std::string> kFolders = {
+    "batchfile", "charlogger",          "charfield", "charsample", "loggerfile",
+    "import",    "import/organization", "gear",      "convert",    "kav"};
 
 // Every path under a folder with its last write time: what "nothing changed" means.
 std::map<std::string, fs::file_time_type> snapshot(const fs::path& root)

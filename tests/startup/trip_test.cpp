@@ -206,9 +206,8 @@ TEST_F(Trip, AnAcceptedNewTripIdOpensTheNewTripScreenWithTheOrganizationsProject
     EXPECT_FALSE(t.frameDateTime.visible());
     EXPECT_FALSE(t.frameTripDescription.visible());
     EXPECT_EQ(db.params.back(), std::vector<std::string>{"21NC01  "});
-    EXPECT_EQ(t.lstTripProjects.items(),
-              (std::vector<std::string>{"AMBIENT \t\tAmbient Network",
-                                        "LAKES   \t\tLake Monitoring"}));
+    EXPECT_EQ(t.lstTripProjects.items(), (std::vector<std::string>{"AMBIENT \t\tAmbient Network",
+                                                                   "LAKES   \t\tLake Monitoring"}));
     EXPECT_EQ(t.lstSelectedTripProjects.listCount(), 0);
     EXPECT_EQ(t.lblOrgID.caption(), "21NC01  ");
     EXPECT_EQ(t.lblOrgName.caption(), "North Carolina Water Quality");
@@ -217,10 +216,10 @@ TEST_F(Trip, AnAcceptedNewTripIdOpensTheNewTripScreenWithTheOrganizationsProject
     auto& p = tp.program;
     for (const std::string& shown :
          {t.lblTripId.caption(), start().lblTripSelect.caption(),
-          p.frmActivity().lblTripId.caption(),
-          p.frmDataEntry().lblTripId.caption(), p.frmCharacteristicGroup().lblTrip.caption(),
-          p.frmPortableDataLogger().lblTrip.caption(), p.frmResult().lblTrip.caption(),
-          p.frmSample().lblTrip.caption(), p.frmSampleOptions().lblTrip.caption()})
+          p.frmActivity().lblTripId.caption(), p.frmDataEntry().lblTripId.caption(),
+          p.frmCharacteristicGroup().lblTrip.caption(), p.frmPortableDataLogger().lblTrip.caption(),
+          p.frmResult().lblTrip.caption(), p.frmSample().lblTrip.caption(),
+          p.frmSampleOptions().lblTrip.caption()})
         EXPECT_EQ(shown, "Fall-26");
     EXPECT_EQ(f.txtTrip.text(), "Fall-26");
 }
@@ -337,10 +336,9 @@ TEST(TripStartDate, DatabaseDatesBecomeMonthDayYear)
         const char* from;
         const char* to;
     };
-    for (const Case& c : {Case{"2024-07-08", "07-08-2024"},
-                          Case{"2024-07-08 00:00:00", "07-08-2024"},
-                          Case{"07-08-2024", "07-08-2024"}, Case{"", ""},
-                          Case{"2024-02-30", "2024-02-30"}})
+    for (const Case& c :
+         {Case{"2024-07-08", "07-08-2024"}, Case{"2024-07-08 00:00:00", "07-08-2024"},
+          Case{"07-08-2024", "07-08-2024"}, Case{"", ""}, Case{"2024-02-30", "2024-02-30"}})
         EXPECT_EQ(rl::tripStartDate(c.from), c.to) << c.from;
 }
 

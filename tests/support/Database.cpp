@@ -1,5 +1,6 @@
 #include "support/Database.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
@@ -7,7 +8,6 @@
 #include <fstream>
 #include <map>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "db/OdbcQueryRunner.h"
 
@@ -69,7 +69,8 @@ void run(const std::string& command, const std::string& what)
 {
     const int rc = std::system(command.c_str());
     if (rc != 0)
-        throw std::runtime_error(what + " failed (" + command + "); is the sqlite3 program installed? "
+        throw std::runtime_error(what + " failed (" + command +
+                                 "); is the sqlite3 program installed? "
                                  "scripts/test installs it");
 }
 
@@ -148,7 +149,9 @@ std::string halvenDataDir()
 
 Database::Database(std::string engine, std::string dataSource, std::string user,
                    std::string password)
-    : m_engine(std::move(engine)), m_dataSource(std::move(dataSource)), m_user(std::move(user)),
+    : m_engine(std::move(engine)),
+      m_dataSource(std::move(dataSource)),
+      m_user(std::move(user)),
       m_password(std::move(password)),
       m_runner(std::make_unique<db::OdbcQueryRunner>(
           std::map<std::string, std::string>{{"halven", m_dataSource}}))

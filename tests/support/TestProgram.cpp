@@ -1,9 +1,9 @@
 #include "support/TestProgram.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace test {
 

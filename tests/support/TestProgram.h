@@ -29,8 +29,8 @@ std::string readBytes(const std::filesystem::path& p);
 void writeBytes(const std::filesystem::path& p, const std::string& bytes);
 
 struct Options {
-    bool makeRoot = true;            // create c:\reedlark
-    base::QueryRunner* db = nullptr; // the database, or none
+    bool makeRoot = true;             // create c:\reedlark
+    base::QueryRunner* db = nullptr;  // the database, or none
     base::Date today{2026, 12, 12};
 };
 
@@ -39,7 +39,10 @@ class TestProgram {
 public:
     explicit TestProgram(Options options = {});
     // The machine path of a program path ("c:\reedlark\kav\a.txt").
-    std::filesystem::path path(const std::string& programPath) { return platform.paths().map(programPath); }
+    std::filesystem::path path(const std::string& programPath)
+    {
+        return platform.paths().map(programPath);
+    }
     std::string file(const std::string& programPath) { return readBytes(path(programPath)); }
 
     TempDir drive;

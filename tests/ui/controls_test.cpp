@@ -74,24 +74,89 @@ TEST_F(Controls, ValueWritesFireOnlyOnChange)
     };
     const std::vector<Case> cases = {
         {"text set", [](TestForm& f) { f.txtA.setText("x"); }, {"txtA.Change:x"}},
-        {"same text", [](TestForm& f) { f.txtA.setText("x"); f.txtA.setText("x"); }, {"txtA.Change:x"}},
+        {"same text",
+         [](TestForm& f) {
+             f.txtA.setText("x");
+             f.txtA.setText("x");
+         },
+         {"txtA.Change:x"}},
         {"check on", [](TestForm& f) { f.chkA.setValue(1); }, {"chkA.Click:1"}},
         {"check same", [](TestForm& f) { f.chkA.setValue(0); }, {}},
         {"option on", [](TestForm& f) { f.optA.setValue(true); }, {"optA.Click"}},
-        {"option on twice", [](TestForm& f) { f.optA.setValue(true); f.optA.setValue(true); }, {"optA.Click"}},
-        {"option off", [](TestForm& f) { f.optA.setValue(true); f.optA.setValue(false); }, {"optA.Click"}},
-        {"list index", [](TestForm& f) { f.lstA.addItem("a"); f.lstA.addItem("b"); f.lstA.setListIndex(1); f.lstA.setListIndex(1); }, {"lstA.Click:b"}},
-        {"list text", [](TestForm& f) { f.lstA.addItem("a"); f.lstA.setText("A"); f.lstA.setText("none"); }, {"lstA.Click:a"}},
-        {"list selected", [](TestForm& f) { f.lstA.addItem("a"); f.lstA.setSelected(0, true); }, {"lstA.Click:a"}},
-        {"list add/remove/clear", [](TestForm& f) { f.lstA.addItem("a"); f.lstA.removeItem(0); f.lstA.clear(); }, {}},
-        {"list deselect", [](TestForm& f) { f.lstA.addItem("a"); f.lstA.setListIndex(0); f.lstA.setListIndex(-1); }, {"lstA.Click:a"}},
+        {"option on twice",
+         [](TestForm& f) {
+             f.optA.setValue(true);
+             f.optA.setValue(true);
+         },
+         {"optA.Click"}},
+        {"option off",
+         [](TestForm& f) {
+             f.optA.setValue(true);
+             f.optA.setValue(false);
+         },
+         {"optA.Click"}},
+        {"list index",
+         [](TestForm& f) {
+             f.lstA.addItem("a");
+             f.lstA.addItem("b");
+             f.lstA.setListIndex(1);
+             f.lstA.setListIndex(1);
+         },
+         {"lstA.Click:b"}},
+        {"list text",
+         [](TestForm& f) {
+             f.lstA.addItem("a");
+             f.lstA.setText("A");
+             f.lstA.setText("none");
+         },
+         {"lstA.Click:a"}},
+        {"list selected",
+         [](TestForm& f) {
+             f.lstA.addItem("a");
+             f.lstA.setSelected(0, true);
+         },
+         {"lstA.Click:a"}},
+        {"list add/remove/clear",
+         [](TestForm& f) {
+             f.lstA.addItem("a");
+             f.lstA.removeItem(0);
+             f.lstA.clear();
+         },
+         {}},
+        {"list deselect",
+         [](TestForm& f) {
+             f.lstA.addItem("a");
+             f.lstA.setListIndex(0);
+             f.lstA.setListIndex(-1);
+         },
+         {"lstA.Click:a"}},
         {"combo text", [](TestForm& f) { f.cmbA.setText("t"); }, {"cmbA.Change:t"}},
-        {"combo index", [](TestForm& f) { f.cmbA.addItem("i"); f.cmbA.setListIndex(0); }, {"cmbA.Click:i"}},
-        {"combo clear", [](TestForm& f) { f.cmbA.addItem("i"); f.cmbA.setText("i"); f.cmbA.clear(); }, {"cmbA.Change:i", "cmbA.Change:"}},
-        {"calendar by code", [](TestForm& f) { f.cal.setValue({2026, 1, 2}); }, {}},
-        {"show/hide/enable/caption", [](TestForm& f) {
-             f.txtA.setVisible(false); f.txtA.setEnabled(false); f.chkA.setCaption("c"); f.lblA.setCaption("l");
-         }, {}},
+        {"combo index",
+         [](TestForm& f) {
+             f.cmbA.addItem("i");
+             f.cmbA.setListIndex(0);
+         },
+         {"cmbA.Click:i"}},
+        {"combo clear",
+         [](TestForm& f) {
+             f.cmbA.addItem("i");
+             f.cmbA.setText("i");
+             f.cmbA.clear();
+         },
+         {"cmbA.Change:i", "cmbA.Change:"}},
+        {"calendar by code",
+         [](TestForm& f) {
+             f.cal.setValue({2026, 1, 2});
+         },
+         {}},
+        {"show/hide/enable/caption",
+         [](TestForm& f) {
+             f.txtA.setVisible(false);
+             f.txtA.setEnabled(false);
+             f.chkA.setCaption("c");
+             f.lblA.setCaption("l");
+         },
+         {}},
     };
     for (const Case& c : cases) {
         ui::Environment e;
@@ -148,7 +213,8 @@ TEST_F(Controls, SortedListsIgnoreCaseAndKeepOrderOfEquals)
     f.lstA.setSorted(true);
     for (const char* s : {"beta", "Alpha", "alpha", "Gamma", "ALPHA"})
         f.lstA.addItem(s);
-    EXPECT_EQ(f.lstA.items(), (std::vector<std::string>{"Alpha", "alpha", "ALPHA", "beta", "Gamma"}));
+    EXPECT_EQ(f.lstA.items(),
+              (std::vector<std::string>{"Alpha", "alpha", "ALPHA", "beta", "Gamma"}));
     EXPECT_EQ(f.lstA.list(5), "");
     EXPECT_EQ(f.lstA.list(-1), "");
     f.lstA.setListIndex(3);
@@ -181,7 +247,8 @@ TEST_F(Controls, TypingIsOneChangePerKeyWithinMaxLength)
 {
     f.txtB.setMaxLength(3);
     user.type(f.txtB, "abcd\b");
-    EXPECT_EQ(take(), (Log{"txtB.Change:a", "txtB.Change:ab", "txtB.Change:abc", "txtB.Change:ab"}));
+    EXPECT_EQ(take(),
+              (Log{"txtB.Change:a", "txtB.Change:ab", "txtB.Change:abc", "txtB.Change:ab"}));
     f.txtB.setText("longer than three");  // code is not limited
     EXPECT_EQ(f.txtB.text(), "longer than three");
     user.clear(f.txtB);

@@ -62,10 +62,10 @@ TEST(Times, ComposedFromHourAndMinuteBoxes)
         {"7", "", "0700"},
         {"7", "5", "0705"},
         {"14", "30", "1430"},
-        {"99", "75", "9975"},   // taken as typed: no range check
-        {"ab", "c", "ab0c"},    // nor a digit check
+        {"99", "75", "9975"},        // taken as typed: no range check
+        {"ab", "c", "ab0c"},         // nor a digit check
         {"123", "4567", "1234567"},  // unlimited stop boxes pass through
-        {"", "", ""},          // no hour: no time, not "00"
+        {"", "", ""},                // no hour: no time, not "00"
         {"", "30", ""},
     };
     for (const auto& c : cases)

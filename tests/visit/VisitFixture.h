@@ -103,13 +103,19 @@ private:
         if (p.size() != 1)
             return rs;
         if (p[0] == "STN-A") {
-            rs.rows.push_back(row({"END OF PIPE         ", "501", "ORGA    ", nullptr, "Outfall", "88", nullptr}));
-            rs.rows.push_back(row({"OTHER POINT         ", "501", "ORGA    ", nullptr, "Gauge", "3", nullptr}));
-            rs.rows.push_back(row({"SAMPLING            ", "501", "ORGA    ", "3", "Riffle", nullptr, nullptr}));
-            rs.rows.push_back(row({"WELL HEAD           ", "501", "ORGA    ", nullptr, "North well", nullptr, "77"}));
-            rs.rows.push_back(row({"WELL HEAD           ", "501", "ORGA    ", nullptr, "Old well", nullptr, "99"}));
+            rs.rows.push_back(row(
+                {"END OF PIPE         ", "501", "ORGA    ", nullptr, "Outfall", "88", nullptr}));
+            rs.rows.push_back(
+                row({"OTHER POINT         ", "501", "ORGA    ", nullptr, "Gauge", "3", nullptr}));
+            rs.rows.push_back(
+                row({"SAMPLING            ", "501", "ORGA    ", "3", "Riffle", nullptr, nullptr}));
+            rs.rows.push_back(row(
+                {"WELL HEAD           ", "501", "ORGA    ", nullptr, "North well", nullptr, "77"}));
+            rs.rows.push_back(row(
+                {"WELL HEAD           ", "501", "ORGA    ", nullptr, "Old well", nullptr, "99"}));
         } else if (p[0] == "STN-B") {
-            rs.rows.push_back(row({"SAMPLING            ", "502", "ORGA    ", "1", "Inlet", nullptr, nullptr}));
+            rs.rows.push_back(
+                row({"SAMPLING            ", "502", "ORGA    ", "1", "Inlet", nullptr, nullptr}));
         }
         return rs;
     }

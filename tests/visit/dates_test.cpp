@@ -129,8 +129,7 @@ TEST_F(VisitDates, ClearButtonsLeaveTimesEmpty)
     user.click(s.optStartTime);
     user.type(s.txtStartHour, "7");
     user.click(s.cmdClearVisitStartTime);
-    EXPECT_EQ(visitFields(),
-              (std::vector<std::string>{"", "", "", "10-01-2004", "", ""}));
+    EXPECT_EQ(visitFields(), (std::vector<std::string>{"", "", "", "10-01-2004", "", ""}));
     EXPECT_FALSE(s.optStartTime.value());
 }
 

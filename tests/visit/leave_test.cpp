@@ -76,7 +76,8 @@ TEST_F(VisitScreen, SameActivityGoesToTheResultScreenWithItsTypePreset)
     EXPECT_TRUE(result.visible());
     EXPECT_FALSE(s.visible());
     EXPECT_EQ(result.chkSamples.value(), 1);
-    EXPECT_EQ(result.chkField.value() + result.chkBiological.value() + result.chkHabitat.value(), 0);
+    EXPECT_EQ(result.chkField.value() + result.chkBiological.value() + result.chkHabitat.value(),
+              0);
     EXPECT_TRUE(result.chkHabitat.enabled());
 }
 

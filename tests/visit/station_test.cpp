@@ -7,8 +7,8 @@ TEST_F(VisitScreen, LoadShowsTodayAndOnlyTheProjectChoice)
     EXPECT_EQ(s.VisitStartCalendar.value(), (base::Date{2004, 9, 28}));
     EXPECT_TRUE(s.MSHFlexProjects.seen());
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &s.MSHFlexStation, &s.txtVisitNumber, &s.cmdKavNext, &s.frameVisit,
-             &s.frameLocation, &s.frameChangeDate, &s.frameDate, &s.frameTimeDateDisplay})
+             &s.MSHFlexStation, &s.txtVisitNumber, &s.cmdKavNext, &s.frameVisit, &s.frameLocation,
+             &s.frameChangeDate, &s.frameDate, &s.frameTimeDateDisplay})
         EXPECT_FALSE(c->seen()) << c->name();
     EXPECT_FALSE(s.cmdSave.usable());
 }

@@ -32,12 +32,10 @@ TEST_F(VisitScreen, VisitNumbersComparedAsTypedText)
         const char* typed;
         bool refused;
     } cases[] = {
-        {"TRIP01", "1", true},
-        {"TRIP01", "01", false},   // text, not number
-        {"TRIP01", " 1", false},   // the typed number is not trimmed
-        {"TRIP02", "1", false},    // used at the station on another trip only
-        {"TRIP02", "5", true},
-        {"TRIP09", "1", false},    // a trip with no visits yet
+        {"TRIP01", "1", true},   {"TRIP01", "01", false},  // text, not number
+        {"TRIP01", " 1", false},                           // the typed number is not trimmed
+        {"TRIP02", "1", false},  // used at the station on another trip only
+        {"TRIP02", "5", true},   {"TRIP09", "1", false},  // a trip with no visits yet
     };
     for (const auto& c : cases) {
         s.lblTripSelect.setCaption(c.trip);
