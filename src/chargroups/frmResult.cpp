@@ -2,6 +2,7 @@
 
 #include "context/AllScreens.h"
 #include "context/Program.h"
+#include "startup/Services.h"
 
 namespace rl {
 
@@ -26,6 +27,68 @@ frmResult::frmResult(Program& program) : Screen(program, "frmResult", "Results")
     chkSamples.Click = [this] { chkSamples_Click(); };
     chkIndividual.Click = [this] { chkIndividual_Click(); };
     chkTissue.Click = [this] { chkTissue_Click(); };
+
+    lblGroupType.setVisible(false);
+    frameMessage.setVisible(false);
+    mnuFileInfo.Click = [this] { showFileInfo(this->program); };
+    mnuHelp.Click = [this] { openHelp(this->program); };
+    cmdMessageOK.Click = [this] { frameMessage.setVisible(false); };
+    cmdActivityDetailsSave.Click = [this] { cmdActivityDetailsSave_Click(); };
+    cmdSureYes.Click = [this] { cmdSureYes_Click(); };
+    cmdSureNo.Click = [this] { cmdSureNo_Click(); };
+    cmdReturn.Click = [this] { cmdReturn_Click(); };
+    cmdContinue.Click = [this] { cmdContinue_Click(); };
+}
+
+void frmResult::showMessage(const std::string& text)
+{
+    setBusy(false);
+    lblMessage.setCaption(text);
+    frameMessage.setVisible(true);
+}
+
+void frmResult::cmdActivityDetailsSave_Click()
+{
+    frameAreYouSure.setVisible(true);
+    cmdActivityDetailsSave.setEnabled(false);
+}
+
+// The activity-details block itself is written by the output records; the page only keeps
+// that the details are saved.
+void frmResult::cmdSureYes_Click()
+{
+    chkSaved.setValue(1);
+    cmdReturn.setEnabled(false);
+    if (program.frmActivity().chkTaxonAbundance.value() != 1)
+        frmResults.setVisible(true);
+    frameAreYouSure.setVisible(false);
+    cmdActivityDetailsSave.setEnabled(true);
+    frameSave.setVisible(false);
+}
+
+void frmResult::cmdSureNo_Click()
+{
+    frameAreYouSure.setVisible(false);
+    cmdActivityDetailsSave.setEnabled(true);
+    chkSaved.setValue(0);
+}
+
+void frmResult::cmdReturn_Click()
+{
+    frameAreYouSure.setVisible(false);
+    cmdActivityDetailsSave.setEnabled(true);
+    frmActivity& act = program.frmActivity();
+    frmSampleOptions& options = program.frmSampleOptions();
+    if (act.optSample.value()) {
+        options.frameSampleSpecifications.setVisible(true);
+        hide();
+        options.show();
+    }
+    if (act.optField.value()) {
+        options.frameSampleSpecifications.setVisible(false);
+        hide();
+        program.frmSample().show();
+    }
 }
 
 void frmResult::arrangeForField()

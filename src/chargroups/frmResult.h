@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "context/Screen.h"
 
 namespace rl {
 
 // "Results": the result-type page and the biological result pages.
+// Handlers: the result type, the save and "<= Go Back" in frmResult.cpp; "Continue =>" to the
+// group screen in frmResult_groups.cpp.
 class frmResult : public Screen {
 public:
     explicit frmResult(Program& program);
@@ -28,10 +32,18 @@ public:
     ui::CheckBox chkTissue{*this, "chkTissue", nullptr, "Tissue"};
     ui::CheckBox chkSaved{*this, "chkSaved"};
 
+    // "Save Activity Details"
     ui::Frame frameSave{*this, "frameSave", nullptr, "Save Activity Details"};
+    ui::Label lblSaveHint{*this, "lblSaveHint", &frameSave,
+                          "Click SAVE to save the Details for this Activity.  Click GO BACK to "
+                          "view or change information entered in previous screens."};
+    ui::CommandButton cmdActivityDetailsSave{*this, "cmdActivityDetailsSave", &frameSave,
+                                             "Save =>"};
     ui::Frame frameAreYouSure{*this, "frameAreYouSure", &frameSave};
-    // Fields other screens write
-    ui::CommandButton cmdReturn{*this, "cmdReturn", &frameSave, "<= Go Back"};
+    ui::Label lblAreYouSure{*this, "lblAreYouSure", &frameAreYouSure, "Are You Sure?"};
+    ui::CommandButton cmdSureYes{*this, "cmdSureYes", &frameAreYouSure, "Yes"};
+    ui::CommandButton cmdSureNo{*this, "cmdSureNo", &frameAreYouSure, "No"};
+    ui::CommandButton cmdReturn{*this, "cmdReturn", nullptr, "<= Go Back"};
     ui::CommandButton cmdSave{*this, "cmdSave", nullptr, "Save"};
 
     ui::Frame frameActivityDetails{*this, "frameActivityDetails", nullptr, "Activity Details"};
@@ -83,12 +95,20 @@ public:
     ui::CheckBox chkSTFCB{*this, "chkSTFCB"};
     ui::CheckBox chkSTFCP{*this, "chkSTFCP"};
     ui::CheckBox chkSTI{*this, "chkSTI"};
+    // The long name of the bio result group type.
+    ui::Label lblGroupType{*this, "lblGroupType"};
     // The biological result-group pages own these; the taxon-abundance type resets them.
     ui::CommandButton cmdNext{*this, "cmdNext", nullptr, "Next =>"};
     ui::CheckBox chkSameGroup{*this, "chkSameGroup"};
     ui::CheckBox chkNewGroup{*this, "chkNewGroup"};
 
+    // A step that could not be done
+    ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
+    ui::Label lblMessage{*this, "lblMessage", &frameMessage};
+    ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
+
 private:
+    // frmResult.cpp
     void chkField_Click();
     void chkBiological_Click();
     void chkHabitat_Click();
@@ -98,6 +118,16 @@ private:
     // What setting a box to 1 does after the other five are cleared.
     void arrangeForField();
     void arrangeForSamples();
+    void cmdActivityDetailsSave_Click();
+    void cmdSureYes_Click();
+    void cmdSureNo_Click();
+    void cmdReturn_Click();
+    // frmResult_groups.cpp
+    void cmdContinue_Click();
+    void continueConnected();
+    void continueStandAlone();
+    void takeOnlyGroupFile(const std::string& folder, const std::string& name);
+    void showMessage(const std::string& text);
 };
 
 }  // namespace rl
