@@ -29,6 +29,11 @@ frmResult::frmResult(Program& program) : Screen(program, "frmResult", "Results")
     chkTissue.Click = [this] { chkTissue_Click(); };
 
     lblGroupType.setVisible(false);
+    // The biological result pages open from their own steps.
+    for (ui::Frame* f : {&frameBiological, &frameBioCondition, &frameBiologicalConditions,
+                         &frameCommonClass, &framePcount, &framePhysicalCondition,
+                         &frameSexSelection, &frameSingleTaxon, &frameSubjectTaxon})
+        f->setVisible(false);
     frameMessage.setVisible(false);
     mnuFileInfo.Click = [this] { showFileInfo(this->program); };
     mnuHelp.Click = [this] { openHelp(this->program); };

@@ -9,7 +9,7 @@ frmDataEntry::frmDataEntry(Program& program) : Screen(program, "frmDataEntry", "
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &frameConfirmSave, &frameEnterMoreData, &frameTaxonAbundance, &frameMoreCritters,
              &frameSingleTaxonIndividual, &chkSameActivityYes, &chkSameStationNo,
-             &chkSameStationYes, &lblGroup})
+             &chkSameStationYes, &lblGroup, &chkField, &chkSample})
         c->setVisible(false);
 }
 
