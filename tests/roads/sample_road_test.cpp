@@ -117,6 +117,28 @@ TEST_P(SampleRoad, AWaterSampleGetsItsDepthGearTransportAmountsAndCollector)
     EXPECT_EQ(tp->file("c:\\reedlark\\batchfile\\samples.txt"), "") << "nothing written yet";
 }
 
+TEST_P(SampleRoad, GoingBackToTheProjectsAndOnAgainOpensTheOptionsAfresh)
+{
+    activity("RIV2-S2", true, "Routine Sample");
+    auto& s = sample();
+    user().openMenu(s.mnuSampleSpecifications);
+    pick(s.MSHFlexSampleCollection, "PUMP-WELL");
+    EXPECT_TRUE(s.lblGearConfigurationError.seen());
+    user().click(s.cmdContinue);
+    user().click(options().chkSkipSampleTransport);
+    user().click(options().cmdSampleTransport);
+    ASSERT_TRUE(options().frameSampleSpecifications.seen());
+
+    user().click(options().cmdGoBack);
+    user().click(s.cmdGoBack);
+    user().click(program().frmProject().cmdNext);
+    ASSERT_TRUE(s.visible());
+    EXPECT_EQ(s.lblSampleCollectionProcedureID.caption(), "PUMP-WELL") << "the picks stay";
+    user().click(s.cmdContinue);
+    EXPECT_TRUE(options().frameSampleTransportOption.seen());
+    EXPECT_FALSE(options().frameSampleSpecifications.seen());
+}
+
 TEST_P(SampleRoad, AnElectricFishingSampleGoesOnToItsGearDetails)
 {
     activity("RIV2-EF", true, "Routine Sample");
