@@ -25,6 +25,11 @@ public:
     ui::Label lblGearTypeCaption{*this, "lblGearTypeCaption", nullptr, "Selected Gear Type:"};
     ui::Label lblGearType{*this, "lblGearType"};
 
+    // A refused entry; shown at the top, the values stay.
+    ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
+    ui::Label lblMessage{*this, "lblMessage", &frameMessage};
+    ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
+
     // ---- electroshock
     ui::Frame frameElectroShock{*this, "frameElectroShock", nullptr, "Electroshock Details"};
     ui::Label lblVoltage{*this, "lblVoltage", &frameElectroShock, "Voltage:"};
@@ -153,11 +158,6 @@ public:
     ui::TextBox txtTrawlRelativeWindDirection{*this, "txtTrawlRelativeWindDirection", &frameTrawl};
     ui::Label lblTrawlComments{*this, "lblTrawlComments", &frameTrawl, "Trawl Comments:"};
     ui::TextBox txtTrawlComments{*this, "txtTrawlComments", &frameTrawl};
-
-    // A refused entry; the values stay.
-    ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
-    ui::Label lblMessage{*this, "lblMessage", &frameMessage};
-    ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
 
     ui::CommandButton cmdContinue{*this, "cmdContinue", nullptr, "Continue =>"};
     ui::CommandButton cmdGoBack{*this, "cmdGoBack", nullptr, "<= Go Back"};

@@ -41,6 +41,11 @@ public:
                              "Activity Start Date:"};
     ui::Label lblDate{*this, "lblDate", &frameActivityDetails};
 
+    // A database or reference-list failure, or a refused entry; shown at the top, the values stay.
+    ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
+    ui::Label lblMessage{*this, "lblMessage", &frameMessage};
+    ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
+
     // ---- depth page (frmSample_depth.cpp)
     ui::Frame frameDepth{*this, "frameDepth", nullptr, "Depth Measurements"};
     ui::Label lblDepthType{*this, "lblDepthType", &frameDepth, "Depth Type:"};
@@ -131,11 +136,6 @@ public:
     ui::TextBox txtGearDeploymentComments{*this, "txtGearDeploymentComments",
                                           &frameSampleCollection};
     ui::CommandButton cmdContinue{*this, "cmdContinue", &frameSampleCollection, "Continue =>"};
-
-    // A database or reference-list failure, or a refused entry; the values stay.
-    ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
-    ui::Label lblMessage{*this, "lblMessage", &frameMessage};
-    ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
 
     ui::CommandButton cmdGoBack{*this, "cmdGoBack", nullptr, "<= Go Back"};
     // Set by "<= Go Back"; the stand-alone visit screen reads it.

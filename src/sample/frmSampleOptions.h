@@ -39,6 +39,11 @@ public:
                              "Activity Start Date:"};
     ui::Label lblDate{*this, "lblDate", &frameActivityDetails};
 
+    // A database or reference-list failure, or a refused entry; shown at the top, the values stay.
+    ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
+    ui::Label lblMessage{*this, "lblMessage", &frameMessage};
+    ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
+
     // ---- transport question (frmSampleOptions_transport.cpp)
     ui::Frame frameSampleTransportOption{*this, "frameSampleTransportOption", nullptr,
                                          "Sample Transportation And Storage Options"};
@@ -154,11 +159,6 @@ public:
     ui::Frame FrameADODC{*this, "FrameADODC"};
     ui::DataControl AdodcSampleTransport{*this, "AdodcSampleTransport", &FrameADODC};
     ui::DataControl AdodcPerson{*this, "AdodcPerson", &FrameADODC};
-
-    // A database or reference-list failure, or a refused entry; the values stay.
-    ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
-    ui::Label lblMessage{*this, "lblMessage", &frameMessage};
-    ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
 
     ui::CommandButton cmdGoBack{*this, "cmdGoBack", nullptr, "<= Go Back"};
     ui::Image Image1{*this, "Image1"};

@@ -126,6 +126,9 @@ TEST_F(RoadPictures, SampleScreensAreDrawnWithTheirPages)
     u.click(s.optLowerDepthMeters);
     u.click(s.cmdDepthSave);
     shoot(s, "s1-depth");
+    u.type(s.txtDepthMeasuredFrom, "Bridge\nrail");
+    shoot(s, "s1-refused-line-break");
+    u.click(s.cmdMessageOK);
     u.click(s.cmdDepthOptionSave);
     u.openMenu(s.mnuSampleSpecifications);
     u.pickRow(s.MSHFlexSampleCollection, rowOf(s.MSHFlexSampleCollection, "TRAWL-BEAM"));
