@@ -19,6 +19,8 @@ public:
     // Shows the detail frame of the gear type (refilling the trawl lists) and focuses its
     // first box.
     void showDetailsFor(const std::string& gearType);
+    // Before a new file: every detail empty, the default units selected but no unit text.
+    void resetForNewFile();
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
@@ -172,6 +174,8 @@ private:
     // detail frames
     void wireDetails();
     void orientation_Click(ui::CheckBox& box);
+    // The design's default unit of each unit set.
+    void selectDefaultUnits();
 
     sample::EntryCheck m_entry;
 };

@@ -144,6 +144,8 @@ public:
 
     // Empties every depth value and closes the depth frames (Skip, a new activity).
     void clearDepth();
+    // Before a new file: no depth, no procedure, gear or configuration, both pages closed.
+    void resetForNewFile();
 
 protected:
     void Form_Load() override;
