@@ -10,6 +10,7 @@ namespace rl {
 
 frmSample::frmSample(Program& program)
     : Screen(program, "frmSample", "Sample Description and Depth Measurements"),
+      ActivityDetails(static_cast<ui::Form&>(*this)),
       m_entry([this](const std::string& m) { showMessage(m); },
               [&program] { return program.frmLogon().chkKav.value() == 1; })
 {

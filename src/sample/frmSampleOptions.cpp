@@ -11,6 +11,7 @@ namespace rl {
 
 frmSampleOptions::frmSampleOptions(Program& program)
     : Screen(program, "frmSampleOptions", "Sample Transportatation And Optional Information"),
+      ActivityDetails(static_cast<ui::Form&>(*this)),
       m_entry([this](const std::string& m) { showMessage(m); },
               [&program] { return program.frmLogon().chkKav.value() == 1; })
 {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "context/Screen.h"
+#include "sample/ActivityDetails.h"
 #include "sample/EntryCheck.h"
 
 namespace rl {
@@ -13,7 +14,7 @@ namespace rl {
 // Handlers: frmSampleOptions.cpp (screen, menus, way back), frmSampleOptions_transport.cpp
 // (transport question, transport list, container page), frmSampleOptions_amounts.cpp
 // (additional sample information, collectors, the way on).
-class frmSampleOptions : public Screen {
+class frmSampleOptions : public Screen, public ActivityDetails {
 public:
     explicit frmSampleOptions(Program& program);
 
@@ -26,20 +27,7 @@ public:
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
 
-    // ---- the activity, as the projects screen hands it on
-    ui::Frame frameActivityDetails{*this, "frameActivityDetails", nullptr, "Activity Details"};
-    ui::Label lblActivityIDCaption{*this, "lblActivityIDCaption", &frameActivityDetails,
-                                   "Activity ID:"};
-    ui::Label lblActivityID{*this, "lblActivityID", &frameActivityDetails};
-    ui::Label lblTripCaption{*this, "lblTripCaption", &frameActivityDetails, "  Trip:"};
-    ui::Label lblTrip{*this, "lblTrip", &frameActivityDetails};
-    ui::Label lblStationCaption{*this, "lblStationCaption", &frameActivityDetails, "Station:"};
-    ui::Label lblStation{*this, "lblStation", &frameActivityDetails};
-    ui::Label lblVisitCaption{*this, "lblVisitCaption", &frameActivityDetails, "Visit:"};
-    ui::Label lblVisit{*this, "lblVisit", &frameActivityDetails};
-    ui::Label lblDateCaption{*this, "lblDateCaption", &frameActivityDetails,
-                             "Activity Start Date:"};
-    ui::Label lblDate{*this, "lblDate", &frameActivityDetails};
+    // ---- the activity, as the projects screen hands it on: ActivityDetails
 
     // A database or reference-list failure, or a refused entry; shown at the top, the values stay.
     ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
