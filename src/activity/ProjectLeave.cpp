@@ -154,12 +154,13 @@ void frmProject::arrangeSampleScreen()
         s.mnuSampleSpecifications.setEnabled(true);
         s.mnuExit.setEnabled(false);
     }
+    // The options screen opens afresh for every activity, on the page its way in chooses.
+    for (ui::Frame* f : {&so.frameSampleSpecifications, &so.frameContainer,
+                         &so.frameSampleTransportID, &so.frameSampleTransportOption})
+        f->setVisible(false);
     if (act.optField.value()) {
         s.mnuSampleSpecifications.setEnabled(false);
-        for (ui::Frame* f :
-             {&so.frameSampleSpecifications, &so.frameContainer, &s.frameSampleCollection,
-              &so.frameSampleTransportID, &so.frameSampleTransportOption})
-            f->setVisible(false);
+        s.frameSampleCollection.setVisible(false);
         s.mnuExit.setEnabled(true);
     }
 

@@ -19,11 +19,18 @@ public:
     // Shows the detail frame of the gear type (refilling the trawl lists) and focuses its
     // first box.
     void showDetailsFor(const std::string& gearType);
+    // Before a new file: every detail empty, the default units selected but no unit text.
+    void resetForNewFile();
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
     ui::Label lblGearTypeCaption{*this, "lblGearTypeCaption", nullptr, "Selected Gear Type:"};
     ui::Label lblGearType{*this, "lblGearType"};
+
+    // A refused entry; shown at the top, the values stay.
+    ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
+    ui::Label lblMessage{*this, "lblMessage", &frameMessage};
+    ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
 
     // ---- electroshock
     ui::Frame frameElectroShock{*this, "frameElectroShock", nullptr, "Electroshock Details"};
@@ -154,11 +161,6 @@ public:
     ui::Label lblTrawlComments{*this, "lblTrawlComments", &frameTrawl, "Trawl Comments:"};
     ui::TextBox txtTrawlComments{*this, "txtTrawlComments", &frameTrawl};
 
-    // A refused entry; the values stay.
-    ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
-    ui::Label lblMessage{*this, "lblMessage", &frameMessage};
-    ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
-
     ui::CommandButton cmdContinue{*this, "cmdContinue", nullptr, "Continue =>"};
     ui::CommandButton cmdGoBack{*this, "cmdGoBack", nullptr, "<= Go Back"};
     ui::Image Image1{*this, "Image1"};
@@ -172,6 +174,8 @@ private:
     // detail frames
     void wireDetails();
     void orientation_Click(ui::CheckBox& box);
+    // The design's default unit of each unit set.
+    void selectDefaultUnits();
 
     sample::EntryCheck m_entry;
 };

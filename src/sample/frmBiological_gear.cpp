@@ -63,6 +63,30 @@ void frmBiological::orientation_Click(ui::CheckBox& box)
     lblCurrentOrientation.setCaption(box.caption());
 }
 
+void frmBiological::selectDefaultUnits()
+{
+    for (ui::OptionButton* o :
+         {&optPassLengthFeet, &optTotalEnergizedTimeMinutes, &optSamplingDurationMinutes,
+          &optStartDepthFeet, &optStopDepthFeet, &optFishedDurationMinutes, &optFishedDistanceFeet,
+          &optBoatSpeedMph})
+        o->setValue(true);
+}
+
+void frmBiological::resetForNewFile()
+{
+    for (ui::Control* c : controls())
+        if (c->kind() == ui::Kind::TextBox)
+            static_cast<ui::TextBox*>(c)->setText("");
+    optAC.setValue(false);
+    optDC.setValue(false);
+    for (ui::CheckBox* box : {&chkCrossCurrent, &chkIntoCurrent, &chkDownCurrent})
+        box->setValue(0);
+    selectDefaultUnits();
+    for (ui::Label* l : {&lblFishedDistanceUnits, &lblFishedDurationUnits,
+                         &lblSamplingDurationUnits, &lblCurrentOrientation})
+        l->setCaption("");
+}
+
 void frmBiological::wireDetails()
 {
     struct Limit {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "context/Screen.h"
+#include "sample/ActivityDetails.h"
 #include "sample/EntryCheck.h"
 
 namespace rl {
@@ -13,7 +14,7 @@ namespace rl {
 // procedure, gear and gear configuration.
 // Handlers: frmSample.cpp (screen, menus, way back), frmSample_depth.cpp (depth page),
 // frmSample_gear.cpp (procedure, gear and configuration).
-class frmSample : public Screen {
+class frmSample : public Screen, public ActivityDetails {
 public:
     explicit frmSample(Program& program);
 
@@ -26,20 +27,12 @@ public:
                                      "Sample Description"};
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
 
-    // ---- the activity, as the projects screen hands it on
-    ui::Frame frameActivityDetails{*this, "frameActivityDetails", nullptr, "Activity Details"};
-    ui::Label lblActivityIDCaption{*this, "lblActivityIDCaption", &frameActivityDetails,
-                                   "Activity ID:"};
-    ui::Label lblActivityID{*this, "lblActivityID", &frameActivityDetails};
-    ui::Label lblTripCaption{*this, "lblTripCaption", &frameActivityDetails, "  Trip:"};
-    ui::Label lblTrip{*this, "lblTrip", &frameActivityDetails};
-    ui::Label lblStationCaption{*this, "lblStationCaption", &frameActivityDetails, "Station:"};
-    ui::Label lblStation{*this, "lblStation", &frameActivityDetails};
-    ui::Label lblVisitCaption{*this, "lblVisitCaption", &frameActivityDetails, "Visit:"};
-    ui::Label lblVisit{*this, "lblVisit", &frameActivityDetails};
-    ui::Label lblDateCaption{*this, "lblDateCaption", &frameActivityDetails,
-                             "Activity Start Date:"};
-    ui::Label lblDate{*this, "lblDate", &frameActivityDetails};
+    // ---- the activity, as the projects screen hands it on: ActivityDetails
+
+    // A database or reference-list failure, or a refused entry; shown at the top, the values stay.
+    ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
+    ui::Label lblMessage{*this, "lblMessage", &frameMessage};
+    ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
 
     // ---- depth page (frmSample_depth.cpp)
     ui::Frame frameDepth{*this, "frameDepth", nullptr, "Depth Measurements"};
@@ -132,11 +125,6 @@ public:
                                           &frameSampleCollection};
     ui::CommandButton cmdContinue{*this, "cmdContinue", &frameSampleCollection, "Continue =>"};
 
-    // A database or reference-list failure, or a refused entry; the values stay.
-    ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
-    ui::Label lblMessage{*this, "lblMessage", &frameMessage};
-    ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
-
     ui::CommandButton cmdGoBack{*this, "cmdGoBack", nullptr, "<= Go Back"};
     // Set by "<= Go Back"; the stand-alone visit screen reads it.
     ui::CheckBox chkSampleBack{*this, "chkSampleBack"};
@@ -144,6 +132,8 @@ public:
 
     // Empties every depth value and closes the depth frames (Skip, a new activity).
     void clearDepth();
+    // Before a new file: no depth, no procedure, gear or configuration, both pages closed.
+    void resetForNewFile();
 
 protected:
     void Form_Load() override;

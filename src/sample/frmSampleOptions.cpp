@@ -11,6 +11,7 @@ namespace rl {
 
 frmSampleOptions::frmSampleOptions(Program& program)
     : Screen(program, "frmSampleOptions", "Sample Transportatation And Optional Information"),
+      ActivityDetails(static_cast<ui::Form&>(*this)),
       m_entry([this](const std::string& m) { showMessage(m); },
               [&program] { return program.frmLogon().chkKav.value() == 1; })
 {
@@ -137,6 +138,28 @@ void frmSampleOptions::backToSample()
 {
     hide();
     program.frmSample().show();
+}
+
+void frmSampleOptions::resetForNewFile()
+{
+    for (ui::TextBox* t : {&txtSampleVolume, &txtSampleWeight, &txtDuration,
+                           &txtDataFileNameLocation, &txtContainerSize, &txtChemicalPreservation})
+        t->setText("");
+    for (ui::Label* l : {&lblVolumeUnits, &lblWeightUnits, &lblDurationUnits, &lblContainerTypeName,
+                         &lblContainerColor, &lblContainerSizeUnits, &lblTemperaturePreservation,
+                         &lblSampleTransportID, &lblSelectedPerson, &lblActivityID, &lblLocation,
+                         &lblSampleVolume, &lblSampleWeight, &lblSampleWeightUnits,
+                         &lblContainerSize, &lblSampleDuration, &lblDurationTime})
+        l->setCaption("");
+    for (ui::CheckBox* c : {&chkSampleTransportHALVEN, &chkSampleTransportReedlark,
+                            &chkSkipSampleTransport, &chkTrawl})
+        c->setValue(0);
+    cmdSampleTransport.setEnabled(false);
+    for (ui::Frame* f : {&frameSampleSpecifications, &frameSampleTransportOption,
+                         &frameSampleTransportID, &frameContainer})
+        f->setVisible(false);
+    lstLastName.clear();
+    lstSelectedPersonnel.clear();
 }
 
 void frmSampleOptions::showAdditionalInformation()

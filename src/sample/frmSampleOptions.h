@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "context/Screen.h"
+#include "sample/ActivityDetails.h"
 #include "sample/EntryCheck.h"
 
 namespace rl {
@@ -13,31 +14,25 @@ namespace rl {
 // Handlers: frmSampleOptions.cpp (screen, menus, way back), frmSampleOptions_transport.cpp
 // (transport question, transport list, container page), frmSampleOptions_amounts.cpp
 // (additional sample information, collectors, the way on).
-class frmSampleOptions : public Screen {
+class frmSampleOptions : public Screen, public ActivityDetails {
 public:
     explicit frmSampleOptions(Program& program);
 
     // Shows the screen on its additional-information page alone (back from the gear details).
     void showAdditionalInformation();
+    // Before a new file: no transport, container, amounts or collectors; every page closed.
+    void resetForNewFile();
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
 
-    // ---- the activity, as the projects screen hands it on
-    ui::Frame frameActivityDetails{*this, "frameActivityDetails", nullptr, "Activity Details"};
-    ui::Label lblActivityIDCaption{*this, "lblActivityIDCaption", &frameActivityDetails,
-                                   "Activity ID:"};
-    ui::Label lblActivityID{*this, "lblActivityID", &frameActivityDetails};
-    ui::Label lblTripCaption{*this, "lblTripCaption", &frameActivityDetails, "  Trip:"};
-    ui::Label lblTrip{*this, "lblTrip", &frameActivityDetails};
-    ui::Label lblStationCaption{*this, "lblStationCaption", &frameActivityDetails, "Station:"};
-    ui::Label lblStation{*this, "lblStation", &frameActivityDetails};
-    ui::Label lblVisitCaption{*this, "lblVisitCaption", &frameActivityDetails, "Visit:"};
-    ui::Label lblVisit{*this, "lblVisit", &frameActivityDetails};
-    ui::Label lblDateCaption{*this, "lblDateCaption", &frameActivityDetails,
-                             "Activity Start Date:"};
-    ui::Label lblDate{*this, "lblDate", &frameActivityDetails};
+    // ---- the activity, as the projects screen hands it on: ActivityDetails
+
+    // A database or reference-list failure, or a refused entry; shown at the top, the values stay.
+    ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
+    ui::Label lblMessage{*this, "lblMessage", &frameMessage};
+    ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
 
     // ---- transport question (frmSampleOptions_transport.cpp)
     ui::Frame frameSampleTransportOption{*this, "frameSampleTransportOption", nullptr,
@@ -154,11 +149,6 @@ public:
     ui::Frame FrameADODC{*this, "FrameADODC"};
     ui::DataControl AdodcSampleTransport{*this, "AdodcSampleTransport", &FrameADODC};
     ui::DataControl AdodcPerson{*this, "AdodcPerson", &FrameADODC};
-
-    // A database or reference-list failure, or a refused entry; the values stay.
-    ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
-    ui::Label lblMessage{*this, "lblMessage", &frameMessage};
-    ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
 
     ui::CommandButton cmdGoBack{*this, "cmdGoBack", nullptr, "<= Go Back"};
     ui::Image Image1{*this, "Image1"};
