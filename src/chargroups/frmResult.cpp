@@ -6,7 +6,8 @@
 
 namespace rl {
 
-frmResult::frmResult(Program& program) : Screen(program, "frmResult", "Results")
+frmResult::frmResult(Program& program)
+    : Screen(program, "frmResult", "Results"), ActivityDetails(static_cast<ui::Form&>(*this))
 {
     cmdContinue.setVisible(false);
     cmdBioTaxonContinue.setVisible(false);

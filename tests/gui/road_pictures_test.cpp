@@ -46,6 +46,38 @@ protected:
         u.click(logon.cmdFormatNext);
     }
 
+    // The spring trip, visit 2 at RB-RIV-002, a water activity of this kind with the first
+    // project, and "Next =>" of the projects screen.
+    void activityAtSpringVisit(const std::string& file, const std::string& id, bool sample,
+                               const std::string& category)
+    {
+        newBatchFile(file);
+        u.pickRow(logon.MSHFlexOrganization, rowOf(logon.MSHFlexOrganization, "REEDBAY"));
+        u.click(logon.chkExistingTrip);
+        u.click(logon.cmdOrgNext);
+        u.pickRow(logon.MSHFlexExistingTrip, rowOf(logon.MSHFlexExistingTrip, "RB-2024-SPRING"));
+        u.click(logon.cmdTripNext);
+        auto& start = t.program.frmStart();
+        u.pickRow(start.MSHFlexProjects, rowOf(start.MSHFlexProjects, "RIVMON"));
+        u.pickRow(start.MSHFlexStation, rowOf(start.MSHFlexStation, "RB-RIV-002"));
+        u.type(start.txtVisitNumber, "2");
+        u.click(start.cmdVisitCheck);
+        u.click(start.optChangeDateNo);
+        u.click(start.cmdSave);
+        auto& act = t.program.frmActivity();
+        u.type(act.txtNewActivity, id);
+        u.click(sample ? static_cast<ui::Control&>(act.optSample) : act.optField);
+        u.pick(act.lstActivityCategory, category);
+        u.pick(act.lstMedium, "Water");
+        u.click(act.cmdOK);
+        u.pickDate(act.calActivity, base::Date{2024, 4, 16});
+        u.click(act.cmdActDateTimeNext);
+        auto& prj = t.program.frmProject();
+        u.pick(prj.lstProjects, 0);
+        u.click(prj.optNo);
+        u.click(prj.cmdNext);
+    }
+
     test::Database* db = test::Database::sqliteDemo();
     test::TestProgram t{test::Options{.db = &db->runner()}};
     gui::Renderer renderer{t.program};
@@ -91,31 +123,7 @@ TEST_F(RoadPictures, ConnectedBatchFileScreensAreDrawnWithTheirData)
 
 TEST_F(RoadPictures, SampleScreensAreDrawnWithTheirPages)
 {
-    newBatchFile("trawl");
-    u.pickRow(logon.MSHFlexOrganization, rowOf(logon.MSHFlexOrganization, "REEDBAY"));
-    u.click(logon.chkExistingTrip);
-    u.click(logon.cmdOrgNext);
-    u.pickRow(logon.MSHFlexExistingTrip, rowOf(logon.MSHFlexExistingTrip, "RB-2024-SPRING"));
-    u.click(logon.cmdTripNext);
-    auto& start = t.program.frmStart();
-    u.pickRow(start.MSHFlexProjects, rowOf(start.MSHFlexProjects, "RIVMON"));
-    u.pickRow(start.MSHFlexStation, rowOf(start.MSHFlexStation, "RB-RIV-002"));
-    u.type(start.txtVisitNumber, "2");
-    u.click(start.cmdVisitCheck);
-    u.click(start.optChangeDateNo);
-    u.click(start.cmdSave);
-    auto& act = t.program.frmActivity();
-    u.type(act.txtNewActivity, "TR-01");
-    u.click(act.optSample);
-    u.pick(act.lstActivityCategory, "Routine Sample");
-    u.pick(act.lstMedium, "Water");
-    u.click(act.cmdOK);
-    u.pickDate(act.calActivity, base::Date{2024, 4, 16});
-    u.click(act.cmdActDateTimeNext);
-    auto& prj = t.program.frmProject();
-    u.pick(prj.lstProjects, 0);
-    u.click(prj.optNo);
-    u.click(prj.cmdNext);
+    activityAtSpringVisit("trawl", "TR-01", true, "Routine Sample");
 
     auto& s = t.program.frmSample();
     u.openMenu(s.mnuEnterDepth);
@@ -176,6 +184,27 @@ TEST_F(RoadPictures, NewTripScreenPagesAreDrawn)
     u.click(trip.cmdOption);
     u.type(trip.txtTripName, "Winter low-flow survey");
     shoot(trip, "n4-trip-description");
+}
+
+TEST_F(RoadPictures, ResultTypeGroupAndResultScreensAreDrawn)
+{
+    activityAtSpringVisit("groups", "FM-01", false, "Routine Msr/Obs");
+    u.openMenu(t.program.frmSample().mnuExit);
+    rl::frmResult& result = t.program.frmResult();
+    shoot(result, "g1-result-type");
+    u.click(result.cmdActivityDetailsSave);
+    shoot(result, "g2-are-you-sure");
+    u.click(result.cmdSureYes);
+    u.click(result.cmdContinue);
+
+    rl::frmCharacteristicGroup& groups = t.program.frmCharacteristicGroup();
+    shoot(groups, "g3-group-list");
+    u.pick(groups.lstGroups, 0);  // DRAFTWAT has no row IDs yet
+    shoot(groups, "g4-group-not-usable");
+    u.pick(groups.lstGroups, 1);
+    shoot(groups, "g5-group-contents");
+    u.click(groups.cmdNext);
+    shoot(t.program.frmDataEntry(), "g6-result-rows");
 }
 
 }  // namespace
