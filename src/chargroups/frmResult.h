@@ -96,6 +96,9 @@ public:
     ui::Label lblMessage{*this, "lblMessage", &frameMessage};
     ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
 
+    // The reset before a new file: no details saved, no group type, no activity shown.
+    void resetForNewFile();
+
 private:
     // frmResult.cpp
     void chkField_Click();
