@@ -1,9 +1,9 @@
 #include "activity/frmActivity.h"
 
 #include "activity/ActivityLists.h"
+#include "common/HelpAndFileInfo.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
-#include "startup/Services.h"
 
 namespace rl {
 
@@ -146,9 +146,8 @@ void frmActivity::showVisitScreen(bool fullReset)
 
     frmStart& start = program.frmStart();
     start.show();
-    const bool visitKnown = !logon.lblOrganizationSelect.caption().empty() &&
-                            !lblTripId.caption().empty() && !lblStationID.caption().empty() &&
-                            !lblVisit.caption().empty();
+    const bool visitKnown = !logon.organizationId().empty() && !lblTripId.caption().empty() &&
+                            !lblStationID.caption().empty() && !lblVisit.caption().empty();
     if (!fullReset) {
         if (visitKnown) {
             start.cmdSave.setEnabled(true);
@@ -198,7 +197,7 @@ bool frmActivity::activityDescribed() const
     const std::string& category = lblActivityCategory.caption();
     if (txtNewActivity.text().empty() || category.empty())
         return false;
-    return activity::isHabitat(category) || !lblSelectedMedium.caption().empty();
+    return isHabitat(category) || !lblSelectedMedium.caption().empty();
 }
 
 void frmActivity::allowContinue(bool on)

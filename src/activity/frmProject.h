@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "context/Screen.h"
 
@@ -74,8 +75,10 @@ private:
     void cmdNext_Click();
     void presetResultType();
     void arrangeSampleScreen();
-    // Runs one query of this screen; false (with the message shown) when it failed.
-    bool refreshOrReport(ui::DataControl& source, const std::string& what);
+    // Runs a query of this screen into a data control; false (with the message shown) when the
+    // database fails.
+    bool runOrReport(ui::DataControl& data, const std::string& sql,
+                     std::vector<std::string> params = {});
 };
 
 }  // namespace rl

@@ -19,14 +19,9 @@ void resetLogon(frmLogon& logon)
 
 void resetStart(frmStart& start)
 {
-    for (ui::Label* l :
-         {&start.lblTripSelect, &start.lblTripSelectName, &start.lblStartDate, &start.lblStartTime,
-          &start.lblStartTimeZone, &start.lblStopDate, &start.lblStopTime, &start.lblStopTimeZone,
-          &start.lblStartHour, &start.lblStartMinute, &start.lblStopHour, &start.lblStopMinute})
-        l->setCaption("");
-    for (ui::TextBox* t :
-         {&start.txtStartHour, &start.txtStartMinute, &start.txtStopHour, &start.txtStopMinute})
-        t->setText("");
+    start.lblTripSelect.setCaption("");
+    start.lblTripSelectName.setCaption("");
+    start.clearVisitTimes();
     for (ui::Frame* f : {&start.frameCalendar, &start.frameTime, &start.frameStopDate,
                          &start.frameTimeDateDisplay, &start.frameChangeDate})
         f->setVisible(false);

@@ -1,8 +1,10 @@
 #include "startup/frmLogon.h"
 
+#include "base/Text.h"
+#include "common/HalvenQuery.h"
+#include "common/HelpAndFileInfo.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
-#include "startup/Services.h"
 #include "startup/frmLogonQueries.h"
 
 namespace rl {
@@ -204,14 +206,8 @@ void frmLogon::mnuReferenceLists_Click()
     // Ask the database first: when it fails, the user stays here with a message.
     exp.MSHFlexOrganization.setColWidth(0, 1300);
     exp.MSHFlexOrganization.setColWidth(1, 4000);
-    connect(exp.AdodcOrganization, "DSN=halven");
-    exp.AdodcOrganization.setRecordSource(kOrganizationQuery, kOrganizationQueryParams);
-    try {
-        exp.AdodcOrganization.refresh();
-    } catch (const base::DatabaseError& e) {
-        showMessage(databaseMessage(e));
+    if (!runOrReport(exp.AdodcOrganization, kOrganizationQuery, kOrganizationQueryParams))
         return;
-    }
 
     hide();
     exp.show();
@@ -270,11 +266,24 @@ void frmLogon::showMessage(const std::string& text)
     frameMessage.setVisible(true);
 }
 
-void frmLogon::connect(ui::DataControl& data, const std::string& connection)
+bool frmLogon::runOrReport(ui::DataControl& data, const std::string& sql,
+                           std::vector<std::string> params)
 {
-    data.setConnectionString(connection);
-    data.setUserName(txtOracleID.text());
-    data.setPassword(txtOraclePassWord.text());
+    if (auto failure = runQuery(program, data, sql, std::move(params))) {
+        showMessage(*failure);
+        return false;
+    }
+    return true;
+}
+
+std::string frmLogon::organizationId() const
+{
+    return base::trim(lblOrganizationSelect.caption());
+}
+
+std::string frmLogon::organizationColumn() const
+{
+    return base::padRight(organizationId(), 8);
 }
 
 }  // namespace rl

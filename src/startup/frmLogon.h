@@ -177,6 +177,12 @@ public:
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
     ui::Menu mnuAbout{*this, "mnuAbout", nullptr, "About"};
 
+    // The picked organization's ID, trimmed: what other screens show and compare.
+    std::string organizationId() const;
+    // The same ID blank-padded as the database's CHAR(8) column holds it, for queries that
+    // compare that column as it stands.
+    std::string organizationColumn() const;
+
 protected:
     void Form_Load() override;
 
@@ -251,8 +257,10 @@ private:
     // Asks for the trip's projects on the visit screen; false (with the message) on failure.
     bool queryTripProjects(const std::string& organization, const std::string& tripNumber);
 
-    // The logon credentials, as every query of connected work uses them.
-    void connect(ui::DataControl& data, const std::string& connection);
+    // Runs a query of this screen into a data control; false (with the message shown) when the
+    // database fails.
+    bool runOrReport(ui::DataControl& data, const std::string& sql,
+                     std::vector<std::string> params = {});
     void showMessage(const std::string& text);
 };
 

@@ -2,7 +2,6 @@
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "startup/OutputFolders.h"
-#include "startup/Services.h"
 #include "startup/frmLogon.h"
 
 namespace rl {

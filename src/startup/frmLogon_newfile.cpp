@@ -1,10 +1,10 @@
 #include "base/Text.h"
+#include "common/Messages.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "reset/ResetAllScreens.h"
 #include "startup/FileName.h"
 #include "startup/OutputFolders.h"
-#include "startup/Services.h"
 #include "startup/frmLogon.h"
 
 namespace rl {

@@ -12,8 +12,8 @@ TEST_F(ActivityTest, AnExistingTripOffersItsProjectsAtTheStation)
     ASSERT_TRUE(prj().visible());
     ASSERT_EQ(db.calls.size(), 1u);
     const auto& call = db.calls[0];
-    EXPECT_EQ(call.params, (Items{"ORG1", "ORG1", "ORG1", "101", "202"}))
-        << "bound, organization in upper case";
+    EXPECT_EQ(call.params, (Items{"ORG1    ", "ORG1    ", "ORG1    ", "101", "202"}))
+        << "bound, organization in upper case as its CHAR column holds it";
     EXPECT_EQ(call.sql.find("ORG1"), std::string::npos) << "no value pasted into the SQL";
     EXPECT_EQ(call.connection.connect, "DSN=halven");
     EXPECT_EQ(call.connection.user, "fieldbio");

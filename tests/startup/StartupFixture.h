@@ -7,7 +7,6 @@
 #include "FakeHalven.h"
 #include "base/Text.h"
 #include "context/AllScreens.h"
-#include "startup/Services.h"
 #include "support/TestProgram.h"
 
 namespace test {

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "StartupFixture.h"
+#include "common/HelpAndFileInfo.h"
 
 namespace fs = std::filesystem;
 

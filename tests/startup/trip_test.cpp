@@ -1,5 +1,5 @@
 #include "StartupFixture.h"
-#include "startup/VisitHandOver.h"
+#include "startup/TripText.h"
 
 namespace test {
 namespace {
@@ -286,7 +286,7 @@ TEST_F(Trip, NextOnTheNewTripScreenLeadsToTheVisitScreenWithTheTrip)
     EXPECT_EQ(s.lblTripSelect.caption(), "Fall-26");
     EXPECT_EQ(s.lblTripSelectName.caption(), "Summer lakes");
     EXPECT_EQ(s.lblTripStartDate.caption(), "07-03-2026");
-    EXPECT_EQ(db.connections.back().connect, "halven");
+    EXPECT_EQ(db.connections.back().connect, "DSN=halven");
     EXPECT_EQ(db.params.back(), std::vector<std::string>{"21NC01  "});
     // Every project of the organization in the grid, the trip's own in the list.
     EXPECT_EQ(s.MSHFlexProjects.rows(), 2);

@@ -1,7 +1,7 @@
 // The "Activity Description" page: ID, type, category and medium.
 #include "activity/ActivityLists.h"
-#include "activity/Shown.h"
 #include "activity/frmActivity.h"
+#include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 

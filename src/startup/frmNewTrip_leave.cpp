@@ -1,8 +1,7 @@
 // Leaving the new-trip screen for the visit screen, or for the stand-alone screen.
+#include "common/HalvenQuery.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
-#include "startup/Services.h"
-#include "startup/VisitHandOver.h"
 #include "startup/frmLogonQueries.h"
 #include "startup/frmNewTrip.h"
 
@@ -26,38 +25,20 @@ void frmNewTrip::cmdContinue_Click()
     }
 
     // Asked before leaving: when the database fails, the trip stays here as entered.
-    start.AdodcProject.setConnectionString("halven");
-    start.AdodcProject.setUserName(logon.txtOracleID.text());
-    start.AdodcProject.setPassword(logon.txtOraclePassWord.text());
-    start.AdodcProject.setRecordSource(kKavProjectQuery, {logon.lblOrganizationSelect.caption()});
-    try {
-        start.AdodcProject.refresh();
-    } catch (const base::DatabaseError& e) {
-        lblMessage.setCaption(databaseMessage(e));
+    if (auto failure =
+            runQuery(program, start.AdodcProject, kKavProjectQuery, {logon.organizationColumn()})) {
+        lblMessage.setCaption(*failure);
         frameMessage.setVisible(true);
         return;
     }
 
     hide();
-    start.lblTripSelect.setVisible(true);
-    start.lblTripStartDate.setCaption(lblNewTripStartDate.caption());
-    start.lblTripSelect.setCaption(logon.txtTrip.text());
-    start.lblTripSelectName.setCaption(txtTripName.text());
-
-    hideVisitFrames(program);
+    start.showTrip(logon.txtTrip.text(), txtTripName.text(), lblNewTripStartDate.caption());
     start.cmdSave.setEnabled(false);
     start.lblStationIsNumber.setCaption("");
     start.lblStationIDSelect.setCaption("");
-    const bool noVisit = start.txtVisitNumber.text().empty();
-    start.txtVisitNumber.setVisible(!noVisit);
-    start.lblVisit.setVisible(false);
-    showStationLabels(start);
-    emptyVisitDates(start);
-    start.MSHFlexProjects.setVisible(true);
-    start.frameChangeDate.setVisible(false);
-
-    start.show();
-    start.frameStart.setVisible(true);
+    start.txtVisitNumber.setVisible(!start.txtVisitNumber.text().empty());
+    start.openForTrip();
 }
 
 void frmNewTrip::cmdMessageOK_Click()

@@ -54,7 +54,7 @@ void frmStart::txtVisitNumber_Change()
         f->setVisible(false);
     cmdVisitCheck.setEnabled(false);
     lblVisitNumber.setCaption("");
-    resetVisitTimes();
+    clearVisitTimes();
 }
 
 void frmStart::txtVisitNumber_Click()
@@ -69,60 +69,16 @@ void frmStart::txtVisitNumber_Click()
     lblVisitNumber.setCaption("");
     txtVisitNumber.setText("");
     txtStopMinute.setVisible(false);
-    resetVisitTimes();
-}
-
-// Steps shared by both resets: no arrival or departure is left, and the entry starts afresh.
-void frmStart::resetVisitTimes()
-{
-    for (ui::Label* l : {&lblStartDate, &lblStartTime, &lblStartTimeZone, &lblStopDate,
-                         &lblStopTime, &lblStopTimeZone}) {
-        l->setCaption("");
-        l->setVisible(false);
-    }
-    for (ui::Label* l : {&lblStartDateCaption, &lblStartTimeCaption, &lblStopDateCaption,
-                         &lblStopTimeCaption, &lblStopTimeZoneCaption})
-        l->setVisible(false);
-    for (ui::Label* l : {&lblStartHour, &lblStartMinute, &lblStopHour, &lblStopMinute})
-        l->setCaption("");
-    lstStartTimeZone.setVisible(false);
-    txtStopHour.setText("");
-    txtStopMinute.setText("");
-    lblStopHourLabel.setVisible(true);
-    lblStopMinuteLabel.setVisible(true);
-    txtStopHour.setVisible(false);
-    lstStopTimeZone.setVisible(false);
-    lblStartTimeZoneCaption.setVisible(false);
-    lblStartTimeZone.setCaption("");
-    lblStopTimeZoneCaption.setVisible(false);
-    lblStopTimeZone.setCaption("");
-    lblHourLabel.setVisible(true);
-    lblMinuteLabel.setVisible(true);
-    txtStartHour.setText("");
-    txtStartHour.setVisible(true);
-    txtStartMinute.setText("");
-    txtStartMinute.setVisible(true);
-    // The boxes' own handling may have composed a lone minute part; the visit has no time.
-    for (ui::Label* l : {&lblStartTime, &lblStopTime, &lblStartHour, &lblStartMinute, &lblStopHour,
-                         &lblStopMinute})
-        l->setCaption("");
-    // Dates of an earlier visit take no part in this visit's order check.
-    lblStartValidate.setCaption("");
-    lblStopValidate.setCaption("");
+    clearVisitTimes();
 }
 
 void frmStart::cmdVisitCheck_Click()
 {
-    connect(AdodcVisit);
-    AdodcVisit.setRecordSource(kVisitQuery, {base::rtrim(lblTripSelect.caption()),
-                                             base::rtrim(lblStationIDSelect.caption())});
-    try {
-        AdodcVisit.refresh();
-    } catch (const base::DatabaseError& e) {
-        // Nothing is accepted unchecked; the number stays for another try.
-        showDatabaseError(e);
+    // Nothing is accepted unchecked: on a failure the number stays for another try.
+    if (!runOrReport(
+            AdodcVisit, kVisitQuery,
+            {base::rtrim(lblTripSelect.caption()), base::rtrim(lblStationIDSelect.caption())}))
         return;
-    }
     // The notice tells the result of this check, not of an earlier one.
     frameVisit.setVisible(false);
     const int recorded = static_cast<int>(AdodcVisit.recordset().rows.size());

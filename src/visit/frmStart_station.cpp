@@ -44,15 +44,11 @@ std::string cell(ui::FlexGrid& grid, int col)
 
 bool frmStart::runStationQuery()
 {
-    const std::string org = base::rtrim(program.frmLogon().lblOrganizationSelect.caption());
-    AdodcStation.setRecordSource(kStationQuery,
-                                 {org, org, org, org, base::rtrim(lblProjectID.caption())});
-    try {
-        AdodcStation.refresh();
-    } catch (const base::DatabaseError& e) {
+    const std::string org = program.frmLogon().organizationId();
+    if (!runOrReport(AdodcStation, kStationQuery,
+                     {org, org, org, org, base::rtrim(lblProjectID.caption())})) {
         // The last project's stations must not stand for this one's.
         MSHFlexStation.setVisible(false);
-        showDatabaseError(e);
         return false;
     }
     MSHFlexStation.setVisible(true);
@@ -76,7 +72,6 @@ void frmStart::MSHFlexProjects_Click()
     for (ui::Frame* f : {&frameDateTimeOptions, &frameCalendar, &frameStopDate, &frameTime,
                          &frameTimeDateDisplay, &frameChangeDate})
         f->setVisible(false);
-    connect(AdodcStation);
     lblProjectID.setCaption(cell(MSHFlexProjects, 0));
     lblProjectName.setCaption(cell(MSHFlexProjects, 1));
     runStationQuery();
@@ -84,7 +79,6 @@ void frmStart::MSHFlexProjects_Click()
 
 void frmStart::lstProjects_Click()
 {
-    connect(AdodcStation);
     for (int i = 0; i < lstProjects.listCount(); ++i) {
         if (!lstProjects.selected(i))
             continue;
@@ -114,7 +108,6 @@ void frmStart::MSHFlexStation_Click()
     lblStationIdSelectName.setCaption(name);
     program.frmActivity().lblStationName.setCaption(name);
     lblStationIsNumber.setCaption(base::trim(cell(MSHFlexStation, 2)));
-    connect(AdodcALP);
     frameTime.setVisible(false);
     frameStopDate.setVisible(false);
     frameLocation.setVisible(false);
@@ -147,14 +140,10 @@ void frmStart::MSHFlexStation_Click()
 
 bool frmStart::loadLocationPoints()
 {
-    AdodcALP.setRecordSource(kLocationPointQuery, {base::rtrim(lblStationIDSelect.caption())});
-    try {
-        AdodcALP.refresh();
-    } catch (const base::DatabaseError& e) {
+    if (!runOrReport(AdodcALP, kLocationPointQuery, {base::rtrim(lblStationIDSelect.caption())})) {
         m_alpPoints = 0;
         MSHFlexALP.clear();
         MSHFlexALP.setRows(1);
-        showDatabaseError(e);
         return false;
     }
     m_alpPoints = AdodcALP.recordset().rows.size();

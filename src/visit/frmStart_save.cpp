@@ -2,24 +2,13 @@
 #include "activity/frmActivity.h"
 #include "activity/frmProject.h"
 #include "chargroups/frmResult.h"
+#include "common/CategoryNames.h"
 #include "context/Program.h"
 #include "results/frmDataEntry.h"
 #include "startup/frmLogon.h"
 #include "visit/frmStart.h"
 
 namespace rl {
-
-namespace {
-
-bool isOneOf(const std::string& s, std::initializer_list<const char*> values)
-{
-    for (const char* v : values)
-        if (s == v)
-            return true;
-    return false;
-}
-
-}  // namespace
 
 void frmStart::cmdSave_Click()
 {
@@ -83,23 +72,17 @@ void frmStart::cmdSave_Click()
         };
         if (activity.chkTaxonAbundance.value() == 1)
             preset(0, 0, 1, 0);
-        else if (isOneOf(category,
-                         {"Routine Habitat Assessment", "Replicate Habitat Assessment"})) {
+        else if (isHabitat(category)) {
             result.chkHabitat.setValue(1);
             result.chkField.setValue(0);
             result.chkBiological.setValue(0);
             result.chkSamples.setValue(0);
-        } else if (isOneOf(category, {"Routine Msr/Obs", "Replicate Msr/Obs"})) {
+        } else if (isMeasurement(category)) {
             result.chkField.setValue(1);
             result.chkHabitat.setValue(0);
             result.chkBiological.setValue(0);
             result.chkSamples.setValue(0);
-        } else if (isOneOf(
-                       category,
-                       {"Routine Sample", "Field Replicate", "Depletion Replicate", "Field Spike",
-                        "Integrated Time Series", "Integrated Flow Proportioned",
-                        "Integrated Horizontal Profile", "Integrated Vertical Profile",
-                        "Composite w/o Parents", "Composite-with Parents", "Created From Sample"}))
+        } else if (isSampleCategory(category))
             preset(1, 0, 0, 0);
         return;
     }

@@ -1,6 +1,6 @@
 // The visit's arrival and departure: the date question, the date page and the order check.
 #include "base/Date.h"
-#include "visit/TimeEntry.h"
+#include "common/TimeEntry.h"
 #include "visit/frmStart.h"
 
 namespace rl {
