@@ -133,7 +133,7 @@ TEST_F(ActivityTest, StandAloneNeedsOnlyTheQcAnswer)
 
 TEST_F(ActivityTest, AFailedQueryIsShownAndNothingIsLost)
 {
-    db.failing = true;
+    db.failSelects = true;
     toProjects("A1", false, "Routine Msr/Obs", "Water");
     EXPECT_TRUE(prj().visible());
     EXPECT_TRUE(prj().frameDatabaseError.seen());
@@ -145,7 +145,7 @@ TEST_F(ActivityTest, AFailedQueryIsShownAndNothingIsLost)
 
     user().click(prj().cmdDatabaseErrorOK);
     user().click(prj().cmdGoBack);
-    db.failing = false;
+    db.failSelects = false;
     user().click(act().cmdActDateTimeNext);
     EXPECT_FALSE(prj().frameDatabaseError.seen());
     EXPECT_EQ(prj().lstProjects.listCount(), 2);
