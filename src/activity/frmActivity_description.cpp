@@ -344,8 +344,7 @@ void frmActivity::cmdOK_Click()
         allowContinue(true);
         frameCalendar.setVisible(false);
         frameDateTimeOptions.setVisible(true);
-        for (ui::OptionButton* o : {&optStartDate, &optStartTime, &optStopDate})
-            o->setEnabled(true);
+        setAllEnabled({&optStartDate, &optStartTime, &optStopDate});
     }
     if (!lblActStartTime.caption().empty())
         optStopTime.setEnabled(true);

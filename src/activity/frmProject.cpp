@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
+#include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 
@@ -53,8 +54,7 @@ frmProject::frmProject(Program& program)
     MSHFlexMatrix.bind(AdodcMatrix);
     frameOption.setVisible(false);
     frameDatabaseError.setVisible(false);
-    for (ui::CommandButton* b : {&cmdNext, &cmdProjectClear})
-        b->setEnabled(false);
+    setAllEnabled({&cmdNext, &cmdProjectClear}, false);
 
     mnuExit.Click = [this] { mnuExit_Click(); };
     mnuFileInfo.Click = [this] { showFileInfo(this->program); };

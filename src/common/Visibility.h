@@ -14,7 +14,7 @@ inline void setShown(std::initializer_list<ui::Control*> controls, bool visible 
 }
 
 // Enables or disables a group of controls at once; nothing fires.
-inline void setEnabled(std::initializer_list<ui::Control*> controls, bool enabled = true)
+inline void setAllEnabled(std::initializer_list<ui::Control*> controls, bool enabled = true)
 {
     for (ui::Control* c : controls)
         c->setEnabled(enabled);

@@ -1,5 +1,6 @@
 #include "reset/ResetAllScreens.h"
 
+#include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 
@@ -22,9 +23,9 @@ void resetStart(frmStart& start)
     start.lblTripSelect.setCaption("");
     start.lblTripSelectName.setCaption("");
     start.clearVisitTimes();
-    for (ui::Frame* f : {&start.frameCalendar, &start.frameTime, &start.frameStopDate,
-                         &start.frameTimeDateDisplay, &start.frameChangeDate})
-        f->setVisible(false);
+    setShown({&start.frameCalendar, &start.frameTime, &start.frameStopDate,
+              &start.frameTimeDateDisplay, &start.frameChangeDate},
+             false);
     start.optChangeDateYes.setValue(false);
     start.optChangeDateNo.setValue(false);
     start.chkMoreData.setValue(0);

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
+#include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "startup/frmLogonQueries.h"
@@ -23,29 +24,27 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
     Image1.setPicture("tile", 96, 96);
     Picture1.setPicture("reedlark", 400, 300);
 
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&lblWarning,        &lblNotConnectedWarning,
-                                             &cmdHalvenContinue, &frameOracleLogon,
-                                             &cmdUIDok,          &frameTryAgain,
-                                             &frameFiles,        &FrameSaveFormat,
-                                             &frameAccept,       &frameNameError,
-                                             &frameOptions,      &frameDelete,
-                                             &chkSaveKAV,        &chkNew,
-                                             &chkOpen,           &chkLogger,
-                                             &chkBatch,          &chkKav,
-                                             &FrameOrganization, &lblKAVWarning,
-                                             &frameOrgDisplay,   &cmdKavContinue,
-                                             &frameTrip,         &frameNewTrip,
-                                             &lblNewTrip,        &txtTrip,
-                                             &frameError,        &MSHFlexTrip,
-                                             &FrameExistingTrip, &frameNoTrip,
-                                             &frameBatch,        &frameAbout,
-                                             &frameMessage})
-        c->setVisible(false);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &cmdKavContinue, &cmdOrgNext, &cmdTripAccept, &cmdTripNext, &cmdAccept, &mnuFiles,
-             &mnuEdit, &mnuSetup})
-        c->setEnabled(false);
+    setShown({&lblWarning,        &lblNotConnectedWarning,
+              &cmdHalvenContinue, &frameOracleLogon,
+              &cmdUIDok,          &frameTryAgain,
+              &frameFiles,        &FrameSaveFormat,
+              &frameAccept,       &frameNameError,
+              &frameOptions,      &frameDelete,
+              &chkSaveKAV,        &chkNew,
+              &chkOpen,           &chkLogger,
+              &chkBatch,          &chkKav,
+              &FrameOrganization, &lblKAVWarning,
+              &frameOrgDisplay,   &cmdKavContinue,
+              &frameTrip,         &frameNewTrip,
+              &lblNewTrip,        &txtTrip,
+              &frameError,        &MSHFlexTrip,
+              &FrameExistingTrip, &frameNoTrip,
+              &frameBatch,        &frameAbout,
+              &frameMessage},
+             false);
+    setAllEnabled({&cmdKavContinue, &cmdOrgNext, &cmdTripAccept, &cmdTripNext, &cmdAccept,
+                   &mnuFiles, &mnuEdit, &mnuSetup},
+                  false);
 
     txtOraclePassWord.setPasswordChar('*');
     MSHFlexOrganization.setColumns({"org_id", "name"});

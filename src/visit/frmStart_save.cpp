@@ -3,6 +3,7 @@
 #include "activity/frmProject.h"
 #include "chargroups/frmResult.h"
 #include "common/CategoryNames.h"
+#include "common/Visibility.h"
 #include "context/Program.h"
 #include "results/frmDataEntry.h"
 #include "startup/frmLogon.h"
@@ -42,8 +43,7 @@ void frmStart::cmdSave_Click()
     activity.show();
     activity.txtNewActivity.setFocus();
     cmdSave.setEnabled(false);
-    for (ui::Frame* f : {&frameDateTimeOptions, &frameCalendar, &frameTime, &frameStopDate})
-        f->setVisible(false);
+    setShown({&frameDateTimeOptions, &frameCalendar, &frameTime, &frameStopDate}, false);
     lblStopDateCheck.setCaption("");
     frameStart.setVisible(false);
     frameVisit.setVisible(false);
@@ -60,9 +60,8 @@ void frmStart::cmdSave_Click()
         hide();
         frmResult& result = program.frmResult();
         result.show();
-        for (ui::CheckBox* c :
-             {&result.chkSamples, &result.chkBiological, &result.chkField, &result.chkHabitat})
-            c->setEnabled(true);
+        setAllEnabled(
+            {&result.chkSamples, &result.chkBiological, &result.chkField, &result.chkHabitat});
         const std::string category = activity.lblActivityCategory.caption();
         auto preset = [&](int samples, int field, int biological, int habitat) {
             result.chkSamples.setValue(samples);
@@ -94,14 +93,13 @@ void frmStart::cmdSave_Click()
     activity.frameActivityComments.setVisible(false);
     activity.cmdActDateTimeNext.setEnabled(false);
     activity.cmdOK.setEnabled(false);
-    for (ui::Frame* f : {&activity.frameDateTimeOptions, &activity.frameCalendar,
-                         &activity.frameActivityStopTime, &activity.frameTime})
-        f->setVisible(false);
+    setShown({&activity.frameDateTimeOptions, &activity.frameCalendar,
+              &activity.frameActivityStopTime, &activity.frameTime},
+             false);
     activity.frameActTimeDateDisplay.setVisible(!activity.lblActStartDate.caption().empty());
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &activity.lstActivityCategory, &activity.lstMedium, &activity.lblActivityCategory,
-             &activity.lblSelectedMedium})
-        c->setVisible(false);
+    setShown({&activity.lstActivityCategory, &activity.lstMedium, &activity.lblActivityCategory,
+              &activity.lblSelectedMedium},
+             false);
 }
 
 void frmStart::cmdKavNext_Click()

@@ -1,6 +1,7 @@
 // Project and station selection.
 #include "activity/frmActivity.h"
 #include "base/Text.h"
+#include "common/Visibility.h"
 #include "context/Program.h"
 #include "sample/frmSampleOptions.h"
 #include "startup/frmLogon.h"
@@ -69,9 +70,9 @@ void frmStart::MSHFlexProjects_Click()
     lblAlpPoint.setCaption("");
     frameLocation.setVisible(false);
     cmdSave.setEnabled(false);
-    for (ui::Frame* f : {&frameDateTimeOptions, &frameCalendar, &frameStopDate, &frameTime,
-                         &frameTimeDateDisplay, &frameChangeDate})
-        f->setVisible(false);
+    setShown({&frameDateTimeOptions, &frameCalendar, &frameStopDate, &frameTime,
+              &frameTimeDateDisplay, &frameChangeDate},
+             false);
     lblProjectID.setCaption(cell(MSHFlexProjects, 0));
     lblProjectName.setCaption(cell(MSHFlexProjects, 1));
     runStationQuery();
@@ -116,9 +117,7 @@ void frmStart::MSHFlexStation_Click()
     if (!pointsLoaded) {
         // Without the station's points no visit can be set up: offer none until a pick works.
         txtVisitNumber.setText("");
-        for (ui::Control* c : std::initializer_list<ui::Control*>{
-                 &lblVisit, &lblVisitNumber, &txtVisitNumber, &cmdVisitCheck, &cmdKavNext})
-            c->setVisible(false);
+        setShown({&lblVisit, &lblVisitNumber, &txtVisitNumber, &cmdVisitCheck, &cmdKavNext}, false);
         return;
     }
 

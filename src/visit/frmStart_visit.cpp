@@ -1,6 +1,7 @@
 // The visit number, its check against the visits recorded for the station on this trip, and
 // the visit-state reset that emptying the number runs.
 #include "base/Text.h"
+#include "common/Visibility.h"
 #include "context/Program.h"
 #include "results/frmDataEntry.h"
 #include "sample/frmSampleOptions.h"
@@ -49,9 +50,9 @@ void frmStart::txtVisitNumber_Change()
     txtALP.setText("");
     lblAlpPoint.setCaption("");
     frameLocation.setVisible(false);
-    for (ui::Frame* f : {&frameVisit, &frameChangeDate, &frameDateTimeOptions, &frameTime,
-                         &frameStopDate, &frameTimeDateDisplay})
-        f->setVisible(false);
+    setShown({&frameVisit, &frameChangeDate, &frameDateTimeOptions, &frameTime, &frameStopDate,
+              &frameTimeDateDisplay},
+             false);
     cmdVisitCheck.setEnabled(false);
     lblVisitNumber.setCaption("");
     clearVisitTimes();
@@ -62,9 +63,9 @@ void frmStart::txtVisitNumber_Click()
     optChangeDateYes.setValue(false);
     optChangeDateNo.setValue(false);
     cmdSave.setEnabled(false);
-    for (ui::Frame* f : {&frameVisit, &frameChangeDate, &frameDateTimeOptions, &frameTime,
-                         &frameStopDate, &frameTimeDateDisplay})
-        f->setVisible(false);
+    setShown({&frameVisit, &frameChangeDate, &frameDateTimeOptions, &frameTime, &frameStopDate,
+              &frameTimeDateDisplay},
+             false);
     cmdVisitCheck.setEnabled(false);
     lblVisitNumber.setCaption("");
     txtVisitNumber.setText("");
