@@ -8,6 +8,8 @@
 namespace rl {
 
 // "Projects Supporting Activity and QC Indicator".
+// Handlers: frmProject.cpp (project list, QC indicator, matrix), frmProject_leave.cpp (on to
+// the sample or result screens).
 class frmProject : public Screen {
 public:
     explicit frmProject(Program& program);

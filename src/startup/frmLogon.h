@@ -9,6 +9,10 @@ namespace rl {
 
 // The start-up screen: working folders, connected or stand-alone work, the database logon,
 // new output files, the organization and the trip.
+// Handlers: frmLogon.cpp (start-up, mode, menus, accessors), frmLogon_logon.cpp (logon),
+// frmLogon_newfile.cpp (new output files), frmLogon_files.cpp (viewing and deleting files),
+// frmLogon_addtofile.cpp (Add To File), frmLogon_organization.cpp (organization),
+// frmLogon_trip.cpp (new and existing trips).
 class frmLogon : public Screen {
 public:
     explicit frmLogon(Program& program);

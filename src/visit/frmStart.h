@@ -9,6 +9,9 @@ namespace rl {
 
 // The station visit: project, station, visit number, additional location point, and the
 // visit's arrival and departure, then on to the activity screen.
+// Handlers: frmStart.cpp (set-up, queries, what other screens ask), frmStart_station.cpp
+// (project and station), frmStart_visit.cpp (visit number), frmStart_location.cpp (location
+// point), frmStart_dates.cpp (arrival and departure), frmStart_save.cpp (leaving the screen).
 class frmStart : public Screen {
 public:
     explicit frmStart(Program& program);
