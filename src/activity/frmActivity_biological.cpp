@@ -218,14 +218,7 @@ void frmActivity::cmdTaxon_Click()
 {
     chkSubjectTaxon.setValue(1);
     hide();
-    frmPreferencesExport& pe = program.frmPreferencesExport();
-    pe.frameSelectOrganization.setVisible(false);
-    pe.lblOrganization.setCaption(program.frmLogon().organizationId());
-    pe.show();
-    pe.optCharacteristicGroups.setEnabled(false);
-    pe.optDataLogger.setEnabled(false);
-    pe.optSampleCollectionProcedures.setEnabled(false);
-    pe.optSpecies.setValue(true);
+    program.frmPreferencesExport().openForSpecies(program.frmLogon().organizationId());
 }
 
 void frmActivity::cmdViewBiological_Click()

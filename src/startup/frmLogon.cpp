@@ -209,26 +209,7 @@ void frmLogon::mnuReferenceLists_Click()
         return;
 
     hide();
-    exp.show();
-    exp.frameSelectOrganization.setVisible(true);
-    exp.lblFileCreated.setCaption("");
-    exp.frameFileCreated.setVisible(false);
-    exp.frameDisplay.setVisible(false);
-    exp.lblSelectedCategory.setCaption("");
-    exp.lstOrganization.clear();
-    exp.lstOrganizationRestore.clear();
-    exp.lblOrganizationDisplay.setVisible(false);
-    exp.lstOrganization.setVisible(true);
-    exp.cmdContinue.setEnabled(false);
-    exp.frameDataLogger.setVisible(false);
-    exp.frameSpecies.setVisible(false);
-    exp.frameCharacteristicGroup.setVisible(false);
-    exp.lstCreatedFiles.clear();
-    exp.lstCreatedFiles.setVisible(false);
-    exp.optSampleCollectionProcedures.setValue(false);
-    exp.optCharacteristicGroups.setValue(false);
-    exp.optDataLogger.setValue(false);
-    exp.optSpecies.setValue(false);
+    exp.openForReferenceLists();
 }
 
 void frmLogon::mnuExit_Click()

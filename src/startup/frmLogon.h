@@ -261,6 +261,9 @@ private:
     // Asks for the trip's projects on the visit screen; false (with the message) on failure.
     bool queryTripProjects(const std::string& organization, const std::string& tripNumber);
 
+    // An existing trip's projects are in the visit screen's grid: the lists an earlier new trip
+    // filled must not offer projects of another trip.
+    void dropNewTripProjectLists();
     // Runs a query of this screen into a data control; false (with the message shown) when the
     // database fails.
     bool runOrReport(ui::DataControl& data, const std::string& sql,

@@ -80,12 +80,7 @@ void frmLogon::addToBatchFile()
     lblTrip.setVisible(true);
     lblTripSelect.setVisible(true);
 
-    // The trip's projects are in the grid; a list left by an earlier new trip must not offer
-    // projects of another trip.
-    start.lstProjects.clear();
-    start.lstProjects.setVisible(false);
-    program.frmProject().lstProjects.clear();
-    program.frmProject().lstProjects.setVisible(false);
+    dropNewTripProjectLists();
 
     // No project is picked yet, so no station belongs to this visit.
     start.MSHFlexStation.clear();

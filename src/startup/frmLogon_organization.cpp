@@ -85,9 +85,6 @@ void frmLogon::cmdKavContinue_Click()
     if (!runOrReport(start.AdodcProject, kKavProjectQuery, {organizationColumn()}))
         return;
     hide();
-    start.cmdSave.setEnabled(false);
-    start.lblStationIsNumber.setCaption("");
-    start.lblStationIDSelect.setCaption("");
     start.txtVisitNumber.setText("");
     start.txtVisitNumber.setVisible(false);
     start.openForTrip();

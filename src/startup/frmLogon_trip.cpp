@@ -182,6 +182,14 @@ void frmLogon::MSHFlexExistingTrip_Click()
     cmdTripNext.setEnabled(true);
 }
 
+void frmLogon::dropNewTripProjectLists()
+{
+    for (auto* list : {&program.frmStart().lstProjects, &program.frmProject().lstProjects}) {
+        list->clear();
+        list->setVisible(false);
+    }
+}
+
 bool frmLogon::queryTripProjects(const std::string& organization, const std::string& tripNumber)
 {
     return runOrReport(program.frmStart().AdodcProject, kTripProjectQuery,
@@ -195,11 +203,7 @@ void frmLogon::cmdTripNext_Click()
         return;
 
     auto& start = program.frmStart();
-    auto& project = program.frmProject();
-    start.lstProjects.clear();
-    start.lstProjects.setVisible(false);
-    project.lstProjects.clear();
-    project.lstProjects.setVisible(false);
+    dropNewTripProjectLists();
 
     start.txtVisitNumber.setText("");
     start.lblVisitNumber.setCaption("");

@@ -34,9 +34,6 @@ void frmNewTrip::cmdContinue_Click()
 
     hide();
     start.showTrip(logon.txtTrip.text(), txtTripName.text(), lblNewTripStartDate.caption());
-    start.cmdSave.setEnabled(false);
-    start.lblStationIsNumber.setCaption("");
-    start.lblStationIDSelect.setCaption("");
     start.txtVisitNumber.setVisible(!start.txtVisitNumber.text().empty());
     start.openForTrip();
 }

@@ -219,7 +219,11 @@ void frmStart::openForTrip()
               &frameLocation, &lblVisit, &frameChangeDate},
              false);
     program.frmSampleOptions().lblLocation.setCaption("");
-    // The station captions wait for the coming pick; the visit check waits for a station.
+    // No station is picked yet: its captions wait for the pick, the visit check and the way on
+    // for a station.
+    cmdSave.setEnabled(false);
+    lblStationIsNumber.setCaption("");
+    lblStationIDSelect.setCaption("");
     setShown({&lblStation, &lblStationIDSelect, &lblStationIdSelectName});
     cmdVisitCheck.setEnabled(false);
     clearVisitTimes();

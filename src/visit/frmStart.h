@@ -223,9 +223,9 @@ public:
     void clearTripAndVisit();
     // Shows the trip the visits are for: ID, name and start date.
     void showTrip(const std::string& id, const std::string& name, const std::string& startDate);
-    // Opens this screen for a trip's first visit: later frames hidden, the location point
-    // forgotten, the station captions waiting for a pick, the visit's times emptied and the
-    // project grid offered.
+    // Opens this screen for a trip's first visit: later frames hidden, the location point and
+    // the station forgotten, the station captions waiting for a pick, the visit's times emptied
+    // and the project grid offered.
     void openForTrip();
 
 protected:

@@ -76,6 +76,9 @@ TEST_F(Trip, AnExistingTripIsListedPickedAndCarriedToTheVisitScreen)
 
     s.lstProjects.addItem("OLDPROJ \t\tA project of another trip");
     s.lblStartDate.setCaption("06-01-2026");
+    // What an earlier visit left: the main page hidden on the way to its activity, its station.
+    s.frameStart.setVisible(false);
+    s.lblStationIsNumber.setCaption("501");
     user.click(f.cmdTripNext);
     EXPECT_FALSE(f.visible());
     EXPECT_TRUE(s.visible());
@@ -94,6 +97,8 @@ TEST_F(Trip, AnExistingTripIsListedPickedAndCarriedToTheVisitScreen)
     EXPECT_EQ(s.lblStartDate.caption(), "");
     EXPECT_FALSE(s.txtVisitNumber.visible());
     EXPECT_TRUE(s.lblStationIDSelect.visible());
+    EXPECT_EQ(s.lblStationIsNumber.caption(), "");
+    EXPECT_FALSE(s.cmdSave.enabled());
 }
 
 TEST_F(Trip, AnOrganizationWithoutTripsSaysSoAndLeavesOnlyANewTrip)
