@@ -1,10 +1,10 @@
 #include "startup/frmNewTrip.h"
 
 #include "base/Text.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/TimeEntry.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
-#include "startup/Services.h"
-#include "visit/TimeEntry.h"
 
 namespace rl {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StartupFixture.h"
+#include "common/Tiling.h"
 
 namespace test {
 namespace {
