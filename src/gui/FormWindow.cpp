@@ -122,10 +122,8 @@ void FormWindow::build()
     std::vector<QWidget*> hosts{m_surface};
     std::map<const ui::Control*, QWidget*> hostOf;
     for (ui::Control* c : m_form.controls()) {
-        if (c->kind() == ui::Kind::Image && c->name() == "Image1") {
-            m_tileSource = static_cast<const ui::Image*>(c);  // painted as the background only
-            continue;
-        }
+        if (c == m_form.background())
+            continue;  // painted as the background only
         auto view = makeView(*c, m_surface, m_pictures);
         if (!view)
             continue;
@@ -205,6 +203,23 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
     column->setSpacing(6);
     QGridLayout* pairs = nullptr;
     int row = 0;
+    // Frames that follow each other within a frame are parts of a page that take turns: they
+    // share one place, which stays as tall as they need, so that nothing after them moves when
+    // one comes or goes. The screen's own frames are its pages; they simply follow each other.
+    Slot slot;
+    int slotEnd = 0;
+    auto closeSlot = [&](std::size_t next) {
+        if (slot.parts.empty())
+            return;
+        while (slot.parts.back()->control().kind() != ui::Kind::Frame)
+            slot.parts.pop_back();
+        slot.spacer = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        column->insertSpacerItem(slotEnd, slot.spacer);
+        slot.column = column;
+        slot.after.assign(children.begin() + static_cast<std::ptrdiff_t>(next), children.end());
+        m_slots.push_back(std::move(slot));
+        slot = Slot{};
+    };
     auto addPair = [&](QWidget* caption, QWidget* value, Qt::Alignment captionAlign,
                        Qt::Alignment valueAlign) {
         if (!pairs) {
@@ -222,6 +237,11 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
     for (std::size_t i = 0; i < children.size();) {
         WidgetView* v = children[i];
         const ui::Kind kind = v->control().kind();
+        const bool frame = kind == ui::Kind::Frame && host != m_surface;
+        // A control that starts hidden may stand between such frames.
+        if (!frame && (slot.parts.empty() || v->control().visible() || kind == ui::Kind::Label ||
+                       kind == ui::Kind::CommandButton))
+            closeSlot(i);
         if (kind == ui::Kind::Label && i + 1 < children.size() && children[i + 1]->takesLabel()) {
             // A label names the box that follows it: side by side, the labels in one column.
             WidgetView* box = children[i + 1];
@@ -266,10 +286,49 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
         if (auto* label = qobject_cast<QLabel*>(v->widget()); label && kind == ui::Kind::Label)
             label->setWordWrap(true);
         column->addWidget(v->widget());
+        if (frame || !slot.parts.empty())
+            slot.parts.push_back(v);
+        if (frame)
+            slotEnd = column->count();
         ++i;
     }
+    closeSlot(children.size());
     if (host == m_surface)
         column->addStretch(1);
+}
+
+bool FormWindow::holdPlaces()
+{
+    bool changed = false;
+    for (Slot& slot : m_slots) {
+        const bool needed =
+            std::any_of(slot.after.begin(), slot.after.end(),
+                        [](const WidgetView* v) { return !v->widget()->isHidden(); });
+        const int width = slot.column->contentsRect().width();
+        const int spacing = slot.column->spacing();
+        auto height = [&](QWidget* w) {
+            return (w->hasHeightForWidth() && width > 0 ? w->heightForWidth(width)
+                                                        : w->sizeHint().height()) +
+                   spacing;
+        };
+        int used = 0;
+        int largest = 0;
+        for (const WidgetView* v : slot.parts) {
+            if (!v->widget()->isHidden())
+                used += height(v->widget());
+            if (v->control().kind() == ui::Kind::Frame)
+                largest = std::max(largest, height(v->widget()));
+        }
+        // The slot is as tall as the tallest of its frames, or as all that ever showed at once.
+        slot.height = needed ? std::max({slot.height, largest, used}) : 0;
+        const int rest = std::max(0, slot.height - used);
+        if (slot.spacer->sizeHint().height() != rest) {
+            slot.spacer->changeSize(0, rest, QSizePolicy::Minimum, QSizePolicy::Fixed);
+            slot.column->invalidate();
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 void FormWindow::fitCanvases()
@@ -284,6 +343,20 @@ void FormWindow::fitCanvases()
     }
 }
 
+void FormWindow::drawTile()
+{
+    const ui::Image* source = m_form.background();
+    const std::uint64_t revision = source ? source->revision() + 1 : 0;
+    if (source == m_tileSource && revision == m_tileDrawn)
+        return;
+    m_tileSource = source;
+    m_tileDrawn = revision;
+    m_surface->setTile(
+        !source || source->picture().empty()
+            ? QPixmap()
+            : m_pictures.tile(source->picture(), source->pictureWidth(), source->pictureHeight()));
+}
+
 void FormWindow::sync()
 {
     if (m_detached)
@@ -295,15 +368,9 @@ void FormWindow::sync()
         structure |= v->sync();
     for (auto& m : m_menus)
         m->sync();
+    structure |= holdPlaces();
     setWindowTitle(m_form.caption().empty() ? QStringLiteral("Reedlark") : qs(m_form.caption()));
-    if (m_tileSource && m_tileSource->revision() != m_tileDrawn) {
-        m_tileDrawn = m_tileSource->revision();
-        m_surface->setTile(m_tileSource->picture().empty()
-                               ? QPixmap()
-                               : m_pictures.tile(m_tileSource->picture(),
-                                                 m_tileSource->pictureWidth(),
-                                                 m_tileSource->pictureHeight()));
-    }
+    drawTile();
     fitCanvases();
     if (structure)
         m_needsFit = true;
@@ -356,7 +423,9 @@ void FormWindow::fit()
     QSize want = m_surface->sizeHint().expandedTo(m_surface->minimumSize());
     if (!m_menus.empty())
         want.rheight() += menuBar()->sizeHint().height();
-    const QSize avail = screen() ? screen()->availableGeometry().size() * 0.9 : QSize(1600, 1000);
+    // The whole free screen but for the window's title bar and borders.
+    const QSize avail =
+        screen() ? screen()->availableGeometry().size() - QSize(16, 40) : QSize(1264, 984);
     if (want.height() > avail.height())
         want.rwidth() += m_scroll->verticalScrollBar()->sizeHint().width();
     want = want.boundedTo(avail).expandedTo(QSize(260, 120));

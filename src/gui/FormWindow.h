@@ -7,7 +7,9 @@
 #include <memory>
 #include <vector>
 
+class QBoxLayout;
 class QLabel;
+class QSpacerItem;
 class QMenu;
 class QPushButton;
 class QScrollArea;
@@ -75,6 +77,9 @@ private:
     void build();
     void buildMenus();
     void layOut(QWidget* host, const std::vector<WidgetView*>& children);
+    void drawTile();
+    // Sizes the places kept for frames that take turns; true when one changed.
+    bool holdPlaces();
     void fitCanvases();
     void fit();
     void drawFault();
@@ -101,6 +106,15 @@ private:
     std::vector<std::unique_ptr<MenuView>> m_menus;
     std::map<const ui::Control*, WidgetView*> m_viewOf;
     std::map<const ui::Control*, MenuView*> m_menuOf;
+    // A place in a container's column shared by frames that take turns.
+    struct Slot {
+        std::vector<WidgetView*> parts;  // the frames, and hidden controls between them
+        std::vector<WidgetView*> after;  // what follows in the container
+        QBoxLayout* column = nullptr;
+        QSpacerItem* spacer = nullptr;  // what the shown parts leave of the place
+        int height = 0;
+    };
+    std::vector<Slot> m_slots;
     // Containers whose children sit where the model places them.
     std::vector<std::pair<QWidget*, std::vector<WidgetView*>>> m_canvases;
 };

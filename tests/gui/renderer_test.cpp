@@ -35,7 +35,10 @@ namespace {
 // A screen with a control of each kind, frames nested two deep, a menu with a submenu and
 // a grid; every event is written to the log.
 struct TestScreen : ui::Form {
-    explicit TestScreen(ui::Environment& env) : ui::Form(env, "frmTest", "Test Screen") {}
+    explicit TestScreen(ui::Environment& env) : ui::Form(env, "frmTest", "Test Screen")
+    {
+        setBackground(imgTile);
+    }
 
     ui::Menu mnuFiles{*this, "mnuFiles", nullptr, "Files"};
     ui::Menu mnuNew{*this, "mnuNew", &mnuFiles, "New"};
@@ -43,7 +46,7 @@ struct TestScreen : ui::Form {
     ui::Menu mnuSetup{*this, "mnuSetup", nullptr, "Set Up"};
     ui::Menu mnuLists{*this, "mnuLists", &mnuSetup, "Reference Files"};
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};
-    ui::Image Image1{*this, "Image1"};
+    ui::Image imgTile{*this, "imgTile"};
 
     ui::Frame framePage{*this, "framePage", nullptr, "Logon"};
     ui::Label lblName{*this, "lblName", &framePage, "User Name"};
@@ -562,7 +565,7 @@ TEST(PlacedLayout, PositionsInTwipsAreHonoured)
     EXPECT_EQ(w->widgetFor(s.txt)->pos(), QPoint(20, 20));
 }
 
-TEST(Tiling, Image1IsTiledOverTheBackground)
+TEST(Tiling, TheScreensBackgroundPictureIsTiled)
 {
     test::TempDir dir;
     QImage picture(12, 12, QImage::Format_RGB32);
@@ -576,17 +579,17 @@ TEST(Tiling, Image1IsTiledOverTheBackground)
     gui::FormWindow* w = renderer.attach(s);
     renderer.sync();
     EXPECT_TRUE(w->surface()->tile().isNull());
-    EXPECT_EQ(w->widgetFor(s.Image1), nullptr);  // the tile source is not a control to see
+    EXPECT_EQ(w->widgetFor(s.imgTile), nullptr);  // the tile source is not a control to see
 
     // Found whatever the letter case, in the program's own path form.
-    s.Image1.setPicture("c:\\reedlark\\reeds.png", 24, 24);
+    s.imgTile.setPicture("c:\\reedlark\\reeds.png", 24, 24);
     renderer.sync();
     EXPECT_EQ(w->surface()->tile().size(), QSize(24, 24));
     // Washed out: lighter than the picture itself.
     EXPECT_GT(QColor(w->surface()->tile().toImage().pixel(5, 5)).lightness(),
               QColor(Qt::darkGreen).lightness() + 100);
 
-    s.Image1.setPicture("nowhere.bmp", 96, 96);
+    s.imgTile.setPicture("nowhere.bmp", 96, 96);
     renderer.sync();
     EXPECT_EQ(w->surface()->tile().size(), QSize(96, 96));
 }
