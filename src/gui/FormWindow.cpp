@@ -27,12 +27,42 @@ void Surface::setTile(const QPixmap& tile)
     update();
 }
 
+std::vector<QRect> Surface::panels() const
+{
+    constexpr int room = 8;
+    std::vector<QRect> rects;
+    for (QObject* o : children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || !w->isVisible())
+            continue;
+        rects.push_back(qobject_cast<QGroupBox*>(w)
+                            ? w->geometry()
+                            : w->geometry().adjusted(-room, -room / 2, room, room / 2));
+    }
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < rects.size() && !joined; ++i)
+            for (std::size_t j = i + 1; j < rects.size() && !joined; ++j)
+                if (rects[i].intersects(rects[j])) {
+                    rects[i] |= rects[j];
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                }
+    }
+    return rects;
+}
+
 void Surface::paintEvent(QPaintEvent*)
 {
     if (m_tile.isNull())
         return;
     QPainter p(this);
     p.drawTiledPixmap(rect(), m_tile);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(0, 0, 0, 28));
+    p.setBrush(palette().color(QPalette::Window));
+    for (const QRect& r : panels())
+        p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
 }
 
 FormWindow::FormWindow(ui::Form& form, const Pictures& pictures)
@@ -198,8 +228,11 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
     // Rows of a caption beside its box or value share their columns; a grid or list that spans
     // the width stands between such blocks, so it never widens the caption column.
     auto* column = new QVBoxLayout(host);
-    if (host == m_surface)
-        column->setContentsMargins(14, 12, 14, 12);
+    if (host == m_surface) {
+        column->setContentsMargins(20, 16, 20, 16);  // the tile shows around the panels
+        m_hold = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        column->addSpacerItem(m_hold);
+    }
     column->setSpacing(6);
     QGridLayout* pairs = nullptr;
     int row = 0;
@@ -338,7 +371,7 @@ void FormWindow::fitCanvases()
         for (WidgetView* v : children)
             if (!v->widget()->isHidden())
                 box |= v->widget()->geometry();
-        const int margin = host == m_surface ? 12 : 8;
+        const int margin = host == m_surface ? 16 : 8;
         host->setMinimumSize(box.right() + 1 + margin, box.bottom() + 1 + margin);
     }
 }
@@ -363,6 +396,9 @@ void FormWindow::sync()
         return;
     if (!m_built)
         build();
+    // Where the control the person is on stands now, to keep it there.
+    QWidget* held = m_form.focused() ? widgetFor(*m_form.focused()) : nullptr;
+    const int heldAt = held && held->isVisible() ? held->mapTo(m_surface, QPoint()).y() : -1;
     bool structure = false;
     for (auto& v : m_views)
         structure |= v->sync();
@@ -376,6 +412,8 @@ void FormWindow::sync()
         m_needsFit = true;
     if (m_shown && m_needsFit)
         fit();
+    if (structure)
+        keepInPlace(held, heldAt);
     drawFault();
     if (m_form.focused() != m_focus) {
         m_focus = m_form.focused();
@@ -430,6 +468,32 @@ void FormWindow::fit()
         want.rwidth() += m_scroll->verticalScrollBar()->sizeHint().width();
     want = want.boundedTo(avail).expandedTo(QSize(260, 120));
     resize(want);
+}
+
+void FormWindow::settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (QLayout* l = m_surface->layout())
+        l->activate();
+}
+
+void FormWindow::keepInPlace(QWidget* held, int heldAt)
+{
+    if (!m_hold)
+        return;
+    // Room above the flow makes up for what went from above the control; it goes when the
+    // control does, or as what comes above it takes its place.
+    int room = 0;
+    if (m_shown && heldAt >= 0 && held->isVisible()) {
+        m_hold->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        m_surface->layout()->invalidate();
+        settle();
+        room = std::max(0, heldAt - held->mapTo(m_surface, QPoint()).y());
+    }
+    m_hold->changeSize(0, room, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_surface->layout()->invalidate();
+    settle();
 }
 
 void FormWindow::drawFault()

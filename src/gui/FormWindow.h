@@ -28,12 +28,16 @@ class MenuView;
 class Pictures;
 class WidgetView;
 
-// The window's drawing surface: the screen's tile picture over the whole area.
+// The window's drawing surface: the screen's tile picture in its margins and between its
+// frames; its controls stand on plain panels, so that text is read against one colour.
 class Surface : public QWidget {
 public:
     using QWidget::QWidget;
     void setTile(const QPixmap& tile);
     const QPixmap& tile() const { return m_tile; }
+    // The plain panels under the shown controls: each frame, and the controls around it with
+    // a little room, joined where they touch.
+    std::vector<QRect> panels() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -82,6 +86,10 @@ private:
     bool holdPlaces();
     void fitCanvases();
     void fit();
+    // Lays the window out now rather than when the event loop comes round.
+    void settle();
+    // Keeps the widget the person is on where it stood before the model changed.
+    void keepInPlace(QWidget* held, int heldAt);
     void drawFault();
     void placeFault();
 
@@ -115,6 +123,7 @@ private:
         int height = 0;
     };
     std::vector<Slot> m_slots;
+    QSpacerItem* m_hold = nullptr;  // room above the screen's flow, see keepInPlace()
     // Containers whose children sit where the model places them.
     std::vector<std::pair<QWidget*, std::vector<WidgetView*>>> m_canvases;
 };

@@ -404,6 +404,23 @@ TEST_F(Renderer, GridClicksAndKeysGoToTheGrid)
     EXPECT_EQ(table->item(1, 2)->background().color(), QColor(255, 0, 0));
 }
 
+TEST_F(Renderer, GridColumnsShowTheirValuesWhole)
+{
+    auto* table = widget<QTableWidget>(screen.grdResults);
+    const QString longest(200, 'W');
+    screen.grdResults.setTextMatrix(1, 0, "RB-RIV-002");  // a column of 300 twips
+    screen.grdResults.setTextMatrix(2, 2, longest.toStdString());
+    renderer.sync();
+    EXPECT_GT(table->columnWidth(0), table->fontMetrics().horizontalAdvance("RB-RIV-002"));
+    EXPECT_EQ(table->item(1, 0)->toolTip(), "");
+    EXPECT_EQ(table->columnWidth(1), 100);  // wide enough already: the screen's width stays
+    EXPECT_TRUE(table->isColumnHidden(3));
+    // A value too long for any column is cut, and shown whole as the cell's tooltip.
+    EXPECT_LT(table->columnWidth(2), table->fontMetrics().horizontalAdvance(longest));
+    EXPECT_EQ(table->item(2, 2)->toolTip(), longest);
+    EXPECT_EQ(table->item(0, 2)->toolTip(), "");
+}
+
 TEST_F(Renderer, MenusFollowTheModelAndFireOnOpening)
 {
     QAction* setup = window->actionFor(screen.mnuSetup);
@@ -588,6 +605,13 @@ TEST(Tiling, TheScreensBackgroundPictureIsTiled)
     // Washed out: lighter than the picture itself.
     EXPECT_GT(QColor(w->surface()->tile().toImage().pixel(5, 5)).lightness(),
               QColor(Qt::darkGreen).lightness() + 100);
+    // It shows in the window's margin; text stands on a plain panel.
+    QApplication::processEvents();
+    const QImage shot = w->surface()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(2, 2)), QColor(w->surface()->tile().toImage().pixel(2, 2)));
+    const QRect label = w->widgetFor(s.lblKind)->geometry();
+    EXPECT_EQ(QColor(shot.pixel(label.left() - 3, label.center().y())),
+              w->surface()->palette().color(QPalette::Window));
 
     s.imgTile.setPicture("nowhere.bmp", 96, 96);
     renderer.sync();

@@ -116,7 +116,14 @@ protected:
     // Logon and Files > New > Batch Format, as a person does them in the start window.
     void logOnForANewBatchFile()
     {
+        // What the click shows does not move the box under the pointer.
+        auto connectAt = [this] {
+            QWidget* box = hand.widget(logon.chkHalvenConnect);
+            return box->mapTo(box->window(), QPoint());
+        };
+        const QPoint before = connectAt();
         hand.click(logon.chkHalvenConnect);
+        EXPECT_EQ(connectAt(), before);
         hand.click(logon.cmdHalvenContinue);
         hand.type(logon.txtOracleID, db->user());
         hand.type(logon.txtOraclePassWord, db->password());
