@@ -227,11 +227,18 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
 
     // Rows of a caption beside its box or value share their columns; a grid or list that spans
     // the width stands between such blocks, so it never widens the caption column.
-    auto* column = new QVBoxLayout(host);
+    QVBoxLayout* column = nullptr;
     if (host == m_surface) {
-        column->setContentsMargins(20, 16, 20, 16);  // the tile shows around the panels
+        // The screen flows down one column, and on into more where it would outgrow the screen.
+        m_columns = new QHBoxLayout(host);
+        m_columns->setContentsMargins(20, 16, 20, 16);  // the tile shows around the panels
+        m_columns->setSpacing(16);
+        column = new QVBoxLayout;
+        m_columns->addLayout(column);
         m_hold = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
         column->addSpacerItem(m_hold);
+    } else {
+        column = new QVBoxLayout(host);
     }
     column->setSpacing(6);
     QGridLayout* pairs = nullptr;
@@ -352,9 +359,12 @@ bool FormWindow::holdPlaces()
             if (v->control().kind() == ui::Kind::Frame)
                 largest = std::max(largest, height(v->widget()));
         }
-        // The slot is as tall as the tallest of its frames, or as all that ever showed at once.
-        slot.height = needed ? std::max({slot.height, largest, used}) : 0;
-        const int rest = std::max(0, slot.height - used);
+        // The slot is as tall as the tallest of its frames, or as all that ever showed at once
+        // (counted once the window is laid out).
+        const int tall = needed ? std::max({width > 0 ? slot.height : 0, largest, used}) : 0;
+        if (width > 0)
+            slot.height = tall;
+        const int rest = std::max(0, tall - used);
         if (slot.spacer->sizeHint().height() != rest) {
             slot.spacer->changeSize(0, rest, QSizePolicy::Minimum, QSizePolicy::Fixed);
             slot.column->invalidate();
@@ -436,6 +446,10 @@ bool FormWindow::applyVisibility(bool show)
             move(current->geometry().center() - QPoint(width() / 2, height() / 2));
         m_everShown = true;
         QMainWindow::show();
+        // Laid out at its real width, wrapped text and kept places may need another size.
+        settle();
+        holdPlaces();
+        fit();
         raise();
         activateWindow();
         if (QWidget* w = m_focus ? widgetFor(*m_focus) : nullptr)
@@ -455,19 +469,95 @@ void FormWindow::fit()
         return;
     }
     // Let the frames take in what just changed inside them (a grid that got its rows).
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (QLayout* l = m_surface->layout())
-        l->activate();
-    QSize want = m_surface->sizeHint().expandedTo(m_surface->minimumSize());
-    if (!m_menus.empty())
-        want.rheight() += menuBar()->sizeHint().height();
+    settle();
     // The whole free screen but for the window's title bar and borders.
     const QSize avail =
         screen() ? screen()->availableGeometry().size() - QSize(16, 40) : QSize(1264, 984);
+    const int menus = m_menus.empty() ? 0 : menuBar()->sizeHint().height();
+    if (flowColumns(avail.height() - menus - 40))
+        settle();
+    QSize want = m_surface->sizeHint().expandedTo(m_surface->minimumSize());
+    if (m_surface->hasHeightForWidth())  // wrapped text is as tall as the width makes it
+        want.setHeight(std::max(want.height(), m_surface->heightForWidth(want.width())));
+    want.rheight() += menus;
     if (want.height() > avail.height())
         want.rwidth() += m_scroll->verticalScrollBar()->sizeHint().width();
     want = want.boundedTo(avail).expandedTo(QSize(260, 120));
     resize(want);
+}
+
+bool FormWindow::flowColumns(int height)
+{
+    if (!m_columns)
+        return false;
+    // The blocks of the flow in their order, and the column each stands in.
+    struct Block {
+        QWidget* widget;
+        QLayout* layout;
+        int column;
+    };
+    std::vector<Block> blocks;
+    for (int c = 0; c < m_columns->count(); ++c) {
+        QLayout* column = m_columns->itemAt(c)->layout();
+        for (int i = 0; i < column->count(); ++i)
+            if (QLayoutItem* item = column->itemAt(i); !item->spacerItem())
+                blocks.push_back({item->widget(), item->layout(), c});
+    }
+    const int width = m_columns->itemAt(0)->geometry().width();
+    auto heightOf = [width](const auto& item) {
+        const int w = std::max(width, item.sizeHint().width());
+        return item.hasHeightForWidth() ? item.heightForWidth(w) : item.sizeHint().height();
+    };
+    // A block goes on down its column while there is room, else heads the next one.
+    std::vector<int> columnOf;
+    int column = 0;
+    int used = m_hold->sizeHint().height();
+    bool same = true;
+    for (const Block& b : blocks) {
+        int h = 0;
+        if (b.widget && !b.widget->isHidden())
+            h = heightOf(*b.widget) + 6;
+        else if (b.layout && !b.layout->isEmpty())
+            h = heightOf(*b.layout) + 6;
+        if (h > 0 && used > 0 && used + h > height) {
+            ++column;
+            used = 0;
+        }
+        used += h;
+        columnOf.push_back(column);
+        same = same && b.column == column;
+    }
+    if (same)
+        return false;
+
+    // Lay the blocks out again in their new columns.
+    std::vector<QVBoxLayout*> columns;
+    while (m_columns->count() > 0) {
+        QLayoutItem* holder = m_columns->takeAt(0);
+        QLayout* old = holder->layout();
+        while (old->count() > 0) {
+            QLayoutItem* item = old->takeAt(0);
+            if (item != m_hold && !item->layout())
+                delete item;  // a widget's place or the stretch; the widget itself stays
+        }
+        delete old;
+    }
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        while (static_cast<int>(columns.size()) <= columnOf[i]) {
+            columns.push_back(new QVBoxLayout);
+            columns.back()->setSpacing(6);
+            m_columns->addLayout(columns.back());
+            if (columns.size() == 1)
+                columns.back()->addSpacerItem(m_hold);
+        }
+        if (blocks[i].widget)
+            columns[static_cast<std::size_t>(columnOf[i])]->addWidget(blocks[i].widget);
+        else
+            columns[static_cast<std::size_t>(columnOf[i])]->addLayout(blocks[i].layout);
+    }
+    for (QVBoxLayout* c : columns)
+        c->addStretch(1);
+    return true;
 }
 
 void FormWindow::settle()

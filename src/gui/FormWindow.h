@@ -8,6 +8,7 @@
 #include <vector>
 
 class QBoxLayout;
+class QHBoxLayout;
 class QLabel;
 class QSpacerItem;
 class QMenu;
@@ -86,6 +87,9 @@ private:
     bool holdPlaces();
     void fitCanvases();
     void fit();
+    // Spreads the screen's flow over as many columns as keep it within the height; true when
+    // a block changed column.
+    bool flowColumns(int height);
     // Lays the window out now rather than when the event loop comes round.
     void settle();
     // Keeps the widget the person is on where it stood before the model changed.
@@ -123,7 +127,8 @@ private:
         int height = 0;
     };
     std::vector<Slot> m_slots;
-    QSpacerItem* m_hold = nullptr;  // room above the screen's flow, see keepInPlace()
+    QHBoxLayout* m_columns = nullptr;  // the screen's flow, column by column
+    QSpacerItem* m_hold = nullptr;     // room above the screen's flow, see keepInPlace()
     // Containers whose children sit where the model places them.
     std::vector<std::pair<QWidget*, std::vector<WidgetView*>>> m_canvases;
 };

@@ -107,6 +107,7 @@ TEST_F(RoadPictures, ConnectedBatchFileScreensAreDrawnWithTheirData)
     u.pick(act.lstMedium, "Water");
     shoot(act, "5-activity");
     u.click(act.cmdOK);
+    shoot(act, "5b-activity-date");
     u.pickDate(act.calActivity, base::Date{2024, 4, 16});
     u.click(act.cmdActDateTimeNext);
     shoot(t.program.frmProject(), "6-projects");

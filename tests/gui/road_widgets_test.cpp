@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QListWidget>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTest>
 
+#include "WindowChecks.h"
 #include "base/Text.h"
 #include "context/AllScreens.h"
 #include "gui/FormWindow.h"
@@ -25,6 +27,13 @@ public:
         gui::FormWindow* w = m_renderer.window(c.form());
         EXPECT_NE(w, nullptr) << c.form().name();
         EXPECT_TRUE(w && w->isVisible()) << c.form().name() << " is not shown";
+        // Every window met on the way fits the screen and shows its values whole.
+        if (w && w->isVisible()) {
+            QApplication::processEvents();
+            guitest::expectFitsTheScreen(
+                w, QString::fromStdString(c.form().name() + " before " + c.name()));
+            guitest::expectWholeCells(w, QString::fromStdString(c.form().name()));
+        }
         return *w;
     }
     QWidget* widget(const ui::Control& c)
