@@ -229,14 +229,18 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
     // the width stands between such blocks, so it never widens the caption column.
     QVBoxLayout* column = nullptr;
     if (host == m_surface) {
-        // The screen flows down one column, and on into more where it would outgrow the screen.
-        m_columns = new QHBoxLayout(host);
-        m_columns->setContentsMargins(20, 16, 20, 16);  // the tile shows around the panels
+        // The screen flows down one column, and on into more where it would outgrow the screen;
+        // room above them all keeps the control the person is on in its place.
+        auto* outer = new QVBoxLayout(host);
+        outer->setContentsMargins(20, 16, 20, 16);  // the tile shows around the panels
+        outer->setSpacing(0);
+        m_hold = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        outer->addSpacerItem(m_hold);
+        m_columns = new QHBoxLayout;
         m_columns->setSpacing(16);
+        outer->addLayout(m_columns, 1);
         column = new QVBoxLayout;
         m_columns->addLayout(column);
-        m_hold = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
-        column->addSpacerItem(m_hold);
     } else {
         column = new QVBoxLayout(host);
     }
@@ -511,7 +515,7 @@ bool FormWindow::flowColumns(int height)
     // A block goes on down its column while there is room, else heads the next one.
     std::vector<int> columnOf;
     int column = 0;
-    int used = m_hold->sizeHint().height();
+    int used = 0;
     bool same = true;
     for (const Block& b : blocks) {
         int h = 0;
@@ -537,7 +541,7 @@ bool FormWindow::flowColumns(int height)
         QLayout* old = holder->layout();
         while (old->count() > 0) {
             QLayoutItem* item = old->takeAt(0);
-            if (item != m_hold && !item->layout())
+            if (!item->layout())
                 delete item;  // a widget's place or the stretch; the widget itself stays
         }
         delete old;
@@ -547,8 +551,6 @@ bool FormWindow::flowColumns(int height)
             columns.push_back(new QVBoxLayout);
             columns.back()->setSpacing(6);
             m_columns->addLayout(columns.back());
-            if (columns.size() == 1)
-                columns.back()->addSpacerItem(m_hold);
         }
         if (blocks[i].widget)
             columns[static_cast<std::size_t>(columnOf[i])]->addWidget(blocks[i].widget);
