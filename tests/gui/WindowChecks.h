@@ -51,12 +51,7 @@ inline void expectFitsTheScreen(QMainWindow* window, const QString& where)
     if (auto* scroll = qobject_cast<QScrollArea*>(window->centralWidget())) {
         EXPECT_FALSE(scroll->verticalScrollBar()->isVisible())
             << where.toStdString() << " scrolls down: " << scroll->widget()->height() << " in "
-            << scroll->viewport()->height() << " window " << window->width() << "x"
-            << window->height() << " hint " << scroll->widget()->sizeHint().width() << "x"
-            << scroll->widget()->sizeHint().height() << " min "
-            << scroll->widget()->minimumSizeHint().width() << "x"
-            << scroll->widget()->minimumSizeHint().height() << " hfw "
-            << scroll->widget()->heightForWidth(scroll->widget()->sizeHint().width());
+            << scroll->viewport()->height();
         EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
             << where.toStdString() << " scrolls across";
     }

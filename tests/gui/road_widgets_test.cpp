@@ -30,9 +30,9 @@ public:
         // Every window met on the way fits the screen and shows its values whole.
         if (w && w->isVisible()) {
             QApplication::processEvents();
-            guitest::expectFitsTheScreen(
-                w, QString::fromStdString(c.form().name() + " before " + c.name()));
-            guitest::expectWholeCells(w, QString::fromStdString(c.form().name()));
+            const QString where = QString::fromStdString(c.form().name() + " at " + c.name());
+            guitest::expectFitsTheScreen(w, where);
+            guitest::expectWholeCells(w, where);
         }
         return *w;
     }
