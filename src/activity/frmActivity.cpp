@@ -37,6 +37,7 @@ frmActivity::frmActivity(Program& program) : Screen(program, "frmActivity", "Add
     mnuFileInfo.Click = [this] { showFileInfo(this->program); };
     mnuHelp.Click = [this] { openHelp(this->program); };
     Image1.setPicture("tile", 96, 96);
+    setBackground(Image1);
 
     txtNewActivity.Change = [this] { txtNewActivity_Change(); };
     optField.Click = [this] { optField_Click(); };

@@ -60,6 +60,7 @@ frmProject::frmProject(Program& program)
     mnuFileInfo.Click = [this] { showFileInfo(this->program); };
     mnuHelp.Click = [this] { openHelp(this->program); };
     Image1.setPicture("tile", 96, 96);
+    setBackground(Image1);
     lstProjects.Click = [this] { lstProjects_Click(); };
     lstSelectedProjects.Click = [this] { lstSelectedProjects_Click(); };
     cmdProjectClear.Click = [this] { cmdProjectClear_Click(); };

@@ -22,6 +22,7 @@ const char* const kWorkingFolders[] = {
 frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
 {
     Image1.setPicture("tile", 96, 96);
+    setBackground(Image1);
     Picture1.setPicture("reedlark", 400, 300);
 
     setShown({&lblWarning,        &lblNotConnectedWarning,

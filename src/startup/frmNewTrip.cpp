@@ -11,6 +11,7 @@ namespace rl {
 frmNewTrip::frmNewTrip(Program& program) : Screen(program, "frmNewTrip", "Creating New Trip")
 {
     Image1.setPicture("tile", 96, 96);
+    setBackground(Image1);
     lstTripProjects.setSorted(true);
     lstSelectedTripProjects.setSorted(true);
     // The grid only holds the query's rows; the person picks from the list beside it, which

@@ -113,6 +113,7 @@ frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Sta
     mnuFileInfo.Click = [this] { showFileInfo(this->program); };
     mnuHelp.Click = [this] { openHelp(this->program); };
     Image1.setPicture("tile", 96, 96);
+    setBackground(Image1);
     cmdNo.Click = [this] { cmdNo_Click(); };
     cmdYes.Click = [this] { cmdYes_Click(); };
     cmdDatabaseErrorOK.Click = [this] { cmdDatabaseErrorOK_Click(); };
