@@ -3,9 +3,11 @@
 #include "chargroups/frmCharacteristicGroup.h"
 
 #include "chargroups/GroupQueries.h"
+#include "common/HalvenQuery.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
-#include "startup/Services.h"
 
 namespace rl {
 
@@ -107,15 +109,8 @@ std::string frmCharacteristicGroup::listGroups(const std::string& sql,
 {
     ui::ListBox& list = habitat ? lstHabitat : lstGroups;
     list.clear();
-    AdodcCharacteristicGroups.setConnectionString("DSN=halven");
-    AdodcCharacteristicGroups.setUserName(program.frmLogon().txtOracleID.text());
-    AdodcCharacteristicGroups.setPassword(program.frmLogon().txtOraclePassWord.text());
-    AdodcCharacteristicGroups.setRecordSource(sql, values);
-    try {
-        AdodcCharacteristicGroups.refresh();
-    } catch (const base::DatabaseError& e) {
-        return databaseMessage(e);
-    }
+    if (const auto error = runQuery(program, AdodcCharacteristicGroups, sql, values))
+        return *error;
     // The grid shows one empty row for an empty result: count the rows the query found.
     const int rows = static_cast<int>(AdodcCharacteristicGroups.recordset().rows.size());
     const ui::BoundGrid& grid = MSHFlexCharacteristicGroups;

@@ -2,6 +2,7 @@
 #include "activity/ActivityLists.h"
 #include "activity/frmProject.h"
 #include "base/Text.h"
+#include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 
