@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
+#include <filesystem>
 #include <map>
 
 #include "WindowChecks.h"
@@ -247,6 +248,41 @@ TEST_F(RoadPictures, ResultTypeGroupAndResultScreensAreDrawn)
     shoot(groups, "g5-group-contents");
     u.click(groups.cmdNext);
     shoot(t.program.frmDataEntry(), "g6-result-rows");
+}
+
+// Stand-alone, the organization's group files are offered and a picked file is compared with
+// the activity.
+TEST_F(RoadPictures, StandAloneGroupFilesAreDrawn)
+{
+    logon.chkStandAlone.setValue(1);
+    logon.chkBatch.setValue(1);
+    t.program.frmStandAlone().lblOrganizationSelect.setCaption("REEDBAY");
+    const std::string folder = "c:\\reedlark\\import\\REEDBAY\\characteristics\\";
+    std::filesystem::create_directories(t.path(folder));
+    auto line = [](const std::string& row, const std::string& name, const std::string& units,
+                   const std::string& medium) {
+        return base::padRight("PH01", 9) + base::padRight(row, 20) + base::padRight(name, 80) +
+               base::padRight(units, 33) + base::padRight("Field Msr/Obs", 13) +
+               base::padRight(medium, 20) + "Field kit\r\n";
+    };
+    test::writeBytes(
+        t.path(folder + "PH01.txt"),
+        line("PH", "pH", "None", "Water") + line("WT", "Temperature, water", "deg C", "Water"));
+    test::writeBytes(t.path(folder + "SED1.txt"), line("ST", "Sediment temp", "deg C", "Sediment"));
+    auto& act = t.program.frmActivity();
+    act.optField.setValue(true);
+    act.lblActivityType.setCaption("Field Measurement/Observation");
+    rl::frmCharacteristicGroup& groups = t.program.frmCharacteristicGroup();
+    groups.lblNeedActivityType.setCaption("Field Msr/Obs");
+    groups.lblNeedActivityMedium.setCaption("Water");
+    rl::frmResult& result = t.program.frmResult();
+    result.chkField.setValue(1);
+    result.show();
+    u.click(result.cmdContinue);
+    u.pick(groups.fileImported, "SED1.txt");
+    shoot(groups, "g7-group-file-not-fitting");
+    u.pick(groups.fileImported, "PH01.txt");
+    shoot(groups, "g8-group-file-fitting");
 }
 
 }  // namespace
