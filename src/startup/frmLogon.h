@@ -185,6 +185,7 @@ private:
     void chkHalvenConnect_Click();
     void chkStandAlone_Click();
     void cmdHalvenContinue_Click();
+    // What opening Files and its New stand for, done when one of their items is chosen.
     void mnuFiles_Click();
     void mnuNewFile_Click();
     void mnuReferenceLists_Click();
@@ -250,6 +251,10 @@ private:
     void cmdTripNext_Click();
     // Asks for the trip's projects on the visit screen; false (with the message) on failure.
     bool queryTripProjects(const std::string& organization, const std::string& tripNumber);
+
+    // The folder of the file that the delete question names, fixed when that file is picked:
+    // menus opened in between must not send the deletion elsewhere.
+    std::string m_deleteFolder;
 
     // The logon credentials, as every query of connected work uses them.
     void connect(ui::DataControl& data, const std::string& connection);

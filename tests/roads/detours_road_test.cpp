@@ -19,7 +19,10 @@ protected:
         startConnected();
     }
 
-    void put(const std::string& path, const std::string& bytes) { writeBytes(tp->path(path), bytes); }
+    void put(const std::string& path, const std::string& bytes)
+    {
+        writeBytes(tp->path(path), bytes);
+    }
 
     void pick(ui::BoundGrid& grid, const std::string& id)
     {
@@ -116,20 +119,22 @@ TEST_P(Detours, OpeningAMenuKeepsTheTripOptions)
     EXPECT_EQ(trip.lstTripProjects.listCount(), 5);
 }
 
-TEST_P(Detours, OpeningAMenuKeepsTheKavWayOnAndChoosingAnItemStartsAfresh)
+TEST_P(Detours, ChoosingAFilesItemStartsAfreshWhileOpeningAMenuKeepsTheKavWayOn)
 {
     auto& l = logon();
-    newFile(l.mnuNewKAV, "menus");
+    newFile(l.mnuNewKAV, "first");
+    pickOrganization();
+    // Choosing an item of Files starts from no organization and no file information.
+    user().openMenu(l.mnuKAV);
+    EXPECT_EQ(l.lblOrganizationSelect.caption(), "");
+    EXPECT_EQ(program().frmFileType().lblFileName.caption(), "");
+
+    newFile(l.mnuNewKAV, "second");
     pickOrganization();
     user().openMenu(l.mnuFiles);
     user().click(l.cmdKavContinue);
     ASSERT_TRUE(start().visible());
     EXPECT_EQ(start().MSHFlexProjects.rows(), 5);
-
-    // Choosing an item of Files starts from no organization and no file information.
-    user().openMenu(l.mnuBatch);
-    EXPECT_EQ(l.lblOrganizationSelect.caption(), "");
-    EXPECT_EQ(program().frmFileType().lblFileName.caption(), "");
 }
 
 TEST_P(Detours, AddToFileForgetsANewTripIdTypedEarlier)
