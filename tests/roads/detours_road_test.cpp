@@ -9,26 +9,11 @@ using Items = std::vector<std::string>;
 
 // Ordinary steps off the straight road, on the demo database: a menu opened and closed, a value
 // typed and left, a step taken back. None of them may change what the screens go on with.
-class Detours : public Road {
+class Detours : public ConnectedRoad {
 protected:
-    void SetUp() override
-    {
-        Road::SetUp();
-        if (IsSkipped())
-            return;
-        startConnected();
-    }
-
     void put(const std::string& path, const std::string& bytes)
     {
         writeBytes(tp->path(path), bytes);
-    }
-
-    void pick(ui::BoundGrid& grid, const std::string& id)
-    {
-        const int row = rowOf(grid, id);
-        ASSERT_GE(row, 0) << id;
-        user().pickRow(grid, row);
     }
 
     // A station and an accepted visit number of a batch file, then "Continue =>".
@@ -45,21 +30,6 @@ protected:
         user().click(s.optChangeDateNo);
         user().click(s.cmdSave);
         ASSERT_TRUE(program().frmActivity().visible());
-    }
-
-    // The activity, typed or already there, as a water measurement, on to the projects screen.
-    void measurementToProjects()
-    {
-        auto& act = program().frmActivity();
-        if (act.txtNewActivity.text().empty())
-            user().type(act.txtNewActivity, "FM-01");
-        user().click(act.optField);
-        user().pick(act.lstActivityCategory, "Routine Msr/Obs");
-        user().pick(act.lstMedium, "Water");
-        user().click(act.cmdOK);
-        user().pickDate(act.calActivity, base::Date{2024, 4, 16});
-        user().click(act.cmdActDateTimeNext);
-        ASSERT_TRUE(program().frmProject().visible());
     }
 };
 
