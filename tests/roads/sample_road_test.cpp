@@ -7,11 +7,11 @@ using Items = std::vector<std::string>;
 
 // A batch file for the demo organization's spring trip, a visit at a river station, and one
 // activity taken through the sample screens as a person does.
-class SampleRoad : public Road {
+class SampleRoad : public ConnectedRoad {
 protected:
     void SetUp() override
     {
-        Road::SetUp();
+        ConnectedRoad::SetUp();
         if (IsSkipped())
             return;
         springVisit("samples", "RB-RIV-002", "2");
