@@ -30,6 +30,8 @@ frmResult::frmResult(Program& program)
     chkIndividual.Click = [this] { chkIndividual_Click(); };
     chkTissue.Click = [this] { chkTissue_Click(); };
 
+    Image1.setPicture("tile", 96, 96);
+    setBackground(Image1);
     lblGroupType.setVisible(false);
     // The biological result pages open from their own steps.
     for (ui::Frame* f : {&frameBiological, &frameBioCondition, &frameBiologicalConditions,

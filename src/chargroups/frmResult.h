@@ -91,6 +91,8 @@ public:
     ui::CheckBox chkSameGroup{*this, "chkSameGroup"};
     ui::CheckBox chkNewGroup{*this, "chkNewGroup"};
 
+    ui::Image Image1{*this, "Image1"};
+
     // A step that could not be done
     ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
     ui::Label lblMessage{*this, "lblMessage", &frameMessage};
