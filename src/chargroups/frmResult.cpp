@@ -38,6 +38,13 @@ frmResult::frmResult(Program& program)
                          &frameCommonClass, &framePcount, &framePhysicalCondition,
                          &frameSexSelection, &frameSingleTaxon, &frameSubjectTaxon})
         f->setVisible(false);
+    // Values other screens hold here, and the biological group inputs, until their pages open.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &lblMedium, &lblIntent, &lblCommunity, &lblCommunityDisplay, &lblBioResultGroup,
+             &txtBioResultGroup, &lblCount, &txtCount, &lblSubjectTaxon, &cmbSubjectTaxon,
+             &lblSpeciesNumber, &txtSpeciesNumber, &lblResultGroupDescription,
+             &txtResultGroupDescription, &chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
+        c->setVisible(false);
     frameMessage.setVisible(false);
     mnuFileInfo.Click = [this] { showFileInfo(this->program); };
     mnuHelp.Click = [this] { openHelp(this->program); };
