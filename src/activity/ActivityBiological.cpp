@@ -2,6 +2,7 @@
 #include "activity/ActivityLists.h"
 #include "activity/Shown.h"
 #include "activity/frmActivity.h"
+#include "common/SubjectTaxonList.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 
@@ -137,15 +138,15 @@ void frmActivity::chooseIntent(Intent intent)
 
 void frmActivity::reloadSubjectTaxa()
 {
-    std::vector<std::string> lines;
+    std::vector<std::string> names;
     try {
-        lines = program.platform().files().readLines(kSpeciesFile);
+        names = taxa::loadSubjectTaxa(program.platform().files());
     } catch (const std::exception&) {
-        // No list yet: the user can still type a taxon.
+        // An unreadable list: the user can still type a taxon.
     }
     while (cmbSubjectTaxon.listCount() > 0)
         cmbSubjectTaxon.removeItem(0);
-    for (const auto& taxon : parseSubjectTaxa(lines))
+    for (const auto& taxon : names)
         cmbSubjectTaxon.addItem(taxon);
 }
 
@@ -218,14 +219,7 @@ void frmActivity::cmdTaxon_Click()
 {
     chkSubjectTaxon.setValue(1);
     hide();
-    frmPreferencesExport& pe = program.frmPreferencesExport();
-    pe.frameSelectOrganization.setVisible(false);
-    pe.lblOrganization.setCaption(program.frmLogon().lblOrganizationSelect.caption());
-    pe.show();
-    pe.optCharacteristicGroups.setEnabled(false);
-    pe.optDataLogger.setEnabled(false);
-    pe.optSampleCollectionProcedures.setEnabled(false);
-    pe.optSpecies.setValue(true);
+    program.frmPreferencesExport().openForSubjectTaxa(false);
 }
 
 void frmActivity::cmdViewBiological_Click()

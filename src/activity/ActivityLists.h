@@ -31,9 +31,4 @@ bool isHabitat(const std::string& category);
 bool isReplicate(const std::string& category);
 bool isSampleCategory(const std::string& category);
 
-// The subject-taxon list file, read as comma-separated fields: a field ends at a comma or the
-// line's end, leading blanks are skipped, and a quoted field loses its quotes.
-std::vector<std::string> parseSubjectTaxa(const std::vector<std::string>& lines);
-inline constexpr const char* kSpeciesFile = "c:\\reedlark\\species.txt";
-
 }  // namespace rl::activity

@@ -200,40 +200,13 @@ void frmLogon::mnuNewFile_Click()
 
 void frmLogon::mnuReferenceLists_Click()
 {
-    auto& exp = program.frmPreferencesExport();
-    // Ask the database first: when it fails, the user stays here with a message.
-    exp.MSHFlexOrganization.setColWidth(0, 1300);
-    exp.MSHFlexOrganization.setColWidth(1, 4000);
-    connect(exp.AdodcOrganization, "DSN=halven");
-    exp.AdodcOrganization.setRecordSource(kOrganizationQuery, kOrganizationQueryParams);
     try {
-        exp.AdodcOrganization.refresh();
+        program.frmPreferencesExport().openForExport();
     } catch (const base::DatabaseError& e) {
         showMessage(databaseMessage(e));
         return;
     }
-
     hide();
-    exp.show();
-    exp.frameSelectOrganization.setVisible(true);
-    exp.lblFileCreated.setCaption("");
-    exp.frameFileCreated.setVisible(false);
-    exp.frameDisplay.setVisible(false);
-    exp.lblSelectedCategory.setCaption("");
-    exp.lstOrganization.clear();
-    exp.lstOrganizationRestore.clear();
-    exp.lblOrganizationDisplay.setVisible(false);
-    exp.lstOrganization.setVisible(true);
-    exp.cmdContinue.setEnabled(false);
-    exp.frameDataLogger.setVisible(false);
-    exp.frameSpecies.setVisible(false);
-    exp.frameCharacteristicGroup.setVisible(false);
-    exp.lstCreatedFiles.clear();
-    exp.lstCreatedFiles.setVisible(false);
-    exp.optSampleCollectionProcedures.setValue(false);
-    exp.optCharacteristicGroups.setValue(false);
-    exp.optDataLogger.setValue(false);
-    exp.optSpecies.setValue(false);
 }
 
 void frmLogon::mnuExit_Click()
