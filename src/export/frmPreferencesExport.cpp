@@ -140,6 +140,7 @@ void frmPreferencesExport::openForSubjectTaxa(bool hideCategory)
     lblOrganization.setCaption(program.frmLogon().lblOrganizationSelect.caption());
     show();
     optCharacteristicGroups.setEnabled(false);
+    optDataLogger.setEnabled(false);
     optSampleCollectionProcedures.setEnabled(false);
     optSpecies.setValue(true);
     frameImportSpecies.setVisible(true);

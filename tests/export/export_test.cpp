@@ -146,7 +146,17 @@ TEST_F(ExportTest, SampleDescriptionListsMatchTheirGoldenFiles)
 {
     openSetUp();
     organization("ABC");
+    // What the window shows while the lists are written.
+    std::vector<std::string> shown;
+    exp().onRepaint = [&] {
+        if (exp().lblWriting.seen())
+            shown.push_back(exp().lblWriting.caption() + (exp().busy() ? " (busy)" : ""));
+    };
     category(&frmPreferencesExport::optSampleCollectionProcedures);
+    EXPECT_NE(std::find(shown.begin(), shown.end(),
+                        "Writing c:\\reedlark\\gear\\gear.txt: 3 lines (busy)"),
+              shown.end());
+    EXPECT_FALSE(exp().lblWriting.seen());
     for (const char* name :
          {"gear.txt", "person.txt", "projects.txt", "choicelist.txt", "lab.txt"}) {
         const std::string path =
