@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,14 @@ private:
     void lstHabitat_Click();
     void WriteCharacteristicGroupFile();
     void WriteHabitatGroupFile();
+    // The group's rows and the path of its file; nothing (the problem told) when it cannot be
+    // written.
+    std::optional<base::ResultSet> readGroup(const std::string& groupId, const char* sql,
+                                             const std::vector<std::string>& params,
+                                             std::string& path);
+    // Writes the group's file (none when `path` is empty) and takes the group off its list.
+    void finishGroup(const std::string& path, const std::vector<std::string>& lines,
+                     ui::ListBox& list, const std::string& groupId);
 
     // Subject-taxon list editor.
     void optSpecies_Click();

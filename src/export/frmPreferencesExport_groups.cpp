@@ -1,4 +1,6 @@
 // Group files: one characteristic group or user-defined habitat group per pick.
+#include <optional>
+
 #include "base/Text.h"
 #include "common/ReferenceListFormat.h"
 #include "context/Program.h"
@@ -108,6 +110,43 @@ void frmPreferencesExport::lstHabitat_Click()
         WriteHabitatGroupFile();
 }
 
+std::optional<base::ResultSet> frmPreferencesExport::readGroup(
+    const std::string& groupId, const char* sql, const std::vector<std::string>& params,
+    std::string& path)
+{
+    if (!reflist::plainName(groupId)) {
+        addProblem("The group ID \"" + groupId +
+                   "\" cannot be used as a file name, so its file was not written.");
+        return std::nullopt;
+    }
+    const std::string folder = ensureSubFolder("characteristics");
+    if (folder.empty())
+        return std::nullopt;
+    program.platform().closeAll();
+    hourglass(true);
+    try {
+        base::ResultSet rs = select(sql, params);
+        path = folder + "\\" + groupId + ".txt";
+        return rs;
+    } catch (const base::DatabaseError& e) {
+        addProblem(databaseMessage(e) + " The file of group " + groupId + " was not written.");
+        return std::nullopt;
+    }
+}
+
+void frmPreferencesExport::finishGroup(const std::string& path,
+                                       const std::vector<std::string>& lines, ui::ListBox& list,
+                                       const std::string& groupId)
+{
+    if (!path.empty() && writeList(path, lines)) {
+        frameFileCreated.setVisible(true);
+        lblFileCreated.setCaption(path);
+        removeItem(list, groupId);
+    }
+    hourglass(false);
+    showProblems();
+}
+
 void frmPreferencesExport::WriteCharacteristicGroupFile()
 {
     m_problems.clear();
@@ -117,32 +156,11 @@ void frmPreferencesExport::WriteCharacteristicGroupFile()
     MSFlexSave.setRows(0);
     const std::string groupId = groupIdOf(lstCharacteristicGroups.text());
     lblCharacteristicGroup.setCaption(groupId);
-    if (!reflist::plainName(groupId)) {
-        addProblem("The group ID \"" + groupId +
-                   "\" cannot be used as a file name, so its file was not written.");
-        showProblems();
-        return;
-    }
-    const std::string folder = ensureSubFolder("characteristics");
-    if (folder.empty()) {
-        showProblems();
-        return;
-    }
-    program.platform().closeAll();
-    hourglass(true);
     const std::string org = organizationId();
-    base::ResultSet rs;
-    try {
-        rs = select(kGroupFileQuery, {groupId, org});
-    } catch (const base::DatabaseError& e) {
-        addProblem(databaseMessage(e) + " The file of group " + groupId + " was not written.");
-        hourglass(false);
-        showProblems();
-        return;
-    }
-    const std::string path = folder + "\\" + groupId + ".txt";
+    std::string path;
+    const auto rs = readGroup(groupId, kGroupFileQuery, {groupId, org}, path);
     std::vector<std::string> lines;
-    for (const base::Row& row : rs.rows) {
+    for (const base::Row& row : rs ? rs->rows : std::vector<base::Row>{}) {
         if (base::trim(text(row, GroupId)) != groupId || base::trim(text(row, RowId)).empty() ||
             base::trim(text(row, DefinitionOrg)) != org)
             continue;
@@ -163,14 +181,7 @@ void frmPreferencesExport::WriteCharacteristicGroupFile()
         MSFlexSave.addItem(text(row, RowId) + "\t" + text(row, DisplayName) + "\t" +
                            text(row, Units) + "\t" + text(row, Fraction));
     }
-    const bool written = writeList(path, lines);
-    if (written) {
-        frameFileCreated.setVisible(true);
-        lblFileCreated.setCaption(path);
-        removeItem(lstCharacteristicGroups, groupId);
-    }
-    hourglass(false);
-    showProblems();
+    finishGroup(path, lines, lstCharacteristicGroups, groupId);
 }
 
 void frmPreferencesExport::WriteHabitatGroupFile()
@@ -184,32 +195,12 @@ void frmPreferencesExport::WriteHabitatGroupFile()
     const std::string groupId = groupIdOf(item);
     lblHabitatGroup.setCaption(groupId);
     lblGroupId.setCaption(groupNumberOf(item));
-    if (!reflist::plainName(groupId)) {
-        addProblem("The group ID \"" + groupId +
-                   "\" cannot be used as a file name, so its file was not written.");
-        showProblems();
-        return;
-    }
-    const std::string folder = ensureSubFolder("characteristics");
-    if (folder.empty()) {
-        showProblems();
-        return;
-    }
-    program.platform().closeAll();
-    hourglass(true);
-    frameDisplay.setVisible(true);
-    base::ResultSet rs;
-    try {
-        rs = select(kHabitatFileQuery, {lblGroupId.caption()});
-    } catch (const base::DatabaseError& e) {
-        addProblem(databaseMessage(e) + " The file of group " + groupId + " was not written.");
-        hourglass(false);
-        showProblems();
-        return;
-    }
-    const std::string path = folder + "\\" + groupId + ".txt";
+    std::string path;
+    const auto rs = readGroup(groupId, kHabitatFileQuery, {lblGroupId.caption()}, path);
+    if (rs)
+        frameDisplay.setVisible(true);
     std::vector<std::string> lines;
-    for (const base::Row& row : rs.rows) {
+    for (const base::Row& row : rs ? rs->rows : std::vector<base::Row>{}) {
         if (base::trim(text(row, 5)) != lblGroupId.caption())
             continue;
         MSFlexSave.addItem(text(row, 4) + "\t" + text(row, 6));
@@ -218,14 +209,7 @@ void frmPreferencesExport::WriteHabitatGroupFile()
                                                          {30, valueText(value(row, 6), true)}}))
             lines.push_back(std::move(l));
     }
-    const bool written = writeList(path, lines);
-    if (written) {
-        frameFileCreated.setVisible(true);
-        lblFileCreated.setCaption(path);
-        removeItem(lstHabitat, groupId);
-    }
-    hourglass(false);
-    showProblems();
+    finishGroup(path, lines, lstHabitat, groupId);
 }
 
 }  // namespace rl
