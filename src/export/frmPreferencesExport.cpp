@@ -5,11 +5,12 @@
 #include "activity/frmActivity.h"
 #include "base/Text.h"
 #include "chargroups/frmResult.h"
+#include "common/HalvenQuery.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
 #include "common/ReferenceListFormat.h"
 #include "context/Program.h"
-#include "startup/Services.h"
 #include "startup/frmLogon.h"
-#include "startup/frmLogonQueries.h"
 
 namespace rl {
 
@@ -22,6 +23,7 @@ frmPreferencesExport::frmPreferencesExport(Program& program)
     : Screen(program, "frmPreferencesExport", "Reference Lists Export")
 {
     Image1.setPicture("tile", 96, 96);
+    setBackground(Image1);
     MSHFlexOrganization.setColumns({"org_id", "name"});
     MSHFlexOrganization.bind(AdodcOrganization);
     MSHFlexTripProjects.setColumns({"identification_cd", "name"});
@@ -100,13 +102,8 @@ void frmPreferencesExport::Form_Load()
     optSpecies.setValue(false);
 }
 
-void frmPreferencesExport::openForExport()
+void frmPreferencesExport::openForReferenceLists()
 {
-    // Ask the database first: when it fails, the user stays where he was, with a message.
-    connect(AdodcOrganization);
-    AdodcOrganization.setRecordSource(kOrganizationQuery, kOrganizationQueryParams);
-    AdodcOrganization.refresh();
-
     show();
     frameSelectOrganization.setVisible(true);
     lblFileCreated.setCaption("");
@@ -132,12 +129,12 @@ void frmPreferencesExport::openForExport()
     program.frmResult().chkSubjectTaxon.setValue(0);
 }
 
-void frmPreferencesExport::openForSubjectTaxa(bool hideCategory)
+void frmPreferencesExport::openForSpecies(const std::string& organizationId, bool fromResults)
 {
     frameSelectOrganization.setVisible(false);
-    if (hideCategory)
+    if (fromResults)
         frameGroup.setVisible(false);
-    lblOrganization.setCaption(program.frmLogon().lblOrganizationSelect.caption());
+    lblOrganization.setCaption(organizationId);
     show();
     optCharacteristicGroups.setEnabled(false);
     optDataLogger.setEnabled(false);
@@ -302,14 +299,6 @@ std::string frmPreferencesExport::ensureSubFolder(const std::string& name)
         addProblem(fileMessage(e));
     }
     return sub;
-}
-
-void frmPreferencesExport::connect(ui::DataControl& data)
-{
-    const base::Connection c = halven();
-    data.setConnectionString("DSN=halven");
-    data.setUserName(c.user);
-    data.setPassword(c.password);
 }
 
 base::Connection frmPreferencesExport::halven() const

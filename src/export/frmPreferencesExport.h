@@ -21,12 +21,12 @@ class frmPreferencesExport : public Screen {
 public:
     explicit frmPreferencesExport(Program& program);
 
-    // The Set Up menu's way in: the organization step with a fresh organization grid. Throws
-    // base::DatabaseError, before anything changes, when the organizations cannot be listed.
-    void openForExport();
-    // The "Taxon =>" ways in: the subject-taxon list editor alone. `hideCategory` also hides
-    // the category frame (the results screen's way).
-    void openForSubjectTaxa(bool hideCategory);
+    // The Set Up menu's way in: opens on the organization choice with nothing chosen or created
+    // yet (the organizations already read into the grid).
+    void openForReferenceLists();
+    // The "Taxon =>" ways in: the subject-taxon list editor alone, for this organization; the
+    // results screen's way also hides the category frame.
+    void openForSpecies(const std::string& organizationId, bool fromResults = false);
 
     // ---- organization page
     ui::Frame frameSelectOrganization{*this, "frameSelectOrganization", nullptr,
@@ -209,7 +209,7 @@ private:
     std::string ensureOrganizationFolder();
     // The organization folder's sub-folder ("projects", "characteristics"), created when missing.
     std::string ensureSubFolder(const std::string& name);
-    void connect(ui::DataControl& data);
+    // The logon's direct connection, for the queries read straight into the lists.
     base::Connection halven() const;
     base::ResultSet select(const std::string& sql, const std::vector<std::string>& params);
     // Replaces a list whole through a temporary file; false (the list named in the messages)

@@ -2,10 +2,12 @@
 #include <optional>
 
 #include "base/Text.h"
+#include "common/HalvenQuery.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
 #include "common/ReferenceListFormat.h"
 #include "context/Program.h"
 #include "export/frmPreferencesExport.h"
-#include "startup/Services.h"
 
 namespace rl {
 

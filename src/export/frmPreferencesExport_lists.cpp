@@ -1,10 +1,12 @@
 // "Continue =>" of the category page: the unit and permitted-value lists, the lists of the
 // chosen category, and the organization's laboratories.
 #include "base/Text.h"
+#include "common/HalvenQuery.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
 #include "common/ReferenceListFormat.h"
 #include "context/Program.h"
 #include "export/frmPreferencesExport.h"
-#include "startup/Services.h"
 
 namespace rl {
 
@@ -156,12 +158,8 @@ bool frmPreferencesExport::writeCommonLists()
     for (const Query& q : {Query{AdodcUOM, kUomQuery, {"TIME", "SUBST", "LEN"}},
                            Query{AdodcChoiceDisplay, kChoiceDisplayQuery, {"PV"}},
                            Query{AdodcChoiceList, kChoiceListQuery, {"PV"}}}) {
-        connect(q.data);
-        q.data.setRecordSource(q.sql, q.params);
-        try {
-            q.data.refresh();
-        } catch (const base::DatabaseError& e) {
-            addProblem(databaseMessage(e));
+        if (auto problem = runQuery(program, q.data, q.sql, q.params)) {
+            addProblem(*problem);
             return false;
         }
     }
@@ -269,12 +267,8 @@ bool frmPreferencesExport::exportCharacteristicGroups()
 
 void frmPreferencesExport::writeLabList()
 {
-    connect(AdodcLab);
-    AdodcLab.setRecordSource(kLabQuery, {organizationId()});
-    try {
-        AdodcLab.refresh();
-    } catch (const base::DatabaseError& e) {
-        addProblem(databaseMessage(e) + " lab.txt was not written.");
+    if (auto problem = runQuery(program, AdodcLab, kLabQuery, {organizationId()})) {
+        addProblem(*problem + " lab.txt was not written.");
         return;
     }
     const std::string folder = ensureOrganizationFolder();

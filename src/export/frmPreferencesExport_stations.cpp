@@ -1,9 +1,11 @@
 // The projects page: the organization's projects, and a station list file per project picked.
 #include "base/Text.h"
+#include "common/HalvenQuery.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
 #include "common/ReferenceListFormat.h"
 #include "context/Program.h"
 #include "export/frmPreferencesExport.h"
-#include "startup/Services.h"
 
 namespace rl {
 
@@ -40,14 +42,10 @@ std::string projectIdOf(const std::string& item)
 
 void frmPreferencesExport::loadProjects()
 {
-    connect(AdodcTripProjects);
-    connect(AdodcStations);
+    connectToHalven(program, AdodcStations);
     lstProjects.clear();
-    AdodcTripProjects.setRecordSource(kProjectQuery, {organizationId()});
-    try {
-        AdodcTripProjects.refresh();
-    } catch (const base::DatabaseError& e) {
-        addProblem(databaseMessage(e));
+    if (auto problem = runQuery(program, AdodcTripProjects, kProjectQuery, {organizationId()})) {
+        addProblem(*problem);
         return;
     }
     const int rows = std::min(rowsOf(AdodcTripProjects), kMaxProjects);
@@ -83,12 +81,9 @@ bool frmPreferencesExport::WriteStationListFile(const std::string& projectId)
 {
     lblProject.setCaption(projectId);
     const std::string org = organizationId();
-    AdodcStations.setRecordSource(kStationQuery, {org, org, org, org, projectId});
-    try {
-        AdodcStations.refresh();
-    } catch (const base::DatabaseError& e) {
-        addProblem(databaseMessage(e) + " The station list of project " + projectId +
-                   " was not written.");
+    if (auto problem =
+            runQuery(program, AdodcStations, kStationQuery, {org, org, org, org, projectId})) {
+        addProblem(*problem + " The station list of project " + projectId + " was not written.");
         return false;
     }
     // A project ID that cannot name a file gets no list.

@@ -2,10 +2,12 @@
 #include "activity/frmActivity.h"
 #include "base/Text.h"
 #include "chargroups/frmResult.h"
+#include "common/HalvenQuery.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
 #include "common/SubjectTaxonList.h"
 #include "context/Program.h"
 #include "export/frmPreferencesExport.h"
-#include "startup/Services.h"
 
 namespace rl {
 
@@ -59,14 +61,9 @@ void frmPreferencesExport::cmdTaxaNext_Click()
     m_problems.clear();
     hourglass(true);
     txtTaxa.setText(base::toUpper(txtTaxa.text()));
-    connect(AdodcCritters);
     const std::string pattern = "%" + base::trim(txtTaxa.text()) + "%";
-    AdodcCritters.setRecordSource(kTaxaQuery, {"TAXA", pattern});
-    try {
-        AdodcCritters.refresh();
-    } catch (const base::DatabaseError& e) {
-        addProblem(databaseMessage(e));
-    }
+    if (auto problem = runQuery(program, AdodcCritters, kTaxaQuery, {"TAXA", pattern}))
+        addProblem(*problem);
     hourglass(false);
     showProblems();
 }

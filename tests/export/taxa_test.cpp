@@ -136,7 +136,7 @@ TEST_F(TaxonEditorTest, ExitReturnsWhereTheEditorWasOpenedWithoutSaving)
     act().chkSubjectTaxon.setValue(0);
     act().hide();
     result().chkSubjectTaxon.setValue(1);
-    exp().openForSubjectTaxa(true);
+    exp().openForSpecies("ABC", true);
     EXPECT_FALSE(exp().frameGroup.seen());
     user.openMenu(exp().mnuExit);
     EXPECT_TRUE(result().visible());

@@ -1,8 +1,8 @@
 // The biological page: intent, community, subject taxon, species number and biopart.
 #include "activity/ActivityLists.h"
-#include "activity/Shown.h"
 #include "activity/frmActivity.h"
 #include "common/SubjectTaxonList.h"
+#include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 
@@ -219,7 +219,7 @@ void frmActivity::cmdTaxon_Click()
 {
     chkSubjectTaxon.setValue(1);
     hide();
-    program.frmPreferencesExport().openForSubjectTaxa(false);
+    program.frmPreferencesExport().openForSpecies(program.frmLogon().organizationId());
 }
 
 void frmActivity::cmdViewBiological_Click()
