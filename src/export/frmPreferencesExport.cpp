@@ -323,9 +323,22 @@ bool frmPreferencesExport::writeList(const std::string& path, const std::vector<
         program.platform().files().rewrite(path, lines);
     } catch (const platform::FileError& e) {
         addProblem(fileMessage(e));
+        keepList(path);
         return false;
     }
     return true;
+}
+
+void frmPreferencesExport::keepList(const std::string& path)
+{
+    platform::Files& files = program.platform().files();
+    if (files.exists(path))
+        return;
+    try {
+        files.createEmpty(path);
+    } catch (const platform::FileError&) {
+        // Already told: the list could not be written.
+    }
 }
 
 void frmPreferencesExport::showProgress(const std::string& path, std::size_t lines)

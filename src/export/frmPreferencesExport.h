@@ -215,6 +215,9 @@ private:
     // Replaces a list whole through a temporary file; false (the list named in the messages)
     // when it could not be written, the earlier list then stays.
     bool writeList(const std::string& path, const std::vector<std::string>& lines);
+    // After a list could not be written: the earlier list stays, and a list that did not exist
+    // is created empty, so that a reader finds one.
+    void keepList(const std::string& path);
     // Shows the list being written and how many lines it has so far, and lets the window
     // repaint during a long step.
     void showProgress(const std::string& path, std::size_t lines);

@@ -126,12 +126,14 @@ std::optional<base::ResultSet> frmPreferencesExport::readGroup(
         return std::nullopt;
     program.platform().closeAll();
     hourglass(true);
+    const std::string file = folder + "\\" + groupId + ".txt";
     try {
         base::ResultSet rs = select(sql, params);
-        path = folder + "\\" + groupId + ".txt";
+        path = file;
         return rs;
     } catch (const base::DatabaseError& e) {
         addProblem(databaseMessage(e) + " The file of group " + groupId + " was not written.");
+        keepList(file);
         return std::nullopt;
     }
 }

@@ -185,6 +185,13 @@ bool frmPreferencesExport::exportSampleDescriptions()
     const std::string org = organizationId();
     for (std::size_t i = 0; i < std::size(kSampleLists); ++i) {
         const SampleList& list = kSampleLists[i];
+        std::string path = list.file;
+        if (list.perOrganization) {
+            const std::string folder = ensureOrganizationFolder();
+            if (folder.empty())
+                return false;
+            path = folder + "\\" + list.file;
+        }
         base::ResultSet rs;
         try {
             rs = select(list.sql, {});
@@ -193,15 +200,9 @@ bool frmPreferencesExport::exportSampleDescriptions()
                 addProblem(databaseMessage(e));
                 return false;
             }
-            addProblem(databaseMessage(e) + " " + list.file + " was not written.");
+            addProblem(databaseMessage(e) + " " + path + " was not written.");
+            keepList(path);
             continue;
-        }
-        std::string path = list.file;
-        if (list.perOrganization) {
-            const std::string folder = ensureOrganizationFolder();
-            if (folder.empty())
-                return false;
-            path = folder + "\\" + list.file;
         }
         std::vector<std::string> lines;
         MSFlexSave.setRows(0);
@@ -267,18 +268,20 @@ bool frmPreferencesExport::exportCharacteristicGroups()
 
 void frmPreferencesExport::writeLabList()
 {
-    if (auto problem = runQuery(program, AdodcLab, kLabQuery, {organizationId()})) {
-        addProblem(*problem + " lab.txt was not written.");
-        return;
-    }
     const std::string folder = ensureOrganizationFolder();
     if (folder.empty())
         return;
+    const std::string path = folder + "\\lab.txt";
+    if (auto problem = runQuery(program, AdodcLab, kLabQuery, {organizationId()})) {
+        addProblem(*problem + " " + path + " was not written.");
+        keepList(path);
+        return;
+    }
     std::vector<std::string> lines;
     for (int r = 0; r < rowsOf(AdodcLab); ++r)
         append(lines, {{1, base::trim(MSHFlexLab.textMatrix(r, 1))},
                        {10, base::trim(MSHFlexLab.textMatrix(r, 2))}});
-    writeList(folder + "\\lab.txt", lines);
+    writeList(path, lines);
 }
 
 }  // namespace rl

@@ -81,11 +81,8 @@ bool frmPreferencesExport::WriteStationListFile(const std::string& projectId)
 {
     lblProject.setCaption(projectId);
     const std::string org = organizationId();
-    if (auto problem =
-            runQuery(program, AdodcStations, kStationQuery, {org, org, org, org, projectId})) {
-        addProblem(*problem + " The station list of project " + projectId + " was not written.");
-        return false;
-    }
+    const auto problem =
+        runQuery(program, AdodcStations, kStationQuery, {org, org, org, org, projectId});
     // A project ID that cannot name a file gets no list.
     if (!reflist::plainName(projectId)) {
         addProblem("The project ID \"" + projectId +
@@ -95,6 +92,12 @@ bool frmPreferencesExport::WriteStationListFile(const std::string& projectId)
     const std::string folder = ensureSubFolder("projects");
     if (folder.empty())
         return false;
+    const std::string path = folder + "\\" + projectId + ".txt";
+    if (problem) {
+        addProblem(*problem + " The station list of project " + projectId + " was not written.");
+        keepList(path);
+        return false;
+    }
 
     std::vector<std::string> lines;
     const int rows = std::min(rowsOf(AdodcStations), kMaxStations);
@@ -102,7 +105,7 @@ bool frmPreferencesExport::WriteStationListFile(const std::string& projectId)
         lines.push_back(base::padRight(MSHFlexStations.textMatrix(r, 0), kStationIdWidth) + "\t" +
                         MSHFlexStations.textMatrix(r, 1));
     program.platform().closeAll();
-    return writeList(folder + "\\" + projectId + ".txt", lines);
+    return writeList(path, lines);
 }
 
 }  // namespace rl
