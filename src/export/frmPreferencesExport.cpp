@@ -9,6 +9,7 @@
 #include "common/HelpAndFileInfo.h"
 #include "common/Messages.h"
 #include "common/ReferenceListFormat.h"
+#include "common/Visibility.h"
 #include "context/Program.h"
 #include "startup/frmLogon.h"
 
@@ -53,17 +54,15 @@ frmPreferencesExport::frmPreferencesExport(Program& program)
     lstSpeciesOut.setSorted(true);
 
     // The list covers the project grid it is filled from; the lists' grids are never seen.
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &frameTrips,         &frameGroup,          &frameCharacteristicGroup,
-             &frameHabitat,       &frameDisplay,        &frameFileCreated,
-             &frameImportSpecies, &frameSpecies,        &lblCreatedFiles,
-             &lstCreatedFiles,    &MSHFlexTripProjects, &optDataLogger,
-             &frameDataLogger,    &MSHFlexUOM,          &MSHFlexDisplay,
-             &MSHFlexList,        &MSHFlexLab,          &lblGroupId,
-             &lblSpeciesOut,      &lblWriting,          &frameMessage})
-        c->setVisible(false);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdOrganizationNext, &cmdContinue,
-                                                              &cmdTaxaNext, &cmdTaxaDelete})
+    setShown({&frameTrips,         &frameGroup,          &frameCharacteristicGroup,
+              &frameHabitat,       &frameDisplay,        &frameFileCreated,
+              &frameImportSpecies, &frameSpecies,        &lblCreatedFiles,
+              &lstCreatedFiles,    &MSHFlexTripProjects, &optDataLogger,
+              &frameDataLogger,    &MSHFlexUOM,          &MSHFlexDisplay,
+              &MSHFlexList,        &MSHFlexLab,          &lblGroupId,
+              &lblSpeciesOut,      &lblWriting,          &frameMessage},
+             false);
+    setShown({&cmdOrganizationNext, &cmdContinue, &cmdTaxaNext, &cmdTaxaDelete})
         c->setEnabled(false);
 
     MSHFlexOrganization.Click = [this] { MSHFlexOrganization_Click(); };
@@ -153,8 +152,9 @@ void frmPreferencesExport::MSHFlexOrganization_Click()
     cmdOrganizationNext.setEnabled(true);
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&frameTrips, &frameGroup, &frameCharacteristicGroup,
-                                             &frameHabitat, &frameFileCreated, &frameImportSpecies})
-        c->setVisible(false);
+                                             &frameHabitat, &frameFileCreated, &frameImportSpecies},
+         false)
+        ;
     lstCreatedFiles.clear();
     lstCreatedFiles.setVisible(false);
 }
@@ -229,10 +229,9 @@ void frmPreferencesExport::mnuExit_Click()
     txtTaxa.setText("");
     cmdTaxaNext.setEnabled(false);
     cmdTaxaDelete.setEnabled(false);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &frameGroup, &frameTrips, &frameImportSpecies, &frameCharacteristicGroup,
-             &frameHabitat, &frameFileCreated, &frameMessage})
-        c->setVisible(false);
+    setShown({&frameGroup, &frameTrips, &frameImportSpecies, &frameCharacteristicGroup,
+              &frameHabitat, &frameFileCreated, &frameMessage},
+             false);
 
     auto& activity = program.frmActivity();
     auto& result = program.frmResult();

@@ -6,6 +6,7 @@
 #include "common/HelpAndFileInfo.h"
 #include "common/Messages.h"
 #include "common/SubjectTaxonList.h"
+#include "common/Visibility.h"
 #include "context/Program.h"
 #include "export/frmPreferencesExport.h"
 
@@ -41,9 +42,7 @@ void frmPreferencesExport::optSpecies_Click()
     }
 
     lblSelectedCategory.setCaption("Species List");
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &frameCharacteristicGroup, &frameFileCreated, &frameHabitat, &frameDisplay})
-        c->setVisible(false);
+    setShown({&frameCharacteristicGroup, &frameFileCreated, &frameHabitat, &frameDisplay}, false);
     lblFileCreated.setCaption("");
     cmdContinue.setEnabled(false);
     frameImportSpecies.setVisible(true);

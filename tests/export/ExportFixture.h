@@ -6,63 +6,46 @@
 #include <utility>
 #include <vector>
 
+#include <map>
+
 #include "base/QueryRunner.h"
 #include "base/Text.h"
 #include "context/AllScreens.h"
+#include "support/FakeDatabase.h"
 #include "support/TestProgram.h"
 
 namespace test {
 
-// A database that answers each SELECT with the rows a test gave for the first marker found in
-// its text ("FROM tsrfldgr", ...), and records what it was asked.
-class ListHalven : public base::QueryRunner {
-public:
-    std::vector<std::pair<std::string, base::ResultSet>> answers;
-    // Queries whose text holds this fail.
-    std::string failOn;
-    std::vector<std::string> sqls;
-    std::vector<std::vector<std::string>> params;
-
-    void answer(const std::string& marker, std::vector<std::string> columns,
-                std::vector<base::Row> rows)
-    {
-        answers.insert(answers.begin(),
-                       {marker, base::ResultSet{std::move(columns), std::move(rows)}});
-    }
-    void testLogon(const base::Connection&) override {}
-    base::ResultSet select(const base::Connection&, const std::string& sql,
-                           const std::vector<std::string>& p) override
-    {
-        sqls.push_back(sql);
-        params.push_back(p);
-        if (!failOn.empty() && sql.find(failOn) != std::string::npos)
-            throw base::DatabaseError("08S01", "Communication link failure");
-        for (const auto& [marker, rs] : answers)
-            if (sql.find(marker) != std::string::npos)
-                return rs;
-        return {};
-    }
-    // The values bound to the last query holding `marker`.
-    std::vector<std::string> paramsOf(const std::string& marker) const
-    {
-        for (std::size_t i = sqls.size(); i-- > 0;)
-            if (sqls[i].find(marker) != std::string::npos)
-                return params[i];
-        return {};
-    }
-};
-
 // The export screen on a fresh root, reached from the start-up screen's Set Up menu.
 class ExportFixture : public ::testing::Test {
 protected:
-    ListHalven db;
+    FakeDatabase db;
     TestProgram tp{Options{.db = &db}};
     ui::User& user = tp.user;
 
     ExportFixture()
     {
-        db.answer("FROM tsmorgan", {"org_id", "name"},
-                  {{"ABC     ", "Alpha Basin Council"}, {"lowco   ", "Lower County"}});
+        answer("FROM tsmorgan", {"org_id", "name"},
+               {{"ABC     ", "Alpha Basin Council"}, {"lowco   ", "Lower County"}});
+    }
+
+    // Queries holding `marker` get these rows from now on; a marker given first wins over a
+    // later one that the same query also holds.
+    void answer(const std::string& marker, std::vector<std::string> columns,
+                std::vector<base::Row> rows)
+    {
+        if (!m_answers.contains(marker))
+            db.on(marker,
+                  [this, marker](const FakeDatabase::Params&) { return m_answers[marker]; });
+        m_answers[marker] = base::ResultSet{std::move(columns), std::move(rows)};
+    }
+    // The values bound to the last query holding `marker`.
+    std::vector<std::string> paramsOf(const std::string& marker) const
+    {
+        for (auto it = db.calls.rbegin(); it != db.calls.rend(); ++it)
+            if (it->sql.find(marker) != std::string::npos)
+                return it->params;
+        return {};
     }
 
     rl::frmLogon& logon() { return tp.program.frmLogon(); }
@@ -108,6 +91,9 @@ protected:
                 names.push_back(c->name());
         return names;
     }
+
+private:
+    std::map<std::string, base::ResultSet> m_answers;
 };
 
 }  // namespace test

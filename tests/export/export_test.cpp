@@ -28,61 +28,61 @@ class ExportTest : public ExportFixture {
 protected:
     ExportTest()
     {
-        db.answer("FROM tsmproj", {"tsmproj_org_id", "identification_cd", "name"},
-                  {{"ABC     ", "RIVMON  ", "River monitoring"},
-                   {"XYZ     ", "OTHER   ", "Not ours"},
-                   {"ABC     ", "LAKES   ", "Lakes, all seasons"}});
-        db.answer("WHERE RTRIM(tsmproj_org_id)", {"tsmproj_org_id", "identification_cd", "name"},
-                  {{"ABC     ", "LAKES   ", "Lakes, all seasons"},
-                   {"ABC     ", "RIVMON  ", "River monitoring"}});
-        db.answer("FROM tsmpsa", {"station_cd", "station_name"},
-                  {{"RB-RIV-00000001", "Upper reach"}, {"RB-2           ", "Mouth"}});
-        db.answer("FROM tsruom", {"uom_type", "short_form_name"},
-                  {{"LEN", "m  "}, {"TIME", "min"}, {"SUBST", "m"}});
+        answer("WHERE RTRIM(tsmproj_org_id)", {"tsmproj_org_id", "identification_cd", "name"},
+               {{"ABC     ", "LAKES   ", "Lakes, all seasons"},
+                {"ABC     ", "RIVMON  ", "River monitoring"}});
+        answer("FROM tsmproj", {"tsmproj_org_id", "identification_cd", "name"},
+               {{"ABC     ", "RIVMON  ", "River monitoring"},
+                {"XYZ     ", "OTHER   ", "Not ours"},
+                {"ABC     ", "LAKES   ", "Lakes, all seasons"}});
+        answer("FROM tsmpsa", {"station_cd", "station_name"},
+               {{"RB-RIV-00000001", "Upper reach"}, {"RB-2           ", "Mouth"}});
+        answer("FROM tsruom", {"uom_type", "short_form_name"},
+               {{"LEN", "m  "}, {"TIME", "min"}, {"SUBST", "m"}});
         const std::string name59(59, 'D'), name60(60, 'E');
-        db.answer("FROM tsrcpv", {"tsrchar_is_number", "display_name"},
-                  {{"20", name59}, {"21", name60}});
-        db.answer("tsrcpv.short_name", {"tsrchar_is_number", "display_name", "short_name"},
-                  {{"20", name59, "LOW"}, {"21", name60, "HIGH"}, {"21", name60, "NONE"}});
-        db.answer("FROM tsrfldgr", {"id_code", "type_name", "name", "tsrfldgr_is_number"},
-                  {{"NET-15CHARACTER", "Net/Non-Tow", "Kick net, 1 mm", "7"},
-                   {"KEMMERER", std::nullopt, "Kemmerer bottle", "12"}});
-        db.answer("FROM tsrfldpr", {"tsrfldpr_org_id", "id_code", "name", "fld_gear_type_name"},
-                  {{"ABC     ", "GRAB", "Grab sample", "Water Bottle"},
-                   {"XYZ     ", "GRAB", "Theirs", "Water Bottle"}});
-        db.answer("FROM tsrgrcfg", {"tsrgrcfg_org_id", "id_code", "name", "tsrfldgr_is_number"},
-                  {{"ABC     ", "KICK-STD", "Standard kick", "7"}});
-        db.answer("FROM tsrsdp", {"tsrsdp_org_id", "id_code", "name"},
-                  {{"ABC     ", "ICE", "On ice, dark"}});
-        db.answer("FROM tsmpersn",
-                  {"tsmpersn_org_id", "last_name", "first_name", "active_indicatr_cd"},
-                  {{"ABC     ", "Doe", "Jane", "Y"},
-                   {"ABC     ", "  Smith ", "Al ", "Y "},
-                   {"ABC     ", "Marsh", "Ed", "N"},
-                   {"ABC     ", "Reed", "Ann", "y"},
-                   {"XYZ     ", "Other", "Person", "Y"}});
-        db.answer("FROM tsrlab", {"tsrlab_org_id", "id_code", "name"},
-                  {{"ABC     ", "RBLAB ", " Reed Lab"}, {"ABC     ", "NINECHARS", "Long ID Lab"}});
-        db.answer("FROM tsrchgrp",
-                  {"id_code", "tsrchgrp_is_number", "tsrchgrp_org_id", "name", "fld_act_type_nm",
-                   "char_defined_ind", "medium_type_name", "intent_type_name", "community_name",
-                   "res_grp_type_nm"},
-                  {{"FIELDWAT", "1", "ABC     ", "Field water chemistry", "Field Msr/Obs",
-                    std::nullopt, "Water", std::nullopt, std::nullopt, std::nullopt},
-                   {"OTHER", "5", "XYZ     ", "Not ours", "Sample", "S"},
-                   {"HABRIP", "1234", "ABC     ", "Riparian survey", "Field Msr/Obs", "U"}});
-        db.answer("FROM tsrccga", std::vector<std::string>(25, "c"),
-                  {groupRow("FIELDWAT", "TEMP", "Temperature, water", "deg C"),
-                   groupRow("FIELDWAT", "   ", "Blank row", "m"),
-                   groupRow("FIELDWAT", "OTHERORG", "Another organization's", "m", "XYZ     "),
-                   groupRow("FIELDWAT", "DO", std::string(60, 'O').c_str(), std::nullopt)});
-        db.answer(
+        answer("tsrcpv.short_name", {"tsrchar_is_number", "display_name", "short_name"},
+               {{"20", name59, "LOW"}, {"21", name60, "HIGH"}, {"21", name60, "NONE"}});
+        answer("FROM tsrcpv", {"tsrchar_is_number", "display_name"},
+               {{"20", name59}, {"21", name60}});
+        answer("FROM tsrfldgr", {"id_code", "type_name", "name", "tsrfldgr_is_number"},
+               {{"NET-15CHARACTER", "Net/Non-Tow", "Kick net, 1 mm", "7"},
+                {"KEMMERER", std::nullopt, "Kemmerer bottle", "12"}});
+        answer("FROM tsrfldpr", {"tsrfldpr_org_id", "id_code", "name", "fld_gear_type_name"},
+               {{"ABC     ", "GRAB", "Grab sample", "Water Bottle"},
+                {"XYZ     ", "GRAB", "Theirs", "Water Bottle"}});
+        answer("FROM tsrgrcfg", {"tsrgrcfg_org_id", "id_code", "name", "tsrfldgr_is_number"},
+               {{"ABC     ", "KICK-STD", "Standard kick", "7"}});
+        answer("FROM tsrsdp", {"tsrsdp_org_id", "id_code", "name"},
+               {{"ABC     ", "ICE", "On ice, dark"}});
+        answer("FROM tsmpersn",
+               {"tsmpersn_org_id", "last_name", "first_name", "active_indicatr_cd"},
+               {{"ABC     ", "Doe", "Jane", "Y"},
+                {"ABC     ", "  Smith ", "Al ", "Y "},
+                {"ABC     ", "Marsh", "Ed", "N"},
+                {"ABC     ", "Reed", "Ann", "y"},
+                {"XYZ     ", "Other", "Person", "Y"}});
+        answer("FROM tsrlab", {"tsrlab_org_id", "id_code", "name"},
+               {{"ABC     ", "RBLAB ", " Reed Lab"}, {"ABC     ", "NINECHARS", "Long ID Lab"}});
+        answer(
             "FROM tsrchgrp, tsrhcsc",
             {"tsrchgrp_is_number", "id_code", "tsrchgrp_org_id", "tsrhcsc_org_id", "row_id",
              "tsrchgrp_is_number", "characterstc_name", "description_text"},
             {{"1234", "HABRIP", "ABC     ", "ABC     ", "CANOPY", "1234", "Canopy cover ", "Shade"},
              {"1234", "HABRIP", "ABC     ", "ABC     ", std::nullopt, "1234", "Standing water",
               std::nullopt}});
+        answer("FROM tsrchgrp",
+               {"id_code", "tsrchgrp_is_number", "tsrchgrp_org_id", "name", "fld_act_type_nm",
+                "char_defined_ind", "medium_type_name", "intent_type_name", "community_name",
+                "res_grp_type_nm"},
+               {{"FIELDWAT", "1", "ABC     ", "Field water chemistry", "Field Msr/Obs",
+                 std::nullopt, "Water", std::nullopt, std::nullopt, std::nullopt},
+                {"OTHER", "5", "XYZ     ", "Not ours", "Sample", "S"},
+                {"HABRIP", "1234", "ABC     ", "Riparian survey", "Field Msr/Obs", "U"}});
+        answer("FROM tsrccga", std::vector<std::string>(25, "c"),
+               {groupRow("FIELDWAT", "TEMP", "Temperature, water", "deg C"),
+                groupRow("FIELDWAT", "   ", "Blank row", "m"),
+                groupRow("FIELDWAT", "OTHERORG", "Another organization's", "m", "XYZ     "),
+                groupRow("FIELDWAT", "DO", std::string(60, 'O').c_str(), std::nullopt)});
     }
 };
 
@@ -94,7 +94,7 @@ TEST_F(ExportTest, OrganizationStepWritesEveryOrganizationAndAnUpperCaseFolder)
               golden("organization.txt"));
     EXPECT_TRUE(tp.platform.files().isDirectory("c:\\reedlark\\import\\LOWCO"));
     EXPECT_EQ(tp.path("c:\\reedlark\\import\\LOWCO").filename(), "LOWCO");
-    EXPECT_EQ(db.paramsOf("FROM tsmproj"), std::vector<std::string>{"lowco"});
+    EXPECT_EQ(paramsOf("FROM tsmproj"), std::vector<std::string>{"lowco"});
     EXPECT_EQ(exp().lstProjects.items(),
               (std::vector<std::string>{"LAKES   \t\tLakes, all seasons",
                                         "RIVMON  \t\tRiver monitoring"}));
@@ -105,7 +105,7 @@ TEST_F(ExportTest, StationListFiles)
     openSetUp();
     organization("ABC");
     user.pick(exp().lstProjects, 1);
-    EXPECT_EQ(db.paramsOf("FROM tsmpsa"),
+    EXPECT_EQ(paramsOf("FROM tsmpsa"),
               (std::vector<std::string>{"ABC", "ABC", "ABC", "ABC", "RIVMON"}));
     EXPECT_EQ(file("c:\\reedlark\\import\\ABC\\projects\\RIVMON.txt"), golden("RIVMON.txt"));
     EXPECT_EQ(exp().lstProjects.listCount(), 1);
@@ -118,13 +118,13 @@ TEST_F(ExportTest, StationFileLengthsAndAFailedQuery)
     std::vector<Row> many;
     for (int i = 0; i < 1500; ++i)
         many.push_back({"S" + std::to_string(10000 + i), "Station"});
-    db.answer("FROM tsmpsa", {"station_cd", "station_name"}, many);
+    answer("FROM tsmpsa", {"station_cd", "station_name"}, many);
     user.pick(exp().lstProjects, 0);
     const std::string lakes = file("c:\\reedlark\\import\\ABC\\projects\\LAKES.txt");
     EXPECT_EQ(std::count(lakes.begin(), lakes.end(), '\n'), 1001);
     EXPECT_TRUE(lakes.starts_with("S10000         \tStation\r\n"));
 
-    db.answer("FROM tsmpsa", {"station_cd", "station_name"}, {});
+    answer("FROM tsmpsa", {"station_cd", "station_name"}, {});
     db.failOn = "FROM tsmpsa";
     user.pick(exp().lstProjects, 0);
     EXPECT_TRUE(exp().frameMessage.seen());
@@ -191,7 +191,7 @@ TEST_F(ExportTest, CharacteristicGroupListAndGroupFiles)
               std::vector<std::string>{"1234     HABRIP\tRiparian survey"});
 
     user.pick(exp().lstCharacteristicGroups, 0);
-    EXPECT_EQ(db.paramsOf("FROM tsrccga"), (std::vector<std::string>{"FIELDWAT", "ABC"}));
+    EXPECT_EQ(paramsOf("FROM tsrccga"), (std::vector<std::string>{"FIELDWAT", "ABC"}));
     EXPECT_EQ(file("c:\\reedlark\\import\\ABC\\characteristics\\FIELDWAT.txt"),
               golden("FIELDWAT.txt"));
     EXPECT_EQ(exp().MSFlexSave.rows(), 2);
@@ -202,7 +202,7 @@ TEST_F(ExportTest, CharacteristicGroupListAndGroupFiles)
     EXPECT_EQ(exp().lstCharacteristicGroups.listCount(), 0);
 
     user.pick(exp().lstHabitat, 0);
-    EXPECT_EQ(db.paramsOf("FROM tsrchgrp, tsrhcsc"), std::vector<std::string>{"1234"});
+    EXPECT_EQ(paramsOf("FROM tsrchgrp, tsrhcsc"), std::vector<std::string>{"1234"});
     EXPECT_EQ(file("c:\\reedlark\\import\\ABC\\characteristics\\HABRIP.txt"), golden("HABRIP.txt"));
     EXPECT_EQ(exp().lstHabitat.listCount(), 0);
 }
@@ -270,7 +270,7 @@ TEST_F(ExportTest, AQueryFailingMidRunIsToldAndKeepsTheOldFileWhole)
 
 TEST_F(ExportTest, AnOrganizationIdThatIsNoPlainNameWritesNoFile)
 {
-    db.answer("FROM tsmorgan", {"org_id", "name"}, {{"../AB   ", "Climbing out"}});
+    answer("FROM tsmorgan", {"org_id", "name"}, {{"../AB   ", "Climbing out"}});
     openSetUp();
     organization("../AB");
     EXPECT_TRUE(exp().frameMessage.seen());

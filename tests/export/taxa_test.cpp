@@ -10,10 +10,10 @@ class TaxonEditorTest : public test::ExportFixture {
 protected:
     TaxonEditorTest()
     {
-        db.answer("FROM tsrchar", {"search_name", "display_name", "d_scr_type_cd"},
-                  {{"SALMO SALAR", "Salmo salar", "TAXA"},
-                   {"SALMO TRUTTA", "Salmo trutta", "TAXA"},
-                   {"", "", "TAXA"}});
+        answer("FROM tsrchar", {"search_name", "display_name", "d_scr_type_cd"},
+               {{"SALMO SALAR", "Salmo salar", "TAXA"},
+                {"SALMO TRUTTA", "Salmo trutta", "TAXA"},
+                {"", "", "TAXA"}});
     }
 
     rl::frmActivity& act() { return tp.program.frmActivity(); }
@@ -62,13 +62,13 @@ TEST_F(TaxonEditorTest, SearchIsInUpperCaseWithBoundValues)
     openFromActivity();
     search("  o'brien ");
     EXPECT_EQ(exp().txtTaxa.text(), "  O'BRIEN ");
-    EXPECT_EQ(db.paramsOf("FROM tsrchar"), (Items{"TAXA", "%O'BRIEN%"}));
+    EXPECT_EQ(paramsOf("FROM tsrchar"), (Items{"TAXA", "%O'BRIEN%"}));
     EXPECT_FALSE(exp().busy());
 
     user.clear(exp().txtTaxa);
     EXPECT_TRUE(exp().cmdTaxaNext.enabled());
     user.click(exp().cmdTaxaNext);
-    EXPECT_EQ(db.paramsOf("FROM tsrchar"), (Items{"TAXA", "%%"}));
+    EXPECT_EQ(paramsOf("FROM tsrchar"), (Items{"TAXA", "%%"}));
 
     db.failOn = "FROM tsrchar";
     search("x");
@@ -104,8 +104,8 @@ TEST_F(TaxonEditorTest, PicksAreSortedTwiceAddedNamesGoTogetherAndSaveReloadsBot
 
 TEST_F(TaxonEditorTest, ANameWithACommaIsSavedQuotedAndComesBackWhole)
 {
-    db.answer("FROM tsrchar", {"search_name", "display_name", "d_scr_type_cd"},
-              {{"GAMMARUS, JUV", "Gammarus, juvenile", "TAXA"}});
+    answer("FROM tsrchar", {"search_name", "display_name", "d_scr_type_cd"},
+           {{"GAMMARUS, JUV", "Gammarus, juvenile", "TAXA"}});
     openFromActivity();
     search("gam");
     user.pickRow(exp().MSHFlexCritters, 0);
