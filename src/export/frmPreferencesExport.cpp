@@ -62,8 +62,7 @@ frmPreferencesExport::frmPreferencesExport(Program& program)
               &MSHFlexList,        &MSHFlexLab,          &lblGroupId,
               &lblSpeciesOut,      &lblWriting,          &frameMessage},
              false);
-    setShown({&cmdOrganizationNext, &cmdContinue, &cmdTaxaNext, &cmdTaxaDelete})
-        c->setEnabled(false);
+    setAllEnabled({&cmdOrganizationNext, &cmdContinue, &cmdTaxaNext, &cmdTaxaDelete}, false);
 
     MSHFlexOrganization.Click = [this] { MSHFlexOrganization_Click(); };
     cmdOrganizationNext.Click = [this] { cmdOrganizationNext_Click(); };
@@ -150,11 +149,9 @@ void frmPreferencesExport::MSHFlexOrganization_Click()
     lblOrganization.setCaption(
         base::trim(MSHFlexOrganization.textMatrix(MSHFlexOrganization.row(), 0)));
     cmdOrganizationNext.setEnabled(true);
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&frameTrips, &frameGroup, &frameCharacteristicGroup,
-                                             &frameHabitat, &frameFileCreated, &frameImportSpecies},
-         false)
-        ;
+    setShown({&frameTrips, &frameGroup, &frameCharacteristicGroup, &frameHabitat, &frameFileCreated,
+              &frameImportSpecies},
+             false);
     lstCreatedFiles.clear();
     lstCreatedFiles.setVisible(false);
 }
