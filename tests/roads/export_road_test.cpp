@@ -1,5 +1,9 @@
 #include "roads/RoadFixture.h"
 
+#include <algorithm>
+
+#include "common/ReferenceListFormat.h"
+
 namespace {
 
 using Items = std::vector<std::string>;
@@ -45,6 +49,15 @@ TEST_P(ExportRoad, AnOrganizationsReferenceListsAndTheSubjectTaxonList)
     user().click(exp().cmdContinue);
     EXPECT_FALSE(exp().frameMessage.seen()) << exp().lblMessage.caption();
     EXPECT_EQ(exp().lstCreatedFiles.listCount(), 6);
+    // What a stand-alone reader cuts from the lines: the organization's projects.
+    Items projects;
+    for (const std::string& line :
+         tp->platform.files().readLines("c:\\reedlark\\import\\REEDBAY\\projects.txt")) {
+        EXPECT_EQ(rl::reflist::field(line, 1, 10), "REEDBAY");
+        projects.push_back(rl::reflist::field(line, 10, 20));
+    }
+    std::sort(projects.begin(), projects.end());
+    EXPECT_EQ(projects, (Items{"BIOASSES", "ESTUARY", "GWATER", "LAKES", "RIVMON"}));
     const std::string person = file("c:\\reedlark\\import\\REEDBAY\\person.txt");
     EXPECT_NE(person.find("REEDBAY  O'Brien,Siobhan\r\n"), std::string::npos);
     EXPECT_EQ(person.find("Marsh"), std::string::npos) << "inactive people stay out";
