@@ -257,6 +257,10 @@ std::string utf8ToCp1252(std::string_view s)
             continue;
         }
         char mapped = '?';
+        // The five bytes Windows-1252 leaves undefined were read as U+0081...; they go back
+        // as they came, so a rewrite changes no byte it did not mean to.
+        if (cp >= 0x80 && cp < 0xA0 && kHigh[cp - 0x80] == 0)
+            mapped = static_cast<char>(cp);
         for (std::size_t k = 0; k < kHigh.size(); ++k)
             if (kHigh[k] == cp && cp != 0)
                 mapped = static_cast<char>(0x80 + k);

@@ -52,13 +52,16 @@ std::optional<ExistingTripHeader> readExistingTripHeader(const std::vector<std::
     return h;
 }
 
+std::string retireEndMark(std::string line)
+{
+    const std::string t = base::trim(line);
+    return t == "END" || t == "# END" ? "# END" : line;
+}
+
 std::vector<std::string> retireEndMarks(std::vector<std::string> lines)
 {
-    for (std::string& line : lines) {
-        const std::string t = base::trim(line);
-        if (t == "END" || t == "# END")
-            line = "# END";
-    }
+    for (std::string& line : lines)
+        line = retireEndMark(std::move(line));
     return lines;
 }
 

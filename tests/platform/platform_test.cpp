@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/Platform.h"
+#include "support/FaultyDevice.h"
 #include "support/TestProgram.h"
 
 namespace fs = std::filesystem;
@@ -78,14 +79,57 @@ TEST_F(PlatformTest, FailedWritesAreReported)
 TEST_F(PlatformTest, RewriteReplacesWholeOrLeavesTheOldFile)
 {
     const fs::path real = drive.path() / "data.txt";
-    test::writeBytes(real, "Organization ID,RB,\r\nEND\r\n");
+    const std::string old = "Organization ID,RB,\r\nEND\r\n";
+    test::writeBytes(real, old);
+    test::FaultyDevice disk;
+    files.setDevice(disk);
+    struct Case {
+        test::FaultyDevice::Step step;
+        int error;
+        const char* told;
+    } cases[] = {
+        {test::FaultyDevice::Step::Write, ENOSPC, "Cannot write c:\\data.txt: No space"},
+        {test::FaultyDevice::Step::Flush, EIO, "Cannot write c:\\data.txt: Input/output error"},
+        {test::FaultyDevice::Step::Rename, EXDEV, "Cannot replace c:\\data.txt: Invalid cross"},
+        {test::FaultyDevice::Step::Lock, EWOULDBLOCK, "c:\\data.txt is in use by another copy"},
+    };
+    for (const Case& c : cases) {
+        disk.failing = c.step;
+        disk.error = c.error;
+        try {
+            files.rewrite("c:\\data.txt", {"half"});
+            ADD_FAILURE() << c.told;
+        } catch (const platform::FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.told), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(test::readBytes(real), old);
+        EXPECT_EQ(std::distance(fs::directory_iterator(drive.path()), fs::directory_iterator()), 1);
+    }
+    // A disk that fills up after the first block of a long file.
+    disk.failing = test::FaultyDevice::Step::Write;
+    disk.writesBeforeFailing = 1;
+    EXPECT_THROW(files.rewrite("c:\\data.txt", std::vector<std::string>(20000, "a line")),
+                 platform::FileError);
+    EXPECT_EQ(test::readBytes(real), old);
+
+    disk.failing = test::FaultyDevice::Step::None;
     files.rewrite("c:\\data.txt", {"Organization ID,RB,", "# END"});
     EXPECT_EQ(test::readBytes(real), "Organization ID,RB,\r\n# END\r\n");
+    EXPECT_THROW(files.rewrite("c:\\none.txt", {"x"}), platform::FileError);
+    EXPECT_FALSE(fs::exists(drive.path() / "none.txt"));
+}
 
-    // The temporary file cannot be made: the old file stays whole.
-    fs::create_directory(drive.path() / "data.txt.rltmp");
-    EXPECT_THROW(files.rewrite("c:\\data.txt", {"half"}), platform::FileError);
-    EXPECT_EQ(test::readBytes(real), "Organization ID,RB,\r\n# END\r\n");
+TEST_F(PlatformTest, FileOneReportsAFailedWriteAndNothingAfterIt)
+{
+    test::FaultyDevice disk;
+    file1.setDevice(disk);
+    file1.openAppend("c:\\out.txt");
+    file1.writeLine("kept");
+    disk.failing = test::FaultyDevice::Step::Write;
+    disk.error = ENOSPC;
+    EXPECT_THROW(file1.writeLine("lost"), platform::FileError);
+    file1.close();
+    EXPECT_EQ(test::readBytes(drive.path() / "out.txt"), "kept\r\n");
 }
 
 TEST_F(PlatformTest, ReadLinesTakesCrLfAndLfAndWindows1252)
@@ -109,6 +153,15 @@ TEST_F(PlatformTest, FoldersAndListings)
     EXPECT_EQ(names, (std::vector<std::string>{"A.txt", "b.txt"}));
     EXPECT_EQ(files.listDirs("c:\\reedlark"), (std::vector<std::string>{"kav"}));
     EXPECT_TRUE(files.exists("c:\\reedlark\\a.TXT"));
+    // A link that leads nowhere is an entry of that name all the same.
+    fs::create_symlink(drive.path() / "gone.txt", drive.path() / "reedlark" / "link.txt");
+    EXPECT_TRUE(files.exists("c:\\reedlark\\link.txt"));
+    EXPECT_THROW(files.createEmpty("c:\\reedlark\\link.txt"), platform::FileError);
+    EXPECT_THROW(files.createEmpty("c:\\reedlark\\b.txt"), platform::FileError);
+    EXPECT_FALSE(fs::exists(drive.path() / "gone.txt"));
+    names = files.listFiles("c:\\reedlark");
+    EXPECT_EQ(names.size(), 3u);
+    fs::remove(drive.path() / "reedlark" / "link.txt");
     files.removeFile("c:\\reedlark\\a.txt");
     EXPECT_FALSE(files.exists("c:\\reedlark\\A.txt"));
     EXPECT_THROW(files.removeFile("c:\\reedlark\\A.txt"), platform::FileError);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
     bool failSelects = false;
     // Fails only the queries whose text holds this ("FROM tsrtpa", ...).
     std::string failOn;
+    // Runs while a query is asked: what another program does while the database thinks.
+    std::function<void()> duringSelect;
 
     std::vector<base::Connection> logons;
     std::vector<base::Connection> connections;
@@ -64,6 +67,8 @@ public:
         connections.push_back(c);
         sqls.push_back(sql);
         params.push_back(p);
+        if (duringSelect)
+            duringSelect();
         if (failSelects || (!failOn.empty() && sql.find(failOn) != std::string::npos))
             throw base::DatabaseError("08S01", "Communication link failure");
         base::ResultSet rs;
