@@ -143,10 +143,8 @@ void frmActivity::reloadSubjectTaxa()
     } catch (const std::exception&) {
         // No list yet: the user can still type a taxon.
     }
-    while (cmbSubjectTaxon.listCount() > 0)
-        cmbSubjectTaxon.removeItem(0);
-    for (const auto& taxon : parseSubjectTaxa(lines))
-        cmbSubjectTaxon.addItem(taxon);
+    // One step: the list may hold many thousand taxa, and the intent switches often.
+    cmbSubjectTaxon.setItems(parseSubjectTaxa(lines));
 }
 
 void frmActivity::cmbSubjectTaxon_Change()

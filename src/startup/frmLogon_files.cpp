@@ -178,8 +178,8 @@ void frmLogon::fileExistingLogger_Click()
 bool frmLogon::previewFile(const std::string& path)
 {
     try {
-        for (const std::string& line : program.platform().files().readLines(path))
-            lstFile.addItem(line);
+        // Read straight into the list, one copy of the file in memory.
+        lstFile.setItems(program.platform().files().readLines(path));
         return true;
     } catch (const platform::FileError& e) {
         lstFile.clear();

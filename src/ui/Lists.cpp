@@ -1,5 +1,7 @@
 #include "ui/Lists.h"
 
+#include <algorithm>
+
 #include "base/Text.h"
 #include "ui/Form.h"
 
@@ -19,6 +21,16 @@ int ItemList::add(const std::string& item, int index)
     }
     m_items.insert(m_items.begin() + at, item);
     return at;
+}
+
+void ItemList::assign(std::vector<std::string> items)
+{
+    m_items = std::move(items);
+    // Stable, as adding one by one keeps equal items in the order they came.
+    if (m_sorted)
+        std::stable_sort(m_items.begin(), m_items.end(), [](const auto& a, const auto& b) {
+            return base::compareNoCase(a, b) < 0;
+        });
 }
 
 void ItemList::remove(int index)
@@ -64,13 +76,19 @@ void ListBox::setMultiSelect(bool m)
     touch();
 }
 
+void ListBox::itemsChanged()
+{
+    ++m_itemsRevision;
+    touch();
+}
+
 int ListBox::addItem(const std::string& item, int index)
 {
     const int at = m_list.add(item, index);
     m_selected.insert(m_selected.begin() + at, false);
     if (m_index >= at)
         ++m_index;
-    touch();
+    itemsChanged();
     return at;
 }
 
@@ -84,7 +102,7 @@ void ListBox::removeItem(int index)
         m_index = -1;
     else if (m_index > index)
         --m_index;
-    touch();
+    itemsChanged();
 }
 
 void ListBox::clear()
@@ -92,13 +110,21 @@ void ListBox::clear()
     m_list.clear();
     m_selected.clear();
     m_index = -1;
-    touch();
+    itemsChanged();
+}
+
+void ListBox::setItems(std::vector<std::string> items)
+{
+    m_selected.assign(items.size(), false);
+    m_list.assign(std::move(items));
+    m_index = -1;
+    itemsChanged();
 }
 
 void ListBox::setList(int index, const std::string& item)
 {
     m_list.set(index, item);
-    touch();
+    itemsChanged();
 }
 
 void ListBox::setListIndex(int i)
@@ -226,6 +252,13 @@ void ComboBox::clear()
     setText("");
 }
 
+void ComboBox::setItems(std::vector<std::string> items)
+{
+    m_list.assign(std::move(items));
+    m_index = -1;
+    touch();
+}
+
 void ComboBox::setText(const std::string& t)
 {
     if (m_text == t)
@@ -285,21 +318,14 @@ void ComboBox::userPick(int index)
 
 void ComboBox::replaceItems(const std::vector<std::string>& items)
 {
-    m_list.clear();
-    for (const auto& s : items)
-        m_list.add(s);
+    m_list.assign(items);
     m_index = m_list.find(m_text);
     touch();
 }
 
 void ListBox::replaceItems(const std::vector<std::string>& items)
 {
-    m_list.clear();
-    for (const auto& s : items)
-        m_list.add(s);
-    m_selected.assign(items.size(), false);
-    m_index = -1;
-    touch();
+    setItems(items);
 }
 
 }  // namespace ui

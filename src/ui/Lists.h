@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
     int add(const std::string& item, int index = -1);
     void remove(int index);
     void clear() { m_items.clear(); }
+    // All items at once, in one step: as clear() and add() of each, in order.
+    void assign(std::vector<std::string> items);
     int count() const { return static_cast<int>(m_items.size()); }
     // Past the end (or before the start) reads "".
     std::string at(int index) const;
@@ -43,6 +46,10 @@ public:
     int addItem(const std::string& item, int index = -1);
     void removeItem(int index);
     void clear();
+    // Replaces every item in one step (as clear() and addItem() of each); the selection goes.
+    void setItems(std::vector<std::string> items);
+    // Changes whenever the items change (not the selection): views redraw the lines only then.
+    std::uint64_t itemsRevision() const { return m_itemsRevision; }
     int listCount() const { return m_list.count(); }
     std::string list(int index) const { return m_list.at(index); }
     void setList(int index, const std::string& item);
@@ -73,10 +80,12 @@ protected:
     void replaceItems(const std::vector<std::string>& items);
 
 private:
+    void itemsChanged();
     ItemList m_list;
     int m_index = -1;
     bool m_multi = false;
     std::vector<bool> m_selected;
+    std::uint64_t m_itemsRevision = 0;
 };
 
 class ComboBox : public Control {
@@ -93,6 +102,9 @@ public:
     void removeItem(int index);
     // Empties the list and the text; the text's change fires Change.
     void clear();
+    // Replaces every item in one step (as removing each and adding these); fires nothing, and
+    // the text stays as it is.
+    void setItems(std::vector<std::string> items);
     int listCount() const { return m_list.count(); }
     std::string list(int index) const { return m_list.at(index); }
     const std::vector<std::string>& items() const { return m_list.items(); }

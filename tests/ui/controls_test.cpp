@@ -220,6 +220,19 @@ TEST_F(Controls, SortedListsIgnoreCaseAndKeepOrderOfEquals)
     f.lstA.setListIndex(3);
     f.lstA.addItem("aaa");  // inserted before: the selection follows its item
     EXPECT_EQ(f.lstA.text(), "beta");
+
+    // All at once: the same order as one by one, the selection dropped, nothing fired.
+    f.lstA.setItems({"beta", "Alpha", "alpha", "Gamma", "ALPHA"});
+    EXPECT_EQ(f.lstA.items(),
+              (std::vector<std::string>{"Alpha", "alpha", "ALPHA", "beta", "Gamma"}));
+    EXPECT_EQ(f.lstA.listIndex(), -1);
+    f.cmbA.setSorted(true);
+    f.cmbA.setText("kept");
+    f.log.clear();
+    f.cmbA.setItems({"b", "A"});
+    EXPECT_EQ(f.cmbA.items(), (std::vector<std::string>{"A", "b"}));
+    EXPECT_EQ(f.cmbA.text(), "kept");
+    EXPECT_TRUE(f.log.empty());
 }
 
 TEST_F(Controls, MultiSelectListTogglesAndCounts)
