@@ -40,8 +40,9 @@ public:
 
 struct Setup {
     fs::path driveC;
-    fs::path batch;     // c:\reedlark\batchfile\season.txt
-    std::string bytes;  // the file as it was made
+    fs::path batch;   // c:\reedlark\batchfile\season.txt
+    fs::path master;  // the file as it was made, outside the root
+    std::uintmax_t size = 0;
 };
 
 Setup& setup()
@@ -51,24 +52,28 @@ Setup& setup()
         s.driveC = fs::temp_directory_path() / ("reedlark-bench-" + std::to_string(::getpid()));
         fs::create_directories(s.driveC / "reedlark" / "batchfile");
         s.batch = s.driveC / "reedlark" / "batchfile" / "season.txt";
-        std::string& b = s.bytes;
-        b = "Organization ID,21NC01,\r\nTrip ID,SPRING-24,\r\n#301\r\n";
+        s.master = s.driveC / "season.master";
+        // Written as it is made: the bench process itself stays small.
+        std::ofstream out(s.master, std::ios::binary);
+        out << "Organization ID,21NC01,\r\nTrip ID,SPRING-24,\r\n#301\r\n";
         for (int i = 3; i < kLines; ++i) {
             switch (i % 4) {
                 case 0:
-                    b += "Station ID,RIVER " + std::to_string(i % 97) + ",\r\n";
+                    out << "Station ID,RIVER " << i % 97 << ",\r\n";
                     break;
                 case 1:
-                    b += "Activity ID,A" + std::to_string(i) + ",04-15-2024,10:30,EST,\r\n";
+                    out << "Activity ID,A" << i << ",04-15-2024,10:30,EST,\r\n";
                     break;
                 case 2:
-                    b += "Result,TEMP-W," + std::to_string(i % 30) + ".5,deg C,Final,\r\n";
+                    out << "Result,TEMP-W," << i % 30 << ".5,deg C,Final,\r\n";
                     break;
                 default:
-                    b += "END\r\n";
+                    out << "END\r\n";
                     break;
             }
         }
+        out.close();
+        s.size = fs::file_size(s.master);
         return s;
     }();
     return s;
@@ -76,7 +81,7 @@ Setup& setup()
 
 void resetFile()
 {
-    std::ofstream(setup().batch, std::ios::binary | std::ios::trunc) << setup().bytes;
+    fs::copy_file(setup().master, setup().batch, fs::copy_options::overwrite_existing);
 }
 
 struct Measure {
@@ -172,7 +177,7 @@ void bench(benchmark::State& state, const std::string& name, const std::function
         g_results[name] = m;
         state.counters["peak_MB"] = static_cast<double>(m.peakKb) / 1024.0;
     }
-    state.counters["file_MB"] = static_cast<double>(setup().bytes.size()) / (1024.0 * 1024.0);
+    state.counters["file_MB"] = static_cast<double>(setup().size) / (1024.0 * 1024.0);
 }
 
 void BM_Cat(benchmark::State& state)
@@ -231,22 +236,22 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_results.count("cat") && g_results.count("cp")) {
-        const double fileMb = static_cast<double>(setup().bytes.size()) / (1024.0 * 1024.0);
-        const double tools = std::max(g_results["cat"].seconds, g_results["cp"].seconds);
+        const double fileMb = static_cast<double>(setup().size) / (1024.0 * 1024.0);
         std::printf(
-            "\n%d-line batch file of %.1f MB; targets: at most 5x the time of cat/cp, "
-            "peak memory at most 2x the file\n",
+            "\n%d-line batch file of %.1f MB; targets: at most 5x the time of the tool "
+            "beside it, peak memory at most 2x the file\n",
             kLines, fileMb);
-        for (const char* step : {"View", "Add To File"}) {
+        // View reads the file as cat does; Add To File reads and writes it as cp does.
+        for (auto [step, tool] : {std::pair{"View", "cat"}, std::pair{"Add To File", "cp"}}) {
             if (!g_results.count(step))
                 continue;
             const Measure& m = g_results[step];
+            const Measure& t = g_results[tool];
             std::printf(
-                "%-12s %7.0f ms = %4.1fx cat/cp (cat %.0f ms, cp %.0f ms); peak %6.1f MB "
-                "= %.2fx the file (cat %.1f MB, cp %.1f MB)\n",
-                step, m.seconds * 1000, m.seconds / tools, g_results["cat"].seconds * 1000,
-                g_results["cp"].seconds * 1000, m.peakKb / 1024.0, m.peakKb / 1024.0 / fileMb,
-                g_results["cat"].peakKb / 1024.0, g_results["cp"].peakKb / 1024.0);
+                "%-12s %6.0f ms = %4.1fx %-3s (%3.0f ms); peak %5.1f MB = %.2fx the file "
+                "(%s %.1f MB)\n",
+                step, m.seconds * 1000, m.seconds / t.seconds, tool, t.seconds * 1000,
+                m.peakKb / 1024.0, m.peakKb / 1024.0 / fileMb, tool, t.peakKb / 1024.0);
         }
     }
     std::error_code ec;

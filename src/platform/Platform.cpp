@@ -172,13 +172,15 @@ std::string createFailure(const std::string& p)
 // Windows-1252; stops when `line` returns false. False with errno set when a read fails.
 bool readLinesOf(int fd, const std::function<bool(std::string&&)>& line)
 {
-    std::string pending;
+    std::string pending, text;
     std::vector<char> buf(1 << 16);
     off_t at = 0;
     auto emit = [&](std::string_view raw) {
         if (!raw.empty() && raw.back() == '\r')
             raw.remove_suffix(1);
-        return line(base::cp1252ToUtf8(raw));
+        text.clear();
+        base::appendCp1252AsUtf8(text, raw);
+        return line(std::move(text));
     };
     for (;;) {
         const ssize_t n = ::pread(fd, buf.data(), buf.size(), at);
@@ -420,7 +422,7 @@ void Rewrite::write(
     auto emit = [&](const std::string& line) {
         if (!failure.empty())
             return;
-        buf += base::utf8ToCp1252(line);
+        base::appendUtf8AsCp1252(buf, line);
         buf += "\r\n";
         if (buf.size() >= (1u << 16)) {
             if (!writeAll(device, out.fd, buf.data(), buf.size()))

@@ -54,8 +54,14 @@ std::optional<ExistingTripHeader> readExistingTripHeader(const std::vector<std::
 
 std::string retireEndMark(std::string line)
 {
-    const std::string t = base::trim(line);
-    return t == "END" || t == "# END" ? "# END" : line;
+    std::string_view t = line;
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    if (t == "END" || t == "# END")
+        return "# END";
+    return line;
 }
 
 std::vector<std::string> retireEndMarks(std::vector<std::string> lines)

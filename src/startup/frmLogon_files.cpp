@@ -178,8 +178,10 @@ void frmLogon::fileExistingLogger_Click()
 bool frmLogon::previewFile(const std::string& path)
 {
     try {
-        // Read straight into the list, one copy of the file in memory.
-        lstFile.setItems(program.platform().files().readLines(path));
+        // Straight into the list, line by line: one copy of the file in memory.
+        lstFile.clear();
+        program.platform().files().forEachLine(path,
+                                               [&](std::string&& line) { lstFile.addItem(line); });
         return true;
     } catch (const platform::FileError& e) {
         lstFile.clear();

@@ -7,60 +7,146 @@
 
 namespace ui {
 
-int ItemList::add(const std::string& item, int index)
+namespace {
+
+// Blocks grow from small (most lists hold a few items) to large (a long file).
+constexpr std::size_t kFirstBlock = 4096;
+constexpr std::size_t kBlock = 2 * 1024 * 1024;
+
+std::unique_ptr<char[]> newBlock(std::size_t size)
+{
+    return std::make_unique_for_overwrite<char[]>(size);
+}
+
+}  // namespace
+
+ItemList::Slot ItemList::store(std::string_view text)
+{
+    if (text.empty())
+        return {nullptr, 0};
+    if (text.size() > kBlock / 4) {
+        // A long item has a block of its own: no block is left mostly empty.
+        m_blocks.push_back(newBlock(text.size()));
+        std::copy(text.begin(), text.end(), m_blocks.back().get());
+        m_stored += text.size();
+        return {m_blocks.back().get(), text.size()};
+    }
+    if (m_room < text.size()) {
+        std::size_t size = m_lastBlock == 0 ? kFirstBlock : std::min(m_lastBlock * 2, kBlock);
+        while (size < text.size())
+            size *= 2;
+        m_blocks.push_back(newBlock(size));
+        m_lastBlock = size;
+        m_next = m_blocks.back().get();
+        m_room = size;
+    }
+    char* at = m_next;
+    std::copy(text.begin(), text.end(), at);
+    m_next += text.size();
+    m_room -= text.size();
+    m_stored += text.size();
+    return {at, text.size()};
+}
+
+void ItemList::dropText(const Slot& s)
+{
+    m_dead += s.size;
+    // Mostly dead text is packed afresh, so that edits never let the blocks grow without end.
+    if (m_dead > kBlock && m_dead * 2 > m_stored) {
+        std::vector<std::string> keep = items();
+        clear();
+        for (const auto& k : keep)
+            m_slots.push_back(store(k));
+    }
+}
+
+int ItemList::add(std::string_view item, int index)
 {
     int at = count();
     if (m_sorted) {
         // After every item that does not sort after it: stable for equal items.
         at = 0;
-        while (at < count() &&
-               base::compareNoCase(m_items[static_cast<std::size_t>(at)], item) <= 0)
+        while (at < count() && base::compareNoCase(view(at), item) <= 0)
             ++at;
     } else if (index >= 0 && index < count()) {
         at = index;
     }
-    m_items.insert(m_items.begin() + at, item);
+    const Slot s = store(item);
+    m_slots.insert(m_slots.begin() + at, s);
     return at;
-}
-
-void ItemList::assign(std::vector<std::string> items)
-{
-    m_items = std::move(items);
-    // Stable, as adding one by one keeps equal items in the order they came.
-    if (m_sorted)
-        std::stable_sort(m_items.begin(), m_items.end(), [](const auto& a, const auto& b) {
-            return base::compareNoCase(a, b) < 0;
-        });
 }
 
 void ItemList::remove(int index)
 {
-    if (index >= 0 && index < count())
-        m_items.erase(m_items.begin() + index);
+    if (index < 0 || index >= count())
+        return;
+    const Slot gone = m_slots[static_cast<std::size_t>(index)];
+    m_slots.erase(m_slots.begin() + index);
+    dropText(gone);
 }
 
-std::string ItemList::at(int index) const
+void ItemList::clear()
+{
+    m_slots.clear();
+    m_blocks.clear();
+    m_next = nullptr;
+    m_room = 0;
+    m_lastBlock = 0;
+    m_stored = m_dead = 0;
+}
+
+void ItemList::assign(const std::vector<std::string>& items)
+{
+    clear();
+    std::vector<std::size_t> order(items.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    // Stable, as adding one by one keeps equal items in the order they came.
+    if (m_sorted)
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return base::compareNoCase(items[a], items[b]) < 0;
+        });
+    m_slots.reserve(items.size());
+    for (std::size_t i : order)
+        m_slots.push_back(store(items[i]));
+}
+
+std::string_view ItemList::view(int index) const
 {
     if (index < 0 || index >= count())
         return {};
-    return m_items[static_cast<std::size_t>(index)];
+    const Slot& s = m_slots[static_cast<std::size_t>(index)];
+    return {s.data, s.size};
 }
 
-void ItemList::set(int index, const std::string& item)
+void ItemList::set(int index, std::string_view item)
 {
-    if (index >= 0 && index < count())
-        m_items[static_cast<std::size_t>(index)] = item;
+    if (index < 0 || index >= count())
+        return;
+    Slot& s = m_slots[static_cast<std::size_t>(index)];
+    const Slot old = s;
+    s = store(item);
+    dropText(old);
 }
 
-int ItemList::find(const std::string& text) const
+int ItemList::find(std::string_view text) const
 {
     for (int i = 0; i < count(); ++i)
-        if (m_items[static_cast<std::size_t>(i)] == text)
+        if (view(i) == text)
             return i;
     for (int i = 0; i < count(); ++i)
-        if (base::equalsNoCase(m_items[static_cast<std::size_t>(i)], text))
+        if (base::equalsNoCase(view(i), text))
             return i;
     return -1;
+}
+
+std::vector<std::string> ItemList::items() const
+{
+    std::vector<std::string> out;
+    out.reserve(m_slots.size());
+    for (int i = 0; i < count(); ++i)
+        out.emplace_back(view(i));
+    return out;
 }
 
 // ---- ListBox
@@ -113,10 +199,10 @@ void ListBox::clear()
     itemsChanged();
 }
 
-void ListBox::setItems(std::vector<std::string> items)
+void ListBox::setItems(const std::vector<std::string>& items)
 {
     m_selected.assign(items.size(), false);
-    m_list.assign(std::move(items));
+    m_list.assign(items);
     m_index = -1;
     itemsChanged();
 }
@@ -252,9 +338,9 @@ void ComboBox::clear()
     setText("");
 }
 
-void ComboBox::setItems(std::vector<std::string> items)
+void ComboBox::setItems(const std::vector<std::string>& items)
 {
-    m_list.assign(std::move(items));
+    m_list.assign(items);
     m_index = -1;
     touch();
 }

@@ -235,6 +235,32 @@ TEST_F(Controls, SortedListsIgnoreCaseAndKeepOrderOfEquals)
     EXPECT_TRUE(f.log.empty());
 }
 
+TEST(ItemLists, LongListsKeepEveryTextThroughEdits)
+{
+    ui::ItemList list;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 80000; ++i) {
+        const std::string item = "line " + std::to_string(i) + std::string(i % 80, 'x');
+        list.add(item);
+        expected.push_back(item);
+    }
+    list.add(std::string(1 << 20, 'L'), 5);  // longer than a block
+    expected.insert(expected.begin() + 5, std::string(1 << 20, 'L'));
+    // Enough removed and replaced that the kept texts are packed afresh.
+    for (int i = 0; i < 60000; ++i) {
+        list.remove(list.count() - 1);
+        expected.pop_back();
+    }
+    for (int i = 0; i < list.count(); i += 7) {
+        list.set(i, "edited " + std::to_string(i));
+        expected[static_cast<std::size_t>(i)] = "edited " + std::to_string(i);
+    }
+    list.set(1, "");
+    expected[1] = "";
+    EXPECT_EQ(list.items(), expected);
+    EXPECT_EQ(list.find("EDITED 14"), 14);
+}
+
 TEST_F(Controls, MultiSelectListTogglesAndCounts)
 {
     f.lstA.setMultiSelect(true);
