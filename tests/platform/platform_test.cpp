@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/Platform.h"
@@ -117,6 +120,42 @@ TEST_F(PlatformTest, RewriteReplacesWholeOrLeavesTheOldFile)
     EXPECT_EQ(test::readBytes(real), "Organization ID,RB,\r\n# END\r\n");
     EXPECT_THROW(files.rewrite("c:\\none.txt", {"x"}), platform::FileError);
     EXPECT_FALSE(fs::exists(drive.path() / "none.txt"));
+}
+
+// Runs this very test again as an unprivileged user, where the system's own permission checks
+// apply (root writes anything). Returns false when this process is to run the test itself.
+bool ranAsAnotherUser(const std::string& test)
+{
+    if (::geteuid() != 0 || std::getenv("REEDLARK_AS_USER"))
+        return false;
+    if (std::system("command -v setpriv > /dev/null") != 0)
+        return false;
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const std::string command =
+        "REEDLARK_AS_USER=1 setpriv --reuid=65534 --regid=65534 "
+        "--clear-groups '" +
+        self + "' --gtest_filter='" + test + "' > /dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "as the user nobody: " << command;
+    return true;
+}
+
+TEST_F(PlatformTest, AReadOnlyFileIsNeverRewritten)
+{
+    if (ranAsAnotherUser("PlatformTest.AReadOnlyFileIsNeverRewritten"))
+        return;
+    const fs::path real = drive.path() / "data.txt";
+    test::writeBytes(real, "kept\r\n");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    try {
+        files.rewrite("c:\\data.txt", {"changed"});
+        ADD_FAILURE() << "rewritten";
+    } catch (const platform::FileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "The file c:\\data.txt is read-only, so it was not changed.");
+    }
+    EXPECT_EQ(test::readBytes(real), "kept\r\n");
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST_F(PlatformTest, FileOneReportsAFailedWriteAndNothingAfterIt)

@@ -1,3 +1,7 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -225,26 +229,34 @@ TEST_F(AddToFile, ASecondCopyOfTheProgramIsToldTheFileIsInUse)
 {
     const std::string bytes = "Organization ID,21NC01,\r\nTrip ID,SPRING-24,\r\n#301\r\nEND\r\n";
     put(kBatch, bytes);
-    // The other copy holds the file while its database answers.
+    // Another process runs Add To File on the same file while this one's database answers.
     db.duringSelect = [&] {
         db.duringSelect = nullptr;
-        FakeHalven otherDb;
-        TestProgram other{Options{.db = &otherDb}};
-        fs::remove_all(other.drive.path());
-        fs::create_directory_symlink(tp.drive.path(), other.drive.path());
-        other.program.start();
-        auto& f = other.program.frmLogon();
-        other.user.click(f.chkHalvenConnect);
-        other.user.click(f.cmdHalvenContinue);
-        other.user.type(f.txtOracleID, "ranger");
-        other.user.type(f.txtOraclePassWord, "s3cret;pw");
-        other.user.click(f.cmdUIDok);
-        other.user.openMenu(f.mnuBatch);
-        other.user.pick(f.fileListExisting, "june.txt");
-        other.user.click(f.cmdAdd);
-        EXPECT_NE(f.lblMessage.caption().find("in use by another copy"), std::string::npos)
-            << f.lblMessage.caption();
-        fs::remove(other.drive.path());
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            FakeHalven otherDb;
+            TestProgram other{Options{.db = &otherDb}};
+            fs::remove_all(other.drive.path());
+            fs::create_directory_symlink(tp.drive.path(), other.drive.path());
+            other.program.start();
+            auto& f = other.program.frmLogon();
+            other.user.click(f.chkHalvenConnect);
+            other.user.click(f.cmdHalvenContinue);
+            other.user.type(f.txtOracleID, "ranger");
+            other.user.type(f.txtOraclePassWord, "s3cret;pw");
+            other.user.click(f.cmdUIDok);
+            other.user.openMenu(f.mnuBatch);
+            other.user.pick(f.fileListExisting, "june.txt");
+            other.user.click(f.cmdAdd);
+            const bool told =
+                f.lblMessage.caption().find("in use by another copy") != std::string::npos &&
+                !other.program.frmStart().visible();
+            fs::remove(other.drive.path());
+            std::_Exit(told ? 0 : 1);
+        }
+        int status = -1;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy was not told";
     };
     addTo(logon().mnuBatch, "june.txt");
     EXPECT_TRUE(start().visible());
