@@ -238,13 +238,8 @@ TEST_F(AddToFile, ASecondCopyOfTheProgramIsToldTheFileIsInUse)
             TestProgram other{Options{.db = &otherDb}};
             fs::remove_all(other.drive.path());
             fs::create_directory_symlink(tp.drive.path(), other.drive.path());
-            other.program.start();
+            logOnIn(other);
             auto& f = other.program.frmLogon();
-            other.user.click(f.chkHalvenConnect);
-            other.user.click(f.cmdHalvenContinue);
-            other.user.type(f.txtOracleID, "ranger");
-            other.user.type(f.txtOraclePassWord, "s3cret;pw");
-            other.user.click(f.cmdUIDok);
             other.user.openMenu(f.mnuBatch);
             other.user.pick(f.fileListExisting, "june.txt");
             other.user.click(f.cmdAdd);

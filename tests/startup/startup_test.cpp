@@ -197,13 +197,8 @@ TEST_F(Logon, AFailedTestDisablesTheMenusAfterAnEarlierSuccess)
 TEST_F(Logon, NoDatabaseAtAllIsALogonError)
 {
     TestProgram none;
-    none.program.start();
+    logOnIn(none, "ranger", "pw");
     auto& f = none.program.frmLogon();
-    none.user.click(f.chkHalvenConnect);
-    none.user.click(f.cmdHalvenContinue);
-    none.user.type(f.txtOracleID, "ranger");
-    none.user.type(f.txtOraclePassWord, "pw");
-    none.user.click(f.cmdUIDok);
     EXPECT_TRUE(f.frameTryAgain.seen());
     EXPECT_FALSE(f.mnuFiles.enabled());
 }
@@ -214,13 +209,8 @@ TEST_F(Logon, AMissingDataSourceIsToldBeneathTheErrorPage)
     Database::sqliteDemo();
     db::OdbcQueryRunner missing(std::map<std::string, std::string>{{"halven", "no_such_source"}});
     TestProgram other{Options{.db = &missing}};
-    other.program.start();
+    logOnIn(other);
     auto& f = other.program.frmLogon();
-    other.user.click(f.chkHalvenConnect);
-    other.user.click(f.cmdHalvenContinue);
-    other.user.type(f.txtOracleID, "ranger");
-    other.user.type(f.txtOraclePassWord, "s3cret;pw");
-    other.user.click(f.cmdUIDok);
     EXPECT_TRUE(f.frameTryAgain.seen());
     EXPECT_EQ(f.lblTryAgain.caption(),
               "There is an error with either your Oracle user id or Password.  Please try again");
