@@ -85,9 +85,9 @@ TEST_F(AddToFile, ABatchFileLosesItsEndMarksAndTheTripContinuesOnTheVisitScreen)
     EXPECT_FALSE(s.cmdVisitCheck.enabled());
 
     // The trip's projects, asked with the values read back from the file.
-    EXPECT_EQ(db.params.back(), (std::vector<std::string>{"21NC01", "21NC01", "301"}));
-    EXPECT_EQ(db.sqls.back().find('\''), std::string::npos);
-    EXPECT_EQ(db.connections.back().user, "ranger");
+    EXPECT_EQ(db.calls.back().params, (std::vector<std::string>{"21NC01", "21NC01", "301"}));
+    EXPECT_EQ(db.calls.back().sql.find('\''), std::string::npos);
+    EXPECT_EQ(db.calls.back().connection.user, "ranger");
     auto& grid = s.MSHFlexProjects;
     EXPECT_TRUE(grid.seen());
     ASSERT_EQ(grid.rows(), 2);
@@ -234,7 +234,8 @@ TEST_F(AddToFile, ASecondCopyOfTheProgramIsToldTheFileIsInUse)
         db.duringSelect = nullptr;
         const pid_t pid = ::fork();
         if (pid == 0) {
-            FakeHalven otherDb;
+            FakeDatabase otherDb;
+            answerStartupQueries(otherDb);
             TestProgram other{Options{.db = &otherDb}};
             fs::remove_all(other.drive.path());
             fs::create_directory_symlink(tp.drive.path(), other.drive.path());

@@ -2,6 +2,7 @@
 #include "activity/ActivityLists.h"
 #include "activity/frmProject.h"
 #include "base/Text.h"
+#include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 
@@ -156,10 +157,9 @@ void frmProject::arrangeSampleScreen()
     }
     if (act.optField.value()) {
         s.mnuSampleSpecifications.setEnabled(false);
-        for (ui::Frame* f :
-             {&so.frameSampleSpecifications, &so.frameContainer, &s.frameSampleCollection,
-              &so.frameSampleTransportID, &so.frameSampleTransportOption})
-            f->setVisible(false);
+        setShown({&so.frameSampleSpecifications, &so.frameContainer, &s.frameSampleCollection,
+                  &so.frameSampleTransportID, &so.frameSampleTransportOption},
+                 false);
         s.mnuExit.setEnabled(true);
     }
 
