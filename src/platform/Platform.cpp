@@ -285,12 +285,13 @@ std::vector<std::string> Files::listDirs(const std::string& dir) const
 
 void Files::forEachLine(const std::string& p, const std::function<void(std::string&&)>& line) const
 {
-    Fd f{::open(m_paths.map(p).c_str(), O_RDONLY | O_CLOEXEC)};
+    Fd f{::open(m_paths.map(p).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     struct stat st {};
     if (f.fd < 0 || ::fstat(f.fd, &st) != 0)
         throw FileError("Cannot read " + p + ": " + errnoText());
-    if (S_ISDIR(st.st_mode))
-        throw FileError("Cannot read " + p + ": it is a folder");
+    // A folder, a pipe or a device is no text file (and a pipe would wait for a writer).
+    if (!S_ISREG(st.st_mode))
+        throw FileError("Cannot read " + p + ": it is not a plain file");
     if (!readLinesOf(f.fd, [&](std::string&& l) {
             line(std::move(l));
             return true;
@@ -315,7 +316,7 @@ void Files::rewrite(const std::string& p, const std::vector<std::string>& lines)
 Rewrite::Rewrite(Files& files, const std::string& p)
     : m_files(files), m_path(p), m_target(files.paths().map(p))
 {
-    m_fd = ::open(m_target.c_str(), O_RDONLY | O_CLOEXEC);
+    m_fd = ::open(m_target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat st {};
     if (m_fd < 0 || ::fstat(m_fd, &st) != 0) {
         const std::string why = errnoText();

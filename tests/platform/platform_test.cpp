@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -177,6 +178,10 @@ TEST_F(PlatformTest, ReadLinesTakesCrLfAndLfAndWindows1252)
     EXPECT_EQ(files.readLines("c:\\LIST.TXT"),
               (std::vector<std::string>{"a", "b", "", "Caf\xC3\xA9\xE2\x82\xAC"}));
     EXPECT_THROW(files.readLines("c:\\none.txt"), platform::FileError);
+    // A pipe of that name is told at once, never waited on.
+    ASSERT_EQ(::mkfifo((drive.path() / "pipe.txt").c_str(), 0644), 0);
+    EXPECT_THROW(files.readLines("c:\\pipe.txt"), platform::FileError);
+    EXPECT_THROW(files.rewrite("c:\\pipe.txt", {"x"}), platform::FileError);
 }
 
 TEST_F(PlatformTest, FoldersAndListings)
