@@ -329,13 +329,15 @@ Rewrite::Rewrite(Files& files, const std::string& p)
     m_mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
     m_inode = st.st_ino;
     m_mode = st.st_mode & 07777;
-    auto fail = [&](const std::string& message) {
+    auto fail = [&](const std::string& message, bool refused = true) {
         ::close(m_fd);
         m_fd = -1;
+        if (refused)
+            throw FileRefused(message);
         throw FileError(message);
     };
     if (!S_ISREG(st.st_mode))
-        fail("Cannot change " + p + ": it is not a plain file");
+        fail("Cannot change " + p + ": it is not a plain file", false);
     // A file nobody may write is one its owner wants left alone, even where the folder would
     // let us replace it.
     if ((m_mode & 0222) == 0 || ::access(m_target.c_str(), W_OK) != 0)
@@ -344,7 +346,7 @@ Rewrite::Rewrite(Files& files, const std::string& p)
         if (errno == EWOULDBLOCK || errno == EAGAIN)
             fail("The file " + p +
                  " is in use by another copy of Reedlark; please finish there first.");
-        fail("Cannot lock " + p + ": " + errnoText());
+        fail("Cannot lock " + p + ": " + errnoText(), false);
     }
     // Another copy may have replaced the file while we waited for it.
     struct stat now {};
@@ -375,9 +377,9 @@ void Rewrite::unchangedOrThrow() const
         static_cast<long long>(held.st_mtim.tv_sec) * 1000000000LL + held.st_mtim.tv_nsec ==
             m_mtimeNs;
     if (!same)
-        throw FileError("The file " + m_path +
-                        " was changed or removed by another program meanwhile, so it was left "
-                        "as it is.");
+        throw FileRefused("The file " + m_path +
+                          " was changed or removed by another program meanwhile, so it was left "
+                          "as it is.");
 }
 
 void Rewrite::replace(const std::function<std::string(std::string&&)>& change)

@@ -21,6 +21,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A file step refused on purpose (read-only, in use, changed meanwhile); the message is a whole
+// sentence for the person.
+class FileRefused : public FileError {
+public:
+    using FileError::FileError;
+};
+
 // Maps the program's own paths ("c:\reedlark\batchfile\a.txt") to this machine: drive c: is a
 // folder of our choosing (the user's home), '\' separates, and a name that exists in another
 // letter case is found as Windows would find it.

@@ -52,6 +52,9 @@ void frmLogon::addToBatchFile()
             head.push_back(std::move(line));
             return head.size() < 3;
         });
+    } catch (const platform::FileRefused& e) {
+        showMessage(e.what());
+        return;
     } catch (const platform::FileError& e) {
         showMessage("The file could not be read; it may have been moved or deleted. (" +
                     std::string(e.what()) + ")");
@@ -71,6 +74,9 @@ void frmLogon::addToBatchFile()
     try {
         // Streamed: a file of any size goes through without being held whole.
         rewrite->replace([](std::string&& line) { return retireEndMark(std::move(line)); });
+    } catch (const platform::FileRefused& e) {
+        showMessage(e.what());
+        return;
     } catch (const platform::FileError& e) {
         showMessage(fileMessage(e));
         return;

@@ -183,8 +183,8 @@ TEST_F(AddToFile, AReadOnlyFileIsRefusedAndKeepsItsMode)
     EXPECT_EQ(fs::status(onDisk).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     ASSERT_TRUE(logon().frameMessage.seen());
-    EXPECT_NE(logon().lblMessage.caption().find(std::string(kBatch) + " is read-only"),
-              std::string::npos);
+    EXPECT_EQ(logon().lblMessage.caption(),
+              "The file " + std::string(kBatch) + " is read-only, so it was not changed.");
     EXPECT_FALSE(start().visible());
     user.click(logon().cmdMessageOK);
 
