@@ -22,35 +22,60 @@ std::unique_ptr<char[]> newBlock(std::size_t size)
 
 ItemList::Slot ItemList::store(std::string_view text)
 {
+    static const char kEmpty = 0;
     if (text.empty())
-        return {nullptr, 0};
-    if (text.size() > kBlock / 4) {
+        return &kEmpty;
+    char length[10];
+    std::size_t lengthBytes = 0;
+    for (std::size_t n = text.size();; n >>= 7) {
+        length[lengthBytes++] = static_cast<char>((n & 0x7F) | (n >= 0x80 ? 0x80 : 0));
+        if (n < 0x80)
+            break;
+    }
+    const std::size_t need = lengthBytes + text.size();
+    char* at;
+    if (need > kBlock / 4) {
         // A long item has a block of its own: no block is left mostly empty.
-        m_blocks.push_back(newBlock(text.size()));
-        std::copy(text.begin(), text.end(), m_blocks.back().get());
-        m_stored += text.size();
-        return {m_blocks.back().get(), text.size()};
+        m_blocks.push_back(newBlock(need));
+        at = m_blocks.back().get();
+    } else {
+        if (m_room < need) {
+            std::size_t size = m_lastBlock == 0 ? kFirstBlock : std::min(m_lastBlock * 2, kBlock);
+            while (size < need)
+                size *= 2;
+            m_blocks.push_back(newBlock(size));
+            m_lastBlock = size;
+            m_next = m_blocks.back().get();
+            m_room = size;
+        }
+        at = m_next;
+        m_next += need;
+        m_room -= need;
     }
-    if (m_room < text.size()) {
-        std::size_t size = m_lastBlock == 0 ? kFirstBlock : std::min(m_lastBlock * 2, kBlock);
-        while (size < text.size())
-            size *= 2;
-        m_blocks.push_back(newBlock(size));
-        m_lastBlock = size;
-        m_next = m_blocks.back().get();
-        m_room = size;
-    }
-    char* at = m_next;
-    std::copy(text.begin(), text.end(), at);
-    m_next += text.size();
-    m_room -= text.size();
-    m_stored += text.size();
-    return {at, text.size()};
+    std::copy(length, length + lengthBytes, at);
+    std::copy(text.begin(), text.end(), at + lengthBytes);
+    m_stored += need;
+    return at;
 }
 
-void ItemList::dropText(const Slot& s)
+std::string_view ItemList::textOf(Slot s)
 {
-    m_dead += s.size;
+    std::size_t size = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto b = static_cast<unsigned char>(*s++);
+        size |= static_cast<std::size_t>(b & 0x7F) << shift;
+        if (!(b & 0x80))
+            break;
+    }
+    return {s, size};
+}
+
+void ItemList::dropText(Slot s)
+{
+    const std::string_view text = textOf(s);
+    if (text.empty())
+        return;  // empty items take no room
+    m_dead += static_cast<std::size_t>(text.data() + text.size() - s);
     // Mostly dead text is packed afresh, so that edits never let the blocks grow without end.
     if (m_dead > kBlock && m_dead * 2 > m_stored) {
         std::vector<std::string> keep = items();
@@ -115,8 +140,7 @@ std::string_view ItemList::view(int index) const
 {
     if (index < 0 || index >= count())
         return {};
-    const Slot& s = m_slots[static_cast<std::size_t>(index)];
-    return {s.data, s.size};
+    return textOf(m_slots[static_cast<std::size_t>(index)]);
 }
 
 void ItemList::set(int index, std::string_view item)

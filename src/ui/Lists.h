@@ -37,12 +37,11 @@ public:
     std::vector<std::string> items() const;
 
 private:
-    struct Slot {
-        const char* data;
-        std::size_t size;
-    };
+    // Each item's text is kept behind its length (7 bits a byte), so an item costs one pointer.
+    using Slot = const char*;
     Slot store(std::string_view text);
-    void dropText(const Slot& s);
+    static std::string_view textOf(Slot s);
+    void dropText(Slot s);
     std::vector<Slot> m_slots;
     std::vector<std::unique_ptr<char[]>> m_blocks;
     char* m_next = nullptr;

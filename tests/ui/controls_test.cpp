@@ -258,6 +258,10 @@ TEST(ItemLists, LongListsKeepEveryTextThroughEdits)
     }
     list.set(1, "");
     expected[1] = "";
+    for (std::size_t n : {127u, 128u, 16383u, 16384u}) {  // where a length needs another byte
+        list.add(std::string(n, 'n'));
+        expected.push_back(std::string(n, 'n'));
+    }
     EXPECT_EQ(list.items(), expected);
     EXPECT_EQ(list.find("EDITED 14"), 14);
 }
