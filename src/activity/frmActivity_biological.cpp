@@ -144,10 +144,8 @@ void frmActivity::reloadSubjectTaxa()
     } catch (const std::exception&) {
         // An unreadable list: the user can still type a taxon.
     }
-    while (cmbSubjectTaxon.listCount() > 0)
-        cmbSubjectTaxon.removeItem(0);
-    for (const auto& taxon : names)
-        cmbSubjectTaxon.addItem(taxon);
+    // One step: the list may hold many thousand taxa, and the intent switches often.
+    cmbSubjectTaxon.setItems(names);
 }
 
 void frmActivity::cmbSubjectTaxon_Change()
