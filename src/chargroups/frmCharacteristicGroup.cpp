@@ -1,10 +1,211 @@
+// The group screen, its group lists, the biological refresh and the answers when no group can
+// be used.
 #include "chargroups/frmCharacteristicGroup.h"
+
+#include "chargroups/GroupQueries.h"
+#include "common/HalvenQuery.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
 
 namespace rl {
 
 frmCharacteristicGroup::frmCharacteristicGroup(Program& program)
-    : Screen(program, "frmCharacteristicGroup", "Characteristic Group")
+    : Screen(program, "frmCharacteristicGroup", "Characteristic Groups")
 {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&lstGroups,
+                                                              &lstHabitat,
+                                                              &lstPcodes,
+                                                              &cmdNext,
+                                                              &cmdLoggerNext,
+                                                              &cmdBioView,
+                                                              &frameCharacteristics,
+                                                              &MSHFlexHabitatCharacteristics,
+                                                              &MSFlexCharacteristics,
+                                                              &frameTaxonAbundance,
+                                                              &lblActivityUseYes,
+                                                              &lblActivityUseNo,
+                                                              &frameNoActivityMatch,
+                                                              &frameGoToHalven,
+                                                              &chkNoGroups,
+                                                              &frameNoGroup,
+                                                              &frameIfNoMatch,
+                                                              &frameNoGroupConfirm,
+                                                              &frameStandAloneNotUse,
+                                                              &frameNotUse,
+                                                              &frameStandAlone,
+                                                              &lblSelectedPath,
+                                                              &chkImported,
+                                                              &chkCreated,
+                                                              &lstFinalOut,
+                                                              &lstDisplayName,
+                                                              &lstUnits,
+                                                              &lblHabitatType,
+                                                              &lblGroupId,
+                                                              &lblMyPos,
+                                                              &lstCharType,
+                                                              &lstUsedGroup,
+                                                              &lstUsedHabitat,
+                                                              &AdodcCharacteristicGroups,
+                                                              &MSHFlexCharacteristicGroups,
+                                                              &AdodcCharacteristics,
+                                                              &AdodcHabitatCharacteristics,
+                                                              &AdodcHabitat,
+                                                              &frameMessage})
+        c->setVisible(false);
+
+    Image1.setPicture("tile", 96, 96);
+    setBackground(Image1);
+    MSHFlexCharacteristicGroups.setColumns(chargroups::groupListColumns(), 2);
+    MSHFlexCharacteristicGroups.bind(AdodcCharacteristicGroups);
+    MSHFlexCharacteristics.setColumns(chargroups::characteristicColumns(), 4);
+    MSHFlexCharacteristics.bind(AdodcCharacteristics);
+    MSHFlexHabitatCharacteristics.setColumns(chargroups::habitatQuestionColumns(), 3);
+    MSHFlexHabitatCharacteristics.bind(AdodcHabitatCharacteristics);
+    MSFlexCharacteristics.setCols(4);
+    MSFlexCharacteristics.setFixedRows(0);
+    MSFlexCharacteristics.setFixedCols(0);
+    MSFlexCharacteristics.setRows(0);
+    fileImported.setPattern("*.txt*");
+
+    mnuFileInfo.Click = [this] { showFileInfo(this->program); };
+    mnuHelp.Click = [this] { openHelp(this->program); };
+    cmdMessageOK.Click = [this] { frameMessage.setVisible(false); };
+    cmdBioView.Click = [this] { cmdBioView_Click(); };
+    cmdOK.Click = [this] { cmdOK_Click(); };
+    cmdNoGroupsContinue.Click = [this] { cmdNoGroupsContinue_Click(); };
+    cmdNoGroupYes.Click = [this] { cmdNoGroupYes_Click(); };
+    cmdNoGroupNo.Click = [this] { cmdNoGroupNo_Click(); };
+    cmdNoRowID.Click = [this] { cmdNoRowID_Click(); };
+    lstGroups.Click = [this] { lstGroups_Click(); };
+    lstHabitat.Click = [this] { lstHabitat_Click(); };
+    cmdModify.Click = [this] { cmdModify_Click(); };
+    fileImported.Click = [this] { fileImported_Click(); };
+    cmdNext.Click = [this] { cmdNext_Click(); };
+    cmdLoggerNext.Click = [this] { cmdLoggerNext_Click(); };
+}
+
+void frmCharacteristicGroup::Form_Load()
+{
+    const std::initializer_list<std::pair<ui::FlexGrid*, std::vector<int>>> widths = {
+        {&MSFlexCharacteristics, {1200, 3000, 1000, 1200}},
+        {&MSHFlexCharacteristicGroups, {1500, 4000}},
+        {&MSHFlexCharacteristics, {1200, 4000}},
+        {&MSHFlexHabitatCharacteristics, {1200, 3000, 3000}},
+    };
+    for (const auto& [grid, cols] : widths)
+        for (std::size_t c = 0; c < cols.size(); ++c)
+            grid->setColWidth(static_cast<int>(c), cols[c]);
+}
+
+void frmCharacteristicGroup::showMessage(const std::string& text)
+{
+    setBusy(false);
+    lblMessage.setCaption(text);
+    frameMessage.setVisible(true);
+}
+
+std::string frmCharacteristicGroup::listGroups(const std::string& sql,
+                                               const std::vector<std::string>& values, bool habitat)
+{
+    ui::ListBox& list = habitat ? lstHabitat : lstGroups;
+    list.clear();
+    if (const auto error = runQuery(program, AdodcCharacteristicGroups, sql, values))
+        return *error;
+    // The grid shows one empty row for an empty result: count the rows the query found.
+    const int rows = static_cast<int>(AdodcCharacteristicGroups.recordset().rows.size());
+    const ui::BoundGrid& grid = MSHFlexCharacteristicGroups;
+    for (int r = 0; r < rows; ++r) {
+        std::string item = grid.textMatrix(r, 0) + "\t\t" + grid.textMatrix(r, 1);
+        if (habitat)
+            item += "\t" + grid.textMatrix(r, 2);
+        list.addItem(item);
+    }
+    return {};
+}
+
+int frmCharacteristicGroup::rowCount() const
+{
+    int n = 0;
+    while (!lstFinalOut.list(n).empty())
+        ++n;
+    return n;
+}
+
+void frmCharacteristicGroup::resetForNewFile()
+{
+    for (ui::Label* l : {&lblCharacteristicGroup, &lblSelected, &lblSelectedActivity, &lblTrip,
+                         &lblStation, &lblVisit, &lblDate})
+        l->setCaption("");
+    cmdNext.setVisible(false);
+    frameCharacteristics.setVisible(false);
+    cmdBioView.setEnabled(true);
+    for (ui::ListBox* l : {&lstHabitat, &lstUsedGroup, &lstUsedHabitat})
+        l->clear();
+    for (ui::FlexGrid* g :
+         {&MSFlexCharacteristics, static_cast<ui::FlexGrid*>(&MSHFlexCharacteristics),
+          static_cast<ui::FlexGrid*>(&MSHFlexHabitatCharacteristics)})
+        g->clear();
+}
+
+void frmCharacteristicGroup::cmdBioView_Click()
+{
+    lstGroups.clear();
+    lstGroups.setVisible(true);
+    frameGoToHalven.setVisible(false);
+    frameNoActivityMatch.setVisible(false);
+    const chargroups::GroupQuery q =
+        chargroups::biologicalGroups(chargroups::activityCategories(program));
+    if (const std::string error = listGroups(q.sql, q.values, false); !error.empty()) {
+        showMessage(error);
+        return;
+    }
+    if (lstGroups.listCount() == 0) {
+        frameGoToHalven.setVisible(true);
+        frameNoActivityMatch.setVisible(true);
+    }
+}
+
+void frmCharacteristicGroup::cmdOK_Click()
+{
+    frameNoGroup.setVisible(false);
+    hide();
+    program.frmStandAlone().show();
+}
+
+void frmCharacteristicGroup::cmdNoGroupsContinue_Click()
+{
+    frameNoGroupConfirm.setVisible(true);
+}
+
+void frmCharacteristicGroup::cmdNoGroupNo_Click()
+{
+    frameNoGroupConfirm.setVisible(false);
+}
+
+void frmCharacteristicGroup::cmdNoGroupYes_Click()
+{
+    frmDataEntry& entry = program.frmDataEntry();
+    entry.cmdTempSave.setEnabled(false);
+    entry.frameEnterMoreData.setVisible(true);
+    for (ui::Frame* f : {&entry.frameDefault, &entry.frameTaxonAbundance, &entry.frameMoreCritters,
+                         &entry.frameSingleTaxonIndividual})
+        f->setVisible(false);
+    entry.MSFlexresult.clear();
+    entry.MSFlexresult.setVisible(false);
+    frmResult& result = program.frmResult();
+    for (ui::CheckBox* box :
+         {&result.chkMTPC, &result.chkSTGS, &result.chkSTFCB, &result.chkSTFCP, &result.chkSTI})
+        box->setValue(0);
+    frameIfNoMatch.setVisible(false);
+    hide();
+    entry.show();
+}
+
+void frmCharacteristicGroup::cmdNoRowID_Click()
+{
+    frameStandAloneNotUse.setVisible(false);
 }
 
 }  // namespace rl

@@ -1,31 +1,230 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "context/Screen.h"
 
 namespace rl {
 
+// "Characteristic Groups": the groups that fit the current activity, from HALVEN or from the
+// organization's characteristic group files, and the chosen group's rows.
+// Handlers: the screen, its lists and answers in frmCharacteristicGroup.cpp; picks and the
+// group file reader in frmCharacteristicGroup_pick.cpp; the ways on in
+// frmCharacteristicGroup_continue.cpp.
 class frmCharacteristicGroup : public Screen {
 public:
     explicit frmCharacteristicGroup(Program& program);
 
-    // Fields other screens write
-    ui::Label lblCharacteristicGroup{*this, "lblCharacteristicGroup"};
-    ui::FlexGrid MSFlexCharacteristics{*this, "MSFlexCharacteristics"};
-    // Fields other screens write
-    ui::Label lblSelectedActivity{*this, "lblSelectedActivity"};
-    ui::Label lblTrip{*this, "lblTrip"};
-    ui::Label lblStation{*this, "lblStation"};
-    ui::Label lblVisit{*this, "lblVisit"};
-    ui::Label lblDate{*this, "lblDate"};
-    ui::Label lblNeedActivityType{*this, "lblNeedActivityType"};
-    ui::Label lblNeedActivityMedium{*this, "lblNeedActivityMedium"};
-    ui::Label lblNeedIntent{*this, "lblNeedIntent"};
-    ui::Label lblNeedCommunity{*this, "lblNeedCommunity"};
-    ui::Label lblNeedResultGroup{*this, "lblNeedResultGroup"};
-    ui::Label lblIntent{*this, "lblIntent"};
-    ui::Label lblCommunity{*this, "lblCommunity"};
+    ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
+    ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
+
+    // "Activity Details"
+    ui::Frame frameActivityDetails{*this, "frameActivityDetails", nullptr, "Activity Details"};
+    ui::Label lblSelectedActivityCaption{*this, "lblSelectedActivityCaption", &frameActivityDetails,
+                                         "Activity ID:"};
+    ui::Label lblSelectedActivity{*this, "lblSelectedActivity", &frameActivityDetails};
+    ui::Label lblTripCaption{*this, "lblTripCaption", &frameActivityDetails, "  Trip:"};
+    ui::Label lblTrip{*this, "lblTrip", &frameActivityDetails};
+    ui::Label lblStationCaption{*this, "lblStationCaption", &frameActivityDetails, "Station:"};
+    ui::Label lblStation{*this, "lblStation", &frameActivityDetails};
+    ui::Label lblVisitCaption{*this, "lblVisitCaption", &frameActivityDetails, "Visit:"};
+    ui::Label lblVisit{*this, "lblVisit", &frameActivityDetails};
+    ui::Label lblDateCaption{*this, "lblDateCaption", &frameActivityDetails,
+                             "Activity Start Date:"};
+    ui::Label lblDate{*this, "lblDate", &frameActivityDetails};
+
+    // The group lists: group ID, TAB, TAB, name (habitat groups: then TAB and the indicator)
+    ui::Label lblGroupsCaption{*this, "lblGroupsCaption", nullptr,
+                               "Available Characteristic Groups:"};
+    ui::ListBox lstGroups{*this, "lstGroups"};
     ui::ListBox lstHabitat{*this, "lstHabitat"};
     ui::ListBox lstPcodes{*this, "lstPcodes"};
+    // "Imported From HALVEN": stand-alone, the organization's characteristic group files in
+    // place of the lists
+    ui::Frame frameStandAlone{*this, "frameStandAlone"};
+    ui::Label lblImportedTitle{*this, "lblImportedTitle", &frameStandAlone, "Imported From HALVEN"};
+    ui::FileList fileImported{*this, "fileImported", &frameStandAlone};
+    ui::Label lblSelectedCaption{*this, "lblSelectedCaption", &frameStandAlone, "Selected File:"};
+    ui::Label lblSelected{*this, "lblSelected", &frameStandAlone};
+    ui::Label lblSelectedPath{*this, "lblSelectedPath", &frameStandAlone};
+    ui::CheckBox chkImported{*this, "chkImported", &frameStandAlone, "imported"};
+    ui::CheckBox chkCreated{*this, "chkCreated", &frameStandAlone, "created"};
+
+    ui::Label lblSelectedGroupCaption{*this, "lblSelectedGroupCaption", nullptr, "Selected Group:"};
+    ui::Label lblCharacteristicGroup{*this, "lblCharacteristicGroup"};
+    ui::CommandButton cmdNext{*this, "cmdNext", nullptr, "Continue =>"};
+    ui::CommandButton cmdLoggerNext{*this, "cmdLoggerNext", nullptr, "Continue =>"};
+    ui::CommandButton cmdBioView{*this, "cmdBioView", nullptr, "Refresh =>"};
+
+    // "Contents Of Selected Characteristic Group"
+    ui::Frame frameCharacteristics{*this, "frameCharacteristics", nullptr,
+                                   "Contents Of Selected Characteristic Group"};
+    ui::Label lblRowID{*this, "lblRowID", &frameCharacteristics, "Row ID:"};
+    ui::Label lblUnits{*this, "lblUnits", &frameCharacteristics, "Display Name:"};
+    ui::Label lblUOM{*this, "lblUOM", &frameCharacteristics, "Units:"};
+    ui::Label lblFraction{*this, "lblFraction", &frameCharacteristics, "Fraction:"};
+    ui::DataControl AdodcCharacteristics{*this, "AdodcCharacteristics"};
+    ui::BoundGrid MSHFlexCharacteristics{*this, "MSHFlexCharacteristics", &frameCharacteristics};
+    ui::DataControl AdodcHabitatCharacteristics{*this, "AdodcHabitatCharacteristics"};
+    ui::BoundGrid MSHFlexHabitatCharacteristics{*this, "MSHFlexHabitatCharacteristics",
+                                                &frameCharacteristics};
+    ui::DataControl AdodcHabitat{*this, "AdodcHabitat"};
+    ui::FlexGrid MSFlexCharacteristics{*this, "MSFlexCharacteristics", &frameCharacteristics};
+
+    // "Selected Characteristic Group Details" of a group file
+    ui::Frame frameTaxonAbundance{*this, "frameTaxonAbundance"};
+    ui::Label lblDetailsTitle{*this, "lblDetailsTitle", &frameTaxonAbundance,
+                              "Selected Characteristic Group Details"};
+    ui::Label lblGroupName{*this, "lblGroupName", &frameTaxonAbundance};
+    ui::Label lblActivityTypeCaption{*this, "lblActivityTypeCaption", &frameTaxonAbundance,
+                                     "Activity Type:"};
+    ui::Label lblActivity{*this, "lblActivity", &frameTaxonAbundance};
+    ui::Label lblMediumCaption{*this, "lblMediumCaption", &frameTaxonAbundance, "Activity Medium:"};
+    ui::Label lblMedium{*this, "lblMedium", &frameTaxonAbundance};
+    ui::Label lblIntentCaption{*this, "lblIntentCaption", &frameTaxonAbundance, "Intent:"};
+    ui::Label lblIntent{*this, "lblIntent", &frameTaxonAbundance};
+    ui::Label lblCommunityCaption{*this, "lblCommunityCaption", &frameTaxonAbundance, "Community:"};
+    ui::Label lblCommunity{*this, "lblCommunity", &frameTaxonAbundance};
+    ui::Label lblResultGroupCaption{*this, "lblResultGroupCaption", &frameTaxonAbundance,
+                                    "Result Group:"};
+    ui::Label lblResultGroup{*this, "lblResultGroup", &frameTaxonAbundance};
+    ui::Frame frameCanUse{*this, "frameCanUse", &frameTaxonAbundance};
+    ui::Label lblActivityUseYes{*this, "lblActivityUseYes", &frameCanUse,
+                                "Can Be Used For Selected Activity"};
+    ui::Label lblActivityUseNo{*this, "lblActivityUseNo", &frameCanUse,
+                               "Cannot Be Used For Current Activity"};
+
+    // The categories a group must have for the current activity
+    ui::Frame frameNoActivityMatch{*this, "frameNoActivityMatch"};
+    ui::Label lblNeedTitle{*this, "lblNeedTitle", &frameNoActivityMatch,
+                           "Characteristic Group Needed For The Following combination of "
+                           "Categories"};
+    ui::Label lblNeedActivityTypeCaption{*this, "lblNeedActivityTypeCaption", &frameNoActivityMatch,
+                                         "Activity Type:"};
+    ui::Label lblNeedActivityType{*this, "lblNeedActivityType", &frameNoActivityMatch};
+    ui::Label lblNeedActivityMediumCaption{*this, "lblNeedActivityMediumCaption",
+                                           &frameNoActivityMatch, "Activity Medium:"};
+    ui::Label lblNeedActivityMedium{*this, "lblNeedActivityMedium", &frameNoActivityMatch};
+    ui::Label lblNeedIntentCaption{*this, "lblNeedIntentCaption", &frameNoActivityMatch, "Intent:"};
+    ui::Label lblNeedIntent{*this, "lblNeedIntent", &frameNoActivityMatch};
+    ui::Label lblNeedCommunityCaption{*this, "lblNeedCommunityCaption", &frameNoActivityMatch,
+                                      "Community:"};
+    ui::Label lblNeedCommunity{*this, "lblNeedCommunity", &frameNoActivityMatch};
+    ui::Label lblNeedResultGroupCaption{*this, "lblNeedResultGroupCaption", &frameNoActivityMatch,
+                                        "Result Group:"};
+    ui::Label lblNeedResultGroup{*this, "lblNeedResultGroup", &frameNoActivityMatch};
+
+    // No group in HALVEN for a biological activity
+    ui::Frame frameGoToHalven{*this, "frameGoToHalven"};
+    ui::Label lblGoToHalven{*this, "lblGoToHalven", &frameGoToHalven,
+                            "There are no Characteristic Groups for the selected Activity "
+                            "Category."};
+    ui::Label lblGoToHalvenHow{
+        *this, "lblGoToHalvenHow", &frameGoToHalven,
+        "Minimize this window (do NOT exit Reedlark!) then go to HALVEN, create a "
+        "Characteristic Group matching the combination of categories in the box to the right, "
+        "then maximize this window and click Refresh button to enter data with the new group"};
+    ui::Label lblGoToHalvenPointer{*this, "lblGoToHalvenPointer", &frameGoToHalven, "==>"};
+    ui::CheckBox chkNoGroups{*this, "chkNoGroups", &frameGoToHalven};
+
+    // The answers when no group can be used
+    ui::Frame frameNoGroup{*this, "frameNoGroup"};
+    ui::Label lblNoGroup{*this, "lblNoGroup", &frameNoGroup,
+                         "There are no Characteristic Groups.  Click OK button to go to the "
+                         "Reference File Create and Import form to either create a "
+                         "Characteristic Group or import one"};
+    ui::CommandButton cmdOK{*this, "cmdOK", &frameNoGroup, "OK"};
+    ui::Frame frameIfNoMatch{*this, "frameIfNoMatch"};
+    ui::Label lblIfNoMatch{*this, "lblIfNoMatch", &frameIfNoMatch,
+                           "If no Characteristic Groups are usable click \"Next\" to enter data "
+                           "for another activity or station.  All information entered for the "
+                           "current activity will still be saved."};
+    ui::CommandButton cmdNoGroupsContinue{*this, "cmdNoGroupsContinue", &frameIfNoMatch, "Next =>"};
+    ui::Frame frameNoGroupConfirm{*this, "frameNoGroupConfirm", &frameIfNoMatch, "Are You Sure?"};
+    ui::CommandButton cmdNoGroupYes{*this, "cmdNoGroupYes", &frameNoGroupConfirm, "Yes"};
+    ui::CommandButton cmdNoGroupNo{*this, "cmdNoGroupNo", &frameNoGroupConfirm, "No"};
+    ui::Frame frameStandAloneNotUse{*this, "frameStandAloneNotUse"};
+    ui::Label lblStandAloneNotUse{*this, "lblStandAloneNotUse", &frameStandAloneNotUse,
+                                  "This Characteristic Group does not have any Row ID's and "
+                                  "cannot be used to create Batch Files.  Please select another "
+                                  "Characteristic Group."};
+    ui::CommandButton cmdNoRowID{*this, "cmdNoRowID", &frameStandAloneNotUse, "OK"};
+    ui::Frame frameNotUse{*this, "frameNotUse"};
+    ui::Label lblNotUse1{*this, "lblNotUse1", &frameNotUse,
+                         "This Characteristic Group does not have any Row ID's and cannot be "
+                         "used to create Batch Files.  Please select another Characteristic "
+                         "Group if available."};
+    ui::Label lblNotUse2{*this, "lblNotUse2", &frameNotUse,
+                         "If you still want to use this group click the \"Modify\" button "
+                         "then:"};
+    ui::Label lblNotUse3{*this, "lblNotUse3", &frameNotUse,
+                         "1.  DO NOT EXIT REEDLARK!  Minimize this window if you wish."};
+    ui::Label lblNotUse4{*this, "lblNotUse4", &frameNotUse,
+                         "2.  Go to HALVEN and add Row ID's to this Characteristic Group"};
+    ui::Label lblNotUse5{*this, "lblNotUse5", &frameNotUse,
+                         "3.  Select the Characteristic Group again."};
+    ui::CommandButton cmdModify{*this, "cmdModify", &frameNotUse, "Modify"};
+
+    // The chosen group's rows, in step: row ID, display name, units (habitat groups: the
+    // question name and its description)
+    ui::ListBox lstFinalOut{*this, "lstFinalOut"};
+    ui::ListBox lstDisplayName{*this, "lstDisplayName"};
+    ui::ListBox lstUnits{*this, "lstUnits"};
+
+    // Working values, never shown
+    ui::Label lblHabitatType{*this, "lblHabitatType"};
+    ui::Label lblGroupId{*this, "lblGroupId"};
+    ui::Label lblMyPos{*this, "lblMyPos"};
+    ui::ListBox lstCharType{*this, "lstCharType"};
+    ui::ListBox lstUsedGroup{*this, "lstUsedGroup"};
+    ui::ListBox lstUsedHabitat{*this, "lstUsedHabitat"};
+    ui::DataControl AdodcCharacteristicGroups{*this, "AdodcCharacteristicGroups"};
+    ui::BoundGrid MSHFlexCharacteristicGroups{*this, "MSHFlexCharacteristicGroups"};
+
+    ui::Image Image1{*this, "Image1"};
+
+    // A step that could not be done
+    ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
+    ui::Label lblMessage{*this, "lblMessage", &frameMessage};
+    ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
+
+    // Lists the organization's groups from a query of the group list (habitat lists carry
+    // each group's indicator); what went wrong when the query failed, else "".
+    std::string listGroups(const std::string& sql, const std::vector<std::string>& values,
+                           bool habitat);
+    // The group's rows, in step, up to the first empty row ID.
+    int rowCount() const;
+    // The reset before a new file; the group lists, the chosen rows and the file flags stay.
+    void resetForNewFile();
+    // Shows what went wrong on this screen.
+    void showMessage(const std::string& text);
+
+protected:
+    void Form_Load() override;
+
+private:
+    // frmCharacteristicGroup.cpp
+    void cmdBioView_Click();
+    void cmdOK_Click();
+    void cmdNoGroupsContinue_Click();
+    void cmdNoGroupYes_Click();
+    void cmdNoGroupNo_Click();
+    void cmdNoRowID_Click();
+    // frmCharacteristicGroup_pick.cpp
+    void lstGroups_Click();
+    void lstHabitat_Click();
+    void pickGroup(const ui::ListBox& list, bool habitat);
+    void cmdModify_Click();
+    void fileImported_Click();
+    bool readGroupFile(const std::string& path, bool logger);
+    // frmCharacteristicGroup_continue.cpp
+    void cmdNext_Click();
+    void cmdLoggerNext_Click();
+    void fillRowsFromGrid(const ui::FlexGrid& grid);
+    void layOutRows();
+    void finishConnected();
+    bool writeGroupLine(const std::string& folder, const std::string& groupId);
 };
 
 }  // namespace rl

@@ -1,5 +1,7 @@
 #include "chargroups/frmResult.h"
 
+#include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
 #include "common/SubjectTaxonList.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
@@ -7,7 +9,8 @@
 
 namespace rl {
 
-frmResult::frmResult(Program& program) : Screen(program, "frmResult", "Results")
+frmResult::frmResult(Program& program)
+    : Screen(program, "frmResult", "Results"), ActivityDetails(static_cast<ui::Form&>(*this))
 {
     cmdContinue.setVisible(false);
     cmdBioTaxonContinue.setVisible(false);
@@ -27,6 +30,91 @@ frmResult::frmResult(Program& program) : Screen(program, "frmResult", "Results")
     chkSamples.Click = [this] { chkSamples_Click(); };
     chkIndividual.Click = [this] { chkIndividual_Click(); };
     chkTissue.Click = [this] { chkTissue_Click(); };
+
+    Image1.setPicture("tile", 96, 96);
+    setBackground(Image1);
+    lblGroupType.setVisible(false);
+    // The biological result pages open from their own steps.
+    for (ui::Frame* f : {&frameBiological, &frameBioCondition, &frameBiologicalConditions,
+                         &frameCommonClass, &framePcount, &framePhysicalCondition,
+                         &frameSexSelection, &frameSingleTaxon, &frameSubjectTaxon})
+        f->setVisible(false);
+    // Values other screens hold here, and the biological group inputs, until their pages open.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &lblMedium, &lblIntent, &lblCommunity, &lblCommunityDisplay, &lblBioResultGroup,
+             &txtBioResultGroup, &lblCount, &txtCount, &lblSubjectTaxon, &cmbSubjectTaxon,
+             &lblSpeciesNumber, &txtSpeciesNumber, &lblResultGroupDescription,
+             &txtResultGroupDescription, &chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
+        c->setVisible(false);
+    frameMessage.setVisible(false);
+    mnuFileInfo.Click = [this] { showFileInfo(this->program); };
+    mnuHelp.Click = [this] { openHelp(this->program); };
+    cmdMessageOK.Click = [this] { frameMessage.setVisible(false); };
+    cmdActivityDetailsSave.Click = [this] { cmdActivityDetailsSave_Click(); };
+    cmdSureYes.Click = [this] { cmdSureYes_Click(); };
+    cmdSureNo.Click = [this] { cmdSureNo_Click(); };
+    cmdReturn.Click = [this] { cmdReturn_Click(); };
+    cmdContinue.Click = [this] { cmdContinue_Click(); };
+}
+
+void frmResult::showMessage(const std::string& text)
+{
+    setBusy(false);
+    lblMessage.setCaption(text);
+    frameMessage.setVisible(true);
+}
+
+void frmResult::resetForNewFile()
+{
+    chkSaved.setValue(0);
+    for (ui::CheckBox* box : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
+        box->setValue(0);
+    for (ui::Label* l : {&lblActivityID, &lblTrip, &lblStation, &lblVisit, &lblDate})
+        l->setCaption("");
+}
+
+void frmResult::cmdActivityDetailsSave_Click()
+{
+    frameAreYouSure.setVisible(true);
+    cmdActivityDetailsSave.setEnabled(false);
+}
+
+// The activity-details block itself is written by the output records; the page only keeps
+// that the details are saved.
+void frmResult::cmdSureYes_Click()
+{
+    chkSaved.setValue(1);
+    cmdReturn.setEnabled(false);
+    if (program.frmActivity().chkTaxonAbundance.value() != 1)
+        frmResults.setVisible(true);
+    frameAreYouSure.setVisible(false);
+    cmdActivityDetailsSave.setEnabled(true);
+    frameSave.setVisible(false);
+}
+
+void frmResult::cmdSureNo_Click()
+{
+    frameAreYouSure.setVisible(false);
+    cmdActivityDetailsSave.setEnabled(true);
+    chkSaved.setValue(0);
+}
+
+void frmResult::cmdReturn_Click()
+{
+    frameAreYouSure.setVisible(false);
+    cmdActivityDetailsSave.setEnabled(true);
+    frmActivity& act = program.frmActivity();
+    frmSampleOptions& options = program.frmSampleOptions();
+    if (act.optSample.value()) {
+        options.frameSampleSpecifications.setVisible(true);
+        hide();
+        options.show();
+    }
+    if (act.optField.value()) {
+        options.frameSampleSpecifications.setVisible(false);
+        hide();
+        program.frmSample().show();
+    }
 }
 
 void frmResult::arrangeForField()

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <string>
+
 #include "context/Screen.h"
+#include "sample/ActivityDetails.h"
 
 namespace rl {
 
 // "Results": the result-type page and the biological result pages.
-class frmResult : public Screen {
+// Handlers: the result type, the save and "<= Go Back" in frmResult.cpp; "Continue =>" to the
+// group screen in frmResult_groups.cpp.
+class frmResult : public Screen, public ActivityDetails {
 public:
     explicit frmResult(Program& program);
 
@@ -28,25 +33,21 @@ public:
     ui::CheckBox chkTissue{*this, "chkTissue", nullptr, "Tissue"};
     ui::CheckBox chkSaved{*this, "chkSaved"};
 
+    // "Save Activity Details"
     ui::Frame frameSave{*this, "frameSave", nullptr, "Save Activity Details"};
+    ui::Label lblSaveHint{*this, "lblSaveHint", &frameSave,
+                          "Click SAVE to save the Details for this Activity.  Click GO BACK to "
+                          "view or change information entered in previous screens."};
+    ui::CommandButton cmdActivityDetailsSave{*this, "cmdActivityDetailsSave", &frameSave,
+                                             "Save =>"};
     ui::Frame frameAreYouSure{*this, "frameAreYouSure", &frameSave};
-    // Fields other screens write
-    ui::CommandButton cmdReturn{*this, "cmdReturn", &frameSave, "<= Go Back"};
+    ui::Label lblAreYouSure{*this, "lblAreYouSure", &frameAreYouSure, "Are You Sure?"};
+    ui::CommandButton cmdSureYes{*this, "cmdSureYes", &frameAreYouSure, "Yes"};
+    ui::CommandButton cmdSureNo{*this, "cmdSureNo", &frameAreYouSure, "No"};
+    ui::CommandButton cmdReturn{*this, "cmdReturn", nullptr, "<= Go Back"};
     ui::CommandButton cmdSave{*this, "cmdSave", nullptr, "Save"};
 
-    ui::Frame frameActivityDetails{*this, "frameActivityDetails", nullptr, "Activity Details"};
-    ui::Label lblActivityIDCaption{*this, "lblActivityIDCaption", &frameActivityDetails,
-                                   "Activity ID:"};
-    ui::Label lblActivityID{*this, "lblActivityID", &frameActivityDetails};
-    ui::Label lblTripCaption{*this, "lblTripCaption", &frameActivityDetails, "  Trip:"};
-    ui::Label lblTrip{*this, "lblTrip", &frameActivityDetails};
-    ui::Label lblStationCaption{*this, "lblStationCaption", &frameActivityDetails, "Station:"};
-    ui::Label lblStation{*this, "lblStation", &frameActivityDetails};
-    ui::Label lblVisitCaption{*this, "lblVisitCaption", &frameActivityDetails, "Visit:"};
-    ui::Label lblVisit{*this, "lblVisit", &frameActivityDetails};
-    ui::Label lblDateCaption{*this, "lblDateCaption", &frameActivityDetails,
-                             "Activity Start Date:"};
-    ui::Label lblDate{*this, "lblDate", &frameActivityDetails};
+    // "Activity Details": ActivityDetails
 
     // Fields other screens write
     ui::Label lblActivityType{*this, "lblActivityType"};
@@ -83,15 +84,28 @@ public:
     ui::CheckBox chkSTFCB{*this, "chkSTFCB"};
     ui::CheckBox chkSTFCP{*this, "chkSTFCP"};
     ui::CheckBox chkSTI{*this, "chkSTI"};
+    // The long name of the bio result group type.
+    ui::Label lblGroupType{*this, "lblGroupType"};
     // The biological result-group pages own these; the taxon-abundance type resets them.
     ui::CommandButton cmdNext{*this, "cmdNext", nullptr, "Next =>"};
     ui::CheckBox chkSameGroup{*this, "chkSameGroup"};
     ui::CheckBox chkNewGroup{*this, "chkNewGroup"};
 
+    ui::Image Image1{*this, "Image1"};
+
+    // A step that could not be done
+    ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
+    ui::Label lblMessage{*this, "lblMessage", &frameMessage};
+    ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
+
+    // The reset before a new file: no details saved, no group type, no activity shown.
+    void resetForNewFile();
+
     // Fills the subject-taxon list again from the subject-taxon list file; runs no handler.
     void reloadSubjectTaxa();
 
 private:
+    // frmResult.cpp
     void chkField_Click();
     void chkBiological_Click();
     void chkHabitat_Click();
@@ -101,6 +115,16 @@ private:
     // What setting a box to 1 does after the other five are cleared.
     void arrangeForField();
     void arrangeForSamples();
+    void cmdActivityDetailsSave_Click();
+    void cmdSureYes_Click();
+    void cmdSureNo_Click();
+    void cmdReturn_Click();
+    // frmResult_groups.cpp
+    void cmdContinue_Click();
+    void continueConnected();
+    void continueStandAlone();
+    void takeOnlyGroupFile(const std::string& folder, const std::string& name);
+    void showMessage(const std::string& text);
 };
 
 }  // namespace rl

@@ -17,6 +17,9 @@ public:
     ui::Label lblProject{*this, "lblProject", &frameDisplay};
     ui::Label lblStartDate{*this, "lblStartDate", &frameDisplay};
     ui::Label lblStartTime{*this, "lblStartTime", &frameDisplay};
+
+    // One column per characteristic of the group, its row ID in the first row.
+    ui::FlexGrid MSHFlexResults{*this, "MSHFlexResults"};
 };
 
 }  // namespace rl

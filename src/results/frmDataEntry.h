@@ -29,6 +29,41 @@ public:
 
     // Fields other screens write
     ui::Label lblTripId{*this, "lblTripId"};
+    // The group picked on the group screen.
+    ui::Label lblGroup{*this, "lblGroup"};
+
+    // The result grid: row ID, display name, units, result; only the result column takes typing.
+    ui::Label lblRowIdHead{*this, "lblRowIdHead", nullptr, "Row ID"};
+    ui::Label lblDisplayNameHead{*this, "lblDisplayNameHead", nullptr, "Display Name"};
+    ui::Label lblUnitsHead{*this, "lblUnitsHead", nullptr, "Units"};
+    ui::Label lblResultHead{*this, "lblResultHead", nullptr, "Result"};
+    ui::FlexGrid MSFlexresult{*this, "MSFlexresult"};
+
+    // "Save Results"
+    ui::Frame frameSaveResults{*this, "frameSaveResults", nullptr, "Save Results"};
+    ui::CommandButton cmdSave{*this, "cmdSave", &frameSaveResults, "Save =>"};
+    ui::Frame frameConfirmSave{*this, "frameConfirmSave", &frameSaveResults, "Are You Sure?"};
+    ui::CommandButton cmdTempSave{*this, "cmdTempSave", &frameConfirmSave, "Yes"};
+    ui::CommandButton cmdTempSaveNo{*this, "cmdTempSaveNo", &frameConfirmSave, "No"};
+
+    // "Enter More Results?" and the continuation answers
+    ui::Frame frameEnterMoreData{*this, "frameEnterMoreData", nullptr, "Enter More Results?"};
+    ui::CommandButton cmdEnterMoreDataYes{*this, "cmdEnterMoreDataYes", &frameEnterMoreData, "Yes"};
+    ui::CommandButton cmdEnterMoreDataNo{*this, "cmdEnterMoreDataNo", &frameEnterMoreData, "No"};
+    ui::CheckBox chkSameActivityYes{*this, "chkSameActivityYes"};
+    ui::CheckBox chkSameStationNo{*this, "chkSameStationNo"};
+    ui::CheckBox chkSameStationYes{*this, "chkSameStationYes"};
+
+    // Biological entry frames
+    ui::Frame frameTaxonAbundance{*this, "frameTaxonAbundance", nullptr, "Taxon Abundance:"};
+    ui::Frame frameMoreCritters{*this, "frameMoreCritters", nullptr, "Another Critter?"};
+    ui::Frame frameSingleTaxonIndividual{*this, "frameSingleTaxonIndividual", nullptr,
+                                         "Select Single Taxon Individual Number"};
+    ui::ListBox lstIndividual{*this, "lstIndividual", &frameSingleTaxonIndividual};
+    ui::TextBox txtIndividual{*this, "txtIndividual", &frameSingleTaxonIndividual};
+
+protected:
+    void Form_Load() override;
 };
 
 }  // namespace rl

@@ -20,6 +20,10 @@ public:
     ui::Frame frameProjectStation{*this, "frameProjectStation"};
     // The organization, trimmed and in upper case; names its reference-list folder.
     ui::Label lblOrganizationSelect{*this, "lblOrganizationSelect"};
+    ui::Label lblStation{*this, "lblStation"};
+    // The logger installation and the operating-period file picked for it.
+    ui::Label lblSelectedInstallationId{*this, "lblSelectedInstallationId"};
+    ui::Label lblSelectedOperatingPeriod{*this, "lblSelectedOperatingPeriod"};
 };
 
 }  // namespace rl

@@ -69,6 +69,20 @@ protected:
         user().click(logon().cmdTripNext);
     }
 
+    // Logged on: a batch file of the spring trip and a visit of its river network at `station`,
+    // checked.
+    void springVisit(const std::string& file, const std::string& station, const std::string& visit)
+    {
+        newFile(logon().mnuNewBatch, file);
+        pickOrganization();
+        existingTrip("RB-2024-SPRING");
+        auto& s = start();
+        user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
+        user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, station));
+        user().type(s.txtVisitNumber, visit);
+        user().click(s.cmdVisitCheck);
+    }
+
     // The activity (FM-01 unless one is typed) as a water measurement, on to the projects
     // screen.
     void measurementToProjects()

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace rl {
+class Program;
+}
+
+namespace rl::chargroups {
+
+// A group-list query and the values bound to its markers.
+struct GroupQuery {
+    std::string sql;
+    std::vector<std::string> values;
+};
+
+// What a characteristic group must have for the current activity, as the screens hold it.
+struct ActivityCategories {
+    std::string organization;
+    std::string activityType;  // "Field Measurement/Observation" sent as "Field Msr/Obs"
+    std::string medium;
+    std::string intent;
+    std::string community;
+    std::string groupType;  // the long name of the bio result group type
+};
+
+ActivityCategories activityCategories(Program& program);
+
+// The organization's habitat-assessment groups, each with its char-defined indicator.
+GroupQuery habitatGroups(const ActivityCategories& a);
+// The organization's data-logger groups that are no habitat groups.
+GroupQuery loggerGroups(const ActivityCategories& a);
+// The groups of the activity's type and medium, narrowed by intent, community and result
+// group type as the activity has them.
+GroupQuery activityGroups(const ActivityCategories& a);
+// The biological groups of the activity, for the refresh after a group was created in HALVEN.
+GroupQuery biologicalGroups(const ActivityCategories& a);
+
+// A characteristic group's characteristics that have a row ID, in sequence order; the group's
+// habitat questions in the order they were defined.
+GroupQuery groupCharacteristics(const std::string& organization, const std::string& groupId);
+GroupQuery habitatQuestions(const std::string& organization, const std::string& groupId);
+
+// The designed columns of the group screen's grids.
+std::vector<std::string> groupListColumns();
+std::vector<std::string> characteristicColumns();
+std::vector<std::string> habitatQuestionColumns();
+
+}  // namespace rl::chargroups

@@ -1,0 +1,166 @@
+#include "GroupFixture.h"
+
+namespace test {
+namespace {
+
+// Stand-alone: the organization's characteristic group files stand for its groups.
+class GroupFileTest : public GroupTest {
+protected:
+    void SetUp() override { open(true, "REEDBAY"); }
+
+    void needs(const std::string& type, const std::string& medium)
+    {
+        groups().lblNeedActivityType.setCaption(type);
+        groups().lblNeedActivityMedium.setCaption(medium);
+    }
+
+    void pickFile(const std::string& name) { user().pick(groups().fileImported, name); }
+
+    // A water activity offered PH01 and SED1, and the sediment group picked.
+    void pickUnfittingFile()
+    {
+        writeGroupFile("REEDBAY", "PH01.txt", ph01);
+        writeGroupFile(
+            "REEDBAY", "SED1.txt",
+            {groupLine("SED1", "ST", "Sediment temp", "deg C", "Field Msr/Obs", "Sediment")});
+        needs("Field Msr/Obs", "Water");
+        activity({});
+        toGroups();
+        pickFile("SED1.txt");
+    }
+
+    const Items ph01 = {groupLine("PH01", "PH", "pH", "None", "Field Msr/Obs", "Water"),
+                        "",  // an empty line has no row ID
+                        groupLine("PH01", "WTEMP-LONG-ROW-ID-CX", "Temperature, water", "deg C",
+                                  "Field Msr/Obs", "Water")};
+};
+
+TEST_F(GroupFileTest, NoGroupFileSaysSoAndOkLeadsToTheStandAloneScreen)
+{
+    activity({});
+    toGroups();
+    EXPECT_TRUE(groups().frameNoGroup.seen());
+    EXPECT_EQ(groups().chkNoGroups.value(), 1);
+    user().click(groups().cmdOK);
+    EXPECT_FALSE(groups().visible());
+    EXPECT_TRUE(program().frmStandAlone().visible());
+}
+
+TEST_F(GroupFileTest, TheOnlyGroupFileIsTakenAtOnceWithoutALine)
+{
+    writeGroupFile("REEDBAY", "PH01.txt", ph01);
+    program().frmStandAlone().txtTripID.setText("TRIP9");
+    activity({});
+    toGroups();
+    ASSERT_TRUE(entry().visible());
+    EXPECT_EQ(column(entry().MSFlexresult, 0), (Items{"PH", "WTEMP-LON"}));
+    EXPECT_EQ(entry().MSFlexresult.textMatrix(1, 1), "Temperature, water");
+    EXPECT_EQ(groups().lstUnits.items(), (Items{"None", "deg C"}));
+    EXPECT_EQ(groups().chkCreated.value(), 1);
+    EXPECT_EQ(entry().lblTripId.caption(), "TRIP9");
+    EXPECT_EQ(tp->file(output()), "");
+}
+
+TEST_F(GroupFileTest, MoreDataOrSeveralFilesOfferTheListForAPick)
+{
+    writeGroupFile("REEDBAY", "PH01.txt", ph01);
+    program().frmStart().chkMoreData.setValue(1);
+    activity({});
+    toGroups();
+    EXPECT_TRUE(groups().fileImported.seen());
+    EXPECT_EQ(groups().fileImported.items(), (Items{"PH01.txt"}));
+    EXPECT_EQ(groups().lblSelected.caption(), "");
+    EXPECT_FALSE(entry().visible());
+}
+
+TEST_F(GroupFileTest, APickedFileThatFitsGoesOnWithItsGroupLine)
+{
+    pickUnfittingFile();
+    EXPECT_TRUE(groups().lblActivityUseNo.seen());
+    EXPECT_FALSE(groups().cmdNext.visible());
+    EXPECT_TRUE(groups().frameIfNoMatch.seen());
+
+    pickFile("PH01.txt");
+    EXPECT_EQ(groups().lstFinalOut.items(), (Items{"PH", "WTEMP-LONG-ROW-ID-C"}));
+    EXPECT_TRUE(groups().lblActivityUseYes.seen());
+    EXPECT_FALSE(groups().frameIfNoMatch.visible());
+    user().click(groups().cmdNext);
+    EXPECT_EQ(tp->file(output()), "Char Group ID,PH01,\r\n");
+    ASSERT_TRUE(entry().visible());
+    EXPECT_EQ(entry().MSFlexresult.textMatrix(1, 2), "deg C");
+    EXPECT_TRUE(entry().cmdTempSave.enabled());
+}
+
+TEST_F(GroupFileTest, AFileWithoutRowIdsIsNeverOffered)
+{
+    writeGroupFile("REEDBAY", "PH01.txt", ph01);
+    writeGroupFile("REEDBAY", "PH02.txt", {groupLine("PH02", "", "pH", "None")});
+    needs("Field Msr/Obs", "Water");
+    activity({});
+    toGroups();
+    pickFile("PH01.txt");  // fits: its categories are on the screen
+    pickFile("PH02.txt");
+    EXPECT_TRUE(groups().frameStandAloneNotUse.seen());
+    EXPECT_FALSE(groups().cmdNext.visible());
+    EXPECT_FALSE(groups().cmdLoggerNext.visible());
+    user().click(groups().cmdNoRowID);
+    EXPECT_FALSE(groups().frameStandAloneNotUse.visible());
+    EXPECT_TRUE(groups().fileImported.seen());
+}
+
+TEST_F(GroupFileTest, NextWithoutAGroupAsksThenLeavesForMoreResults)
+{
+    pickUnfittingFile();
+    user().click(groups().cmdNoGroupsContinue);
+    user().click(groups().cmdNoGroupNo);
+    EXPECT_FALSE(groups().frameNoGroupConfirm.visible());
+    EXPECT_TRUE(groups().frameIfNoMatch.seen());
+
+    result().chkSTI.setValue(1);
+    user().click(groups().cmdNoGroupsContinue);
+    user().click(groups().cmdNoGroupYes);
+    EXPECT_FALSE(groups().visible());
+    ASSERT_TRUE(entry().visible());
+    EXPECT_TRUE(entry().frameEnterMoreData.seen());
+    EXPECT_FALSE(entry().cmdTempSave.enabled());
+    EXPECT_FALSE(entry().MSFlexresult.visible());
+    EXPECT_EQ(result().chkSTI.value(), 0);
+    EXPECT_EQ(tp->file(output()), "");
+}
+
+TEST_F(GroupFileTest, AStandAloneLoggerGroupOffersTheRecordDatesOfItsPeriod)
+{
+    writeGroupFile("REEDBAY", "LOG1.txt",
+                   {groupLine("LOG1", "LWT", "Water temp", "deg C", "Data Logger", "Water")});
+    writeGroupFile("REEDBAY", "LOG2.txt", {groupLine("LOG2", "LDO", "DO", "mg/l")});
+    rl::frmStandAlone& sa = program().frmStandAlone();
+    sa.lblSelectedInstallationId.setCaption("SONDE-01");
+    const std::string dates = "c:\\reedlark\\import\\REEDBAY\\datalogger\\SONDE-01\\";
+    std::filesystem::create_directories(tp->path(dates));
+    writeBytes(tp->path(dates + "P1.txt"), "03-01-2024 091500\r\n03-01-2024 093000\r\n");
+    program().frmStart().chkDataLogger.setValue(1);
+    needs("Data Logger", "Water");
+    struct Case {
+        const char* period;
+        Items listed;  // none: the record-date frame goes away
+    };
+    for (const Case& c :
+         {Case{"P1.txt", {"03-01-2024 091500", "03-01-2024 093000"}}, Case{"P9.txt", {}}}) {
+        SCOPED_TRACE(c.period);
+        sa.lblSelectedOperatingPeriod.setCaption(c.period);
+        activity({});
+        toGroups();
+        pickFile("LOG1.txt");
+        EXPECT_EQ(column(program().frmDataLoggerResults().MSFlexresult, 0), (Items{"LWT"}));
+        user().click(groups().cmdLoggerNext);
+        rl::frmDataLoggerResults& results = program().frmDataLoggerResults();
+        EXPECT_TRUE(results.visible());
+        EXPECT_EQ(results.lstRecordDate.items(), c.listed);
+        EXPECT_EQ(results.frameLogDateTime.visible(), !c.listed.empty());
+        EXPECT_EQ(tp->file(output()), "") << "a picked group file writes no line";
+        results.hide();
+    }
+}
+
+}  // namespace
+}  // namespace test
