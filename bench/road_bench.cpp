@@ -1,0 +1,399 @@
+// The connected road driven as a person drives it, many times over with different trips,
+// projects and stations of the largest organization: each action's time, grouped by kind, beside
+// the same queries run once by the engine's own command-line tool. Ends with the resident memory.
+//
+//   bench_road sqlite <data source> <sqlite file> [repetitions]
+//   bench_road postgres <data source> [repetitions]      (REEDLARK_PG_* say where and who)
+//
+// The data source is looked up in $ODBCINI (scripts/bench writes it). Prints "ROW" lines, tab
+// separated: figure, value, baseline, ratio, target, verdict.
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/Text.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "db/OdbcQueryRunner.h"
+#include "platform/Platform.h"
+#include "ui/User.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+std::string env(const char* name)
+{
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+double msSince(Clock::time_point began)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - began).count();
+}
+
+// The queries the program sends, kept under the action that sent them.
+class Recorder : public base::QueryRunner {
+public:
+    explicit Recorder(base::QueryRunner& inner) : m_inner(inner) {}
+    void testLogon(const base::Connection& c) override { m_inner.testLogon(c); }
+    base::ResultSet select(const base::Connection& c, const std::string& sql,
+                           const std::vector<std::string>& params) override
+    {
+        if (recording)
+            queries[kind].push_back(literal(sql, params));
+        return m_inner.select(c, sql, params);
+    }
+    bool recording = true;
+    std::string kind;
+    std::map<std::string, std::vector<std::string>> queries;
+
+private:
+    // The statement with its values written in, as a person would type it into sqlite3 or psql.
+    static std::string literal(const std::string& sql, const std::vector<std::string>& params)
+    {
+        std::string out;
+        std::size_t next = 0;
+        bool quoted = false;
+        for (char c : sql) {
+            if (c == '\'')
+                quoted = !quoted;
+            if (c != '?' || quoted || next >= params.size()) {
+                out += c;
+                continue;
+            }
+            const std::string& v = params[next++];
+            if (v.empty()) {
+                out += "NULL";
+                continue;
+            }
+            out += '\'';
+            for (char ch : v)
+                out += ch == '\'' ? std::string("''") : std::string(1, ch);
+            out += '\'';
+        }
+        return out + ";\n";
+    }
+    base::QueryRunner& m_inner;
+};
+
+struct Target {
+    std::string trip, project, station;
+};
+
+int rowOf(const ui::FlexGrid& grid, const std::string& id)
+{
+    for (int r = 0; r < grid.rows(); ++r)
+        if (base::trim(grid.textMatrix(r, 0)) == id)
+            return r;
+    return -1;
+}
+
+long residentKb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+// A cell by position; NULL and a missing row read as "".
+std::string cell(const base::ResultSet& rs, std::size_t row, std::size_t col)
+{
+    if (row >= rs.rows.size() || col >= rs.rows[row].size() || !rs.rows[row][col])
+        return "";
+    return *rs.rows[row][col];
+}
+
+double percentile(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const auto i = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
+}
+
+class RoadBench {
+public:
+    RoadBench(base::QueryRunner& db, base::Connection logon, fs::path drive)
+        : m_recorder(db), m_logon(std::move(logon)), m_drive(std::move(drive))
+    {
+    }
+
+    // The largest organization and trip, project and station triples of it, spread over its
+    // data.
+    std::string organization;
+    std::vector<Target> targets(std::size_t count)
+    {
+        m_recorder.recording = false;
+        const base::Connection c = m_logon;
+        auto orgs = m_recorder.select(
+            c,
+            "SELECT tsmstatn_org_id, COUNT(*) FROM tsmstatn WHERE tsmstatn_org_id <> ? "
+            "GROUP BY tsmstatn_org_id ORDER BY 2 DESC, 1",
+            {"ZZZZZZZZ"});
+        organization = base::rtrim(cell(orgs, 0, 0));
+        auto rows = m_recorder.select(
+            c,
+            "SELECT t.id_code, p.identification_cd, s.identification_cd "
+            "FROM tsrtrip t JOIN tsrtpa a ON a.tsrtrip_is_number = t.tsrtrip_is_number "
+            "AND a.tsrtrip_org_id = t.tsrtrip_org_id "
+            "JOIN tsmproj p ON p.tsmproj_is_number = a.tsmproj_is_number "
+            "AND p.tsmproj_org_id = a.tsmproj_org_id "
+            "JOIN tsmpsa x ON x.tsmproj_is_number = p.tsmproj_is_number "
+            "AND x.tsmproj_org_id = p.tsmproj_org_id "
+            "JOIN tsmstatn s ON s.tsmstatn_is_number = x.tsmstatn_is_number "
+            "AND s.tsmstatn_org_id = x.tsmstatn_org_id "
+            "WHERE RTRIM(t.tsrtrip_org_id) = ? ORDER BY 3, 1, 2",
+            {organization});
+        m_recorder.recording = true;
+        std::vector<Target> all;
+        std::set<std::string> stations;
+        for (std::size_t r = 0; r < rows.rows.size(); ++r) {
+            Target t{base::rtrim(cell(rows, r, 0)), base::rtrim(cell(rows, r, 1)),
+                     base::rtrim(cell(rows, r, 2))};
+            if (stations.insert(t.station).second)  // a different station each time
+                all.push_back(t);
+        }
+        std::vector<Target> picked;
+        for (std::size_t i = 0; i < count && !all.empty(); ++i)
+            picked.push_back(all[(i * 7919) % all.size()]);
+        return picked;
+    }
+
+    // One road from the first screen to the sample screen; false when it did not get there.
+    bool drive(int n, const Target& t)
+    {
+        platform::FixedClock clock{{2026, 12, 12}};
+        platform::Platform platform{m_drive, clock, &m_recorder};
+        rl::Program program{platform};
+        ui::User user;
+        auto& logon = program.frmLogon();
+        auto& start = program.frmStart();
+        auto& act = program.frmActivity();
+        auto& prj = program.frmProject();
+
+        step("logon", [&] { program.start(); });
+        user.click(logon.chkHalvenConnect);
+        user.click(logon.cmdHalvenContinue);
+        user.type(logon.txtOracleID, m_logon.user);
+        user.type(logon.txtOraclePassWord, m_logon.password);
+        step("logon", [&] { user.click(logon.cmdUIDok); });
+
+        step("organization", [&] {
+            user.openMenu(logon.mnuNewBatch);
+            user.type(logon.txtNewFile, "road" + std::to_string(n));
+            user.click(logon.cmdAccept);
+        });
+        step("organization", [&] { user.click(logon.cmdFormatNext); });
+        const int org = rowOf(logon.MSHFlexOrganization, organization);
+        if (org < 0)
+            return false;
+        step("organization", [&] { user.pickRow(logon.MSHFlexOrganization, org); });
+
+        step("trip", [&] { user.click(logon.chkExistingTrip); });
+        step("trip", [&] { user.click(logon.cmdOrgNext); });
+        const int trip = rowOf(logon.MSHFlexExistingTrip, t.trip);
+        if (trip < 0)
+            return false;
+        step("trip", [&] { user.pickRow(logon.MSHFlexExistingTrip, trip); });
+        step("trip", [&] { user.click(logon.cmdTripNext); });
+
+        const int project = rowOf(start.MSHFlexProjects, t.project);
+        if (project < 0)
+            return false;
+        step("project", [&] { user.pickRow(start.MSHFlexProjects, project); });
+        const int station = rowOf(start.MSHFlexStation, t.station);
+        if (station < 0)
+            return false;
+        step("station", [&] { user.pickRow(start.MSHFlexStation, station); });
+
+        user.type(start.txtVisitNumber, "99");
+        step("visit check", [&] { user.click(start.cmdVisitCheck); });
+        if (start.frameLocation.seen()) {
+            step("visit check", [&] { user.pickRow(start.MSHFlexALP, 1); });
+            step("visit check", [&] { user.click(start.cmdAlpNext); });
+        }
+        step("visit check", [&] { user.click(start.optChangeDateNo); });
+        step("visit check", [&] { user.click(start.cmdSave); });
+        if (!act.visible())
+            return false;
+
+        user.type(act.txtNewActivity, "S" + std::to_string(n));
+        step("activity", [&] { user.click(act.optSample); });
+        step("activity", [&] { user.pick(act.lstActivityCategory, "Routine Sample"); });
+        step("activity", [&] { user.pick(act.lstMedium, "Water"); });
+        step("activity", [&] { user.click(act.cmdOK); });
+        step("activity", [&] { user.pickDate(act.calActivity, base::Date{2024, 4, 30}); });
+        step("activity", [&] { user.click(act.cmdActDateTimeNext); });
+        if (!prj.visible())
+            return false;
+
+        step("projects", [&] { user.pick(prj.lstProjects, 0); });
+        step("projects", [&] { user.click(prj.optNo); });
+        if (prj.MSHFlexMatrix.rows() > 0)
+            step("projects", [&] { user.clickCell(prj.MSHFlexMatrix, 0, 0); });
+        step("projects", [&] { user.click(prj.cmdNext); });
+        platform.closeAll();
+        return program.frmSample().visible();
+    }
+
+    // The slowest action of each kind on each road.
+    std::map<std::string, std::vector<double>> slowest;
+    std::vector<std::string> kinds;
+    Recorder& recorder() { return m_recorder; }
+
+private:
+    void step(const std::string& kind, const std::function<void()>& action)
+    {
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+            kinds.push_back(kind);
+        m_recorder.kind = kind;
+        const auto began = Clock::now();
+        action();
+        const double ms = msSince(began);
+        auto& v = m_slowestThisRoad[kind];
+        v = std::max(v, ms);
+    }
+
+public:
+    void endRoad()
+    {
+        for (auto& [kind, ms] : m_slowestThisRoad)
+            slowest[kind].push_back(ms);
+        m_slowestThisRoad.clear();
+        m_recorder.recording = false;  // the first road's queries are the baseline's
+    }
+
+private:
+    Recorder m_recorder;
+    base::Connection m_logon;
+    fs::path m_drive;
+    std::map<std::string, double> m_slowestThisRoad;
+};
+
+std::string shellQuote(const std::string& s)
+{
+    std::string q = "'";
+    for (char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// The engine's own tool running these statements once, in milliseconds (-1 when it failed).
+double toolTime(const std::string& engine, const std::string& sqliteFile,
+                const std::vector<std::string>& statements, const fs::path& folder)
+{
+    if (statements.empty())
+        return -1;
+    const fs::path script = folder / "baseline.sql";
+    {
+        std::ofstream out(script);
+        for (const auto& s : statements)
+            out << s;
+    }
+    std::string command;
+    if (engine == "sqlite")
+        command = "sqlite3 -bail " + shellQuote(sqliteFile) + " < " + shellQuote(script.string()) +
+                  " > /dev/null";
+    else
+        command = "PGPASSWORD=" + shellQuote(env("REEDLARK_PG_PASSWORD")) +
+                  " psql -X -q -v ON_ERROR_STOP=1 -h " + shellQuote(env("REEDLARK_PG_HOST")) +
+                  " -p " + shellQuote(env("REEDLARK_PG_PORT")) + " -U " +
+                  shellQuote(env("REEDLARK_PG_USER")) + " -d " +
+                  shellQuote(env("REEDLARK_PG_DATABASE")) + " -f " + shellQuote(script.string()) +
+                  " > /dev/null";
+    const auto began = Clock::now();
+    const int rc = std::system(command.c_str());
+    const double ms = msSince(began);
+    return rc == 0 ? ms : -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3 || (std::string(argv[1]) == "sqlite" && argc < 4)) {
+        std::fprintf(stderr,
+                     "usage: %s sqlite <data source> <file> [repetitions]\n"
+                     "       %s postgres <data source> [repetitions]\n",
+                     argv[0], argv[0]);
+        return 2;
+    }
+    const std::string engine = argv[1];
+    const std::string dataSource = argv[2];
+    const std::string sqliteFile = engine == "sqlite" ? argv[3] : "";
+    const int repsArg = engine == "sqlite" ? 4 : 3;
+    const int reps = argc > repsArg ? std::atoi(argv[repsArg]) : 200;
+    const base::Connection logon =
+        engine == "sqlite"
+            ? base::Connection{"halven", "bench", "bench"}
+            : base::Connection{"halven", env("REEDLARK_PG_USER"), env("REEDLARK_PG_PASSWORD")};
+    const double target = engine == "sqlite" ? 50 : 100;
+
+    const fs::path drive =
+        fs::temp_directory_path() / ("reedlark-road-" + std::to_string(::getpid()));
+    fs::create_directories(drive / "reedlark");
+    db::OdbcQueryRunner odbc({{"halven", dataSource}});
+    RoadBench bench(odbc, logon, drive);
+    const long startKb = residentKb();
+    const auto targets = bench.targets(static_cast<std::size_t>(reps));
+    int driven = 0, failed = 0;
+    for (int i = 0; i < static_cast<int>(targets.size()); ++i) {
+        try {
+            (bench.drive(i, targets[i]) ? driven : failed) += 1;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "road %d (%s %s %s): %s\n", i, targets[i].trip.c_str(),
+                         targets[i].project.c_str(), targets[i].station.c_str(), e.what());
+            ++failed;
+        }
+        bench.endRoad();
+    }
+    const long endKb = residentKb();
+    std::printf("%s: %d roads of %s to the sample screen, %d stopped short\n", engine.c_str(),
+                driven, bench.organization.c_str(), failed);
+
+    int status = failed ? 1 : 0;
+    for (const auto& kind : bench.kinds) {
+        const auto& v = bench.slowest[kind];
+        const double p50 = percentile(v, 0.5), p99 = percentile(v, 0.99);
+        const double base = toolTime(engine, sqliteFile, bench.recorder().queries[kind], drive);
+        char value[64], baseline[64], ratio[32], want[32];
+        std::snprintf(value, sizeof value, "p50 %.1f ms, p99 %.1f ms", p50, p99);
+        if (base > 0) {
+            std::snprintf(baseline, sizeof baseline, "%.1f ms (%zu queries)", base,
+                          bench.recorder().queries[kind].size());
+            std::snprintf(ratio, sizeof ratio, "%.2f", p99 / base);
+        } else {
+            std::snprintf(baseline, sizeof baseline, "no query");
+            std::snprintf(ratio, sizeof ratio, "-");
+        }
+        std::snprintf(want, sizeof want, "p99 < %.0f ms", target);
+        std::printf("ROW\t1 road on %s: %s\t%s\t%s\t%s\t%s\t%s\n", engine.c_str(), kind.c_str(),
+                    value, baseline, ratio, want, p99 < target ? "pass" : "FAIL");
+    }
+    std::printf(
+        "ROW\t2 resident memory after %d roads (%s)\t%.1f MB\t%.1f MB at start\t%.2f\t< 150 "
+        "MB\t%s\n",
+        driven, engine.c_str(), endKb / 1024.0, startKb / 1024.0,
+        static_cast<double>(endKb) / static_cast<double>(std::max(startKb, 1L)),
+        endKb / 1024.0 < 150 ? "pass" : "FAIL");
+    std::error_code ec;
+    fs::remove_all(drive, ec);
+    return status;
+}
