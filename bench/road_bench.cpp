@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "Recorded.h"
 #include "base/Text.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
@@ -31,63 +32,15 @@
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-namespace {
+using bench::cell;
+using bench::env;
 
-std::string env(const char* name)
-{
-    const char* v = std::getenv(name);
-    return v ? v : "";
-}
+namespace {
 
 double msSince(Clock::time_point began)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - began).count();
 }
-
-// The queries the program sends, kept under the action that sent them.
-class Recorder : public base::QueryRunner {
-public:
-    explicit Recorder(base::QueryRunner& inner) : m_inner(inner) {}
-    void testLogon(const base::Connection& c) override { m_inner.testLogon(c); }
-    base::ResultSet select(const base::Connection& c, const std::string& sql,
-                           const std::vector<std::string>& params) override
-    {
-        if (recording)
-            queries[kind].push_back(literal(sql, params));
-        return m_inner.select(c, sql, params);
-    }
-    bool recording = true;
-    std::string kind;
-    std::map<std::string, std::vector<std::string>> queries;
-
-private:
-    // The statement with its values written in, as a person would type it into sqlite3 or psql.
-    static std::string literal(const std::string& sql, const std::vector<std::string>& params)
-    {
-        std::string out;
-        std::size_t next = 0;
-        bool quoted = false;
-        for (char c : sql) {
-            if (c == '\'')
-                quoted = !quoted;
-            if (c != '?' || quoted || next >= params.size()) {
-                out += c;
-                continue;
-            }
-            const std::string& v = params[next++];
-            if (v.empty()) {
-                out += "NULL";
-                continue;
-            }
-            out += '\'';
-            for (char ch : v)
-                out += ch == '\'' ? std::string("''") : std::string(1, ch);
-            out += '\'';
-        }
-        return out + ";\n";
-    }
-    base::QueryRunner& m_inner;
-};
 
 struct Target {
     std::string trip, project, station;
@@ -109,14 +62,6 @@ long residentKb()
         if (line.rfind("VmRSS:", 0) == 0)
             return std::atol(line.c_str() + 6);
     return 0;
-}
-
-// A cell by position; NULL and a missing row read as "".
-std::string cell(const base::ResultSet& rs, std::size_t row, std::size_t col)
-{
-    if (row >= rs.rows.size() || col >= rs.rows[row].size() || !rs.rows[row][col])
-        return "";
-    return *rs.rows[row][col];
 }
 
 double percentile(std::vector<double> v, double p)
@@ -142,12 +87,7 @@ public:
     {
         m_recorder.recording = false;
         const base::Connection c = m_logon;
-        auto orgs = m_recorder.select(
-            c,
-            "SELECT tsmstatn_org_id, COUNT(*) FROM tsmstatn WHERE tsmstatn_org_id <> ? "
-            "GROUP BY tsmstatn_org_id ORDER BY 2 DESC, 1",
-            {"ZZZZZZZZ"});
-        organization = base::rtrim(cell(orgs, 0, 0));
+        organization = bench::largestOrganization(m_recorder, c);
         auto rows = m_recorder.select(
             c,
             "SELECT t.id_code, p.identification_cd, s.identification_cd "
@@ -256,7 +196,7 @@ public:
     // The slowest action of each kind on each road.
     std::map<std::string, std::vector<double>> slowest;
     std::vector<std::string> kinds;
-    Recorder& recorder() { return m_recorder; }
+    bench::Recorder& recorder() { return m_recorder; }
 
 private:
     void step(const std::string& kind, const std::function<void()>& action)
@@ -281,48 +221,11 @@ public:
     }
 
 private:
-    Recorder m_recorder;
+    bench::Recorder m_recorder;
     base::Connection m_logon;
     fs::path m_drive;
     std::map<std::string, double> m_slowestThisRoad;
 };
-
-std::string shellQuote(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-// The engine's own tool running these statements once, in milliseconds (-1 when it failed).
-double toolTime(const std::string& engine, const std::string& sqliteFile,
-                const std::vector<std::string>& statements, const fs::path& folder)
-{
-    if (statements.empty())
-        return -1;
-    const fs::path script = folder / "baseline.sql";
-    {
-        std::ofstream out(script);
-        for (const auto& s : statements)
-            out << s;
-    }
-    std::string command;
-    if (engine == "sqlite")
-        command = "sqlite3 -bail " + shellQuote(sqliteFile) + " < " + shellQuote(script.string()) +
-                  " > /dev/null";
-    else
-        command = "PGPASSWORD=" + shellQuote(env("REEDLARK_PG_PASSWORD")) +
-                  " psql -X -q -v ON_ERROR_STOP=1 -h " + shellQuote(env("REEDLARK_PG_HOST")) +
-                  " -p " + shellQuote(env("REEDLARK_PG_PORT")) + " -U " +
-                  shellQuote(env("REEDLARK_PG_USER")) + " -d " +
-                  shellQuote(env("REEDLARK_PG_DATABASE")) + " -f " + shellQuote(script.string()) +
-                  " > /dev/null";
-    const auto began = Clock::now();
-    const int rc = std::system(command.c_str());
-    const double ms = msSince(began);
-    return rc == 0 ? ms : -1;
-}
 
 }  // namespace
 
@@ -350,34 +253,35 @@ int main(int argc, char** argv)
         fs::temp_directory_path() / ("reedlark-road-" + std::to_string(::getpid()));
     fs::create_directories(drive / "reedlark");
     db::OdbcQueryRunner odbc({{"halven", dataSource}});
-    RoadBench bench(odbc, logon, drive);
+    RoadBench road(odbc, logon, drive);
     const long startKb = residentKb();
-    const auto targets = bench.targets(static_cast<std::size_t>(reps));
+    const auto targets = road.targets(static_cast<std::size_t>(reps));
     int driven = 0, failed = 0;
     for (int i = 0; i < static_cast<int>(targets.size()); ++i) {
         try {
-            (bench.drive(i, targets[i]) ? driven : failed) += 1;
+            (road.drive(i, targets[i]) ? driven : failed) += 1;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "road %d (%s %s %s): %s\n", i, targets[i].trip.c_str(),
                          targets[i].project.c_str(), targets[i].station.c_str(), e.what());
             ++failed;
         }
-        bench.endRoad();
+        road.endRoad();
     }
     const long endKb = residentKb();
     std::printf("%s: %d roads of %s to the sample screen, %d stopped short\n", engine.c_str(),
-                driven, bench.organization.c_str(), failed);
+                driven, road.organization.c_str(), failed);
 
     int status = failed ? 1 : 0;
-    for (const auto& kind : bench.kinds) {
-        const auto& v = bench.slowest[kind];
+    for (const auto& kind : road.kinds) {
+        const auto& v = road.slowest[kind];
         const double p50 = percentile(v, 0.5), p99 = percentile(v, 0.99);
-        const double base = toolTime(engine, sqliteFile, bench.recorder().queries[kind], drive);
+        const double base =
+            bench::toolTime(engine, sqliteFile, road.recorder().queries[kind], drive);
         char value[64], baseline[64], ratio[32], want[32];
         std::snprintf(value, sizeof value, "p50 %.1f ms, p99 %.1f ms", p50, p99);
         if (base > 0) {
             std::snprintf(baseline, sizeof baseline, "%.1f ms (%zu queries)", base,
-                          bench.recorder().queries[kind].size());
+                          road.recorder().queries[kind].size());
             std::snprintf(ratio, sizeof ratio, "%.2f", p99 / base);
         } else {
             std::snprintf(baseline, sizeof baseline, "no query");
