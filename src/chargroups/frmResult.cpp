@@ -1,5 +1,6 @@
 #include "chargroups/frmResult.h"
 
+#include "common/SubjectTaxonList.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
@@ -121,6 +122,21 @@ void frmResult::chkTissue_Click()
     for (ui::CheckBox* box : {&chkBiological, &chkField, &chkHabitat, &chkSamples, &chkIndividual})
         box->setValue(0);
     arrangeForSamples();
+}
+
+void frmResult::reloadSubjectTaxa()
+{
+    std::vector<std::string> names;
+    try {
+        names = taxa::loadSubjectTaxa(program.platform().files());
+    } catch (const std::exception&) {
+        // An unreadable list: the user can still type a taxon.
+    }
+    cmbSubjectTaxon.setSorted(true);
+    while (cmbSubjectTaxon.listCount() > 0)
+        cmbSubjectTaxon.removeItem(0);
+    for (const auto& taxon : names)
+        cmbSubjectTaxon.addItem(taxon);
 }
 
 }  // namespace rl

@@ -86,6 +86,9 @@ public:
     ui::CheckBox chkSameGroup{*this, "chkSameGroup"};
     ui::CheckBox chkNewGroup{*this, "chkNewGroup"};
 
+    // Fills the subject-taxon list again from the subject-taxon list file; runs no handler.
+    void reloadSubjectTaxa();
+
 private:
     void chkField_Click();
     void chkBiological_Click();
