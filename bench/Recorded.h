@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "base/QueryRunner.h"
+#include "base/Text.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "ui/User.h"
 
 namespace bench {
 
@@ -33,6 +37,27 @@ inline std::string cell(const base::ResultSet& rs, std::size_t row, std::size_t 
     if (row >= rs.rows.size() || col >= rs.rows[row].size() || !rs.rows[row][col])
         return "";
     return *rs.rows[row][col];
+}
+
+// The row of a grid whose first column, trimmed, is `id`; -1 when absent.
+inline int rowOf(const ui::FlexGrid& grid, const std::string& id)
+{
+    for (int r = 0; r < grid.rows(); ++r)
+        if (base::trim(grid.textMatrix(r, 0)) == id)
+            return r;
+    return -1;
+}
+
+// The program started and logged on to connected work, as a person does it.
+inline void logOnConnected(rl::Program& program, ui::User& user, const base::Connection& logon)
+{
+    auto& f = program.frmLogon();
+    program.start();
+    user.click(f.chkHalvenConnect);
+    user.click(f.cmdHalvenContinue);
+    user.type(f.txtOracleID, logon.user);
+    user.type(f.txtOraclePassWord, logon.password);
+    user.click(f.cmdUIDok);
 }
 
 // The queries the program sends, kept under the step that sent them.

@@ -24,18 +24,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-int rowOf(const ui::FlexGrid& grid, const std::string& id)
-{
-    for (int r = 0; r < grid.rows(); ++r)
-        if (base::trim(grid.textMatrix(r, 0)) == id)
-            return r;
-    return -1;
-}
-
-}  // namespace
-
 int main(int argc, char** argv)
 {
     if (argc < 3 || (std::string(argv[1]) == "sqlite" && argc < 4)) {
@@ -67,17 +55,12 @@ int main(int argc, char** argv)
     int files = 0;
     double ms = -1;
     try {
-        program.start();
-        user.click(f.chkHalvenConnect);
-        user.click(f.cmdHalvenContinue);
-        user.type(f.txtOracleID, logon.user);
-        user.type(f.txtOraclePassWord, logon.password);
-        user.click(f.cmdUIDok);
+        bench::logOnConnected(program, user, logon);
 
         recorder.recording = true;
         const auto began = std::chrono::steady_clock::now();
         user.openMenu(f.mnuReferenceLists);
-        user.pickRow(exp.MSHFlexOrganization, rowOf(exp.MSHFlexOrganization, org));
+        user.pickRow(exp.MSHFlexOrganization, bench::rowOf(exp.MSHFlexOrganization, org));
         user.click(exp.cmdOrganizationNext);
         // Each project picked is written and leaves the list.
         for (int guard = 0; exp.lstProjects.listCount() > 0 && guard < 1000; ++guard, ++files)

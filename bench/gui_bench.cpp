@@ -43,6 +43,29 @@ long long monotonicNs()
     return ts.tv_sec * 1000000000LL + ts.tv_nsec;
 }
 
+// A drive c: of this process's own, with its working root.
+fs::path madeDrive()
+{
+    const fs::path drive =
+        fs::temp_directory_path() / ("reedlark-gui-" + std::to_string(::getpid()));
+    fs::create_directories(drive / "reedlark");
+    return drive;
+}
+
+// The program on a drive c: of its own, drawn by the front end.
+struct Drawn {
+    fs::path drive = madeDrive();
+    platform::Clock clock;
+    platform::Platform platform{drive, clock, nullptr};
+    rl::Program program{platform};
+    gui::Renderer renderer{program};
+    ~Drawn()
+    {
+        std::error_code ec;
+        fs::remove_all(drive, ec);
+    }
+};
+
 // Waits until the window is on the (offscreen) screen.
 bool waitExposed(QWidget* w)
 {
@@ -62,21 +85,12 @@ int childProgram()
     char name[] = "reedlark";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    const fs::path drive =
-        fs::temp_directory_path() / ("reedlark-gui-" + std::to_string(::getpid()));
-    fs::create_directories(drive / "reedlark");
-    platform::Clock clock;
-    platform::Platform platform(drive, clock, nullptr);
-    rl::Program program(platform);
-    gui::Renderer renderer(program);
-    program.start();
-    renderer.sync();
-    QWidget* first = renderer.window(program.frmLogon());
-    const bool ok = waitExposed(first);
+    Drawn d;
+    d.program.start();
+    d.renderer.sync();
+    const bool ok = waitExposed(d.renderer.window(d.program.frmLogon()));
     std::printf("%lld\n", monotonicNs());
     std::fflush(stdout);
-    std::error_code ec;
-    fs::remove_all(drive, ec);
     return ok ? 0 : 1;
 }
 
@@ -164,13 +178,9 @@ int main(int argc, char** argv)
 
     // The taxon list: two orders of the same taxa in turn, so every fill is a change.
     QApplication app(argc, argv);
-    const fs::path drive =
-        fs::temp_directory_path() / ("reedlark-gui-" + std::to_string(::getpid()));
-    fs::create_directories(drive / "reedlark");
-    platform::Clock clock;
-    platform::Platform platform(drive, clock, nullptr);
-    rl::Program prog(platform);
-    gui::Renderer renderer(prog);
+    Drawn d;
+    auto& prog = d.program;
+    auto& renderer = d.renderer;
     prog.start();
     auto& activity = prog.frmActivity();
     activity.show();
@@ -212,7 +222,5 @@ int main(int argc, char** argv)
     }
     row("2 " + std::to_string(taxa) + "-taxon list in its widget", median(widget), median(plain),
         30);
-    std::error_code ec;
-    fs::remove_all(drive, ec);
     return 0;
 }

@@ -34,6 +34,7 @@ using Clock = std::chrono::steady_clock;
 
 using bench::cell;
 using bench::env;
+using bench::rowOf;
 
 namespace {
 
@@ -45,14 +46,6 @@ double msSince(Clock::time_point began)
 struct Target {
     std::string trip, project, station;
 };
-
-int rowOf(const ui::FlexGrid& grid, const std::string& id)
-{
-    for (int r = 0; r < grid.rows(); ++r)
-        if (base::trim(grid.textMatrix(r, 0)) == id)
-            return r;
-    return -1;
-}
 
 long residentKb()
 {

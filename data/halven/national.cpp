@@ -294,6 +294,22 @@ int main(int argc, char** argv)
                                    date(2024, 1 + p * 6, 1), "NULL", "NULL", "NULL"});
         }
     w.flush();
+    // A database of this size has its references indexed and its statistics gathered, as HALVEN
+    // has: without them every visit check reads the whole visit table.
+    std::fputs(
+        "CREATE INDEX IF NOT EXISTS national_visit_trip ON tsrstvst (tsrtrip_is_number, "
+        "tsrtrip_org_id);\n"
+        "CREATE INDEX IF NOT EXISTS national_visit_station ON tsrstvst (tsmstatn_is_number, "
+        "tsmstatn_org_id);\n"
+        "CREATE INDEX IF NOT EXISTS national_activity_visit ON tsrfdact (tsrstvst_is_number, "
+        "tsrstvst_org_id);\n"
+        "CREATE INDEX IF NOT EXISTS national_psa_project ON tsmpsa (tsmproj_is_number, "
+        "tsmproj_org_id);\n"
+        "CREATE INDEX IF NOT EXISTS national_group_rows ON tsrccga (tsrchgrp_is_number, "
+        "tsrccga_org_id);\n"
+        "CREATE INDEX IF NOT EXISTS national_cpv_char ON tsrcpv (tsrchar_is_number);\n"
+        "ANALYZE;\n",
+        stdout);
     for (const auto& [table, count] : w.counts)
         std::printf("-- rows %s %lld\n", table.c_str(), count);
     return 0;
