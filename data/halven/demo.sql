@@ -311,6 +311,8 @@ INSERT INTO tsrfldpr VALUES (6, 'REEDBAY ', 'TRAWL-BEAM', 'Beam trawl, 200 m tow
 INSERT INTO tsrfldpr VALUES (7, 'REEDBAY ', 'ART-SUBST', 'Artificial substrate sampler', 'Trap/Substrate');
 INSERT INTO tsrfldpr VALUES (8, 'REEDBAY ', 'PUMP-WELL', 'Well purge and pump sample', 'Pump');
 INSERT INTO tsrfldpr VALUES (9, 'FENWATCH', 'DIP-NET', 'Pond dip net, 1 minute', 'Net/Non-Tow');
+-- A procedure that names no gear type at all.
+INSERT INTO tsrfldpr VALUES (10, 'FENWATCH', 'BANK-COUNT', 'Visual count from the bank', NULL);
 
 INSERT INTO tsrfldgr VALUES (1, 'VANDORN-2L', 'Water Bottle', 'Van Dorn bottle, 2 L');
 INSERT INTO tsrfldgr VALUES (2, 'KEMMERER', 'Water Bottle', 'Kemmerer bottle, 1.2 L');

@@ -155,11 +155,13 @@ void frmProject::arrangeSampleScreen()
         s.mnuSampleSpecifications.setEnabled(true);
         s.mnuExit.setEnabled(false);
     }
+    // The options screen opens afresh for every activity, on the page its way in chooses.
+    setShown({&so.frameSampleSpecifications, &so.frameContainer, &so.frameSampleTransportID,
+              &so.frameSampleTransportOption},
+             false);
     if (act.optField.value()) {
         s.mnuSampleSpecifications.setEnabled(false);
-        setShown({&so.frameSampleSpecifications, &so.frameContainer, &s.frameSampleCollection,
-                  &so.frameSampleTransportID, &so.frameSampleTransportOption},
-                 false);
+        s.frameSampleCollection.setVisible(false);
         s.mnuExit.setEnabled(true);
     }
 

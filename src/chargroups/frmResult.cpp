@@ -133,10 +133,8 @@ void frmResult::reloadSubjectTaxa()
         // An unreadable list: the user can still type a taxon.
     }
     cmbSubjectTaxon.setSorted(true);
-    while (cmbSubjectTaxon.listCount() > 0)
-        cmbSubjectTaxon.removeItem(0);
-    for (const auto& taxon : names)
-        cmbSubjectTaxon.addItem(taxon);
+    // One step: the list may hold many thousand taxa.
+    cmbSubjectTaxon.setItems(names);
 }
 
 }  // namespace rl

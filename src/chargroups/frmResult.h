@@ -30,6 +30,8 @@ public:
 
     ui::Frame frameSave{*this, "frameSave", nullptr, "Save Activity Details"};
     ui::Frame frameAreYouSure{*this, "frameAreYouSure", &frameSave};
+    // Fields other screens write
+    ui::CommandButton cmdReturn{*this, "cmdReturn", &frameSave, "<= Go Back"};
     ui::CommandButton cmdSave{*this, "cmdSave", nullptr, "Save"};
 
     ui::Frame frameActivityDetails{*this, "frameActivityDetails", nullptr, "Activity Details"};

@@ -225,6 +225,77 @@ struct Fd {
 
 }  // namespace
 
+namespace {
+
+using Produce = std::function<void(const std::function<void(const std::string&)>& emit)>;
+
+// Writes the lines `produce` hands on (CR LF each) to a temporary file beside `target`, made
+// durable and given `mode`, and renames it over `target` once `stillSo` has not thrown. On any
+// failure the temporary file goes and `target` is as it was.
+void replaceThroughTemp(Device& device, const std::string& path, const fs::path& target,
+                        unsigned mode, const Produce& produce, const std::function<void()>& stillSo)
+{
+    std::string pattern = (target.parent_path() / (target.filename().string() + ".XXXXXX"));
+    Fd out{::mkstemp(pattern.data())};
+    if (out.fd < 0)
+        throw FileError("Cannot write " + path + ": " + errnoText());
+    const fs::path temp = pattern;
+    // Keeps errno of the failing step: the clean-up must not change the message.
+    auto fail = [&](const std::string& why) {
+        ::close(out.fd);
+        out.fd = -1;
+        ::unlink(temp.c_str());
+        throw FileError("Cannot write " + path + ": " + why);
+    };
+    if (::fchmod(out.fd, mode) != 0)
+        fail(errnoText());
+
+    std::string buf;
+    std::string failure;
+    auto emit = [&](const std::string& line) {
+        if (!failure.empty())
+            return;
+        base::appendUtf8AsCp1252(buf, line);
+        buf += "\r\n";
+        if (buf.size() >= (1u << 16)) {
+            if (!writeAll(device, out.fd, buf.data(), buf.size()))
+                failure = errnoText();
+            buf.clear();
+        }
+    };
+    try {
+        produce(emit);
+    } catch (...) {
+        ::close(out.fd);
+        out.fd = -1;
+        ::unlink(temp.c_str());
+        throw;
+    }
+    if (!failure.empty())
+        fail(failure);
+    if (!writeAll(device, out.fd, buf.data(), buf.size()) || device.flush(out.fd) != 0)
+        fail(errnoText());
+    const int fd = std::exchange(out.fd, -1);
+    if (::close(fd) != 0) {
+        const std::string why = errnoText();
+        ::unlink(temp.c_str());
+        throw FileError("Cannot write " + path + ": " + why);
+    }
+    try {
+        stillSo();
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
+    if (device.rename(temp, target) != 0) {
+        const std::string why = errnoText();
+        ::unlink(temp.c_str());
+        throw FileError("Cannot replace " + path + ": " + why);
+    }
+}
+
+}  // namespace
+
 // ---- Files
 
 bool Files::exists(const std::string& p) const
@@ -308,7 +379,27 @@ std::vector<std::string> Files::readLines(const std::string& p) const
 
 void Files::rewrite(const std::string& p, const std::vector<std::string>& lines)
 {
-    Rewrite(*this, p).replaceWith(lines);
+    if (exists(p)) {
+        Rewrite(*this, p).replaceWith(lines);
+        return;
+    }
+    // A new file: made whole beside its place, and put there only while nothing else is.
+    const fs::path target = m_paths.map(p);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    replaceThroughTemp(
+        *m_device, p, target, 0666 & ~mask,
+        [&](const std::function<void(const std::string&)>& emit) {
+            for (const std::string& l : lines)
+                emit(l);
+        },
+        [&] {
+            struct stat st {};
+            if (::lstat(target.c_str(), &st) == 0)
+                throw FileRefused("The file " + p +
+                                  " was made by another program meanwhile, so it was left as it "
+                                  "is.");
+        });
 }
 
 // ---- Rewrite
@@ -401,67 +492,10 @@ void Rewrite::replaceWith(const std::vector<std::string>& lines)
     });
 }
 
-void Rewrite::write(
-    const std::function<void(const std::function<void(const std::string&)>& emit)>& produce)
+void Rewrite::write(const Produce& produce)
 {
-    Device& device = m_files.device();
-    std::string pattern = (m_target.parent_path() / (m_target.filename().string() + ".XXXXXX"));
-    Fd out{::mkstemp(pattern.data())};
-    if (out.fd < 0)
-        throw FileError("Cannot write " + m_path + ": " + errnoText());
-    const fs::path temp = pattern;
-    // Keeps errno of the failing step: the clean-up must not change the message.
-    auto fail = [&](const std::string& why) {
-        ::close(out.fd);
-        out.fd = -1;
-        ::unlink(temp.c_str());
-        throw FileError("Cannot write " + m_path + ": " + why);
-    };
-    if (::fchmod(out.fd, m_mode) != 0)
-        fail(errnoText());
-
-    std::string buf;
-    std::string failure;
-    auto emit = [&](const std::string& line) {
-        if (!failure.empty())
-            return;
-        base::appendUtf8AsCp1252(buf, line);
-        buf += "\r\n";
-        if (buf.size() >= (1u << 16)) {
-            if (!writeAll(device, out.fd, buf.data(), buf.size()))
-                failure = errnoText();
-            buf.clear();
-        }
-    };
-    try {
-        produce(emit);
-    } catch (...) {
-        ::close(out.fd);
-        out.fd = -1;
-        ::unlink(temp.c_str());
-        throw;
-    }
-    if (!failure.empty())
-        fail(failure);
-    if (!writeAll(device, out.fd, buf.data(), buf.size()) || device.flush(out.fd) != 0)
-        fail(errnoText());
-    const int fd = std::exchange(out.fd, -1);
-    if (::close(fd) != 0) {
-        const std::string why = errnoText();
-        ::unlink(temp.c_str());
-        throw FileError("Cannot write " + m_path + ": " + why);
-    }
-    try {
-        unchangedOrThrow();
-    } catch (...) {
-        ::unlink(temp.c_str());
-        throw;
-    }
-    if (device.rename(temp, m_target) != 0) {
-        const std::string why = errnoText();
-        ::unlink(temp.c_str());
-        throw FileError("Cannot replace " + m_path + ": " + why);
-    }
+    replaceThroughTemp(m_files.device(), m_path, m_target, m_mode, produce,
+                       [this] { unchangedOrThrow(); });
 }
 
 // ---- OutputFile

@@ -89,7 +89,8 @@ public:
     // Calls `line` with each line of a text file, as readLines reads them, without holding the
     // whole file. Throws FileError.
     void forEachLine(const std::string& p, const std::function<void(std::string&&)>& line) const;
-    // Replaces an existing file with these lines (CR LF each); see Rewrite. Throws FileError.
+    // Replaces a file with these lines (CR LF each), as Rewrite does; a missing file is made
+    // the same way, never through a link. Throws FileError.
     void rewrite(const std::string& p, const std::vector<std::string>& lines);
 
 private:

@@ -83,6 +83,9 @@ void ResetAllScreens(Program& program)
     resetNewTrip(program.frmNewTrip());
     resetActivity(program.frmActivity());
     resetProject(program.frmProject());
+    program.frmSample().resetForNewFile();
+    program.frmSampleOptions().resetForNewFile();
+    program.frmBiological().resetForNewFile();
     program.frmFileType().lblFileName.setCaption("");
     program.frmFileType().lblFileType.setCaption("");
 

@@ -1,10 +1,51 @@
+// The gear-detail screen as a whole: its start, the way on to the result page and back.
 #include "sample/frmBiological.h"
+
+#include "common/HelpAndFileInfo.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
 
 namespace rl {
 
 frmBiological::frmBiological(Program& program)
-    : Screen(program, "frmBiological", "Biological Sampling")
+    : Screen(program, "frmBiological", "Biological Activity Sampling Gear Details"),
+      m_entry([this](const std::string& m) { showMessage(m); },
+              [&program] { return program.frmLogon().chkKav.value() == 1; })
 {
+    for (ui::Frame* f : {&frameElectroShock, &frameNetOther, &frameTrawl, &frameMessage})
+        f->setVisible(false);
+    mnuFileInfo.Click = [&program] { showFileInfo(program); };
+    mnuHelp.Click = [&program] { openHelp(program); };
+    cmdContinue.Click = [this] { cmdContinue_Click(); };
+    cmdGoBack.Click = [this] { cmdGoBack_Click(); };
+    cmdMessageOK.Click = [this] { frameMessage.setVisible(false); };
+    wireDetails();
+}
+
+void frmBiological::showMessage(const std::string& text)
+{
+    lblMessage.setCaption(text);
+    frameMessage.setVisible(true);
+}
+
+// The details stay for the activity-details writer; the result page takes the activity on.
+void frmBiological::cmdContinue_Click()
+{
+    lblGearType.setCaption("");
+    hide();
+    frmResult& r = program.frmResult();
+    r.show();
+    r.chkBiological.setValue(0);
+    r.chkSamples.setValue(0);
+    r.chkField.setValue(0);
+    r.frameAreYouSure.setVisible(false);
+    r.frameSave.setVisible(true);
+}
+
+void frmBiological::cmdGoBack_Click()
+{
+    hide();
+    program.frmSampleOptions().showAdditionalInformation();
 }
 
 }  // namespace rl

@@ -1,7 +1,179 @@
+// The sample screen as a whole: its start, menus, messages and the way back.
 #include "sample/frmSample.h"
+
+#include "common/HelpAndFileInfo.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "sample/ResultPage.h"
 
 namespace rl {
 
-frmSample::frmSample(Program& program) : Screen(program, "frmSample", "Sample") {}
+frmSample::frmSample(Program& program)
+    : Screen(program, "frmSample", "Sample Description and Depth Measurements"),
+      ActivityDetails(static_cast<ui::Form&>(*this)),
+      m_entry([this](const std::string& m) { showMessage(m); },
+              [&program] { return program.frmLogon().chkKav.value() == 1; })
+{
+    for (ui::Frame* f : {&frameDepth, &frameActualDepth, &frameDepthRange, &frameDepthOptions,
+                         &frameSampleCollection, &frameGearConfigurationError, &frameMessage})
+        f->setVisible(false);
+    for (ui::Label* l : {&lblDepthUnit, &lblUpperDepthUnit, &lblLowerDepthUnit, &lblFieldGear,
+                         &lblFieldGearNumber, &lblGearConfigurationList})
+        l->setVisible(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &MSHFlexGear, &MSHFlexGearConfiguration, &lstStandFieldGear,
+             &lstStandGearConfiguration, &AdodcSampleCollection, &AdodcGear,
+             &AdodcGearConfiguration, &chkSampleBack})
+        c->setVisible(false);
+    cmdDepthSave.setEnabled(false);
+    cmdContinue.setEnabled(false);
+    for (ui::TextBox* t : {&txtDepth, &txtUpperDepth, &txtLowerDepth})
+        t->setMaxLength(5);
+    txtDepthMeasuredFrom.setMaxLength(30);
+    txtGearDeploymentComments.setMaxLength(254);
+
+    MSHFlexSampleCollection.setColumns(
+        {"id_code", "name", "fld_gear_type_name", "tsrfldpr_org_id", "tsrfldpr_is_number"}, 3);
+    MSHFlexSampleCollection.bind(AdodcSampleCollection);
+    MSHFlexGear.setColumns({"id_code", "type_name", "name", "tsrfldgr_is_number"}, 3);
+    MSHFlexGear.bind(AdodcGear);
+    MSHFlexGearConfiguration.setColumns(
+        {"id_code", "name", "tsrgrcfg_org_id", "tsrfldgr_is_number", "gear_is_number"}, 2);
+    MSHFlexGearConfiguration.bind(AdodcGearConfiguration);
+
+    mnuFileInfo.Click = [&program] { showFileInfo(program); };
+    mnuHelp.Click = [&program] { openHelp(program); };
+    mnuExit.Click = [this] { skip(); };
+    mnuSkipDepth.Click = [this] { skip(); };
+    mnuEnterDepth.Click = [this] { mnuEnterDepth_Click(); };
+    mnuSampleSpecifications.Click = [this] { mnuSampleSpecifications_Click(); };
+    cmdGoBack.Click = [this] { cmdGoBack_Click(); };
+    cmdMessageOK.Click = [this] { frameMessage.setVisible(false); };
+
+    cmdActual.Click = [this] { chooseDepthKind(false); };
+    cmdRange.Click = [this] { chooseDepthKind(true); };
+    optFeet.Click = [this] { optFeet_Click(); };
+    optMeters.Click = [this] { optMeters_Click(); };
+    txtDepth.Change = [this] { txtDepth_Change(); };
+    auto rangeUnit = [this](ui::OptionButton& o, ui::Label& unit, const char* text) {
+        o.Click = [this, &unit, text] {
+            unit.setCaption(text);
+            rangeChanged();
+        };
+    };
+    rangeUnit(optUpperDepthFeet, lblUpperDepthUnit, "ft");
+    rangeUnit(optUpperDepthMeters, lblUpperDepthUnit, "m");
+    rangeUnit(optLowerDepthFeet, lblLowerDepthUnit, "ft");
+    rangeUnit(optLowerDepthMeters, lblLowerDepthUnit, "m");
+    for (ui::TextBox* t : {&txtUpperDepth, &txtLowerDepth})
+        t->Change = [this, t] {
+            if (m_entry.accept(*t, true))
+                rangeChanged();
+        };
+    m_entry.watch(txtDepthMeasuredFrom, true);
+    cmdDepthSave.Click = [this] { cmdDepthSave_Click(); };
+    cmdThermocline.Click = [this] { lblCline.setCaption("Thermocline"); };
+    cmdPycnocline.Click = [this] { lblCline.setCaption("Pycnocline"); };
+    cmdHalocline.Click = [this] { lblCline.setCaption("Halocline"); };
+    lstCline.Click = [this] { lstCline_Click(); };
+    lstZoneType.Click = [this] { lstZoneType_Click(); };
+    lstRelativeDepth.Click = [this] { lstRelativeDepth_Click(); };
+    cmdDepthOptionSave.Click = [this] { cmdDepthOptionSave_Click(); };
+
+    MSHFlexSampleCollection.Click = [this] { MSHFlexSampleCollection_Click(); };
+    MSHFlexGear.Click = [this] { MSHFlexGear_Click(); };
+    MSHFlexGearConfiguration.Click = [this] { MSHFlexGearConfiguration_Click(); };
+    lstStandSampleCollection.Click = [this] { lstStandSampleCollection_Click(); };
+    lstStandFieldGear.Click = [this] { lstStandFieldGear_Click(); };
+    lstStandGearConfiguration.Click = [this] { lstStandGearConfiguration_Click(); };
+    cmdContinue.Click = [this] { cmdContinue_Click(); };
+}
+
+void frmSample::Form_Load()
+{
+    setBusy(false);
+    auto fill = [](ui::ListBox& list, std::initializer_list<const char*> rows) {
+        list.clear();
+        for (const char* r : rows)
+            list.addItem(r);
+    };
+    fill(lstRelativeDepth,
+         {"**None**", "Surface", "Midwater", "Near Bottom", "Bottom", "Subbottom"});
+    fill(lstZoneType, {"**None**", "Epilimnion", "Mesolimnion", "Hypolimnion", "Epibenthic",
+                       "Mesobenthic", "Hypobenthic"});
+    fill(lstCline, {"**None**", "A (above)", "I (in)", "B (below)"});
+}
+
+void frmSample::showMessage(const std::string& text)
+{
+    setBusy(false);
+    lblMessage.setCaption(text);
+    frameMessage.setVisible(true);
+}
+
+void frmSample::mnuEnterDepth_Click()
+{
+    frameDepth.setVisible(true);
+    frameDepthOptions.setVisible(false);
+    frameSampleCollection.setVisible(false);
+}
+
+void frmSample::clearDepth()
+{
+    for (ui::Label* l : {&lblCline, &lblRelativeDepth, &lblZoneType, &lblClineIndicator,
+                         &lblDepthUnit, &lblUpperDepthUnit, &lblLowerDepthUnit})
+        l->setCaption("");
+    for (ui::TextBox* t : {&txtDepthMeasuredFrom, &txtDepth, &txtUpperDepth, &txtLowerDepth})
+        t->setText("");
+    for (ui::OptionButton* o : {&optFeet, &optMeters, &optUpperDepthFeet, &optUpperDepthMeters,
+                                &optLowerDepthFeet, &optLowerDepthMeters})
+        o->setValue(false);
+    frameActualDepth.setVisible(false);
+    frameDepthRange.setVisible(false);
+}
+
+void frmSample::resetForNewFile()
+{
+    clearDepth();
+    for (ui::Frame* f :
+         {&frameDepth, &frameDepthOptions, &frameSampleCollection, &frameGearConfigurationError})
+        f->setVisible(false);
+    chkSampleBack.setValue(0);
+    // The gear number and the procedure list stay for the next file's first pick.
+    for (ui::Label* l : {&lblSampleCollectionProcedureID, &lblFieldGearID, &lblFieldGearIDSelected,
+                         &lblGearConfiguration})
+        l->setCaption("");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &MSHFlexGear, &MSHFlexGearConfiguration, &lstStandFieldGear,
+             &lstStandGearConfiguration, &lblGearConfigurationList, &lblGearCaption,
+             &lblGearDeploymentComments, &txtGearDeploymentComments})
+        c->setVisible(false);
+    txtGearDeploymentComments.setText("");
+    for (ui::Label* l : {&lblFieldGearID, &lblFieldGearIDLabel, &lblFieldGearIDSelected,
+                         &lblGearConfigurationLabel, &lblGearConfiguration})
+        l->setVisible(true);
+    cmdContinue.setEnabled(false);
+}
+
+// "Skip" and "Skip Depth Information": the activity goes on without depth.
+void frmSample::skip()
+{
+    frameDepth.setVisible(false);
+    frameDepthOptions.setVisible(false);
+    frameSampleCollection.setVisible(false);
+    clearDepth();
+    if (!mnuSampleSpecifications.enabled()) {
+        hide();
+        program.frmResult().show();
+    }
+    sample::offerActivitySave(program);
+}
+
+void frmSample::cmdGoBack_Click()
+{
+    hide();
+    chkSampleBack.setValue(1);
+    program.frmProject().show();
+}
 
 }  // namespace rl

@@ -1,12 +1,177 @@
+// The sample options screen as a whole: its start, menus, messages and the way back.
 #include "sample/frmSampleOptions.h"
+
+#include "common/HalvenQuery.h"
+#include "common/HelpAndFileInfo.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "sample/Lookups.h"
+#include "sample/ReferenceLists.h"
 
 namespace rl {
 
 frmSampleOptions::frmSampleOptions(Program& program)
-    : Screen(program, "frmSampleOptions", "Sample Options")
+    : Screen(program, "frmSampleOptions", "Sample Transportatation And Optional Information"),
+      ActivityDetails(static_cast<ui::Form&>(*this)),
+      m_entry([this](const std::string& m) { showMessage(m); },
+              [&program] { return program.frmLogon().chkKav.value() == 1; })
 {
-    // Fields other screens write
-    lblLocation.setVisible(false);
+    for (ui::Frame* f :
+         {&frameSampleTransportOption, &frameSampleTransportID, &frameContainer,
+          &frameSampleSpecifications, &frameSampleLabels, &FrameADODC, &frameMessage})
+        f->setVisible(false);
+    for (ui::Label* l : {&lblLastName, &lblFirstName, &lblPerson})
+        l->setVisible(false);
+    cmdSampleTransport.setEnabled(false);
+    cmdSampleTransportHALVENContinue.setEnabled(false);
+    cmdDelete.setEnabled(false);
+    cmdTransportBack.setToolTip("Return to Sample Transportation and Storage Options");
+    cmdContainerBack.setToolTip("Return to Sample Transportation and Storage Options");
+    cmdOptionBack.setToolTip("Go bacb to Sample Transport options");
+    for (ui::TextBox* t : {&txtContainerSize, &txtSampleVolume, &txtSampleWeight})
+        t->setMaxLength(8);
+    txtChemicalPreservation.setMaxLength(254);
+    txtDuration.setMaxLength(3);
+    txtDataFileNameLocation.setMaxLength(60);
+    lstSelectedPersonnel.setSorted(true);
+
+    MSHFlexSampleTransport.setColumns({"id_code", "name", "tsrsdp_org_id"}, 2);
+    MSHFlexSampleTransport.bind(AdodcSampleTransport);
+    MSHFlexPerson.setColumns({"last_name", "first_name", "tsmpersn_org_id", "active_indicatr_cd"},
+                             2);
+    MSHFlexPerson.bind(AdodcPerson);
+
+    mnuFileInfo.Click = [&program] { showFileInfo(program); };
+    mnuHelp.Click = [&program] { openHelp(program); };
+    mnuExit.Click = [this] { backToSample(); };
+    cmdGoBack.Click = [this] { backToSample(); };
+    cmdMessageOK.Click = [this] { frameMessage.setVisible(false); };
+
+    for (ui::CheckBox* box :
+         {&chkSampleTransportHALVEN, &chkSampleTransportReedlark, &chkSkipSampleTransport})
+        box->Click = [this, box] { transportOption_Click(*box); };
+    cmdSampleTransport.Click = [this] { cmdSampleTransport_Click(); };
+    MSHFlexSampleTransport.Click = [this] { MSHFlexSampleTransport_Click(); };
+    lstSampleTransportID.Click = [this] { lstSampleTransportID_Click(); };
+    cmdTransportClear.Click = [this] { cmdTransportClear_Click(); };
+    cmdTransportBack.Click = [this] { cmdTransportBack_Click(); };
+    cmdSampleTransportHALVENContinue.Click = [this] { openSpecifications(); };
+    lstContainerTypeName.Click = [this] {
+        containerField(lstContainerTypeName, lblContainerTypeName);
+    };
+    lstContainerColor.Click = [this] { containerField(lstContainerColor, lblContainerColor); };
+    lstContainerSizeUnits.Click = [this] {
+        containerField(lstContainerSizeUnits, lblContainerSizeUnits);
+    };
+    lstTemperaturePreservation.Click = [this] {
+        containerField(lstTemperaturePreservation, lblTemperaturePreservation);
+    };
+    txtContainerSize.Change = [this] { txtContainerSize_Change(); };
+    m_entry.watch(txtChemicalPreservation, false);
+    chkSampleTransportContinue.Click = [this] { openSpecifications(); };
+    cmdContainerBack.Click = [this] { cmdContainerBack_Click(); };
+
+    auto pair = [this](ui::TextBox& value, ui::ListBox& list, ui::Label& unit) {
+        value.Change = [this, &value, &unit] { valueChanged(value, unit); };
+        list.Click = [this, &value, &list, &unit] { unitPicked(value, list, unit); };
+    };
+    pair(txtSampleVolume, lstVolumeUnits, lblVolumeUnits);
+    pair(txtSampleWeight, lstWeightUnits, lblWeightUnits);
+    pair(txtDuration, lstDurationUnits, lblDurationUnits);
+    m_entry.watch(txtDataFileNameLocation, false);
+    MSHFlexPerson.Click = [this] { MSHFlexPerson_Click(); };
+    lstLastName.Click = [this] { lstLastName_Click(); };
+    lstSelectedPersonnel.Click = [this] { lstSelectedPersonnel_Click(); };
+    cmdDelete.Click = [this] { cmdDelete_Click(); };
+    cmdNext.Click = [this] { cmdNext_Click(); };
+    cmdOptionBack.Click = [this] { cmdOptionBack_Click(); };
+}
+
+void frmSampleOptions::Form_Load()
+{
+    setBusy(false);
+    MSHFlexSampleTransport.setColWidth(0, 1300);
+    MSHFlexSampleTransport.setColWidth(1, 2800);
+    auto fill = [](ui::ListBox& list, std::initializer_list<const char*> items) {
+        list.clear();
+        for (const char* i : items)
+            list.addItem(i);
+    };
+    fill(lstVolumeUnits, {"**None**", "ml", "l", "oz", "pt", "qt", "gal"});
+    fill(lstWeightUnits, {"**None**", "mg", "g", "oz"});
+    fill(
+        lstContainerTypeName,
+        {"**None**", "Aluminum Dish", "Aluminum Foil Wrap", "BOD Bottle", "Cubitaner",
+         "Glass Bottle", "Glass Vial", "HDPE Bottle", "HDPE Vial", "Nalgene Bottle", "Nalgene Vial",
+         "Plastic Bottle", "Plastic Bag", "Polyethelene Bottle", "Polyethelene Vial",
+         "Polypropylene Bottle", "Polypropylene Vial", "Teflon Bottle", "Teflon Vial"});
+    fill(lstContainerColor,
+         {"**None**", "Amber", "Clear", "Green", "Black", "Translucent", "Opaque"});
+    fill(lstContainerSizeUnits, {"**None**", "ml", "l", "oz", "pt", "qt", "gal"});
+    fill(lstTemperaturePreservation, {"**None**", "On Ice", "Frozen/Dry Ice", "Refrigerated/Cooled",
+                                      "Frozen/Refrigerated", "Freeze Dried"});
+    fill(lstDurationUnits, {"**None**", "minutes", "hours", "days", "months"});
+}
+
+void frmSampleOptions::showMessage(const std::string& text)
+{
+    setBusy(false);
+    lblMessage.setCaption(text);
+    frameMessage.setVisible(true);
+}
+
+bool frmSampleOptions::readOrganizationList(const std::string& file,
+                                            std::vector<std::string>& lines)
+{
+    return sample::readList([this, &file] { return sample::readOrganizationList(program, file); },
+                            lines, [this](const std::string& m) { showMessage(m); });
+}
+
+bool frmSampleOptions::query(ui::DataControl& data, const char* sql,
+                             std::vector<std::string> values)
+{
+    if (const auto message = runQuery(program, data, sql, std::move(values))) {
+        showMessage(*message);
+        return false;
+    }
+    return true;
+}
+
+// "<= Go Back" and Exit: every page and value stays for the way forward again.
+void frmSampleOptions::backToSample()
+{
+    hide();
+    program.frmSample().show();
+}
+
+void frmSampleOptions::resetForNewFile()
+{
+    for (ui::TextBox* t : {&txtSampleVolume, &txtSampleWeight, &txtDuration,
+                           &txtDataFileNameLocation, &txtContainerSize, &txtChemicalPreservation})
+        t->setText("");
+    for (ui::Label* l : {&lblVolumeUnits, &lblWeightUnits, &lblDurationUnits, &lblContainerTypeName,
+                         &lblContainerColor, &lblContainerSizeUnits, &lblTemperaturePreservation,
+                         &lblSampleTransportID, &lblSelectedPerson, &lblActivityID, &lblLocation,
+                         &lblSampleVolume, &lblSampleWeight, &lblSampleWeightUnits,
+                         &lblContainerSize, &lblSampleDuration, &lblDurationTime})
+        l->setCaption("");
+    for (ui::CheckBox* c : {&chkSampleTransportHALVEN, &chkSampleTransportReedlark,
+                            &chkSkipSampleTransport, &chkTrawl})
+        c->setValue(0);
+    cmdSampleTransport.setEnabled(false);
+    for (ui::Frame* f : {&frameSampleSpecifications, &frameSampleTransportOption,
+                         &frameSampleTransportID, &frameContainer})
+        f->setVisible(false);
+    lstLastName.clear();
+    lstSelectedPersonnel.clear();
+}
+
+void frmSampleOptions::showAdditionalInformation()
+{
+    show();
+    for (ui::Frame* f : {&frameContainer, &frameSampleTransportID, &frameSampleTransportOption})
+        f->setVisible(false);
+    frameSampleSpecifications.setVisible(true);
 }
 
 }  // namespace rl

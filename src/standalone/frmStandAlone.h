@@ -18,6 +18,8 @@ public:
     ui::ListBox lstProject{*this, "lstProject"};
     ui::TextBox txtTripID{*this, "txtTripID"};
     ui::Frame frameProjectStation{*this, "frameProjectStation"};
+    // The organization, trimmed and in upper case; names its reference-list folder.
+    ui::Label lblOrganizationSelect{*this, "lblOrganizationSelect"};
 };
 
 }  // namespace rl

@@ -523,7 +523,7 @@ const std::vector<ScreenQuery>& screenQueries()
         {"11.102 procedures",
          "SELECT tsrfldpr_org_id, id_code, name,fld_gear_type_name FROM tsrfldpr",
          {},
-         9},
+         10},
         {"11.102 configurations",
          "SELECT DISTINCT tsrgrcfg_org_id, id_code, name, tsrfldgr_is_number FROM tsrgrcfg",
          {},

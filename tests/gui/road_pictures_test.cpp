@@ -117,6 +117,70 @@ TEST_F(RoadPictures, ConnectedBatchFileScreensAreDrawnWithTheirData)
     shoot(t.program.frmProject(), "6-projects");
 }
 
+TEST_F(RoadPictures, SampleScreensAreDrawnWithTheirPages)
+{
+    newBatchFile("trawl");
+    u.pickRow(logon.MSHFlexOrganization, rowOf(logon.MSHFlexOrganization, "REEDBAY"));
+    u.click(logon.chkExistingTrip);
+    u.click(logon.cmdOrgNext);
+    u.pickRow(logon.MSHFlexExistingTrip, rowOf(logon.MSHFlexExistingTrip, "RB-2024-SPRING"));
+    u.click(logon.cmdTripNext);
+    auto& start = t.program.frmStart();
+    u.pickRow(start.MSHFlexProjects, rowOf(start.MSHFlexProjects, "RIVMON"));
+    u.pickRow(start.MSHFlexStation, rowOf(start.MSHFlexStation, "RB-RIV-002"));
+    u.type(start.txtVisitNumber, "2");
+    u.click(start.cmdVisitCheck);
+    u.click(start.optChangeDateNo);
+    u.click(start.cmdSave);
+    auto& act = t.program.frmActivity();
+    u.type(act.txtNewActivity, "TR-01");
+    u.click(act.optSample);
+    u.pick(act.lstActivityCategory, "Routine Sample");
+    u.pick(act.lstMedium, "Water");
+    u.click(act.cmdOK);
+    u.pickDate(act.calActivity, base::Date{2024, 4, 16});
+    u.click(act.cmdActDateTimeNext);
+    auto& prj = t.program.frmProject();
+    u.pick(prj.lstProjects, 0);
+    u.click(prj.optNo);
+    u.click(prj.cmdNext);
+
+    auto& s = t.program.frmSample();
+    u.openMenu(s.mnuEnterDepth);
+    u.click(s.cmdRange);
+    u.type(s.txtUpperDepth, "2");
+    u.click(s.optUpperDepthMeters);
+    u.type(s.txtLowerDepth, "4");
+    u.click(s.optLowerDepthMeters);
+    u.click(s.cmdDepthSave);
+    shoot(s, "s1-depth");
+    u.type(s.txtDepthMeasuredFrom, "Bridge\nrail");
+    shoot(s, "s1-refused-line-break");
+    u.click(s.cmdMessageOK);
+    u.click(s.cmdDepthOptionSave);
+    u.openMenu(s.mnuSampleSpecifications);
+    u.pickRow(s.MSHFlexSampleCollection, rowOf(s.MSHFlexSampleCollection, "TRAWL-BEAM"));
+    u.pickRow(s.MSHFlexGear, rowOf(s.MSHFlexGear, "BEAM-2M"));
+    shoot(s, "s2-gear");
+    u.pickRow(s.MSHFlexGearConfiguration, rowOf(s.MSHFlexGearConfiguration, "BEAM-5MIN"));
+    u.click(s.cmdContinue);
+
+    auto& o = t.program.frmSampleOptions();
+    u.click(o.chkSampleTransportReedlark);
+    shoot(o, "s3-transport-question");
+    u.click(o.cmdSampleTransport);
+    u.pick(o.lstContainerTypeName, "Glass Bottle");
+    shoot(o, "s4-container");
+    u.click(o.chkSampleTransportContinue);
+    u.pickRow(o.MSHFlexPerson, rowOf(o.MSHFlexPerson, "Alder"));
+    shoot(o, "s5-amounts-collectors");
+    u.click(o.cmdNext);
+
+    auto& bio = t.program.frmBiological();
+    u.pick(bio.lstTrawlStart, "SAMPLING");
+    shoot(bio, "s6-trawl");
+}
+
 // The format page appears beside the new-file page without moving what the person was using.
 TEST_F(RoadPictures, ControlsStayInPlaceWhenThePageAfterAcceptAppears)
 {

@@ -119,8 +119,12 @@ TEST_F(PlatformTest, RewriteReplacesWholeOrLeavesTheOldFile)
     disk.failing = test::FaultyDevice::Step::None;
     files.rewrite("c:\\data.txt", {"Organization ID,RB,", "# END"});
     EXPECT_EQ(test::readBytes(real), "Organization ID,RB,\r\n# END\r\n");
-    EXPECT_THROW(files.rewrite("c:\\none.txt", {"x"}), platform::FileError);
-    EXPECT_FALSE(fs::exists(drive.path() / "none.txt"));
+    // A missing file is made; a link that leads out of the root is never followed.
+    files.rewrite("c:\\new.txt", {"x"});
+    EXPECT_EQ(test::readBytes(drive.path() / "new.txt"), "x\r\n");
+    fs::create_symlink(drive.path() / "outside.txt", drive.path() / "link.txt");
+    EXPECT_THROW(files.rewrite("c:\\link.txt", {"x"}), platform::FileError);
+    EXPECT_FALSE(fs::exists(drive.path() / "outside.txt"));
 }
 
 // Runs this very test again as an unprivileged user, where the system's own permission checks

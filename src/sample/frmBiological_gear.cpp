@@ -1,0 +1,169 @@
+// The three detail frames: electroshock, net or trap, and trawl.
+#include <initializer_list>
+
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "sample/frmBiological.h"
+
+namespace rl {
+
+namespace {
+
+const char* const kElectroshock = "Electroshock";
+const char* const kTrawl = "Net/Horizontal Tow";
+
+bool isNetOrTrap(const std::string& gearType)
+{
+    return gearType == "Net/Non-Tow" || gearType == "Net/Vertical Tow" ||
+           gearType == "Trap/Substrate";
+}
+
+}  // namespace
+
+bool frmBiological::hasDetails(const std::string& gearType)
+{
+    return gearType == kTrawl || gearType == kElectroshock || isNetOrTrap(gearType);
+}
+
+void frmBiological::showDetailsFor(const std::string& gearType)
+{
+    if (gearType == kTrawl) {
+        frameTrawl.setVisible(true);
+        frameElectroShock.setVisible(false);
+        frameNetOther.setVisible(false);
+        for (ui::ListBox* list : {&lstTrawlStart, &lstTrawlStop}) {
+            list->clear();
+            for (const char* row :
+                 {"*POINT OF RECORD", "SAMPLING", "BOUNDARY", "WELL HEAD", "END OF PIPE",
+                  "GRID ORIGIN", "TRANSECT ORIGIN", "TRANS SAMPLING"})
+                list->addItem(row);
+        }
+    }
+    if (isNetOrTrap(gearType)) {
+        frameTrawl.setVisible(false);
+        frameElectroShock.setVisible(false);
+        frameNetOther.setVisible(true);
+        txtSamplingDuration.setFocus();
+    }
+    if (gearType == kElectroshock) {
+        frameTrawl.setVisible(false);
+        frameNetOther.setVisible(false);
+        frameElectroShock.setVisible(true);
+        txtVoltage.setFocus();
+    }
+}
+
+void frmBiological::orientation_Click(ui::CheckBox& box)
+{
+    if (box.value() != 1)
+        return;
+    for (ui::CheckBox* other : {&chkCrossCurrent, &chkIntoCurrent, &chkDownCurrent})
+        if (other != &box)
+            other->setValue(0);
+    lblCurrentOrientation.setCaption(box.caption());
+}
+
+void frmBiological::selectDefaultUnits()
+{
+    for (ui::OptionButton* o :
+         {&optPassLengthFeet, &optTotalEnergizedTimeMinutes, &optSamplingDurationMinutes,
+          &optStartDepthFeet, &optStopDepthFeet, &optFishedDurationMinutes, &optFishedDistanceFeet,
+          &optBoatSpeedMph})
+        o->setValue(true);
+}
+
+void frmBiological::resetForNewFile()
+{
+    for (ui::Control* c : controls())
+        if (c->kind() == ui::Kind::TextBox)
+            static_cast<ui::TextBox*>(c)->setText("");
+    optAC.setValue(false);
+    optDC.setValue(false);
+    for (ui::CheckBox* box : {&chkCrossCurrent, &chkIntoCurrent, &chkDownCurrent})
+        box->setValue(0);
+    selectDefaultUnits();
+    for (ui::Label* l : {&lblFishedDistanceUnits, &lblFishedDurationUnits,
+                         &lblSamplingDurationUnits, &lblCurrentOrientation})
+        l->setCaption("");
+}
+
+void frmBiological::wireDetails()
+{
+    struct Limit {
+        ui::TextBox* box;
+        std::size_t length;
+        bool kav;  // the KAV record carries it
+    };
+    for (const Limit& l : std::initializer_list<Limit>{{&txtVoltage, 7, false},
+                                                       {&txtAmperage, 7, false},
+                                                       {&txtPassCount, 1, false},
+                                                       {&txtPassLength, 3, false},
+                                                       {&txtPulseRate, 3, false},
+                                                       {&txtTotalEnergizedTime, 2, false},
+                                                       {&txtElectroshockComments, 254, false},
+                                                       {&txtSamplingDuration, 5, true},
+                                                       {&txtTrapNetCurrentDirection, 3, false},
+                                                       {&txtTrapNetWindDirection, 3, false},
+                                                       {&txtTrapNetComments, 254, true},
+                                                       {&txtTrawlStartALP, 0, false},
+                                                       {&txtTrawlStopALP, 0, false},
+                                                       {&txtStartDepth, 8, false},
+                                                       {&txtStopDepth, 8, false},
+                                                       {&txtTrawlStartComments, 254, false},
+                                                       {&txtTrawlStopComments, 254, false},
+                                                       {&txtFishedDuration, 5, true},
+                                                       {&txtFishedDistance, 6, true},
+                                                       {&txtBoatSpeed, 4, false},
+                                                       {&txtTrawlRelativeCurrentDirection, 3, true},
+                                                       {&txtTrawlRelativeWindDirection, 3, true},
+                                                       {&txtTrawlComments, 254, false}}) {
+        l.box->setMaxLength(l.length);
+        m_entry.watch(*l.box, l.kav);
+    }
+
+    // Selected before the handlers are wired: no unit text until a unit is clicked.
+    selectDefaultUnits();
+    // Each unit set in one row, so that the trawl frame fits the screen.
+    for (const auto& units : std::initializer_list<std::initializer_list<ui::OptionButton*>>{
+             {&optAC, &optDC},
+             {&optPassLengthFeet, &optPassLengthMeters},
+             {&optTotalEnergizedTimeMinutes, &optTotalEnergizedTimeHours,
+              &optTotalEnergizedTimeSeconds},
+             {&optSamplingDurationMinutes, &optSamplingDurationHours, &optSamplingDurationDays},
+             {&optStartDepthFeet, &optStartDepthMeters},
+             {&optStopDepthFeet, &optStopDepthMeters},
+             {&optFishedDurationMinutes, &optFishedDurationHours},
+             {&optFishedDistanceFeet, &optFishedDistanceMeters, &optFishedDistanceMiles,
+              &optFishedDistanceKilometers, &optFishedDistanceNauticalMiles},
+             {&optBoatSpeedMph, &optBoatSpeedKnots}}) {
+        int left = 120;
+        for (ui::OptionButton* o : units) {
+            const int width = 400 + static_cast<int>(o->caption().size()) * 110;
+            o->move(left, 60, width, 300);
+            left += width + 60;
+        }
+    }
+    for (ui::Label* l : {&lblSamplingDurationUnits, &lblCurrentOrientation, &lblTrawlStart,
+                         &lblTrawlStop, &lblFishedDurationUnits, &lblFishedDistanceUnits})
+        l->setVisible(false);
+
+    for (ui::CheckBox* box : {&chkCrossCurrent, &chkIntoCurrent, &chkDownCurrent})
+        box->Click = [this, box] { orientation_Click(*box); };
+    auto unit = [](ui::OptionButton& o, ui::Label& field, const char* text) {
+        o.Click = [&field, text] { field.setCaption(text); };
+    };
+    unit(optSamplingDurationMinutes, lblSamplingDurationUnits, "minutes");
+    unit(optSamplingDurationHours, lblSamplingDurationUnits, "hours");
+    unit(optSamplingDurationDays, lblSamplingDurationUnits, "days");
+    unit(optFishedDurationMinutes, lblFishedDurationUnits, "minutes");
+    unit(optFishedDurationHours, lblFishedDurationUnits, "hours");
+    unit(optFishedDistanceFeet, lblFishedDistanceUnits, "ft");
+    unit(optFishedDistanceMeters, lblFishedDistanceUnits, "m");
+    unit(optFishedDistanceMiles, lblFishedDistanceUnits, "mi");
+    unit(optFishedDistanceKilometers, lblFishedDistanceUnits, "km");
+    unit(optFishedDistanceNauticalMiles, lblFishedDistanceUnits, "nmi");
+    lstTrawlStart.Click = [this] { lblTrawlStart.setCaption(lstTrawlStart.text()); };
+    lstTrawlStop.Click = [this] { lblTrawlStop.setCaption(lstTrawlStop.text()); };
+}
+
+}  // namespace rl

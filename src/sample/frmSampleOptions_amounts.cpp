@@ -1,0 +1,154 @@
+// Additional sample information: volume, weight, duration, data file, collectors, the way on.
+#include "base/Text.h"
+#include "common/ReferenceListFormat.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "sample/ReferenceLists.h"
+#include "sample/ResultPage.h"
+#include "sample/frmSampleOptions.h"
+
+namespace rl {
+
+namespace {
+
+// Active people only; ordered so that the list reads the same on every engine.
+const char* const kPersonQuery =
+    "SELECT DISTINCT tsmpersn.tsmpersn_org_id, tsmpersn.last_name, tsmpersn.first_name, "
+    "tsmpersn.active_indicatr_cd FROM tsmpersn "
+    "WHERE tsmpersn.active_indicatr_cd = ? AND RTRIM(tsmpersn.tsmpersn_org_id) = ? "
+    "ORDER BY tsmpersn.last_name, tsmpersn.first_name";
+
+}  // namespace
+
+void frmSampleOptions::openSpecifications()
+{
+    frameSampleTransportOption.setVisible(false);
+    frameSampleTransportID.setVisible(false);
+    frameContainer.setVisible(false);
+    frameSampleSpecifications.setVisible(true);
+    lstLastName.clear();
+    loadCollectors();
+}
+
+// A value typed without its unit holds the way on until the unit is picked.
+void frmSampleOptions::valueChanged(ui::TextBox& value, ui::Label& unit)
+{
+    if (!m_entry.accept(value, &value == &txtSampleWeight))
+        return;
+    if (value.text().empty())
+        unit.setCaption("");
+    if (!value.text().empty() && unit.caption().empty())
+        cmdNext.setEnabled(false);
+    if (!value.text().empty() && !unit.caption().empty())
+        cmdNext.setEnabled(true);
+}
+
+void frmSampleOptions::unitPicked(ui::TextBox& value, ui::ListBox& list, ui::Label& unit)
+{
+    const std::string item = list.text();
+    unit.setCaption(item == "**None**" ? std::string() : item);
+    if (!value.text().empty() && !unit.caption().empty())
+        cmdNext.setEnabled(true);
+}
+
+void frmSampleOptions::loadCollectors()
+{
+    lstLastName.clear();
+    const bool standAlone = program.frmLogon().chkStandAlone.value() == 1;
+    MSHFlexPerson.setVisible(!standAlone);
+    lstLastName.setVisible(standAlone);
+    if (!standAlone) {
+        MSHFlexPerson.setColWidth(0, 2000);
+        MSHFlexPerson.setColWidth(1, 2000);
+        const std::string org = base::toUpper(program.frmLogon().organizationId());
+        query(AdodcPerson, kPersonQuery, {"Y", org});
+        return;
+    }
+    std::vector<std::string> lines;
+    readOrganizationList("person.txt", lines);
+    for (const std::string& line : lines)
+        lstLastName.addItem(base::trim(reflist::cut(line, 9, 70)));
+}
+
+void frmSampleOptions::MSHFlexPerson_Click()
+{
+    const int r = MSHFlexPerson.row();
+    // An empty grid has no one to pick.
+    if (MSHFlexPerson.textMatrix(r, 0).empty())
+        return;
+    lblLastName.setCaption(base::trim(MSHFlexPerson.textMatrix(r, 0)));
+    lblFirstName.setCaption(base::trim(MSHFlexPerson.textMatrix(r, 1)));
+    const frmLogon& logon = program.frmLogon();
+    if (logon.chkBatch.value() == 1)
+        lblSelectedPerson.setCaption(lblLastName.caption() + "," + lblFirstName.caption());
+    if (logon.chkKav.value() == 1)
+        lblSelectedPerson.setCaption(lblLastName.caption() + " " + lblFirstName.caption());
+    lstSelectedPersonnel.addItem(lblSelectedPerson.caption());
+}
+
+void frmSampleOptions::lstLastName_Click()
+{
+    if (lstLastName.listIndex() < 0)
+        return;
+    const std::string name = base::trim(lstLastName.text());
+    lstSelectedPersonnel.addItem(name);
+    for (int i = lstLastName.listCount() - 1; i >= 0; --i)
+        if (base::trim(lstLastName.list(i)) == name)
+            lstLastName.removeItem(i);
+}
+
+void frmSampleOptions::lstSelectedPersonnel_Click()
+{
+    lblSelectedPerson.setCaption(lstSelectedPersonnel.text());
+    cmdDelete.setEnabled(true);
+}
+
+void frmSampleOptions::cmdDelete_Click()
+{
+    const std::string person = lblSelectedPerson.caption();
+    if (!person.empty()) {
+        const bool standAlone = program.frmLogon().chkStandAlone.value() == 1;
+        for (int i = lstSelectedPersonnel.listCount() - 1; i >= 0; --i) {
+            if (lstSelectedPersonnel.list(i) != person)
+                continue;
+            lstSelectedPersonnel.removeItem(i);
+            if (standAlone)
+                lstLastName.addItem(person);
+        }
+    }
+    lblSelectedPerson.setCaption("");
+}
+
+// "Continue =>": the biological gear types have details of their own; the rest go to the
+// result page.
+void frmSampleOptions::cmdNext_Click()
+{
+    setBusy(true);
+    frameSampleTransportID.setVisible(false);
+    frameSampleSpecifications.setVisible(false);
+    program.frmResult().cmdReturn.setEnabled(true);
+    const std::string gearType = base::trim(program.frmSample().lblFieldGearID.caption());
+    hide();
+    if (frmBiological::hasDetails(gearType)) {
+        frmBiological& bio = program.frmBiological();
+        bio.show();
+        bio.lblGearType.setCaption(gearType);
+        sample::offerActivitySave(program);
+        bio.showDetailsFor(gearType);
+    } else {
+        program.frmResult().show();
+        sample::offerActivitySave(program);
+    }
+    setBusy(false);
+}
+
+void frmSampleOptions::cmdOptionBack_Click()
+{
+    frameSampleSpecifications.setVisible(false);
+    const bool chosen = !lblSampleTransportID.caption().empty();
+    frameSampleTransportID.setVisible(chosen);
+    frameSampleTransportOption.setVisible(!chosen);
+    cmdSampleTransport.setEnabled(true);
+}
+
+}  // namespace rl
