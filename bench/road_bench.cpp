@@ -268,18 +268,22 @@ int main(int argc, char** argv)
     for (const auto& kind : road.kinds) {
         const auto& v = road.slowest[kind];
         const double p50 = percentile(v, 0.5), p99 = percentile(v, 0.99);
+        // A step that sends no query (the logon) is set beside the tool connecting alone.
+        const auto& queries = road.recorder().queries[kind];
+        const bool connectOnly = queries.empty();
         const double base =
-            bench::toolTime(engine, sqliteFile, road.recorder().queries[kind], drive);
+            bench::toolTime(engine, sqliteFile,
+                            connectOnly ? std::vector<std::string>{"SELECT 1;\n"} : queries, drive);
         char value[64], baseline[64], ratio[32], want[32];
         std::snprintf(value, sizeof value, "p50 %.1f ms, p99 %.1f ms", p50, p99);
-        if (base > 0) {
-            std::snprintf(baseline, sizeof baseline, "%.1f ms (%zu queries)", base,
-                          road.recorder().queries[kind].size());
+        if (connectOnly)
+            std::snprintf(baseline, sizeof baseline, "%.1f ms (connect, SELECT 1)", base);
+        else
+            std::snprintf(baseline, sizeof baseline, "%.1f ms (%zu queries)", base, queries.size());
+        if (base > 0)
             std::snprintf(ratio, sizeof ratio, "%.2f", p99 / base);
-        } else {
-            std::snprintf(baseline, sizeof baseline, "no query");
+        else
             std::snprintf(ratio, sizeof ratio, "-");
-        }
         std::snprintf(want, sizeof want, "p99 < %.0f ms", target);
         std::printf("ROW\t1 road on %s: %s\t%s\t%s\t%s\t%s\t%s\n", engine.c_str(), kind.c_str(),
                     value, baseline, ratio, want, p99 < target ? "pass" : "FAIL");
