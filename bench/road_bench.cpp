@@ -94,6 +94,18 @@ public:
             "AND s.tsmstatn_org_id = x.tsmstatn_org_id "
             "WHERE RTRIM(t.tsrtrip_org_id) = ? ORDER BY 3, 1, 2",
             {organization});
+        // A water-bottle procedure with gear of its type and a configuration of that gear.
+        const auto gear = m_recorder.select(
+            c,
+            "SELECT p.id_code, g.id_code, f.id_code FROM tsrfldpr p "
+            "JOIN tsrfldgr g ON g.type_name = p.fld_gear_type_name "
+            "JOIN tsrgrcfg f ON f.tsrfldgr_is_number = g.tsrfldgr_is_number "
+            "AND f.tsrgrcfg_org_id = p.tsrfldpr_org_id "
+            "WHERE RTRIM(p.tsrfldpr_org_id) = ? AND p.fld_gear_type_name = ? ORDER BY 1, 2, 3",
+            {organization, "Water Bottle"});
+        m_procedure = cell(gear, 0, 0);
+        m_gear = cell(gear, 0, 1);
+        m_configuration = cell(gear, 0, 2);
         m_recorder.recording = true;
         std::vector<Target> all;
         std::set<std::string> stations;
@@ -109,7 +121,8 @@ public:
         return picked;
     }
 
-    // One road from the first screen to the sample screen; false when it did not get there.
+    // One road from the first screen through the sample screens to the results; false when it
+    // did not get there.
     bool drive(int n, const Target& t)
     {
         platform::FixedClock clock{{2026, 12, 12}};
@@ -182,8 +195,43 @@ public:
         if (prj.MSHFlexMatrix.rows() > 0)
             step("projects", [&] { user.clickCell(prj.MSHFlexMatrix, 0, 0); });
         step("projects", [&] { user.click(prj.cmdNext); });
+        auto& sample = program.frmSample();
+        if (!sample.visible())
+            return false;
+
+        // The sample: its depth, how it was collected, transport, amount and collector.
+        auto& options = program.frmSampleOptions();
+        step("sample", [&] { user.openMenu(sample.mnuEnterDepth); });
+        step("sample", [&] { user.click(sample.cmdActual); });
+        user.type(sample.txtDepth, "0.5");
+        step("sample", [&] { user.click(sample.optMeters); });
+        step("sample", [&] { user.click(sample.cmdDepthSave); });
+        step("sample", [&] { user.pick(sample.lstRelativeDepth, "Surface"); });
+        step("sample", [&] { user.click(sample.cmdDepthOptionSave); });
+        step("sample", [&] { user.openMenu(sample.mnuSampleSpecifications); });
+        for (auto [grid, id] : {std::pair{&sample.MSHFlexSampleCollection, &m_procedure},
+                                std::pair{&sample.MSHFlexGear, &m_gear},
+                                std::pair{&sample.MSHFlexGearConfiguration, &m_configuration}}) {
+            const int r = rowOf(*grid, *id);
+            if (r < 0)
+                return false;
+            step("sample", [&] { user.pickRow(*grid, r); });
+        }
+        step("sample", [&] { user.click(sample.cmdContinue); });
+        step("sample", [&] { user.click(options.chkSampleTransportHALVEN); });
+        step("sample", [&] { user.click(options.cmdSampleTransport); });
+        if (options.MSHFlexSampleTransport.rows() < 1)
+            return false;
+        step("sample", [&] { user.pickRow(options.MSHFlexSampleTransport, 0); });
+        step("sample", [&] { user.click(options.cmdSampleTransportHALVENContinue); });
+        user.type(options.txtSampleVolume, "500");
+        step("sample", [&] { user.pick(options.lstVolumeUnits, "ml"); });
+        if (options.MSHFlexPerson.rows() < 1)
+            return false;
+        step("sample", [&] { user.pickRow(options.MSHFlexPerson, 0); });
+        step("sample", [&] { user.click(options.cmdNext); });
         platform.closeAll();
-        return program.frmSample().visible();
+        return program.frmResult().visible();
     }
 
     // The slowest action of each kind on each road.
@@ -217,6 +265,7 @@ private:
     bench::Recorder m_recorder;
     base::Connection m_logon;
     fs::path m_drive;
+    std::string m_procedure, m_gear, m_configuration;
     std::map<std::string, double> m_slowestThisRoad;
 };
 
@@ -261,7 +310,7 @@ int main(int argc, char** argv)
         road.endRoad();
     }
     const long endKb = residentKb();
-    std::printf("%s: %d roads of %s to the sample screen, %d stopped short\n", engine.c_str(),
+    std::printf("%s: %d roads of %s to the results screen, %d stopped short\n", engine.c_str(),
                 driven, road.organization.c_str(), failed);
 
     int status = failed ? 1 : 0;
