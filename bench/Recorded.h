@@ -13,6 +13,7 @@
 #include "base/Text.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
+#include "platform/Platform.h"
 #include "ui/User.h"
 
 namespace bench {
@@ -47,6 +48,17 @@ inline int rowOf(const ui::FlexGrid& grid, const std::string& id)
             return r;
     return -1;
 }
+
+// A program on a drive c: of the bench's, with a fixed today, on this database, and a person.
+struct Driven {
+    Driven(const std::filesystem::path& drive, base::QueryRunner& db) : platform{drive, clock, &db}
+    {
+    }
+    platform::FixedClock clock{{2026, 12, 12}};
+    platform::Platform platform;
+    rl::Program program{platform};
+    ui::User user;
+};
 
 // The program started and logged on to connected work, as a person does it.
 inline void logOnConnected(rl::Program& program, ui::User& user, const base::Connection& logon)

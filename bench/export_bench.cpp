@@ -46,10 +46,9 @@ int main(int argc, char** argv)
     recorder.recording = false;
     const std::string org = bench::largestOrganization(recorder, logon);
 
-    platform::FixedClock clock{{2026, 12, 12}};
-    platform::Platform platform{drive, clock, &recorder};
-    rl::Program program{platform};
-    ui::User user;
+    bench::Driven d(drive, recorder);
+    auto& program = d.program;
+    auto& user = d.user;
     auto& f = program.frmLogon();
     auto& exp = program.frmPreferencesExport();
     int files = 0;
@@ -81,7 +80,7 @@ int main(int argc, char** argv)
     } catch (const std::exception& e) {
         std::fprintf(stderr, "the export of %s stopped: %s\n", org.c_str(), e.what());
     }
-    platform.closeAll();
+    d.platform.closeAll();
     const auto& queries = recorder.queries[""];
     const double base = bench::toolTime(engine, sqliteFile, queries, drive, true);
     std::error_code ec;

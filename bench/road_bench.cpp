@@ -125,10 +125,9 @@ public:
     // did not get there.
     bool drive(int n, const Target& t)
     {
-        platform::FixedClock clock{{2026, 12, 12}};
-        platform::Platform platform{m_drive, clock, &m_recorder};
-        rl::Program program{platform};
-        ui::User user;
+        bench::Driven d(m_drive, m_recorder);
+        auto& program = d.program;
+        auto& user = d.user;
         auto& logon = program.frmLogon();
         auto& start = program.frmStart();
         auto& act = program.frmActivity();
@@ -230,7 +229,7 @@ public:
             return false;
         step("sample", [&] { user.pickRow(options.MSHFlexPerson, 0); });
         step("sample", [&] { user.click(options.cmdNext); });
-        platform.closeAll();
+        d.platform.closeAll();
         return program.frmResult().visible();
     }
 
