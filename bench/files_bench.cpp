@@ -25,7 +25,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kLines = 1000000;
+// A million lines; REEDLARK_BENCH_LINES asks for fewer (the CI run only proves the steps run).
+const int kLines = [] {
+    const char* v = std::getenv("REEDLARK_BENCH_LINES");
+    return v && std::atoi(v) > 3 ? std::atoi(v) : 1000000;
+}();
 
 // Accepts any logon and answers every query with no rows.
 class QuietDatabase : public base::QueryRunner {
@@ -252,6 +256,15 @@ int main(int argc, char** argv)
                 "(%s %.1f MB)\n",
                 step, m.seconds * 1000, m.seconds / t.seconds, tool, t.seconds * 1000,
                 m.peakKb / 1024.0, m.peakKb / 1024.0 / fileMb, tool, t.peakKb / 1024.0);
+            const double ratio = m.seconds / t.seconds, memory = m.peakKb / 1024.0 / fileMb;
+            std::printf(
+                "ROW\tfiles: %s of a %d-line file\t%.0f ms\t%.0f ms (%s)\t%.2f\t<= 5x\t%s\n", step,
+                kLines, m.seconds * 1000, t.seconds * 1000, tool, ratio,
+                ratio <= 5 ? "pass" : "FAIL");
+            std::printf(
+                "ROW\tfiles: %s peak memory\t%.1f MB\t%.1f MB (the file)\t%.2f\t<= 2x the "
+                "file\t%s\n",
+                step, m.peakKb / 1024.0, fileMb, memory, memory <= 2 ? "pass" : "FAIL");
         }
     }
     std::error_code ec;

@@ -1,0 +1,226 @@
+// The front end (offscreen Qt): start to the first window, beside a bare Qt program showing an
+// empty window; and the subject-taxon list of 51,200 taxa drawn in its widget, beside a plain
+// uniform-size list view given the same texts.
+//
+//   bench_gui [taxa]      prints "ROW" lines, tab separated: figure, value, baseline, ratio,
+//                         target, verdict
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListView>
+#include <QStringListModel>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activity/frmActivity.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "gui/FormWindow.h"
+#include "gui/Renderer.h"
+#include "platform/Platform.h"
+
+namespace fs = std::filesystem;
+extern char** environ;
+
+namespace {
+
+long long monotonicNs()
+{
+    timespec ts{};
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+// A drive c: of this process's own, with its working root.
+fs::path madeDrive()
+{
+    const fs::path drive =
+        fs::temp_directory_path() / ("reedlark-gui-" + std::to_string(::getpid()));
+    fs::create_directories(drive / "reedlark");
+    return drive;
+}
+
+// The program on a drive c: of its own, drawn by the front end.
+struct Drawn {
+    fs::path drive = madeDrive();
+    platform::Clock clock;
+    platform::Platform platform{drive, clock, nullptr};
+    rl::Program program{platform};
+    gui::Renderer renderer{program};
+    ~Drawn()
+    {
+        std::error_code ec;
+        fs::remove_all(drive, ec);
+    }
+};
+
+// Waits until the window is on the (offscreen) screen.
+bool waitExposed(QWidget* w)
+{
+    for (int i = 0; i < 5000; ++i) {
+        QApplication::processEvents();
+        if (w && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed())
+            return true;
+        ::usleep(100);
+    }
+    return false;
+}
+
+// In a child process: the program as it starts, up to its first window on the screen.
+int childProgram()
+{
+    int argc = 1;
+    char name[] = "reedlark";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    Drawn d;
+    d.program.start();
+    d.renderer.sync();
+    const bool ok = waitExposed(d.renderer.window(d.program.frmLogon()));
+    std::printf("%lld\n", monotonicNs());
+    std::fflush(stdout);
+    return ok ? 0 : 1;
+}
+
+// In a child process: a bare Qt program and an empty window.
+int childBare()
+{
+    int argc = 1;
+    char name[] = "bare";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QWidget w;
+    w.resize(640, 480);
+    w.show();
+    const bool ok = waitExposed(&w);
+    std::printf("%lld\n", monotonicNs());
+    std::fflush(stdout);
+    return ok ? 0 : 1;
+}
+
+// Runs this program with `mode` and the milliseconds from the spawn to the window it reports.
+double startTime(const char* self, const char* mode)
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+    const long long began = monotonicNs();
+    pid_t pid = 0;
+    const int rc = ::posix_spawn(&pid, self, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (rc != 0) {
+        ::close(out[0]);
+        return -1;
+    }
+    std::string text;
+    char buf[64];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
+        text.append(buf, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty())
+        return -1;
+    return static_cast<double>(std::atoll(text.c_str()) - began) / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? -1 : v[v.size() / 2];
+}
+
+void row(const std::string& figure, double value, double baseline, double target)
+{
+    const bool ok = value >= 0 && value < target;
+    std::printf("ROW\t%s\t%.1f ms\t%.1f ms\t%.2f\t< %.0f ms\t%s\n", figure.c_str(), value, baseline,
+                baseline > 0 ? value / baseline : 0.0, target, ok ? "pass" : "FAIL");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::string(argv[1]) == "child-program")
+        return childProgram();
+    if (argc > 1 && std::string(argv[1]) == "child-bare")
+        return childBare();
+    const int taxa = argc > 1 ? std::max(1, std::atoi(argv[1])) : 51200;
+    const std::string self = fs::canonical("/proc/self/exe").string();
+
+    // Start: each measured a few times, alternately, the median kept.
+    std::vector<double> program, bare;
+    for (int i = 0; i < 5; ++i) {
+        bare.push_back(startTime(self.c_str(), "child-bare"));
+        program.push_back(startTime(self.c_str(), "child-program"));
+    }
+    const bool started =
+        std::none_of(program.begin(), program.end(), [](double t) { return t < 0; });
+    row("2 start to first window", started ? median(program) : -1, median(bare), 500);
+
+    // The taxon list: two orders of the same taxa in turn, so every fill is a change.
+    QApplication app(argc, argv);
+    Drawn d;
+    auto& prog = d.program;
+    auto& renderer = d.renderer;
+    prog.start();
+    auto& activity = prog.frmActivity();
+    activity.show();
+    renderer.sync();
+    std::vector<std::string> a, b;
+    for (int i = 0; i < taxa; ++i) {
+        a.push_back("Genus" + std::to_string(i / 8 + 1) + " species" + std::to_string(i % 8 + 1));
+        b.push_back(a.back() + " var.");
+    }
+    auto* combo =
+        qobject_cast<QComboBox*>(renderer.window(activity)->widgetFor(activity.cmbSubjectTaxon));
+    std::vector<double> widget, plain;
+    QListView view;
+    view.setUniformItemSizes(true);
+    auto* model = new QStringListModel(&view);
+    view.setModel(model);
+    for (int i = 0; i < 6; ++i) {
+        const auto& items = i % 2 ? b : a;
+        auto began = std::chrono::steady_clock::now();
+        activity.cmbSubjectTaxon.setItems(items);
+        renderer.sync();
+        widget.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+                .count());
+        if (!combo || combo->count() != taxa) {
+            std::fprintf(stderr, "the taxon list's widget holds %d items, not %d\n",
+                         combo ? combo->count() : -1, taxa);
+            return 1;
+        }
+        began = std::chrono::steady_clock::now();
+        QStringList texts;
+        texts.reserve(taxa);
+        for (const auto& s : items)
+            texts.push_back(QString::fromStdString(s));
+        model->setStringList(texts);
+        plain.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+                .count());
+    }
+    row("2 " + std::to_string(taxa) + "-taxon list in its widget", median(widget), median(plain),
+        30);
+    return 0;
+}
