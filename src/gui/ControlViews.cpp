@@ -570,6 +570,8 @@ public:
         : WidgetView(box, new QComboBox(parent)), m_box(box)
     {
         combo()->setInsertPolicy(QComboBox::NoInsert);
+        if (auto* popup = qobject_cast<QListView*>(combo()->view()))
+            popup->setUniformItemSizes(true);  // thousands of taxa open at once
         connect(combo(), &QComboBox::activated, this,
                 [this](int i) { act([&] { m_box.userPick(i); }); });
     }
@@ -592,15 +594,17 @@ protected:
                 });
             }
         }
-        const auto& items = m_box.items();
-        bool same = w->count() == static_cast<int>(items.size());
-        for (int i = 0; same && i < w->count(); ++i)
-            same = w->itemText(i) == qs(items[static_cast<std::size_t>(i)]);
         const QSignalBlocker block(w);
-        if (!same) {
+        // A long list (the subject taxa) is loaded only when its items changed, in one step.
+        if (!m_itemsLoaded || m_itemsDrawn != m_box.itemsRevision()) {
+            m_itemsLoaded = true;
+            m_itemsDrawn = m_box.itemsRevision();
+            QStringList lines;
+            lines.reserve(m_box.listCount());
+            for (int i = 0; i < m_box.listCount(); ++i)
+                lines.append(qs(m_box.list(i)));
             w->clear();
-            for (const auto& s : items)
-                w->addItem(qs(s));
+            w->addItems(lines);
         }
         w->setCurrentIndex(m_box.listIndex());
         if (editable && w->lineEdit()->text() != qs(m_box.text()))
@@ -624,6 +628,8 @@ protected:
 private:
     QComboBox* combo() const { return qobject_cast<QComboBox*>(widget()); }
     ui::ComboBox& m_box;
+    bool m_itemsLoaded = false;
+    std::uint64_t m_itemsDrawn = 0;
 };
 
 // ---- Calendar

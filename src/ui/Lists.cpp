@@ -87,6 +87,7 @@ void ItemList::dropText(Slot s)
 
 int ItemList::add(std::string_view item, int index)
 {
+    ++m_revision;
     int at = count();
     if (m_sorted) {
         // After every item that does not sort after it: stable for equal items.
@@ -105,6 +106,7 @@ void ItemList::remove(int index)
 {
     if (index < 0 || index >= count())
         return;
+    ++m_revision;
     const Slot gone = m_slots[static_cast<std::size_t>(index)];
     m_slots.erase(m_slots.begin() + index);
     dropText(gone);
@@ -112,6 +114,7 @@ void ItemList::remove(int index)
 
 void ItemList::clear()
 {
+    ++m_revision;
     m_slots.clear();
     m_blocks.clear();
     m_next = nullptr;
@@ -147,6 +150,7 @@ void ItemList::set(int index, std::string_view item)
 {
     if (index < 0 || index >= count())
         return;
+    ++m_revision;
     Slot& s = m_slots[static_cast<std::size_t>(index)];
     const Slot old = s;
     s = store(item);

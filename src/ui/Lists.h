@@ -35,6 +35,8 @@ public:
     // Index of the item with this text: exact first, then without regard to case; -1 if none.
     int find(std::string_view text) const;
     std::vector<std::string> items() const;
+    // Changes whenever an item is added, removed or replaced.
+    std::uint64_t revision() const { return m_revision; }
 
 private:
     // Each item's text is kept behind its length (7 bits a byte), so an item costs one pointer.
@@ -49,6 +51,7 @@ private:
     std::size_t m_lastBlock = 0;
     std::size_t m_stored = 0, m_dead = 0;  // bytes of text kept, and of those no longer used
     bool m_sorted = false;
+    std::uint64_t m_revision = 0;
 };
 
 class ListBox : public Control {
@@ -126,6 +129,8 @@ public:
     int listCount() const { return m_list.count(); }
     std::string list(int index) const { return m_list.at(index); }
     std::vector<std::string> items() const { return m_list.items(); }
+    // Changes whenever the items change: views reload their lines only then.
+    std::uint64_t itemsRevision() const { return m_list.revision(); }
 
     const std::string& text() const { return m_text; }
     // Fires Change when the text changes.
