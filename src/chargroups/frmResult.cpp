@@ -1,5 +1,6 @@
 #include "chargroups/frmResult.h"
 
+#include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "startup/Services.h"
@@ -12,11 +13,10 @@ frmResult::frmResult(Program& program) : Screen(program, "frmResult", "Results")
     cmdBioTaxonContinue.setVisible(false);
     frameAreYouSure.setVisible(false);
     cmdSave.setVisible(false);
-    for (ui::CheckBox* box : {&chkField, &chkBiological, &chkHabitat, &chkSamples, &chkIndividual,
-                              &chkTissue, &chkSaved, &chkSubjectTaxon})
-        box->setVisible(false);
-    for (ui::Label* l : {&lblOldSampleField, &lblNewSampleField})
-        l->setVisible(false);
+    setShown({&chkField, &chkBiological, &chkHabitat, &chkSamples, &chkIndividual, &chkTissue,
+              &chkSaved, &chkSubjectTaxon},
+             false);
+    setShown({&lblOldSampleField, &lblNewSampleField}, false);
     cmdNext.setVisible(false);
     chkSameGroup.setVisible(false);
     chkNewGroup.setVisible(false);
@@ -111,10 +111,9 @@ void frmResult::arrangeForSamples()
     cmdSave.setVisible(false);
     cmdContinue.setVisible(true);
     cmdBioTaxonContinue.setVisible(false);
-    for (ui::Frame* f :
-         {&frameBiological, &frameBioCondition, &frameBiologicalConditions, &frameCommonClass,
-          &framePcount, &framePhysicalCondition, &frameSexSelection, &frameSingleTaxon})
-        f->setVisible(false);
+    setShown({&frameBiological, &frameBioCondition, &frameBiologicalConditions, &frameCommonClass,
+              &framePcount, &framePhysicalCondition, &frameSexSelection, &frameSingleTaxon},
+             false);
     program.frmCharacteristicGroup().lstHabitat.setVisible(false);
     program.frmCharacteristicGroup().lstPcodes.setVisible(false);
     for (ui::CheckBox* box : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
@@ -155,11 +154,10 @@ void frmResult::chkBiological_Click()
     framePhysicalCondition.setVisible(false);
     frameBiological.setVisible(false);
     cmdNext.setVisible(false);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &lblBioResultGroup, &txtBioResultGroup, &lblCount, &txtCount, &lblSubjectTaxon,
-             &cmbSubjectTaxon, &frameSubjectTaxon, &lblSpeciesNumber, &txtSpeciesNumber,
-             &lblResultGroupDescription, &txtResultGroupDescription})
-        c->setVisible(false);
+    setShown({&lblBioResultGroup, &txtBioResultGroup, &lblCount, &txtCount, &lblSubjectTaxon,
+              &cmbSubjectTaxon, &frameSubjectTaxon, &lblSpeciesNumber, &txtSpeciesNumber,
+              &lblResultGroupDescription, &txtResultGroupDescription},
+             false);
     chkSameGroup.setValue(0);
     chkNewGroup.setValue(0);
     program.frmCharacteristicGroup().lstHabitat.setVisible(false);

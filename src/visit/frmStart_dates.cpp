@@ -1,6 +1,7 @@
 // The visit's arrival and departure: the date question, the date page and the order check.
 #include "base/Date.h"
-#include "visit/TimeEntry.h"
+#include "common/TimeEntry.h"
+#include "common/Visibility.h"
 #include "visit/frmStart.h"
 
 namespace rl {
@@ -113,10 +114,8 @@ void frmStart::txtStartHour_Change()
 {
     if (!txtStartHour.text().empty()) {
         fillTimeZoneList(lstStartTimeZone);
-        for (ui::Control* c : std::initializer_list<ui::Control*>{
-                 &lblTimeZone, &lblStartTime, &lblStartTimeCaption, &txtStartMinute,
-                 &lblMinuteLabel, &lstStartTimeZone})
-            c->setVisible(true);
+        setShown({&lblTimeZone, &lblStartTime, &lblStartTimeCaption, &txtStartMinute,
+                  &lblMinuteLabel, &lstStartTimeZone});
         txtStartMinute.setText("00");
     }
     lblStartTimeZone.setCaption("");
@@ -150,9 +149,7 @@ void frmStart::optStopTime_Click()
     frameStopDate.setVisible(true);
     frameCalendar.setVisible(false);
     txtStopHour.setVisible(true);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &lstStopTimeZone, &lblStopTimeZoneLabel, &txtStopMinute, &lblStopMinuteLabel})
-        c->setVisible(false);
+    setShown({&lstStopTimeZone, &lblStopTimeZoneLabel, &txtStopMinute, &lblStopMinuteLabel}, false);
     txtStopHour.setText("");
     txtStopHour.setFocus();
     lblStopTime.setCaption("");
@@ -163,10 +160,8 @@ void frmStart::txtStopHour_Change()
 {
     if (!txtStopHour.text().empty()) {
         fillTimeZoneList(lstStopTimeZone);
-        for (ui::Control* c :
-             std::initializer_list<ui::Control*>{&lblStopTimeZoneLabel, &lstStopTimeZone,
-                                                 &lblStopTime, &lblStopTimeCaption, &txtStopMinute})
-            c->setVisible(true);
+        setShown({&lblStopTimeZoneLabel, &lstStopTimeZone, &lblStopTime, &lblStopTimeCaption,
+                  &txtStopMinute});
     } else {
         lblStopTimeZone.setCaption("");
     }
@@ -236,9 +231,8 @@ void frmStart::cmdDeleteStopDate_Click()
 
 void frmStart::optChangeDateNo_Click()
 {
-    for (ui::Frame* f :
-         {&frameDate, &frameCalendar, &frameTime, &frameTimeDateDisplay, &frameStopDate})
-        f->setVisible(false);
+    setShown({&frameDate, &frameCalendar, &frameTime, &frameTimeDateDisplay, &frameStopDate},
+             false);
     optStopTime.setEnabled(false);
     cmdSave.setEnabled(true);
     frameDateTimeOptions.setVisible(false);
@@ -263,8 +257,7 @@ void frmStart::optChangeDateYes_Click()
     frameDate.setVisible(true);
     frameCalendar.setVisible(true);
     frameTripStartDate.setVisible(true);
-    for (ui::Frame* f : {&frameTripStopDate, &frameTime, &frameTimeDateDisplay, &frameStopDate})
-        f->setVisible(false);
+    setShown({&frameTripStopDate, &frameTime, &frameTimeDateDisplay, &frameStopDate}, false);
     frameDateTimeOptions.setVisible(true);
     lblStopDateCheck.setCaption("");
     frameCalendar.setCaption("Visit Start Date");

@@ -1,7 +1,7 @@
 // The "Activity Description" page: ID, type, category and medium.
 #include "activity/ActivityLists.h"
-#include "activity/Shown.h"
 #include "activity/frmActivity.h"
+#include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 
@@ -344,8 +344,7 @@ void frmActivity::cmdOK_Click()
         allowContinue(true);
         frameCalendar.setVisible(false);
         frameDateTimeOptions.setVisible(true);
-        for (ui::OptionButton* o : {&optStartDate, &optStartTime, &optStopDate})
-            o->setEnabled(true);
+        setAllEnabled({&optStartDate, &optStartTime, &optStopDate});
     }
     if (!lblActStartTime.caption().empty())
         optStopTime.setEnabled(true);

@@ -1,6 +1,7 @@
 // The replicate page and the parent-ID page.
 #include "activity/ActivityLists.h"
 #include "activity/frmActivity.h"
+#include "common/Visibility.h"
 
 namespace rl {
 
@@ -82,9 +83,9 @@ void frmActivity::cmdParentIDContinue_Click()
             allowContinue(true);
     } else {
         frameBiological.setVisible(true);
-        for (ui::Frame* f : {&frameParentID, &frameActivityComments, &frameTime, &frameCalendar,
-                             &frameDateTimeOptions})
-            f->setVisible(false);
+        setShown({&frameParentID, &frameActivityComments, &frameTime, &frameCalendar,
+                  &frameDateTimeOptions},
+                 false);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "visit/TimeEntry.h"
+#include "common/TimeEntry.h"
 
 #include "base/Text.h"
 #include "ui/Lists.h"

@@ -2,24 +2,14 @@
 #include "activity/frmActivity.h"
 #include "activity/frmProject.h"
 #include "chargroups/frmResult.h"
+#include "common/CategoryNames.h"
+#include "common/Visibility.h"
 #include "context/Program.h"
 #include "results/frmDataEntry.h"
 #include "startup/frmLogon.h"
 #include "visit/frmStart.h"
 
 namespace rl {
-
-namespace {
-
-bool isOneOf(const std::string& s, std::initializer_list<const char*> values)
-{
-    for (const char* v : values)
-        if (s == v)
-            return true;
-    return false;
-}
-
-}  // namespace
 
 void frmStart::cmdSave_Click()
 {
@@ -53,8 +43,7 @@ void frmStart::cmdSave_Click()
     activity.show();
     activity.txtNewActivity.setFocus();
     cmdSave.setEnabled(false);
-    for (ui::Frame* f : {&frameDateTimeOptions, &frameCalendar, &frameTime, &frameStopDate})
-        f->setVisible(false);
+    setShown({&frameDateTimeOptions, &frameCalendar, &frameTime, &frameStopDate}, false);
     lblStopDateCheck.setCaption("");
     frameStart.setVisible(false);
     frameVisit.setVisible(false);
@@ -71,9 +60,8 @@ void frmStart::cmdSave_Click()
         hide();
         frmResult& result = program.frmResult();
         result.show();
-        for (ui::CheckBox* c :
-             {&result.chkSamples, &result.chkBiological, &result.chkField, &result.chkHabitat})
-            c->setEnabled(true);
+        setAllEnabled(
+            {&result.chkSamples, &result.chkBiological, &result.chkField, &result.chkHabitat});
         const std::string category = activity.lblActivityCategory.caption();
         auto preset = [&](int samples, int field, int biological, int habitat) {
             result.chkSamples.setValue(samples);
@@ -83,23 +71,17 @@ void frmStart::cmdSave_Click()
         };
         if (activity.chkTaxonAbundance.value() == 1)
             preset(0, 0, 1, 0);
-        else if (isOneOf(category,
-                         {"Routine Habitat Assessment", "Replicate Habitat Assessment"})) {
+        else if (isHabitat(category)) {
             result.chkHabitat.setValue(1);
             result.chkField.setValue(0);
             result.chkBiological.setValue(0);
             result.chkSamples.setValue(0);
-        } else if (isOneOf(category, {"Routine Msr/Obs", "Replicate Msr/Obs"})) {
+        } else if (isMeasurement(category)) {
             result.chkField.setValue(1);
             result.chkHabitat.setValue(0);
             result.chkBiological.setValue(0);
             result.chkSamples.setValue(0);
-        } else if (isOneOf(
-                       category,
-                       {"Routine Sample", "Field Replicate", "Depletion Replicate", "Field Spike",
-                        "Integrated Time Series", "Integrated Flow Proportioned",
-                        "Integrated Horizontal Profile", "Integrated Vertical Profile",
-                        "Composite w/o Parents", "Composite-with Parents", "Created From Sample"}))
+        } else if (isSampleCategory(category))
             preset(1, 0, 0, 0);
         return;
     }
@@ -111,14 +93,13 @@ void frmStart::cmdSave_Click()
     activity.frameActivityComments.setVisible(false);
     activity.cmdActDateTimeNext.setEnabled(false);
     activity.cmdOK.setEnabled(false);
-    for (ui::Frame* f : {&activity.frameDateTimeOptions, &activity.frameCalendar,
-                         &activity.frameActivityStopTime, &activity.frameTime})
-        f->setVisible(false);
+    setShown({&activity.frameDateTimeOptions, &activity.frameCalendar,
+              &activity.frameActivityStopTime, &activity.frameTime},
+             false);
     activity.frameActTimeDateDisplay.setVisible(!activity.lblActStartDate.caption().empty());
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &activity.lstActivityCategory, &activity.lstMedium, &activity.lblActivityCategory,
-             &activity.lblSelectedMedium})
-        c->setVisible(false);
+    setShown({&activity.lstActivityCategory, &activity.lstMedium, &activity.lblActivityCategory,
+              &activity.lblSelectedMedium},
+             false);
 }
 
 void frmStart::cmdKavNext_Click()

@@ -1,6 +1,7 @@
 // Project and station selection.
 #include "activity/frmActivity.h"
 #include "base/Text.h"
+#include "common/Visibility.h"
 #include "context/Program.h"
 #include "sample/frmSampleOptions.h"
 #include "startup/frmLogon.h"
@@ -44,15 +45,11 @@ std::string cell(ui::FlexGrid& grid, int col)
 
 bool frmStart::runStationQuery()
 {
-    const std::string org = base::rtrim(program.frmLogon().lblOrganizationSelect.caption());
-    AdodcStation.setRecordSource(kStationQuery,
-                                 {org, org, org, org, base::rtrim(lblProjectID.caption())});
-    try {
-        AdodcStation.refresh();
-    } catch (const base::DatabaseError& e) {
+    const std::string org = program.frmLogon().organizationId();
+    if (!runOrReport(AdodcStation, kStationQuery,
+                     {org, org, org, org, base::rtrim(lblProjectID.caption())})) {
         // The last project's stations must not stand for this one's.
         MSHFlexStation.setVisible(false);
-        showDatabaseError(e);
         return false;
     }
     MSHFlexStation.setVisible(true);
@@ -73,10 +70,9 @@ void frmStart::MSHFlexProjects_Click()
     lblAlpPoint.setCaption("");
     frameLocation.setVisible(false);
     cmdSave.setEnabled(false);
-    for (ui::Frame* f : {&frameDateTimeOptions, &frameCalendar, &frameStopDate, &frameTime,
-                         &frameTimeDateDisplay, &frameChangeDate})
-        f->setVisible(false);
-    connect(AdodcStation);
+    setShown({&frameDateTimeOptions, &frameCalendar, &frameStopDate, &frameTime,
+              &frameTimeDateDisplay, &frameChangeDate},
+             false);
     lblProjectID.setCaption(cell(MSHFlexProjects, 0));
     lblProjectName.setCaption(cell(MSHFlexProjects, 1));
     runStationQuery();
@@ -84,7 +80,6 @@ void frmStart::MSHFlexProjects_Click()
 
 void frmStart::lstProjects_Click()
 {
-    connect(AdodcStation);
     for (int i = 0; i < lstProjects.listCount(); ++i) {
         if (!lstProjects.selected(i))
             continue;
@@ -114,7 +109,6 @@ void frmStart::MSHFlexStation_Click()
     lblStationIdSelectName.setCaption(name);
     program.frmActivity().lblStationName.setCaption(name);
     lblStationIsNumber.setCaption(base::trim(cell(MSHFlexStation, 2)));
-    connect(AdodcALP);
     frameTime.setVisible(false);
     frameStopDate.setVisible(false);
     frameLocation.setVisible(false);
@@ -123,9 +117,7 @@ void frmStart::MSHFlexStation_Click()
     if (!pointsLoaded) {
         // Without the station's points no visit can be set up: offer none until a pick works.
         txtVisitNumber.setText("");
-        for (ui::Control* c : std::initializer_list<ui::Control*>{
-                 &lblVisit, &lblVisitNumber, &txtVisitNumber, &cmdVisitCheck, &cmdKavNext})
-            c->setVisible(false);
+        setShown({&lblVisit, &lblVisitNumber, &txtVisitNumber, &cmdVisitCheck, &cmdKavNext}, false);
         return;
     }
 
@@ -147,14 +139,10 @@ void frmStart::MSHFlexStation_Click()
 
 bool frmStart::loadLocationPoints()
 {
-    AdodcALP.setRecordSource(kLocationPointQuery, {base::rtrim(lblStationIDSelect.caption())});
-    try {
-        AdodcALP.refresh();
-    } catch (const base::DatabaseError& e) {
+    if (!runOrReport(AdodcALP, kLocationPointQuery, {base::rtrim(lblStationIDSelect.caption())})) {
         m_alpPoints = 0;
         MSHFlexALP.clear();
         MSHFlexALP.setRows(1);
-        showDatabaseError(e);
         return false;
     }
     m_alpPoints = AdodcALP.recordset().rows.size();

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "common/TimeEntry.h"
 #include "ui/Form.h"
 #include "ui/Lists.h"
-#include "visit/TimeEntry.h"
 
 namespace {
 

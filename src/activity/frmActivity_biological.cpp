@@ -1,7 +1,7 @@
 // The biological page: intent, community, subject taxon, species number and biopart.
 #include "activity/ActivityLists.h"
-#include "activity/Shown.h"
 #include "activity/frmActivity.h"
+#include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 
@@ -218,14 +218,7 @@ void frmActivity::cmdTaxon_Click()
 {
     chkSubjectTaxon.setValue(1);
     hide();
-    frmPreferencesExport& pe = program.frmPreferencesExport();
-    pe.frameSelectOrganization.setVisible(false);
-    pe.lblOrganization.setCaption(program.frmLogon().lblOrganizationSelect.caption());
-    pe.show();
-    pe.optCharacteristicGroups.setEnabled(false);
-    pe.optDataLogger.setEnabled(false);
-    pe.optSampleCollectionProcedures.setEnabled(false);
-    pe.optSpecies.setValue(true);
+    program.frmPreferencesExport().openForSpecies(program.frmLogon().organizationId());
 }
 
 void frmActivity::cmdViewBiological_Click()

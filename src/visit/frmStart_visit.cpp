@@ -1,6 +1,7 @@
 // The visit number, its check against the visits recorded for the station on this trip, and
 // the visit-state reset that emptying the number runs.
 #include "base/Text.h"
+#include "common/Visibility.h"
 #include "context/Program.h"
 #include "results/frmDataEntry.h"
 #include "sample/frmSampleOptions.h"
@@ -49,12 +50,12 @@ void frmStart::txtVisitNumber_Change()
     txtALP.setText("");
     lblAlpPoint.setCaption("");
     frameLocation.setVisible(false);
-    for (ui::Frame* f : {&frameVisit, &frameChangeDate, &frameDateTimeOptions, &frameTime,
-                         &frameStopDate, &frameTimeDateDisplay})
-        f->setVisible(false);
+    setShown({&frameVisit, &frameChangeDate, &frameDateTimeOptions, &frameTime, &frameStopDate,
+              &frameTimeDateDisplay},
+             false);
     cmdVisitCheck.setEnabled(false);
     lblVisitNumber.setCaption("");
-    resetVisitTimes();
+    clearVisitTimes();
 }
 
 void frmStart::txtVisitNumber_Click()
@@ -62,67 +63,23 @@ void frmStart::txtVisitNumber_Click()
     optChangeDateYes.setValue(false);
     optChangeDateNo.setValue(false);
     cmdSave.setEnabled(false);
-    for (ui::Frame* f : {&frameVisit, &frameChangeDate, &frameDateTimeOptions, &frameTime,
-                         &frameStopDate, &frameTimeDateDisplay})
-        f->setVisible(false);
+    setShown({&frameVisit, &frameChangeDate, &frameDateTimeOptions, &frameTime, &frameStopDate,
+              &frameTimeDateDisplay},
+             false);
     cmdVisitCheck.setEnabled(false);
     lblVisitNumber.setCaption("");
     txtVisitNumber.setText("");
     txtStopMinute.setVisible(false);
-    resetVisitTimes();
-}
-
-// Steps shared by both resets: no arrival or departure is left, and the entry starts afresh.
-void frmStart::resetVisitTimes()
-{
-    for (ui::Label* l : {&lblStartDate, &lblStartTime, &lblStartTimeZone, &lblStopDate,
-                         &lblStopTime, &lblStopTimeZone}) {
-        l->setCaption("");
-        l->setVisible(false);
-    }
-    for (ui::Label* l : {&lblStartDateCaption, &lblStartTimeCaption, &lblStopDateCaption,
-                         &lblStopTimeCaption, &lblStopTimeZoneCaption})
-        l->setVisible(false);
-    for (ui::Label* l : {&lblStartHour, &lblStartMinute, &lblStopHour, &lblStopMinute})
-        l->setCaption("");
-    lstStartTimeZone.setVisible(false);
-    txtStopHour.setText("");
-    txtStopMinute.setText("");
-    lblStopHourLabel.setVisible(true);
-    lblStopMinuteLabel.setVisible(true);
-    txtStopHour.setVisible(false);
-    lstStopTimeZone.setVisible(false);
-    lblStartTimeZoneCaption.setVisible(false);
-    lblStartTimeZone.setCaption("");
-    lblStopTimeZoneCaption.setVisible(false);
-    lblStopTimeZone.setCaption("");
-    lblHourLabel.setVisible(true);
-    lblMinuteLabel.setVisible(true);
-    txtStartHour.setText("");
-    txtStartHour.setVisible(true);
-    txtStartMinute.setText("");
-    txtStartMinute.setVisible(true);
-    // The boxes' own handling may have composed a lone minute part; the visit has no time.
-    for (ui::Label* l : {&lblStartTime, &lblStopTime, &lblStartHour, &lblStartMinute, &lblStopHour,
-                         &lblStopMinute})
-        l->setCaption("");
-    // Dates of an earlier visit take no part in this visit's order check.
-    lblStartValidate.setCaption("");
-    lblStopValidate.setCaption("");
+    clearVisitTimes();
 }
 
 void frmStart::cmdVisitCheck_Click()
 {
-    connect(AdodcVisit);
-    AdodcVisit.setRecordSource(kVisitQuery, {base::rtrim(lblTripSelect.caption()),
-                                             base::rtrim(lblStationIDSelect.caption())});
-    try {
-        AdodcVisit.refresh();
-    } catch (const base::DatabaseError& e) {
-        // Nothing is accepted unchecked; the number stays for another try.
-        showDatabaseError(e);
+    // Nothing is accepted unchecked: on a failure the number stays for another try.
+    if (!runOrReport(
+            AdodcVisit, kVisitQuery,
+            {base::rtrim(lblTripSelect.caption()), base::rtrim(lblStationIDSelect.caption())}))
         return;
-    }
     // The notice tells the result of this check, not of an earlier one.
     frameVisit.setVisible(false);
     const int recorded = static_cast<int>(AdodcVisit.recordset().rows.size());

@@ -60,15 +60,8 @@ bool frmStart::lookUpPointId(ui::DataControl& data, ui::BoundGrid& grid, const s
 {
     if (txtALP.text().empty())
         return false;
-    connect(data);
-    data.setRecordSource(sql, {base::rtrim(program.frmLogon().lblOrganizationSelect.caption()),
-                               base::trim(txtALP.text())});
-    try {
-        data.refresh();
-    } catch (const base::DatabaseError& e) {
-        showDatabaseError(e);
+    if (!runOrReport(data, sql, {program.frmLogon().organizationId(), base::trim(txtALP.text())}))
         return false;
-    }
     if (data.recordset().rows.empty())
         return false;
     lblAlpPoint.setCaption(base::trim(grid.textMatrix(grid.row(), 1)));

@@ -2,6 +2,7 @@
 #include "activity/ActivityLists.h"
 #include "activity/frmProject.h"
 #include "base/Text.h"
+#include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 
@@ -155,9 +156,9 @@ void frmProject::arrangeSampleScreen()
         s.mnuExit.setEnabled(false);
     }
     // The options screen opens afresh for every activity, on the page its way in chooses.
-    for (ui::Frame* f : {&so.frameSampleSpecifications, &so.frameContainer,
-                         &so.frameSampleTransportID, &so.frameSampleTransportOption})
-        f->setVisible(false);
+    setShown({&so.frameSampleSpecifications, &so.frameContainer, &so.frameSampleTransportID,
+              &so.frameSampleTransportOption},
+             false);
     if (act.optField.value()) {
         s.mnuSampleSpecifications.setEnabled(false);
         s.frameSampleCollection.setVisible(false);

@@ -4,7 +4,7 @@
 
 #include "ui/Control.h"
 
-namespace rl::activity {
+namespace rl {
 
 // Shows or hides a group of controls at once; nothing fires.
 inline void setShown(std::initializer_list<ui::Control*> controls, bool visible = true)
@@ -13,4 +13,11 @@ inline void setShown(std::initializer_list<ui::Control*> controls, bool visible 
         c->setVisible(visible);
 }
 
-}  // namespace rl::activity
+// Enables or disables a group of controls at once; nothing fires.
+inline void setAllEnabled(std::initializer_list<ui::Control*> controls, bool enabled = true)
+{
+    for (ui::Control* c : controls)
+        c->setEnabled(enabled);
+}
+
+}  // namespace rl

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StartupFixture.h"
+#include "common/Tiling.h"
 
 namespace test {
 namespace {
@@ -113,7 +114,8 @@ TEST_F(Help, ScreensOfTheRoadHaveATiledBackground)
     for (auto [form, image] : screens) {
         form->setSize(3000, 2000);
         const auto tiles = rl::TileBackground(*form, *image);
-        EXPECT_EQ(tiles.size(), 6u) << form->name();  // 3 columns of 2 tiles of 1440 twips
+        EXPECT_EQ(tiles.size(), 6u) << form->name();           // 3 columns of 2 tiles of 1440 twips
+        EXPECT_EQ(form->background(), image) << form->name();  // what a front end paints
     }
 }
 

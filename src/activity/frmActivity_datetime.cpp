@@ -1,11 +1,9 @@
 // Activity start and stop: date, time and time zone.
-#include "activity/Shown.h"
 #include "activity/frmActivity.h"
-#include "visit/TimeEntry.h"
+#include "common/TimeEntry.h"
+#include "common/Visibility.h"
 
 namespace rl {
-
-using namespace activity;
 
 void frmActivity::optStartDate_Click()
 {
