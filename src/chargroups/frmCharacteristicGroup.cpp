@@ -3,9 +3,10 @@
 #include "chargroups/frmCharacteristicGroup.h"
 
 #include "chargroups/GroupQueries.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
-#include "startup/Services.h"
 
 namespace rl {
 

@@ -3,11 +3,12 @@
 #include "base/Text.h"
 #include "chargroups/GroupFiles.h"
 #include "chargroups/frmCharacteristicGroup.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/ReferenceLists.h"
 #include "startup/OutputFolders.h"
-#include "startup/Services.h"
 
 namespace rl {
 

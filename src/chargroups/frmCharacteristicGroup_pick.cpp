@@ -3,10 +3,11 @@
 #include "chargroups/GroupFiles.h"
 #include "chargroups/GroupQueries.h"
 #include "chargroups/frmCharacteristicGroup.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/ReferenceLists.h"
-#include "startup/Services.h"
 
 namespace rl {
 

@@ -1,9 +1,11 @@
 #include "chargroups/frmResult.h"
 
+#include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
-#include "startup/Services.h"
+#include "records/ActivityDetails.h"
 
 namespace rl {
 
@@ -17,6 +19,11 @@ frmResult::frmResult(Program& program) : Screen(program, "frmResult", "Results")
               &chkSaved, &chkSubjectTaxon},
              false);
     setShown({&lblOldSampleField, &lblNewSampleField}, false);
+    setShown({&lblBioResultGroupType, &lblGroupTypeDisplay, &lblTypeIndicator,
+              &lblPrimaryBioCondition, &lblSecondaryBioCondition, &lblSexSelection, &lblSex,
+              &lblLifeStage, &txtBCount, &txtCommonClass, &txtLowerCount, &txtUpperCount,
+              &txtClassResultCount, &lstResults, &lstPcount},
+             false);
     cmdNext.setVisible(false);
     chkSameGroup.setVisible(false);
     chkNewGroup.setVisible(false);
@@ -58,10 +65,17 @@ void frmResult::cmdActivityDetailsSave_Click()
     cmdActivityDetailsSave.setEnabled(false);
 }
 
-// The activity-details block itself is written by the output records; the page only keeps
-// that the details are saved.
+// The details count as saved only once their block is in the file.
 void frmResult::cmdSureYes_Click()
 {
+    try {
+        records::writeActivityDetails(program);
+    } catch (const platform::FileError& e) {
+        frameAreYouSure.setVisible(false);
+        cmdActivityDetailsSave.setEnabled(true);
+        showMessage(fileMessage(e));
+        return;
+    }
     chkSaved.setValue(1);
     cmdReturn.setEnabled(false);
     if (program.frmActivity().chkTaxonAbundance.value() != 1)

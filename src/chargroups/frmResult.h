@@ -107,6 +107,23 @@ public:
     ui::Label lblMessage{*this, "lblMessage", &frameMessage};
     ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
 
+    // Read by the output writers
+    ui::Label lblBioResultGroupType{*this, "lblBioResultGroupType"};
+    ui::Label lblGroupTypeDisplay{*this, "lblGroupTypeDisplay"};
+    ui::Label lblTypeIndicator{*this, "lblTypeIndicator"};
+    ui::Label lblPrimaryBioCondition{*this, "lblPrimaryBioCondition"};
+    ui::Label lblSecondaryBioCondition{*this, "lblSecondaryBioCondition"};
+    ui::Label lblSexSelection{*this, "lblSexSelection"};
+    ui::Label lblSex{*this, "lblSex"};
+    ui::Label lblLifeStage{*this, "lblLifeStage"};
+    ui::TextBox txtBCount{*this, "txtBCount"};
+    ui::TextBox txtCommonClass{*this, "txtCommonClass"};
+    ui::TextBox txtLowerCount{*this, "txtLowerCount"};
+    ui::TextBox txtUpperCount{*this, "txtUpperCount"};
+    ui::TextBox txtClassResultCount{*this, "txtClassResultCount"};
+    ui::ListBox lstResults{*this, "lstResults"};
+    ui::ListBox lstPcount{*this, "lstPcount"};
+
 private:
     // frmResult.cpp
     void chkField_Click();

@@ -4,10 +4,10 @@
 #include "chargroups/GroupFiles.h"
 #include "chargroups/GroupQueries.h"
 #include "chargroups/frmResult.h"
+#include "common/HelpAndFileInfo.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/ReferenceLists.h"
-#include "startup/Services.h"
 
 namespace rl {
 

@@ -9,7 +9,7 @@ frmDataEntry::frmDataEntry(Program& program) : Screen(program, "frmDataEntry", "
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &frameConfirmSave, &frameEnterMoreData, &frameTaxonAbundance, &frameMoreCritters,
              &frameSingleTaxonIndividual, &chkSameActivityYes, &chkSameStationNo,
-             &chkSameStationYes, &lblGroup, &chkField, &chkSample})
+             &chkSameStationYes, &lblGroup, &chkField, &chkSample, &chkLab, &lblKavSpeciesNumber})
         c->setVisible(false);
 }
 

@@ -62,6 +62,10 @@ public:
     ui::ListBox lstIndividual{*this, "lstIndividual", &frameSingleTaxonIndividual};
     ui::TextBox txtIndividual{*this, "txtIndividual", &frameSingleTaxonIndividual};
 
+    // Read by the output writers
+    ui::CheckBox chkLab{*this, "chkLab"};
+    ui::Label lblKavSpeciesNumber{*this, "lblKavSpeciesNumber"};
+
 protected:
     void Form_Load() override;
 };

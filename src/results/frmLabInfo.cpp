@@ -1,9 +1,14 @@
 #include "results/frmLabInfo.h"
 
+#include "common/Visibility.h"
+
 namespace rl {
 
 frmLabInfo::frmLabInfo(Program& program) : Screen(program, "frmLabInfo", "Laboratory Information")
 {
+    setShown({&lblLabID, &txtLabBatchID, &chkLabCertifiedYes, &chkLabCertifiedNo, &lblDate,
+              &lblTime, &lblTimeZone},
+             false);
 }
 
 void frmLabInfo::Form_Load()

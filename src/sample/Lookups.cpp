@@ -1,8 +1,9 @@
 #include "sample/Lookups.h"
 
+#include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
 #include "context/Program.h"
 #include "sample/ReferenceLists.h"
-#include "startup/Services.h"
 #include "startup/frmLogon.h"
 
 namespace rl::sample {

@@ -1,11 +1,11 @@
 // The sample options screen as a whole: its start, menus, messages and the way back.
 #include "sample/frmSampleOptions.h"
 
+#include "common/HelpAndFileInfo.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/Lookups.h"
 #include "sample/ReferenceLists.h"
-#include "startup/Services.h"
 
 namespace rl {
 

@@ -1,5 +1,7 @@
 #include "standalone/frmStandAlone.h"
 
+#include "common/Visibility.h"
+
 namespace rl {
 
 frmStandAlone::frmStandAlone(Program& program)
@@ -7,6 +9,10 @@ frmStandAlone::frmStandAlone(Program& program)
 {
     // Fields other screens write
     frameProjectStation.setVisible(false);
+    setShown({&txtNewFile, &lblSelectedFile, &chkMoreData, &chkSameStation, &chkSameVisit,
+              &optChangeDateYes, &optChangeDateNo, &lblStartDate, &lblStartTime, &lblStartTimeZone,
+              &lblStopDate, &lblStopTime, &lblStopTimeZone, &lstStaVisit},
+             false);
 }
 
 }  // namespace rl

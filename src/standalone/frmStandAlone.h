@@ -24,6 +24,21 @@ public:
     // The logger installation and the operating-period file picked for it.
     ui::Label lblSelectedInstallationId{*this, "lblSelectedInstallationId"};
     ui::Label lblSelectedOperatingPeriod{*this, "lblSelectedOperatingPeriod"};
+    // Read by the output writers
+    ui::TextBox txtNewFile{*this, "txtNewFile"};
+    ui::Label lblSelectedFile{*this, "lblSelectedFile"};
+    ui::CheckBox chkMoreData{*this, "chkMoreData"};
+    ui::CheckBox chkSameStation{*this, "chkSameStation"};
+    ui::CheckBox chkSameVisit{*this, "chkSameVisit"};
+    ui::OptionButton optChangeDateYes{*this, "optChangeDateYes"};
+    ui::OptionButton optChangeDateNo{*this, "optChangeDateNo"};
+    ui::Label lblStartDate{*this, "lblStartDate"};
+    ui::Label lblStartTime{*this, "lblStartTime"};
+    ui::Label lblStartTimeZone{*this, "lblStartTimeZone"};
+    ui::Label lblStopDate{*this, "lblStopDate"};
+    ui::Label lblStopTime{*this, "lblStopTime"};
+    ui::Label lblStopTimeZone{*this, "lblStopTimeZone"};
+    ui::ListBox lstStaVisit{*this, "lstStaVisit"};
 };
 
 }  // namespace rl
