@@ -148,6 +148,31 @@ TEST_F(LineRules, NoResultStillLeavesTheFileInPlace)
     }
 }
 
+TEST_F(LineRules, AStandAloneFileTakesItsHeaderFromTheSetUpScreen)
+{
+    newFile("a.txt");
+    logon().chkStandAlone.setValue(1);
+    rl::frmStandAlone& sa = program().frmStandAlone();
+    sa.lstOrganization.addItem("REEDBAY ");
+    sa.lstOrganization.setListIndex(0);
+    sa.txtTripID.setText("SA-TRIP");
+    logon().txtTrip.setText("SA-TRIP");
+    sa.lblStation.setCaption(" rb-riv-001 ");
+    sa.txtVisit.setText("5");
+    sa.lblStartDate.setCaption("04-16-2024");
+    fieldActivity("A-1");
+    for (bool changed : {false, true}) {
+        sa.optChangeDateYes.setValue(changed);
+        sa.optChangeDateNo.setValue(!changed);
+        const Lines lines = rl::records::activityDetailsBlock(program()).lines;
+        ASSERT_GE(lines.size(), 5u);
+        EXPECT_EQ(Lines(lines.begin(), lines.begin() + 4),
+                  (Lines{"Organization ID,REEDBAY,", "Trip ID,SA-TRIP,*ADD,",
+                         "Station ID,RB-RIV-001,", "Visit Number,5,*ADD,"}));
+        EXPECT_EQ(has(lines, "Arrival Date,04-16-2024,"), changed);
+    }
+}
+
 class KavFields : public RecordsTest {
 protected:
     // Field n (from 1) of the record a result row gets.
