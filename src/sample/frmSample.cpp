@@ -2,6 +2,7 @@
 #include "sample/frmSample.h"
 
 #include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/ResultPage.h"

@@ -69,6 +69,20 @@ protected:
         user().click(logon().cmdTripNext);
     }
 
+    // A batch file of the spring trip and a visit of its river network at `station`, checked.
+    void springVisit(const std::string& file, const std::string& station, const std::string& visit)
+    {
+        startConnected();
+        newFile(logon().mnuNewBatch, file);
+        pickOrganization();
+        existingTrip("RB-2024-SPRING");
+        auto& s = start();
+        user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
+        user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, station));
+        user().type(s.txtVisitNumber, visit);
+        user().click(s.cmdVisitCheck);
+    }
+
     // The row of a grid whose first column, trimmed, is `id`; -1 when absent.
     static int rowOf(const ui::FlexGrid& grid, const std::string& id, int col = 0)
     {

@@ -14,16 +14,8 @@ protected:
         Road::SetUp();
         if (IsSkipped())
             return;
-        startConnected();
-        newFile(logon().mnuNewBatch, "riffles");
-        pickOrganization();
-        existingTrip("RB-2024-SPRING");
-
+        springVisit("riffles", "RB-RIV-001", "3");  // 1 and 2 were recorded on this trip
         auto& s = start();
-        user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
-        user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, "RB-RIV-001"));
-        user().type(s.txtVisitNumber, "3");  // 1 and 2 were recorded on this trip
-        user().click(s.cmdVisitCheck);
         ASSERT_TRUE(s.frameLocation.seen()) << "the station has several location points";
         user().pickRow(s.MSHFlexALP, rowOf(s.MSHFlexALP, "SAMPLING"));
         user().click(s.cmdAlpNext);

@@ -14,15 +14,8 @@ protected:
         Road::SetUp();
         if (IsSkipped())
             return;
-        startConnected();
-        newFile(logon().mnuNewBatch, "samples");
-        pickOrganization();
-        existingTrip("RB-2024-SPRING");
+        springVisit("samples", "RB-RIV-002", "2");
         auto& s = start();
-        user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
-        user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, "RB-RIV-002"));
-        user().type(s.txtVisitNumber, "2");
-        user().click(s.cmdVisitCheck);
         user().click(s.optChangeDateNo);
         user().click(s.cmdSave);
         ASSERT_TRUE(program().frmActivity().visible());
