@@ -156,9 +156,9 @@ void frmProject::arrangeSampleScreen()
         s.mnuExit.setEnabled(false);
     }
     // The options screen opens afresh for every activity, on the page its way in chooses.
-    for (ui::Frame* f : {&so.frameSampleSpecifications, &so.frameContainer,
-                         &so.frameSampleTransportID, &so.frameSampleTransportOption})
-        f->setVisible(false);
+    setShown({&so.frameSampleSpecifications, &so.frameContainer, &so.frameSampleTransportID,
+              &so.frameSampleTransportOption},
+             false);
     if (act.optField.value()) {
         s.mnuSampleSpecifications.setEnabled(false);
         s.frameSampleCollection.setVisible(false);

@@ -2,7 +2,6 @@
 #include "sample/frmSample.h"
 
 #include "common/HelpAndFileInfo.h"
-#include "common/Messages.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/ResultPage.h"

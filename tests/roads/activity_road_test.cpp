@@ -7,11 +7,11 @@ using Items = std::vector<std::string>;
 
 // A batch file for the demo organization's spring trip, at a station that two of the trip's
 // projects share, from the first screen to the projects screen and on.
-class ActivityRoad : public Road {
+class ActivityRoad : public ConnectedRoad {
 protected:
     void SetUp() override
     {
-        Road::SetUp();
+        ConnectedRoad::SetUp();
         if (IsSkipped())
             return;
         springVisit("riffles", "RB-RIV-001", "3");  // 1 and 2 were recorded on this trip

@@ -7,11 +7,11 @@ using Items = std::vector<std::string>;
 
 // A field measurement at a visit of the demo organization's spring trip, from the first screen
 // through the result type and the characteristic group to the result grid.
-class GroupRoad : public Road {
+class GroupRoad : public ConnectedRoad {
 protected:
     void SetUp() override
     {
-        Road::SetUp();
+        ConnectedRoad::SetUp();
         if (IsSkipped())
             return;
         springVisit("riffles", "RB-RIV-002", "2");
