@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QStyleFactory>
@@ -12,6 +13,23 @@
 #include "db/OdbcQueryRunner.h"
 #include "gui/Renderer.h"
 #include "platform/Platform.h"
+
+namespace {
+
+// The installer's files (pictures, help) beside the program: "data/root" next to it in the
+// build tree, "share/reedlark/root" beside its "bin" when installed. Empty when neither exists.
+QString installedDataRoot()
+{
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    for (const QString& candidate :
+         {QStringLiteral("data/root"), QStringLiteral("../share/reedlark/root")}) {
+        if (programDir.exists(candidate))
+            return QDir::cleanPath(programDir.absoluteFilePath(candidate));
+    }
+    return {};
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -28,7 +46,10 @@ int main(int argc, char** argv)
     rl::Program program(platform);
 
     const QString root = QString::fromStdString(platform.paths().map(platform::kRoot).string());
-    gui::Renderer renderer(program, {root, QStringLiteral(REEDLARK_DATA_ROOT)});
+    QStringList pictureFolders{root};
+    if (const QString installed = installedDataRoot(); !installed.isEmpty())
+        pictureFolders << installed;
+    gui::Renderer renderer(program, pictureFolders);
     QObject::connect(&renderer, &gui::Renderer::programEnded, &app, &QApplication::quit);
 
     int result = 0;

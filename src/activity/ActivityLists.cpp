@@ -4,29 +4,6 @@
 
 namespace rl::activity {
 
-const std::vector<std::string>& fieldCategories()
-{
-    static const std::vector<std::string> v = {kRoutineMsr, kPortableLogger, kReplicateMsr,
-                                               kRoutineHabitat, kReplicateHabitat};
-    return v;
-}
-
-const std::vector<std::string>& sampleCategories()
-{
-    static const std::vector<std::string> v = {"Routine Sample",
-                                               kFieldReplicate,
-                                               kDepletionReplicate,
-                                               "Field Spike",
-                                               "Integrated Time Series",
-                                               "Integrated Flow Proportioned",
-                                               "Integrated Horizontal Profile",
-                                               "Integrated Vertical Profile",
-                                               "Composite w/o Parents",
-                                               kCompositeWithParents,
-                                               kCreatedFromSample};
-    return v;
-}
-
 const std::vector<std::string>& fieldMedia()
 {
     static const std::vector<std::string> v = {"Water", "Sediment", "Soil", "Air"};
@@ -142,23 +119,6 @@ const std::vector<std::string>& bioparts()
                                                "Whole fish, homog., skin off",
                                                "Whole fish, homog., skin on"};
     return v;
-}
-
-bool isHabitat(const std::string& category)
-{
-    return category == kRoutineHabitat || category == kReplicateHabitat;
-}
-
-bool isReplicate(const std::string& category)
-{
-    return category == kReplicateMsr || category == kDepletionReplicate ||
-           category == kFieldReplicate;
-}
-
-bool isSampleCategory(const std::string& category)
-{
-    const auto& s = sampleCategories();
-    return std::find(s.begin(), s.end(), category) != s.end();
 }
 
 std::vector<std::string> parseSubjectTaxa(const std::vector<std::string>& lines)

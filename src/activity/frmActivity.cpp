@@ -1,9 +1,10 @@
 #include "activity/frmActivity.h"
 
 #include "activity/ActivityLists.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
-#include "startup/Services.h"
 
 namespace rl {
 
@@ -17,29 +18,26 @@ frmActivity::frmActivity(Program& program) : Screen(program, "frmActivity", "Add
     txtActStartMinute.setMaxLength(2);
 
     // Only the ID box, the summary panel and the way back are there at first.
-    for (ui::Frame* f :
-         {&frameActivityType, &frameActivityComments, &frameReplicate, &frameParentID,
-          &frameBiological, &frameBioView, &frameDateTimeOptions, &frameCalendar, &frameTime,
-          &frameActStopDate, &frameActTimeDateDisplay, &frameDateError, &frameKav})
-        f->setVisible(false);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &lblActivityCategoryLabel, &lstActivityCategory, &lblMediumLabel, &lstMedium,
-             &lblSelectedMedium, &lblParentIdList, &lstParentID, &lblParentIdDelete,
-             &chkSubjectTaxon, &lblSubjectTaxonSelected, &lblClearStopDate, &cmdClearStopDate,
-             &lblActStopDateCaption, &lblActStartHour, &lblActStartMinute, &lblActStopHour,
-             &lblActStopMinute, &lblActStopDateCheck, &lblStartDate})
-        c->setVisible(false);
-    for (ui::CommandButton* b :
-         {&cmdOK, &cmdParentIDConfirm, &cmdParentIdDelete, &cmdParentIDContinue, &cmdNext,
-          &cmdViewBiological, &cmdActDateTimeNext})
-        b->setEnabled(false);
-    for (ui::OptionButton* o : {&optStartTime, &optStopDate, &optStopTime})
-        o->setEnabled(false);
+    setShown({&frameActivityType, &frameActivityComments, &frameReplicate, &frameParentID,
+              &frameBiological, &frameBioView, &frameDateTimeOptions, &frameCalendar, &frameTime,
+              &frameActStopDate, &frameActTimeDateDisplay, &frameDateError, &frameKav},
+             false);
+    setShown({&lblActivityCategoryLabel, &lstActivityCategory, &lblMediumLabel, &lstMedium,
+              &lblSelectedMedium, &lblParentIdList, &lstParentID, &lblParentIdDelete,
+              &chkSubjectTaxon, &lblSubjectTaxonSelected, &lblClearStopDate, &cmdClearStopDate,
+              &lblActStopDateCaption, &lblActStartHour, &lblActStartMinute, &lblActStopHour,
+              &lblActStopMinute, &lblActStopDateCheck, &lblStartDate},
+             false);
+    setAllEnabled({&cmdOK, &cmdParentIDConfirm, &cmdParentIdDelete, &cmdParentIDContinue, &cmdNext,
+                   &cmdViewBiological, &cmdActDateTimeNext},
+                  false);
+    setAllEnabled({&optStartTime, &optStopDate, &optStopTime}, false);
 
     mnuExit.Click = [this] { mnuExit_Click(); };
     mnuFileInfo.Click = [this] { showFileInfo(this->program); };
     mnuHelp.Click = [this] { openHelp(this->program); };
     Image1.setPicture("tile", 96, 96);
+    setBackground(Image1);
 
     txtNewActivity.Change = [this] { txtNewActivity_Change(); };
     optField.Click = [this] { optField_Click(); };
@@ -146,9 +144,8 @@ void frmActivity::showVisitScreen(bool fullReset)
 
     frmStart& start = program.frmStart();
     start.show();
-    const bool visitKnown = !logon.lblOrganizationSelect.caption().empty() &&
-                            !lblTripId.caption().empty() && !lblStationID.caption().empty() &&
-                            !lblVisit.caption().empty();
+    const bool visitKnown = !logon.organizationId().empty() && !lblTripId.caption().empty() &&
+                            !lblStationID.caption().empty() && !lblVisit.caption().empty();
     if (!fullReset) {
         if (visitKnown) {
             start.cmdSave.setEnabled(true);
@@ -198,7 +195,7 @@ bool frmActivity::activityDescribed() const
     const std::string& category = lblActivityCategory.caption();
     if (txtNewActivity.text().empty() || category.empty())
         return false;
-    return activity::isHabitat(category) || !lblSelectedMedium.caption().empty();
+    return isHabitat(category) || !lblSelectedMedium.caption().empty();
 }
 
 void frmActivity::allowContinue(bool on)

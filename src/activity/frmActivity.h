@@ -7,6 +7,10 @@
 namespace rl {
 
 // "Add Activity": one field activity or sample of the current station visit.
+// Handlers: frmActivity.cpp (set-up, menus), frmActivity_description.cpp (ID, type, category,
+// medium), frmActivity_parents.cpp (replicate and parent IDs), frmActivity_biological.cpp
+// (biological page), frmActivity_datetime.cpp (start and stop), frmActivity_leave.cpp (on to
+// the projects screen).
 class frmActivity : public Screen {
 public:
     explicit frmActivity(Program& program);
@@ -61,6 +65,7 @@ public:
 
     // "Activity Description"
     ui::Frame frameActivityType{*this, "frameActivityType", nullptr, "Activity Description"};
+    ui::Label lblActivityIdSelected{*this, "lblActivityIdSelected", &frameActivityType};
     ui::Frame frameActivityTypeDisplay{*this, "frameActivityTypeDisplay", &frameActivityType};
     ui::Label lblActivityTypeLabel{*this, "lblActivityTypeLabel", &frameActivityTypeDisplay,
                                    "ActivityType:"};

@@ -2,9 +2,11 @@
 
 #include "activity/ActivityLists.h"
 #include "base/Text.h"
+#include "common/HalvenQuery.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
-#include "startup/Services.h"
 
 namespace rl {
 
@@ -52,13 +54,13 @@ frmProject::frmProject(Program& program)
     MSHFlexMatrix.bind(AdodcMatrix);
     frameOption.setVisible(false);
     frameDatabaseError.setVisible(false);
-    for (ui::CommandButton* b : {&cmdNext, &cmdProjectClear})
-        b->setEnabled(false);
+    setAllEnabled({&cmdNext, &cmdProjectClear}, false);
 
     mnuExit.Click = [this] { mnuExit_Click(); };
     mnuFileInfo.Click = [this] { showFileInfo(this->program); };
     mnuHelp.Click = [this] { openHelp(this->program); };
     Image1.setPicture("tile", 96, 96);
+    setBackground(Image1);
     lstProjects.Click = [this] { lstProjects_Click(); };
     lstSelectedProjects.Click = [this] { lstSelectedProjects_Click(); };
     cmdProjectClear.Click = [this] { cmdProjectClear_Click(); };
@@ -77,21 +79,16 @@ void frmProject::Form_Load()
     MSHFlexMatrix.setColWidth(0, 3500);
 }
 
-bool frmProject::refreshOrReport(ui::DataControl& source, const std::string& what)
+bool frmProject::runOrReport(ui::DataControl& data, const std::string& sql,
+                             std::vector<std::string> params)
 {
-    frmLogon& logon = program.frmLogon();
-    source.setConnectionString("DSN=halven");
-    source.setUserName(logon.txtOracleID.text());
-    source.setPassword(logon.txtOraclePassWord.text());
-    try {
-        source.refresh();
-        frameDatabaseError.setVisible(false);
-        return true;
-    } catch (const base::DatabaseError& e) {
-        lblDatabaseError.setCaption(what + " could not be read from HALVEN. " + e.what());
+    if (auto failure = runQuery(program, data, sql, std::move(params))) {
+        lblDatabaseError.setCaption(*failure);
         frameDatabaseError.setVisible(true);
         return false;
     }
+    frameDatabaseError.setVisible(false);
+    return true;
 }
 
 void frmProject::loadTripProjects()
@@ -110,11 +107,10 @@ void frmProject::loadTripProjects()
     MSHFlexProjects.setColWidth(0, 1300);
     MSHFlexProjects.setColWidth(1, 4000);
 
-    const std::string org = base::toUpper(program.frmLogon().lblOrganizationSelect.caption());
+    const std::string org = base::toUpper(program.frmLogon().organizationColumn());
     const std::string trip = program.frmStart().lblTripNumber.caption();
     const std::string station = program.frmStart().lblStationIsNumber.caption();
-    AdodcProject.setRecordSource(kTripProjectsSql, {org, org, org, trip, station});
-    const bool read = refreshOrReport(AdodcProject, "The projects of this trip and station");
+    const bool read = runOrReport(AdodcProject, kTripProjectsSql, {org, org, org, trip, station});
 
     lstProjects.clear();
     lstSelectedProjects.clear();
@@ -195,15 +191,14 @@ void frmProject::qcAnswered()
         cmdNext.setEnabled(true);
     const std::string& medium = program.frmActivity().lblSelectedMedium.caption();
     const std::string& category = program.frmActivity().lblActivityCategory.caption();
-    if (medium == activity::kBiological || activity::isHabitat(category)) {
+    if (medium == kBiological || isHabitat(category)) {
         frameOption.setVisible(false);
         lblMatrix.setCaption("");
         txtChainOfCustody.setText("");
     } else {
         frameOption.setVisible(true);
     }
-    AdodcMatrix.setRecordSource(kMatrixSql);
-    refreshOrReport(AdodcMatrix, "The sample matrices");
+    runOrReport(AdodcMatrix, kMatrixSql);
 }
 
 void frmProject::MSHFlexMatrix_Click()

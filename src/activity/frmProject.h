@@ -1,12 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "context/Screen.h"
 
 namespace rl {
 
 // "Projects Supporting Activity and QC Indicator".
+// Handlers: frmProject.cpp (project list, QC indicator, matrix), frmProject_leave.cpp (on to
+// the sample or result screens).
 class frmProject : public Screen {
 public:
     explicit frmProject(Program& program);
@@ -74,8 +77,10 @@ private:
     void cmdNext_Click();
     void presetResultType();
     void arrangeSampleScreen();
-    // Runs one query of this screen; false (with the message shown) when it failed.
-    bool refreshOrReport(ui::DataControl& source, const std::string& what);
+    // Runs a query of this screen into a data control; false (with the message shown) when the
+    // database fails.
+    bool runOrReport(ui::DataControl& data, const std::string& sql,
+                     std::vector<std::string> params = {});
 };
 
 }  // namespace rl

@@ -3,9 +3,11 @@
 #include "chargroups/frmCharacteristicGroup.h"
 
 #include "chargroups/GroupQueries.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
+#include "common/Tiling.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
-#include "startup/Services.h"
 
 namespace rl {
 
@@ -18,6 +20,7 @@ frmCharacteristicGroup::frmCharacteristicGroup(Program& program)
                                                               &cmdNext,
                                                               &cmdLoggerNext,
                                                               &cmdBioView,
+                                                              &cmdCharacteristicGroupView,
                                                               &frameCharacteristics,
                                                               &MSHFlexHabitatCharacteristics,
                                                               &MSFlexCharacteristics,

@@ -6,7 +6,9 @@
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/ReferenceLists.h"
-#include "startup/Services.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
+#include "common/Tiling.h"
 
 namespace rl {
 

@@ -1,8 +1,11 @@
 #include "chargroups/frmResult.h"
 
+#include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
+#include "common/Tiling.h"
+#include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
-#include "startup/Services.h"
 
 namespace rl {
 
@@ -12,11 +15,10 @@ frmResult::frmResult(Program& program) : Screen(program, "frmResult", "Results")
     cmdBioTaxonContinue.setVisible(false);
     frameAreYouSure.setVisible(false);
     cmdSave.setVisible(false);
-    for (ui::CheckBox* box : {&chkField, &chkBiological, &chkHabitat, &chkSamples, &chkIndividual,
-                              &chkTissue, &chkSaved, &chkSubjectTaxon})
-        box->setVisible(false);
-    for (ui::Label* l : {&lblOldSampleField, &lblNewSampleField})
-        l->setVisible(false);
+    setShown({&chkField, &chkBiological, &chkHabitat, &chkSamples, &chkIndividual, &chkTissue,
+              &chkSaved, &chkSubjectTaxon},
+             false);
+    setShown({&lblOldSampleField, &lblNewSampleField}, false);
     cmdNext.setVisible(false);
     chkSameGroup.setVisible(false);
     chkNewGroup.setVisible(false);
@@ -35,6 +37,11 @@ frmResult::frmResult(Program& program) : Screen(program, "frmResult", "Results")
                          &frameSexSelection, &frameSingleTaxon, &frameSubjectTaxon})
         f->setVisible(false);
     frameMessage.setVisible(false);
+    setShown({&frameMoreData, &lblBioResultGroupType, &lblGroupTypeDisplay, &lblTypeIndicator,
+              &lblSex, &lblSexDisplay, &lblLifeStage, &lblLifestageDisplay, &lblPrimaryBioCondition,
+              &lblSecondaryBioCondition, &lblSexSelection, &lblSelectedLifestage, &cmbCommonClass,
+              &lstPcount},
+             false);
     mnuFileInfo.Click = [this] { showFileInfo(this->program); };
     mnuHelp.Click = [this] { openHelp(this->program); };
     cmdMessageOK.Click = [this] { frameMessage.setVisible(false); };
@@ -111,10 +118,9 @@ void frmResult::arrangeForSamples()
     cmdSave.setVisible(false);
     cmdContinue.setVisible(true);
     cmdBioTaxonContinue.setVisible(false);
-    for (ui::Frame* f :
-         {&frameBiological, &frameBioCondition, &frameBiologicalConditions, &frameCommonClass,
-          &framePcount, &framePhysicalCondition, &frameSexSelection, &frameSingleTaxon})
-        f->setVisible(false);
+    setShown({&frameBiological, &frameBioCondition, &frameBiologicalConditions, &frameCommonClass,
+              &framePcount, &framePhysicalCondition, &frameSexSelection, &frameSingleTaxon},
+             false);
     program.frmCharacteristicGroup().lstHabitat.setVisible(false);
     program.frmCharacteristicGroup().lstPcodes.setVisible(false);
     for (ui::CheckBox* box : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
@@ -155,11 +161,10 @@ void frmResult::chkBiological_Click()
     framePhysicalCondition.setVisible(false);
     frameBiological.setVisible(false);
     cmdNext.setVisible(false);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &lblBioResultGroup, &txtBioResultGroup, &lblCount, &txtCount, &lblSubjectTaxon,
-             &cmbSubjectTaxon, &frameSubjectTaxon, &lblSpeciesNumber, &txtSpeciesNumber,
-             &lblResultGroupDescription, &txtResultGroupDescription})
-        c->setVisible(false);
+    setShown({&lblBioResultGroup, &txtBioResultGroup, &lblCount, &txtCount, &lblSubjectTaxon,
+              &cmbSubjectTaxon, &frameSubjectTaxon, &lblSpeciesNumber, &txtSpeciesNumber,
+              &lblResultGroupDescription, &txtResultGroupDescription},
+             false);
     chkSameGroup.setValue(0);
     chkNewGroup.setValue(0);
     program.frmCharacteristicGroup().lstHabitat.setVisible(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "context/Screen.h"
 #include "ui/Data.h"
 
@@ -36,6 +38,13 @@ public:
     ui::Frame frameFileCreated{*this, "frameFileCreated"};
     ui::Label lblFileCreated{*this, "lblFileCreated", &frameFileCreated};
     ui::ListBox lstCreatedFiles{*this, "lstCreatedFiles"};
+
+    // ---- what other screens ask of this screen
+    // Opens on the organization choice with nothing chosen or created yet (the organizations
+    // already read into the grid).
+    void openForReferenceLists();
+    // Opens straight on the species list of this organization, the other lists not offered.
+    void openForSpecies(const std::string& organizationId);
 };
 
 }  // namespace rl

@@ -282,10 +282,17 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
     return s;
 }
 
+// A box of several lines asks for five or so; it grows where the window has room.
+class PlainText : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    QSize sizeHint() const override { return minimumSize(); }
+};
+
 class TextView : public WidgetView {
 public:
     TextView(ui::TextBox& box, QWidget* parent)
-        : WidgetView(box, box.multiLine() ? static_cast<QWidget*>(new QPlainTextEdit(parent))
+        : WidgetView(box, box.multiLine() ? static_cast<QWidget*>(new PlainText(parent))
                                           : new QLineEdit(parent)),
           m_box(box)
     {
@@ -299,7 +306,7 @@ public:
         } else {
             m_plain = qobject_cast<QPlainTextEdit*>(widget());
             m_plain->setTabChangesFocus(true);
-            m_plain->setMinimumSize(320, 160);
+            m_plain->setMinimumSize(320, 100);
             connect(m_plain, &QPlainTextEdit::textChanged, this, [this] {
                 if (drawing())
                     return;

@@ -27,12 +27,42 @@ void Surface::setTile(const QPixmap& tile)
     update();
 }
 
+std::vector<QRect> Surface::panels() const
+{
+    constexpr int room = 8;
+    std::vector<QRect> rects;
+    for (QObject* o : children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || !w->isVisible())
+            continue;
+        rects.push_back(qobject_cast<QGroupBox*>(w)
+                            ? w->geometry()
+                            : w->geometry().adjusted(-room, -room / 2, room, room / 2));
+    }
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < rects.size() && !joined; ++i)
+            for (std::size_t j = i + 1; j < rects.size() && !joined; ++j)
+                if (rects[i].intersects(rects[j])) {
+                    rects[i] |= rects[j];
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                }
+    }
+    return rects;
+}
+
 void Surface::paintEvent(QPaintEvent*)
 {
     if (m_tile.isNull())
         return;
     QPainter p(this);
     p.drawTiledPixmap(rect(), m_tile);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(0, 0, 0, 28));
+    p.setBrush(palette().color(QPalette::Window));
+    for (const QRect& r : panels())
+        p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
 }
 
 FormWindow::FormWindow(ui::Form& form, const Pictures& pictures)
@@ -122,10 +152,8 @@ void FormWindow::build()
     std::vector<QWidget*> hosts{m_surface};
     std::map<const ui::Control*, QWidget*> hostOf;
     for (ui::Control* c : m_form.controls()) {
-        if (c->kind() == ui::Kind::Image && c->name() == "Image1") {
-            m_tileSource = static_cast<const ui::Image*>(c);  // painted as the background only
-            continue;
-        }
+        if (c == m_form.background())
+            continue;  // painted as the background only
         auto view = makeView(*c, m_surface, m_pictures);
         if (!view)
             continue;
@@ -199,12 +227,43 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
 
     // Rows of a caption beside its box or value share their columns; a grid or list that spans
     // the width stands between such blocks, so it never widens the caption column.
-    auto* column = new QVBoxLayout(host);
-    if (host == m_surface)
-        column->setContentsMargins(14, 12, 14, 12);
+    QVBoxLayout* column = nullptr;
+    if (host == m_surface) {
+        // The screen flows down one column, and on into more where it would outgrow the screen;
+        // room above them all keeps the control the person is on in its place.
+        auto* outer = new QVBoxLayout(host);
+        outer->setContentsMargins(20, 16, 20, 16);  // the tile shows around the panels
+        outer->setSpacing(0);
+        m_hold = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        outer->addSpacerItem(m_hold);
+        m_columns = new QHBoxLayout;
+        m_columns->setSpacing(16);
+        outer->addLayout(m_columns, 1);
+        column = new QVBoxLayout;
+        m_columns->addLayout(column);
+    } else {
+        column = new QVBoxLayout(host);
+    }
     column->setSpacing(6);
     QGridLayout* pairs = nullptr;
     int row = 0;
+    // Frames that follow each other within a frame are parts of a page that take turns: they
+    // share one place, which stays as tall as they need, so that nothing after them moves when
+    // one comes or goes. The screen's own frames are its pages; they simply follow each other.
+    Slot slot;
+    int slotEnd = 0;
+    auto closeSlot = [&](std::size_t next) {
+        if (slot.parts.empty())
+            return;
+        while (slot.parts.back()->control().kind() != ui::Kind::Frame)
+            slot.parts.pop_back();
+        slot.spacer = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        column->insertSpacerItem(slotEnd, slot.spacer);
+        slot.column = column;
+        slot.after.assign(children.begin() + static_cast<std::ptrdiff_t>(next), children.end());
+        m_slots.push_back(std::move(slot));
+        slot = Slot{};
+    };
     auto addPair = [&](QWidget* caption, QWidget* value, Qt::Alignment captionAlign,
                        Qt::Alignment valueAlign) {
         if (!pairs) {
@@ -222,6 +281,11 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
     for (std::size_t i = 0; i < children.size();) {
         WidgetView* v = children[i];
         const ui::Kind kind = v->control().kind();
+        const bool frame = kind == ui::Kind::Frame && host != m_surface;
+        // A control that starts hidden may stand between such frames.
+        if (!frame && (slot.parts.empty() || v->control().visible() || kind == ui::Kind::Label ||
+                       kind == ui::Kind::CommandButton))
+            closeSlot(i);
         if (kind == ui::Kind::Label && i + 1 < children.size() && children[i + 1]->takesLabel()) {
             // A label names the box that follows it: side by side, the labels in one column.
             WidgetView* box = children[i + 1];
@@ -266,10 +330,52 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
         if (auto* label = qobject_cast<QLabel*>(v->widget()); label && kind == ui::Kind::Label)
             label->setWordWrap(true);
         column->addWidget(v->widget());
+        if (frame || !slot.parts.empty())
+            slot.parts.push_back(v);
+        if (frame)
+            slotEnd = column->count();
         ++i;
     }
+    closeSlot(children.size());
     if (host == m_surface)
         column->addStretch(1);
+}
+
+bool FormWindow::holdPlaces()
+{
+    bool changed = false;
+    for (Slot& slot : m_slots) {
+        const bool needed =
+            std::any_of(slot.after.begin(), slot.after.end(),
+                        [](const WidgetView* v) { return !v->widget()->isHidden(); });
+        const int width = slot.column->contentsRect().width();
+        const int spacing = slot.column->spacing();
+        auto height = [&](QWidget* w) {
+            return (w->hasHeightForWidth() && width > 0 ? w->heightForWidth(width)
+                                                        : w->sizeHint().height()) +
+                   spacing;
+        };
+        int used = 0;
+        int largest = 0;
+        for (const WidgetView* v : slot.parts) {
+            if (!v->widget()->isHidden())
+                used += height(v->widget());
+            if (v->control().kind() == ui::Kind::Frame)
+                largest = std::max(largest, height(v->widget()));
+        }
+        // The slot is as tall as the tallest of its frames, or as all that ever showed at once
+        // (counted once the window is laid out).
+        const int tall = needed ? std::max({width > 0 ? slot.height : 0, largest, used}) : 0;
+        if (width > 0)
+            slot.height = tall;
+        const int rest = std::max(0, tall - used);
+        if (slot.spacer->sizeHint().height() != rest) {
+            slot.spacer->changeSize(0, rest, QSizePolicy::Minimum, QSizePolicy::Fixed);
+            slot.column->invalidate();
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 void FormWindow::fitCanvases()
@@ -279,9 +385,23 @@ void FormWindow::fitCanvases()
         for (WidgetView* v : children)
             if (!v->widget()->isHidden())
                 box |= v->widget()->geometry();
-        const int margin = host == m_surface ? 12 : 8;
+        const int margin = host == m_surface ? 16 : 8;
         host->setMinimumSize(box.right() + 1 + margin, box.bottom() + 1 + margin);
     }
+}
+
+void FormWindow::drawTile()
+{
+    const ui::Image* source = m_form.background();
+    const std::uint64_t revision = source ? source->revision() + 1 : 0;
+    if (source == m_tileSource && revision == m_tileDrawn)
+        return;
+    m_tileSource = source;
+    m_tileDrawn = revision;
+    m_surface->setTile(
+        !source || source->picture().empty()
+            ? QPixmap()
+            : m_pictures.tile(source->picture(), source->pictureWidth(), source->pictureHeight()));
 }
 
 void FormWindow::sync()
@@ -290,25 +410,24 @@ void FormWindow::sync()
         return;
     if (!m_built)
         build();
+    // Where the control the person is on stands now, to keep it there.
+    QWidget* held = m_form.focused() ? widgetFor(*m_form.focused()) : nullptr;
+    const int heldAt = held && held->isVisible() ? held->mapTo(m_surface, QPoint()).y() : -1;
     bool structure = false;
     for (auto& v : m_views)
         structure |= v->sync();
     for (auto& m : m_menus)
         m->sync();
+    structure |= holdPlaces();
     setWindowTitle(m_form.caption().empty() ? QStringLiteral("Reedlark") : qs(m_form.caption()));
-    if (m_tileSource && m_tileSource->revision() != m_tileDrawn) {
-        m_tileDrawn = m_tileSource->revision();
-        m_surface->setTile(m_tileSource->picture().empty()
-                               ? QPixmap()
-                               : m_pictures.tile(m_tileSource->picture(),
-                                                 m_tileSource->pictureWidth(),
-                                                 m_tileSource->pictureHeight()));
-    }
+    drawTile();
     fitCanvases();
     if (structure)
         m_needsFit = true;
     if (m_shown && m_needsFit)
         fit();
+    if (structure)
+        keepInPlace(held, heldAt);
     drawFault();
     if (m_form.focused() != m_focus) {
         m_focus = m_form.focused();
@@ -331,6 +450,10 @@ bool FormWindow::applyVisibility(bool show)
             move(current->geometry().center() - QPoint(width() / 2, height() / 2));
         m_everShown = true;
         QMainWindow::show();
+        // Laid out at its real width, wrapped text and kept places may need another size.
+        settle();
+        holdPlaces();
+        fit();
         raise();
         activateWindow();
         if (QWidget* w = m_focus ? widgetFor(*m_focus) : nullptr)
@@ -350,17 +473,119 @@ void FormWindow::fit()
         return;
     }
     // Let the frames take in what just changed inside them (a grid that got its rows).
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (QLayout* l = m_surface->layout())
-        l->activate();
+    settle();
+    // The whole free screen but for the window's title bar and borders.
+    const QSize avail =
+        screen() ? screen()->availableGeometry().size() - QSize(16, 40) : QSize(1264, 984);
+    const int menus = m_menus.empty() ? 0 : menuBar()->sizeHint().height();
+    if (flowColumns(avail.height() - menus - 40))
+        settle();
     QSize want = m_surface->sizeHint().expandedTo(m_surface->minimumSize());
-    if (!m_menus.empty())
-        want.rheight() += menuBar()->sizeHint().height();
-    const QSize avail = screen() ? screen()->availableGeometry().size() * 0.9 : QSize(1600, 1000);
+    if (m_surface->hasHeightForWidth())  // wrapped text is as tall as the width makes it
+        want.setHeight(std::max(want.height(), m_surface->heightForWidth(want.width())));
+    want.rheight() += menus;
     if (want.height() > avail.height())
         want.rwidth() += m_scroll->verticalScrollBar()->sizeHint().width();
     want = want.boundedTo(avail).expandedTo(QSize(260, 120));
     resize(want);
+}
+
+bool FormWindow::flowColumns(int height)
+{
+    if (!m_columns)
+        return false;
+    // The blocks of the flow in their order, and the column each stands in.
+    struct Block {
+        QWidget* widget;
+        QLayout* layout;
+        int column;
+    };
+    std::vector<Block> blocks;
+    for (int c = 0; c < m_columns->count(); ++c) {
+        QLayout* column = m_columns->itemAt(c)->layout();
+        for (int i = 0; i < column->count(); ++i)
+            if (QLayoutItem* item = column->itemAt(i); !item->spacerItem())
+                blocks.push_back({item->widget(), item->layout(), c});
+    }
+    const int width = m_columns->itemAt(0)->geometry().width();
+    auto heightOf = [width](const auto& item) {
+        const int w = std::max(width, item.sizeHint().width());
+        return item.hasHeightForWidth() ? item.heightForWidth(w) : item.sizeHint().height();
+    };
+    // A block goes on down its column while there is room, else heads the next one.
+    std::vector<int> columnOf;
+    int column = 0;
+    int used = 0;
+    bool same = true;
+    for (const Block& b : blocks) {
+        int h = 0;
+        if (b.widget && !b.widget->isHidden())
+            h = heightOf(*b.widget) + 6;
+        else if (b.layout && !b.layout->isEmpty())
+            h = heightOf(*b.layout) + 6;
+        if (h > 0 && used > 0 && used + h > height) {
+            ++column;
+            used = 0;
+        }
+        used += h;
+        columnOf.push_back(column);
+        same = same && b.column == column;
+    }
+    if (same)
+        return false;
+
+    // Lay the blocks out again in their new columns.
+    std::vector<QVBoxLayout*> columns;
+    while (m_columns->count() > 0) {
+        QLayoutItem* holder = m_columns->takeAt(0);
+        QLayout* old = holder->layout();
+        while (old->count() > 0) {
+            QLayoutItem* item = old->takeAt(0);
+            if (!item->layout())
+                delete item;  // a widget's place or the stretch; the widget itself stays
+        }
+        delete old;
+    }
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        while (static_cast<int>(columns.size()) <= columnOf[i]) {
+            columns.push_back(new QVBoxLayout);
+            columns.back()->setSpacing(6);
+            m_columns->addLayout(columns.back());
+        }
+        if (blocks[i].widget)
+            columns[static_cast<std::size_t>(columnOf[i])]->addWidget(blocks[i].widget);
+        else
+            columns[static_cast<std::size_t>(columnOf[i])]->addLayout(blocks[i].layout);
+    }
+    for (QVBoxLayout* c : columns)
+        c->addStretch(1);
+    return true;
+}
+
+void FormWindow::settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (QLayout* l = m_surface->layout())
+        l->activate();
+}
+
+void FormWindow::keepInPlace(QWidget* held, int heldAt)
+{
+    if (!m_hold)
+        return;
+    // Room above the flow makes up for what went from above the control; it goes when the
+    // control does, or as what comes above it takes its place.
+    int room = 0;
+    if (m_shown && heldAt >= 0 && held->isVisible()) {
+        m_hold->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        m_surface->layout()->invalidate();
+        settle();
+        room = std::max(0, heldAt - held->mapTo(m_surface, QPoint()).y());
+    }
+    m_hold->changeSize(0, room, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_surface->layout()->invalidate();
+    settle();
 }
 
 void FormWindow::drawFault()

@@ -7,7 +7,10 @@
 #include <memory>
 #include <vector>
 
+class QBoxLayout;
+class QHBoxLayout;
 class QLabel;
+class QSpacerItem;
 class QMenu;
 class QPushButton;
 class QScrollArea;
@@ -26,12 +29,16 @@ class MenuView;
 class Pictures;
 class WidgetView;
 
-// The window's drawing surface: the screen's tile picture over the whole area.
+// The window's drawing surface: the screen's tile picture in its margins and between its
+// frames; its controls stand on plain panels, so that text is read against one colour.
 class Surface : public QWidget {
 public:
     using QWidget::QWidget;
     void setTile(const QPixmap& tile);
     const QPixmap& tile() const { return m_tile; }
+    // The plain panels under the shown controls: each frame, and the controls around it with
+    // a little room, joined where they touch.
+    std::vector<QRect> panels() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -75,8 +82,18 @@ private:
     void build();
     void buildMenus();
     void layOut(QWidget* host, const std::vector<WidgetView*>& children);
+    void drawTile();
+    // Sizes the places kept for frames that take turns; true when one changed.
+    bool holdPlaces();
     void fitCanvases();
     void fit();
+    // Spreads the screen's flow over as many columns as keep it within the height; true when
+    // a block changed column.
+    bool flowColumns(int height);
+    // Lays the window out now rather than when the event loop comes round.
+    void settle();
+    // Keeps the widget the person is on where it stood before the model changed.
+    void keepInPlace(QWidget* held, int heldAt);
     void drawFault();
     void placeFault();
 
@@ -101,6 +118,17 @@ private:
     std::vector<std::unique_ptr<MenuView>> m_menus;
     std::map<const ui::Control*, WidgetView*> m_viewOf;
     std::map<const ui::Control*, MenuView*> m_menuOf;
+    // A place in a container's column shared by frames that take turns.
+    struct Slot {
+        std::vector<WidgetView*> parts;  // the frames, and hidden controls between them
+        std::vector<WidgetView*> after;  // what follows in the container
+        QBoxLayout* column = nullptr;
+        QSpacerItem* spacer = nullptr;  // what the shown parts leave of the place
+        int height = 0;
+    };
+    std::vector<Slot> m_slots;
+    QHBoxLayout* m_columns = nullptr;  // the screen's flow, column by column
+    QSpacerItem* m_hold = nullptr;     // room above the screen's flow, see keepInPlace()
     // Containers whose children sit where the model places them.
     std::vector<std::pair<QWidget*, std::vector<WidgetView*>>> m_canvases;
 };

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "gui/ControlViews.h"
 #include "ui/Grid.h"
@@ -145,6 +146,13 @@ public:
     {
         return {std::min(m_hint.width(), 120), std::min(m_hint.height(), 60)};
     }
+    // How wide a cell must be to show the whole of its text.
+    int wholeWidth(const QModelIndex& at) const
+    {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        return itemDelegateForIndex(at)->sizeHint(option, at).width() + (showGrid() ? 1 : 0);
+    }
     void setHint(QSize s)
     {
         if (s != m_hint) {
@@ -184,6 +192,9 @@ protected:
     {
         GridTable* t = table();
         const ui::FlexGrid& g = m_grid;
+        if (t->rowCount() != g.rows() || t->columnCount() != g.cols())
+            m_whole.assign(static_cast<std::size_t>(g.rows()) * static_cast<std::size_t>(g.cols()),
+                           -1);
         t->setRowCount(g.rows());
         t->setColumnCount(g.cols());
         const QColor fixedBack(224, 224, 220);
@@ -196,8 +207,11 @@ protected:
                 }
                 const bool fixed = r < g.fixedRows() || c < g.fixedCols();
                 const QString text = qs(g.textMatrix(r, c));
-                if (item->text() != text)
+                int& whole = m_whole[static_cast<std::size_t>(r * g.cols() + c)];
+                if (item->text() != text || whole < 0) {
                     item->setText(text);
+                    whole = t->wholeWidth(t->model()->index(r, c));
+                }
                 item->setFlags(fixed ? Qt::ItemIsEnabled
                                      : (Qt::ItemIsEnabled | Qt::ItemIsSelectable));
                 const int rgb = g.cellColor(r, c);
@@ -216,11 +230,25 @@ protected:
         for (int c = 0; c < g.cols(); ++c) {
             const int w = g.colWidth(c);
             t->setColumnHidden(c, w == 0);
-            if (w > 0)
-                t->setColumnWidth(c, pixels(w));
-            else if (w < 0)
-                t->setColumnWidth(c, std::max(48, t->sizeHintForColumn(c) + 8));
-            width += w == 0 ? 0 : t->columnWidth(c);
+            if (w == 0)
+                continue;
+            // The screen's width is the least; a column grows to show its longest value, up to
+            // a limit past which a cell shows its text as a tooltip.
+            int longest = 0;
+            for (int r = 0; r < g.rows(); ++r)
+                longest = std::max(longest, m_whole[static_cast<std::size_t>(r * g.cols() + c)]);
+            const int least = w > 0 ? pixels(w) : 48;
+            const int shown = std::max(least, std::min(longest + kCellPadding, kWidestColumn));
+            if (t->columnWidth(c) != shown)
+                t->setColumnWidth(c, shown);
+            for (int r = 0; r < g.rows(); ++r) {
+                QTableWidgetItem* item = t->item(r, c);
+                const bool cut = m_whole[static_cast<std::size_t>(r * g.cols() + c)] > shown;
+                const QString tip = cut ? item->text() : QString();
+                if (item->toolTip() != tip)
+                    item->setToolTip(tip);
+            }
+            width += shown;
         }
         int height = 2 * t->frameWidth();
         for (int r = 0; r < g.rows(); ++r) {
@@ -292,8 +320,14 @@ private:
         return Qt::AlignLeft | Qt::AlignVCenter;
     }
 
+    // Room beside a cell's text, and the widest a column grows for its values.
+    static constexpr int kCellPadding = 6;
+    static constexpr int kWidestColumn = 420;
+
     ui::FlexGrid& m_grid;
     int m_shownTopRow = -1;
+    // The width each cell needs for its whole text, row by row.
+    std::vector<int> m_whole;
 };
 
 }  // namespace

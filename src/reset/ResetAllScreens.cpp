@@ -1,5 +1,6 @@
 #include "reset/ResetAllScreens.h"
 
+#include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 
@@ -19,17 +20,12 @@ void resetLogon(frmLogon& logon)
 
 void resetStart(frmStart& start)
 {
-    for (ui::Label* l :
-         {&start.lblTripSelect, &start.lblTripSelectName, &start.lblStartDate, &start.lblStartTime,
-          &start.lblStartTimeZone, &start.lblStopDate, &start.lblStopTime, &start.lblStopTimeZone,
-          &start.lblStartHour, &start.lblStartMinute, &start.lblStopHour, &start.lblStopMinute})
-        l->setCaption("");
-    for (ui::TextBox* t :
-         {&start.txtStartHour, &start.txtStartMinute, &start.txtStopHour, &start.txtStopMinute})
-        t->setText("");
-    for (ui::Frame* f : {&start.frameCalendar, &start.frameTime, &start.frameStopDate,
-                         &start.frameTimeDateDisplay, &start.frameChangeDate})
-        f->setVisible(false);
+    start.lblTripSelect.setCaption("");
+    start.lblTripSelectName.setCaption("");
+    start.clearVisitTimes();
+    setShown({&start.frameCalendar, &start.frameTime, &start.frameStopDate,
+              &start.frameTimeDateDisplay, &start.frameChangeDate},
+             false);
     start.optChangeDateYes.setValue(false);
     start.optChangeDateNo.setValue(false);
     start.chkMoreData.setValue(0);
@@ -90,6 +86,9 @@ void ResetAllScreens(Program& program)
     program.frmSample().resetForNewFile();
     program.frmSampleOptions().resetForNewFile();
     program.frmBiological().resetForNewFile();
+    program.frmDataEntry().resetForNewFile();
+    program.frmStart().mnuQuit.setEnabled(false);
+    program.frmStart().hide();
     program.frmFileType().lblFileName.setCaption("");
     program.frmFileType().lblFileType.setCaption("");
 

@@ -2,7 +2,9 @@
 
 #include "context/Program.h"
 #include "sample/ReferenceLists.h"
-#include "startup/Services.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
+#include "common/Tiling.h"
 #include "startup/frmLogon.h"
 
 namespace rl::sample {

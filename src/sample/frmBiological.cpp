@@ -3,7 +3,9 @@
 
 #include "context/AllScreens.h"
 #include "context/Program.h"
-#include "startup/Services.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
+#include "common/Tiling.h"
 
 namespace rl {
 

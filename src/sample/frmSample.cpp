@@ -4,7 +4,9 @@
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/ResultPage.h"
-#include "startup/Services.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
+#include "common/Tiling.h"
 
 namespace rl {
 

@@ -7,6 +7,10 @@ frmStandAlone::frmStandAlone(Program& program)
 {
     // Fields other screens write
     frameProjectStation.setVisible(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &txtNewFile, &lblSelectedFile, &chkOpen, &frameChangeDate, &frameTime, &frameStopDate,
+             &frameTimeDateDisplay, &frameDataLogger, &chkMoreData, &chkSameStation, &chkSameVisit})
+        c->setVisible(false);
 }
 
 }  // namespace rl

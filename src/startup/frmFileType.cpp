@@ -5,6 +5,7 @@ namespace rl {
 frmFileType::frmFileType(Program& program) : Screen(program, "frmFileType", "File Name And Type")
 {
     Image1.setPicture("tile", 96, 96);
+    setBackground(Image1);
     cmdClose.Click = [this] { cmdClose_Click(); };
 }
 

@@ -1,8 +1,11 @@
 #include "startup/frmLogon.h"
 
+#include "base/Text.h"
+#include "common/HalvenQuery.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
-#include "startup/Services.h"
 #include "startup/frmLogonQueries.h"
 
 namespace rl {
@@ -19,31 +22,30 @@ const char* const kWorkingFolders[] = {
 frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
 {
     Image1.setPicture("tile", 96, 96);
+    setBackground(Image1);
     Picture1.setPicture("reedlark", 400, 300);
 
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&lblWarning,        &lblNotConnectedWarning,
-                                             &cmdHalvenContinue, &frameOracleLogon,
-                                             &cmdUIDok,          &frameTryAgain,
-                                             &frameFiles,        &FrameSaveFormat,
-                                             &frameAccept,       &frameNameError,
-                                             &frameOptions,      &frameDelete,
-                                             &chkSaveKAV,        &chkNew,
-                                             &chkOpen,           &chkLogger,
-                                             &chkBatch,          &chkKav,
-                                             &FrameOrganization, &lblKAVWarning,
-                                             &frameOrgDisplay,   &cmdKavContinue,
-                                             &frameTrip,         &frameNewTrip,
-                                             &lblNewTrip,        &txtTrip,
-                                             &frameError,        &MSHFlexTrip,
-                                             &FrameExistingTrip, &frameNoTrip,
-                                             &frameBatch,        &frameAbout,
-                                             &frameMessage})
-        c->setVisible(false);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &cmdKavContinue, &cmdOrgNext, &cmdTripAccept, &cmdTripNext, &cmdAccept, &mnuFiles,
-             &mnuEdit, &mnuSetup})
-        c->setEnabled(false);
+    setShown({&lblWarning,        &lblNotConnectedWarning,
+              &cmdHalvenContinue, &frameOracleLogon,
+              &cmdUIDok,          &frameTryAgain,
+              &frameFiles,        &FrameSaveFormat,
+              &frameAccept,       &frameNameError,
+              &frameOptions,      &frameDelete,
+              &chkSaveKAV,        &chkNew,
+              &chkOpen,           &chkLogger,
+              &chkBatch,          &chkKav,
+              &FrameOrganization, &lblKAVWarning,
+              &frameOrgDisplay,   &cmdKavContinue,
+              &frameTrip,         &frameNewTrip,
+              &lblNewTrip,        &txtTrip,
+              &frameError,        &MSHFlexTrip,
+              &FrameExistingTrip, &frameNoTrip,
+              &frameBatch,        &frameAbout,
+              &frameMessage},
+             false);
+    setAllEnabled({&cmdKavContinue, &cmdOrgNext, &cmdTripAccept, &cmdTripNext, &cmdAccept,
+                   &mnuFiles, &mnuEdit, &mnuSetup},
+                  false);
 
     txtOraclePassWord.setPasswordChar('*');
     MSHFlexOrganization.setColumns({"org_id", "name"});
@@ -204,36 +206,11 @@ void frmLogon::mnuReferenceLists_Click()
     // Ask the database first: when it fails, the user stays here with a message.
     exp.MSHFlexOrganization.setColWidth(0, 1300);
     exp.MSHFlexOrganization.setColWidth(1, 4000);
-    connect(exp.AdodcOrganization, "DSN=halven");
-    exp.AdodcOrganization.setRecordSource(kOrganizationQuery, kOrganizationQueryParams);
-    try {
-        exp.AdodcOrganization.refresh();
-    } catch (const base::DatabaseError& e) {
-        showMessage(databaseMessage(e));
+    if (!runOrReport(exp.AdodcOrganization, kOrganizationQuery, kOrganizationQueryParams))
         return;
-    }
 
     hide();
-    exp.show();
-    exp.frameSelectOrganization.setVisible(true);
-    exp.lblFileCreated.setCaption("");
-    exp.frameFileCreated.setVisible(false);
-    exp.frameDisplay.setVisible(false);
-    exp.lblSelectedCategory.setCaption("");
-    exp.lstOrganization.clear();
-    exp.lstOrganizationRestore.clear();
-    exp.lblOrganizationDisplay.setVisible(false);
-    exp.lstOrganization.setVisible(true);
-    exp.cmdContinue.setEnabled(false);
-    exp.frameDataLogger.setVisible(false);
-    exp.frameSpecies.setVisible(false);
-    exp.frameCharacteristicGroup.setVisible(false);
-    exp.lstCreatedFiles.clear();
-    exp.lstCreatedFiles.setVisible(false);
-    exp.optSampleCollectionProcedures.setValue(false);
-    exp.optCharacteristicGroups.setValue(false);
-    exp.optDataLogger.setValue(false);
-    exp.optSpecies.setValue(false);
+    exp.openForReferenceLists();
 }
 
 void frmLogon::mnuExit_Click()
@@ -270,11 +247,24 @@ void frmLogon::showMessage(const std::string& text)
     frameMessage.setVisible(true);
 }
 
-void frmLogon::connect(ui::DataControl& data, const std::string& connection)
+bool frmLogon::runOrReport(ui::DataControl& data, const std::string& sql,
+                           std::vector<std::string> params)
 {
-    data.setConnectionString(connection);
-    data.setUserName(txtOracleID.text());
-    data.setPassword(txtOraclePassWord.text());
+    if (auto failure = runQuery(program, data, sql, std::move(params))) {
+        showMessage(*failure);
+        return false;
+    }
+    return true;
+}
+
+std::string frmLogon::organizationId() const
+{
+    return base::trim(lblOrganizationSelect.caption());
+}
+
+std::string frmLogon::organizationColumn() const
+{
+    return base::padRight(organizationId(), 8);
 }
 
 }  // namespace rl

@@ -9,6 +9,10 @@ namespace rl {
 
 // The start-up screen: working folders, connected or stand-alone work, the database logon,
 // new output files, the organization and the trip.
+// Handlers: frmLogon.cpp (start-up, mode, menus, accessors), frmLogon_logon.cpp (logon),
+// frmLogon_newfile.cpp (new output files), frmLogon_files.cpp (viewing and deleting files),
+// frmLogon_addtofile.cpp (Add To File), frmLogon_organization.cpp (organization),
+// frmLogon_trip.cpp (new and existing trips).
 class frmLogon : public Screen {
 public:
     explicit frmLogon(Program& program);
@@ -177,6 +181,12 @@ public:
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
     ui::Menu mnuAbout{*this, "mnuAbout", nullptr, "About"};
 
+    // The picked organization's ID, trimmed: what other screens show and compare.
+    std::string organizationId() const;
+    // The same ID blank-padded as the database's CHAR(8) column holds it, for queries that
+    // compare that column as it stands.
+    std::string organizationColumn() const;
+
 protected:
     void Form_Load() override;
 
@@ -251,8 +261,13 @@ private:
     // Asks for the trip's projects on the visit screen; false (with the message) on failure.
     bool queryTripProjects(const std::string& organization, const std::string& tripNumber);
 
-    // The logon credentials, as every query of connected work uses them.
-    void connect(ui::DataControl& data, const std::string& connection);
+    // An existing trip's projects are in the visit screen's grid: the lists an earlier new trip
+    // filled must not offer projects of another trip.
+    void dropNewTripProjectLists();
+    // Runs a query of this screen into a data control; false (with the message shown) when the
+    // database fails.
+    bool runOrReport(ui::DataControl& data, const std::string& sql,
+                     std::vector<std::string> params = {});
     void showMessage(const std::string& text);
 };
 

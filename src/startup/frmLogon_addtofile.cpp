@@ -1,10 +1,9 @@
 // Add To File: continuing an existing batch or KAV file.
+#include "common/Messages.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "startup/BatchAppend.h"
 #include "startup/OutputFolders.h"
-#include "startup/Services.h"
-#include "startup/VisitHandOver.h"
 #include "startup/frmLogon.h"
 
 namespace rl {
@@ -81,35 +80,14 @@ void frmLogon::addToBatchFile()
     lblTrip.setVisible(true);
     lblTripSelect.setVisible(true);
 
-    // The trip's projects are in the grid; a list left by an earlier new trip must not offer
-    // projects of another trip.
-    start.lstProjects.clear();
-    start.lstProjects.setVisible(false);
-    program.frmProject().lstProjects.clear();
-    program.frmProject().lstProjects.setVisible(false);
+    dropNewTripProjectLists();
 
-    for (ui::DataControl* d :
-         {&start.AdodcProject, &start.AdodcALP, &start.AdodcStation, &start.AdodcVisit})
-        connect(*d, "DSN=halven");
-    connect(start.AdodcLocationPoint, "Dsn=halven");
     // No project is picked yet, so no station belongs to this visit.
     start.MSHFlexStation.clear();
     start.MSHFlexStation.setVisible(true);
-
-    hideVisitFrames(program);
-    start.lblVisit.setVisible(false);
-    showStationLabels(start);
-    emptyVisitDates(start);
-    start.MSHFlexProjects.setVisible(true);
-
     start.chkMoreData.setValue(1);
-    start.frameChangeDate.setVisible(false);
-
     hide();
-    start.show();
-    start.frameStart.setVisible(true);
-    start.MSHFlexProjects.setVisible(true);
-
+    start.openForTrip();
     start.lblOrganizationIdDisplay.setCaption(lblOrganizationSelect.caption());
     start.lblTripSelect.setCaption(lblTripSelect.caption());
 }

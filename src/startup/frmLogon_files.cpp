@@ -1,8 +1,8 @@
 // Viewing and deleting existing output files.
+#include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "startup/OutputFolders.h"
-#include "startup/Services.h"
 #include "startup/frmLogon.h"
 
 namespace rl {
@@ -43,10 +43,9 @@ void frmLogon::openExistingFilesPage(bool kav)
     FrameOrganization.setVisible(false);
     frameOptions.setVisible(false);
     // Pages left from an earlier task would lead this one astray.
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &FrameSaveFormat, &frameOrgDisplay, &frameTrip, &FrameExistingTrip, &frameNewTrip,
-             &frameNoTrip, &frameNameError, &frameMessage})
-        c->setVisible(false);
+    setShown({&FrameSaveFormat, &frameOrgDisplay, &frameTrip, &FrameExistingTrip, &frameNewTrip,
+              &frameNoTrip, &frameNameError, &frameMessage},
+             false);
     lblSelectedFileName.setVisible(true);
     lblSelectedFile.setVisible(true);
     lblSelectedFile.setCaption("");
@@ -102,10 +101,9 @@ void frmLogon::mnuDataLoggerOpen_Click()
 
     frameFiles.setVisible(true);
     frameOptions.setVisible(false);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &FrameSaveFormat, &FrameOrganization, &frameOrgDisplay, &frameTrip, &FrameExistingTrip,
-             &frameNewTrip, &frameNoTrip, &frameNameError, &frameMessage})
-        c->setVisible(false);
+    setShown({&FrameSaveFormat, &FrameOrganization, &frameOrgDisplay, &frameTrip,
+              &FrameExistingTrip, &frameNewTrip, &frameNoTrip, &frameNameError, &frameMessage},
+             false);
     lblSelectedFileName.setVisible(true);
     lblSelectedFile.setVisible(true);
     lblSelectedFile.setCaption("");

@@ -1,10 +1,11 @@
 #include "base/Text.h"
+#include "common/Messages.h"
+#include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "reset/ResetAllScreens.h"
 #include "startup/FileName.h"
 #include "startup/OutputFolders.h"
-#include "startup/Services.h"
 #include "startup/frmLogon.h"
 
 namespace rl {
@@ -75,11 +76,10 @@ void frmLogon::openNewFilePage()
     lblNewFileName.setVisible(true);
     txtNewFile.setVisible(true);
     cmdAccept.setEnabled(false);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &frameDelete, &frameOptions, &frameAccept, &FrameSaveFormat, &FrameOrganization,
-             &frameOrgDisplay, &frameTrip, &FrameExistingTrip, &frameNewTrip, &frameNameError,
-             &frameMessage, &cmdKavContinue, &fileExistingLogger, &fileLogger})
-        c->setVisible(false);
+    setShown({&frameDelete, &frameOptions, &frameAccept, &FrameSaveFormat, &FrameOrganization,
+              &frameOrgDisplay, &frameTrip, &FrameExistingTrip, &frameNewTrip, &frameNameError,
+              &frameMessage, &cmdKavContinue, &fileExistingLogger, &fileLogger},
+             false);
     lstFile.setVisible(true);
     fileListExisting.setVisible(true);
     chkNew.setValue(1);
@@ -114,11 +114,10 @@ void frmLogon::mnuDataLoggerNew_Click()
     txtNewFile.setText("");
     cmdAccept.setEnabled(false);
     // Pages left from an earlier file would lead this one astray.
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &frameDelete, &frameOptions, &frameAccept, &FrameSaveFormat, &FrameOrganization,
-             &frameOrgDisplay, &frameTrip, &FrameExistingTrip, &frameNewTrip, &frameNameError,
-             &frameMessage})
-        c->setVisible(false);
+    setShown({&frameDelete, &frameOptions, &frameAccept, &FrameSaveFormat, &FrameOrganization,
+              &frameOrgDisplay, &frameTrip, &FrameExistingTrip, &frameNewTrip, &frameNameError,
+              &frameMessage},
+             false);
 
     start.lblTrip.setVisible(false);
     start.lblStationIDSelect.setVisible(false);

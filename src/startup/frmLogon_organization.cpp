@@ -1,7 +1,5 @@
 #include "context/AllScreens.h"
 #include "context/Program.h"
-#include "startup/Services.h"
-#include "startup/VisitHandOver.h"
 #include "startup/frmLogon.h"
 #include "startup/frmLogonQueries.h"
 
@@ -11,15 +9,7 @@ bool frmLogon::fillOrganizations()
 {
     MSHFlexOrganization.setColWidth(0, 1300);
     MSHFlexOrganization.setColWidth(1, 4000);
-    connect(AdodcOrganization, "DSN=halven");
-    AdodcOrganization.setRecordSource(kOrganizationQuery, kOrganizationQueryParams);
-    try {
-        AdodcOrganization.refresh();
-    } catch (const base::DatabaseError& e) {
-        showMessage(databaseMessage(e));
-        return false;
-    }
-    return true;
+    return runOrReport(AdodcOrganization, kOrganizationQuery, kOrganizationQueryParams);
 }
 
 void frmLogon::MSHFlexOrganization_Click()
@@ -52,55 +42,7 @@ void frmLogon::MSHFlexOrganization_Click()
     FrameOrganization.setVisible(false);
 
     // A fresh visit on the visit screen.
-    start.setCaption("Project And Station Selection");
-    start.lstOpprdIsNumber.clear();
-    start.optChangeDateYes.setValue(false);
-    start.optChangeDateNo.setValue(false);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &start.frameChangeDate, &start.frameTime, &start.frameStopDate,
-             &start.frameTimeDateDisplay, &start.frameVisit})
-        c->setVisible(false);
-    start.txtVisitNumber.setText("");
-    start.txtVisitNumber.setVisible(false);
-    start.lblVisit.setVisible(false);
-    for (ui::Label* l : {&start.lblTripSelect, &start.lblTripSelectName, &start.lblStationIDSelect,
-                         &start.lblStationIdSelectName})
-        l->setCaption("");
-    start.lblStationIDSelect.setVisible(false);
-    start.lblStationIdSelectName.setVisible(false);
-    start.MSHFlexStation.setVisible(false);
-    for (ui::Label* l :
-         {&start.lblTripStartDate, &start.lblTripStartDateDisplay, &start.lblTripStartTimeDisplay,
-          &start.lblTripStopDateDisplay, &start.lblTripStopTimeDisplay})
-        l->setCaption("");
-    start.lblStation.setVisible(false);
-    for (ui::Label* l : {&start.lblStartDate, &start.lblStartTime, &start.lblStartTimeZone,
-                         &start.lblStopDate, &start.lblStopTime, &start.lblStopTimeZone}) {
-        l->setCaption("");
-        l->setVisible(false);
-    }
-    for (ui::Label* l :
-         {&start.lblStartDateCaption, &start.lblStartTimeCaption, &start.lblStartTimeZoneCaption,
-          &start.lblStopDateCaption, &start.lblStopTimeCaption, &start.lblStopTimeZoneCaption})
-        l->setVisible(false);
-    for (ui::Label* l : {&start.lblStartHour, &start.lblStartMinute, &start.lblStartSecond,
-                         &start.lblStopHour, &start.lblStopMinute, &start.lblStopSecond})
-        l->setCaption("");
-    start.lstStartTimeZone.setVisible(false);
-    start.lstStopTimeZone.setVisible(false);
-    start.txtStopHour.setText("");
-    start.txtStopHour.setVisible(false);
-    start.txtStopMinute.setText("");
-    start.txtStopMinute.setVisible(false);
-    start.lblStopHourLabel.setVisible(true);
-    start.lblStopMinuteLabel.setVisible(true);
-    start.txtStartHour.setText("");
-    start.txtStartHour.setVisible(true);
-    start.txtStartMinute.setText("");
-    start.txtStartMinute.setVisible(true);
-    start.lblHourLabel.setVisible(true);
-    start.lblMinuteLabel.setVisible(true);
-    start.lblVisitNumber.setVisible(false);
+    start.clearTripAndVisit();
 
     if (start.chkDataLogger.value() == 1) {
         auto& loggers = program.frmDataLoggerResults();
@@ -140,31 +82,12 @@ void frmLogon::cmdKavContinue_Click()
 {
     auto& start = program.frmStart();
     // Ask the database before leaving: when it fails, the user stays here with a message.
-    connect(start.AdodcProject, "halven");
-    start.AdodcProject.setRecordSource(kKavProjectQuery, {lblOrganizationSelect.caption()});
-    try {
-        start.AdodcProject.refresh();
-    } catch (const base::DatabaseError& e) {
-        showMessage(databaseMessage(e));
+    if (!runOrReport(start.AdodcProject, kKavProjectQuery, {organizationColumn()}))
         return;
-    }
     hide();
-    start.show();
-
-    hideVisitFrames(program);
-    start.cmdSave.setEnabled(false);
-    start.lblStationIsNumber.setCaption("");
-    start.lblStationIDSelect.setCaption("");
     start.txtVisitNumber.setText("");
     start.txtVisitNumber.setVisible(false);
-    start.lblVisit.setVisible(false);
-    showStationLabels(start);
-    emptyVisitDates(start);
-    start.MSHFlexProjects.setVisible(true);
-    start.frameChangeDate.setVisible(false);
-
-    start.show();
-    start.frameStart.setVisible(true);
+    start.openForTrip();
 }
 
 }  // namespace rl

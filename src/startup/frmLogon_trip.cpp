@@ -2,8 +2,7 @@
 #include "base/Text.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
-#include "startup/Services.h"
-#include "startup/VisitHandOver.h"
+#include "startup/TripText.h"
 #include "startup/frmLogon.h"
 #include "startup/frmLogonQueries.h"
 
@@ -65,18 +64,12 @@ void frmLogon::txtTrip_Change()
 
 void frmLogon::cmdTripAccept_Click()
 {
-    const std::string organization = lblOrganizationSelect.caption();
+    const std::string organization = organizationColumn();
     auto& trip = program.frmNewTrip();
 
     // Both queries run before anything changes: a database that fails accepts no trip ID.
-    connect(adodcTrip, "DSN=halven");
-    adodcTrip.setRecordSource(kTripQuery, {organization});
-    try {
-        adodcTrip.refresh();
-    } catch (const base::DatabaseError& e) {
-        showMessage(databaseMessage(e));
+    if (!runOrReport(adodcTrip, kTripQuery, {organization}))
         return;
-    }
     for (int r = 0; r < MSHFlexTrip.rows(); ++r) {
         if (base::equalsNoCase(txtTrip.text(), base::trim(MSHFlexTrip.textMatrix(r, 0)))) {
             frameError.setVisible(true);
@@ -88,14 +81,8 @@ void frmLogon::cmdTripAccept_Click()
 
     trip.MSHFlexProject.setColWidth(0, 1300);
     trip.MSHFlexProject.setColWidth(1, 4000);
-    connect(trip.AdodcProjects, "DSN=halven");
-    trip.AdodcProjects.setRecordSource(kNewTripProjectQuery, {organization});
-    try {
-        trip.AdodcProjects.refresh();
-    } catch (const base::DatabaseError& e) {
-        showMessage(databaseMessage(e));
+    if (!runOrReport(trip.AdodcProjects, kNewTripProjectQuery, {organization}))
         return;
-    }
 
     hide();
     trip.show();
@@ -147,14 +134,8 @@ void frmLogon::cmdOrgNext_Click()
     MSHFlexExistingTrip.setColWidth(0, 1300);
     MSHFlexExistingTrip.setColWidth(1, 4000);
     MSHFlexExistingTrip.setColWidth(2, 1300);
-    connect(AdodcExistingTrip, "DSN=halven");
-    AdodcExistingTrip.setRecordSource(kTripQuery, {lblOrganizationSelect.caption()});
-    try {
-        AdodcExistingTrip.refresh();
-    } catch (const base::DatabaseError& e) {
-        showMessage(databaseMessage(e));
+    if (!runOrReport(AdodcExistingTrip, kTripQuery, {organizationColumn()}))
         return;
-    }
 
     cmdOrgNext.setEnabled(false);
     frameTrip.setVisible(false);
@@ -201,32 +182,28 @@ void frmLogon::MSHFlexExistingTrip_Click()
     cmdTripNext.setEnabled(true);
 }
 
+void frmLogon::dropNewTripProjectLists()
+{
+    for (auto* list : {&program.frmStart().lstProjects, &program.frmProject().lstProjects}) {
+        list->clear();
+        list->setVisible(false);
+    }
+}
+
 bool frmLogon::queryTripProjects(const std::string& organization, const std::string& tripNumber)
 {
-    auto& start = program.frmStart();
-    connect(start.AdodcProject, "DSN=halven");
-    start.AdodcProject.setRecordSource(kTripProjectQuery, {organization, organization, tripNumber});
-    try {
-        start.AdodcProject.refresh();
-    } catch (const base::DatabaseError& e) {
-        showMessage(databaseMessage(e));
-        return false;
-    }
-    return true;
+    return runOrReport(program.frmStart().AdodcProject, kTripProjectQuery,
+                       {organization, organization, tripNumber});
 }
 
 void frmLogon::cmdTripNext_Click()
 {
     // Asked first: when the database fails, the user stays on the trip list.
-    if (!queryTripProjects(lblOrganizationSelect.caption(), lblTripNumber.caption()))
+    if (!queryTripProjects(organizationColumn(), lblTripNumber.caption()))
         return;
 
     auto& start = program.frmStart();
-    auto& project = program.frmProject();
-    start.lstProjects.clear();
-    start.lstProjects.setVisible(false);
-    project.lstProjects.clear();
-    project.lstProjects.setVisible(false);
+    dropNewTripProjectLists();
 
     start.txtVisitNumber.setText("");
     start.lblVisitNumber.setCaption("");
@@ -238,32 +215,17 @@ void frmLogon::cmdTripNext_Click()
     for (ui::Label* l : {&start.lblStationIDSelect, &start.lblStationIdSelectName,
                          &start.lblProjectID, &start.lblProjectName})
         l->setCaption("");
-    start.MSHFlexStation.setVisible(false);
-
-    for (ui::DataControl* d : {&start.AdodcProject, &start.AdodcALP, &start.AdodcStation,
-                               &start.adodcTrip, &start.AdodcVisit})
-        connect(*d, "DSN=halven");
-    connect(start.AdodcLocationPoint, "Dsn=halven");
     start.MSHFlexStation.setVisible(true);
 
     const int r = MSHFlexExistingTrip.row();
-    start.lblTripSelect.setCaption(base::trim(MSHFlexExistingTrip.textMatrix(r, 0)));
-    start.lblTripSelectName.setCaption(base::trim(MSHFlexExistingTrip.textMatrix(r, 1)));
-    start.lblTripStartDate.setCaption(tripStartDate(MSHFlexExistingTrip.textMatrix(r, 2)));
-
-    hideVisitFrames(program);
-    start.lblVisit.setVisible(false);
-    showStationLabels(start);
-    emptyVisitDates(start);
-    start.MSHFlexProjects.setVisible(true);
-
     for (ui::Label* l : {&start.lblTripStartTimeDisplay, &start.lblTripStopDateDisplay,
                          &start.lblTripStopTimeDisplay})
         l->setCaption("");
-    start.frameChangeDate.setVisible(false);
-
     hide();
-    start.show();
+    start.showTrip(base::trim(MSHFlexExistingTrip.textMatrix(r, 0)),
+                   base::trim(MSHFlexExistingTrip.textMatrix(r, 1)),
+                   tripStartDate(MSHFlexExistingTrip.textMatrix(r, 2)));
+    start.openForTrip();
 }
 
 }  // namespace rl

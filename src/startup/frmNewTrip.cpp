@@ -1,16 +1,17 @@
 #include "startup/frmNewTrip.h"
 
 #include "base/Text.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/TimeEntry.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
-#include "startup/Services.h"
-#include "visit/TimeEntry.h"
 
 namespace rl {
 
 frmNewTrip::frmNewTrip(Program& program) : Screen(program, "frmNewTrip", "Creating New Trip")
 {
     Image1.setPicture("tile", 96, 96);
+    setBackground(Image1);
     lstTripProjects.setSorted(true);
     lstSelectedTripProjects.setSorted(true);
     // The grid only holds the query's rows; the person picks from the list beside it, which

@@ -6,6 +6,8 @@ namespace rl {
 
 // Defines a trip HALVEN does not know yet: its projects, start and stop, and description.
 // Nothing is written here; the batch writer prints these fields with the file's first activity.
+// Handlers: frmNewTrip.cpp (projects, dates and times, description), frmNewTrip_leave.cpp
+// (on to the visit or stand-alone screen).
 class frmNewTrip : public Screen {
 public:
     explicit frmNewTrip(Program& program);

@@ -40,6 +40,12 @@ void Form::setSize(int width, int height)
     touch();
 }
 
+void Form::setBackground(const Image& image)
+{
+    m_background = &image;
+    touch();
+}
+
 Control* Form::find(const std::string& name) const
 {
     for (Control* c : m_controls)

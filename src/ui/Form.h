@@ -11,6 +11,7 @@
 namespace ui {
 
 class CommandButton;
+class Image;
 
 // What controls need from outside the model: the database for data controls and folder
 // listings for file, folder and drive lists. Paths are the program's own ("c:\reedlark\...").
@@ -43,6 +44,11 @@ public:
     int height() const { return m_height; }
     // Size in twips.
     void setSize(int width, int height);
+
+    // The picture tiled over the screen's background, behind its controls; it is painted,
+    // never shown as a control of its own. None by default.
+    void setBackground(const Image& image);
+    const Image* background() const { return m_background; }
 
     const std::vector<Control*>& controls() const { return m_controls; }
     Control* find(const std::string& name) const;
@@ -84,6 +90,7 @@ private:
     int m_width = 0, m_height = 0;
     std::vector<Control*> m_controls;
     Control* m_focus = nullptr;
+    const Image* m_background = nullptr;
     std::string m_fault;
     std::uint64_t m_revision = 0;
 };

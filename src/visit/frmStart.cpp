@@ -1,7 +1,10 @@
 #include "visit/frmStart.h"
 
+#include "common/HalvenQuery.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Visibility.h"
 #include "context/Program.h"
-#include "startup/Services.h"
+#include "sample/frmSampleOptions.h"
 #include "startup/frmLogon.h"
 
 namespace rl {
@@ -9,51 +12,51 @@ namespace rl {
 frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Station Selection")
 {
     // Until a project is picked only the project choice is offered.
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&lblTripNumber,
-                                                              &MSHFlexStation,
-                                                              &frameNoStations,
-                                                              &lblStationIsNumber,
-                                                              &lblVisit,
-                                                              &txtVisitNumber,
-                                                              &lblVisitNumber,
-                                                              &cmdVisitCheck,
-                                                              &MSHFlexVisit,
-                                                              &frameVisit,
-                                                              &cmdKavNext,
-                                                              &frameChangeDate,
-                                                              &frameQuit,
-                                                              &frameLocation,
-                                                              &txtALP,
-                                                              &lblSequence,
-                                                              &MSHFlexWell,
-                                                              &MSHFlexPipe,
-                                                              &frameDate,
-                                                              &frameTime,
-                                                              &frameStopDate,
-                                                              &lblStopDateCheck,
-                                                              &lblStartValidate,
-                                                              &lblStopValidate,
-                                                              &frameTimeDateDisplay,
-                                                              &lblStartHour,
-                                                              &lblStartMinute,
-                                                              &lblStartSecond,
-                                                              &lblStopHour,
-                                                              &lblStopMinute,
-                                                              &lblStopSecond,
-                                                              &frameDateError,
-                                                              &frameDatabaseError,
-                                                              &chkMoreData,
-                                                              &chkSameStation,
-                                                              &chkSameVisit,
-                                                              &chkSameActivity,
-                                                              &chkDataLogger,
-                                                              &chkLoggerConvert,
-                                                              &lstStaVisit,
-                                                              &frameDataLogger,
-                                                              &lstAdlIsNumber,
-                                                              &lstOpprdIsNumber,
-                                                              &lblAdlIsNumber})
-        c->setVisible(false);
+    setShown({&lblTripNumber,
+              &MSHFlexStation,
+              &frameNoStations,
+              &lblStationIsNumber,
+              &lblVisit,
+              &txtVisitNumber,
+              &lblVisitNumber,
+              &cmdVisitCheck,
+              &MSHFlexVisit,
+              &frameVisit,
+              &cmdKavNext,
+              &frameChangeDate,
+              &frameQuit,
+              &frameLocation,
+              &txtALP,
+              &lblSequence,
+              &MSHFlexWell,
+              &MSHFlexPipe,
+              &frameDate,
+              &frameTime,
+              &frameStopDate,
+              &lblStopDateCheck,
+              &lblStartValidate,
+              &lblStopValidate,
+              &frameTimeDateDisplay,
+              &lblStartHour,
+              &lblStartMinute,
+              &lblStartSecond,
+              &lblStopHour,
+              &lblStopMinute,
+              &lblStopSecond,
+              &frameDateError,
+              &frameDatabaseError,
+              &chkMoreData,
+              &chkSameStation,
+              &chkSameVisit,
+              &chkSameActivity,
+              &chkDataLogger,
+              &chkLoggerConvert,
+              &lstStaVisit,
+              &frameDataLogger,
+              &lstAdlIsNumber,
+              &lstOpprdIsNumber,
+              &lblAdlIsNumber},
+             false);
     cmdVisitCheck.setEnabled(false);
     cmdAlpNext.setEnabled(false);
     optStopTime.setEnabled(false);
@@ -110,6 +113,7 @@ frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Sta
     mnuFileInfo.Click = [this] { showFileInfo(this->program); };
     mnuHelp.Click = [this] { openHelp(this->program); };
     Image1.setPicture("tile", 96, 96);
+    setBackground(Image1);
     cmdNo.Click = [this] { cmdNo_Click(); };
     cmdYes.Click = [this] { cmdYes_Click(); };
     cmdDatabaseErrorOK.Click = [this] { cmdDatabaseErrorOK_Click(); };
@@ -137,19 +141,96 @@ bool frmStart::kavMode()
     return program.frmLogon().chkKav.value() == 1;
 }
 
-// The data source and the logon's credentials, as every query of this screen uses them.
-void frmStart::connect(ui::DataControl& data)
+bool frmStart::runOrReport(ui::DataControl& data, const std::string& sql,
+                           std::vector<std::string> params)
 {
-    data.setConnectionString("halven");
-    data.setUserName(program.frmLogon().txtOracleID.text());
-    data.setPassword(program.frmLogon().txtOraclePassWord.text());
+    if (auto failure = runQuery(program, data, sql, std::move(params))) {
+        setBusy(false);
+        lblDatabaseError.setCaption(*failure);
+        frameDatabaseError.setVisible(true);
+        return false;
+    }
+    return true;
 }
 
-void frmStart::showDatabaseError(const std::exception& e)
+// ---- what other screens ask of this screen
+
+void frmStart::clearVisitTimes()
 {
-    setBusy(false);
-    lblDatabaseError.setCaption(std::string("The database could not be read: ") + e.what());
-    frameDatabaseError.setVisible(true);
+    // The boxes first: their own handling composes the parts emptied after them.
+    for (ui::TextBox* t : {&txtStartHour, &txtStartMinute, &txtStopHour, &txtStopMinute})
+        t->setText("");
+    for (ui::Label* l : {&lblStartDate, &lblStartTime, &lblStartTimeZone, &lblStopDate,
+                         &lblStopTime, &lblStopTimeZone}) {
+        l->setCaption("");
+        l->setVisible(false);
+    }
+    setShown({&lblStartDateCaption, &lblStartTimeCaption, &lblStartTimeZoneCaption,
+              &lblStopDateCaption, &lblStopTimeCaption, &lblStopTimeZoneCaption},
+             false);
+    for (ui::Label* l : {&lblStartHour, &lblStartMinute, &lblStartSecond, &lblStopHour,
+                         &lblStopMinute, &lblStopSecond})
+        l->setCaption("");
+    // A new entry starts from the start hour: the stop boxes and the zone lists wait for it.
+    setShown({&lstStartTimeZone, &lstStopTimeZone, &txtStopHour, &txtStopMinute}, false);
+    setShown({&lblStopHourLabel, &lblStopMinuteLabel, &txtStartHour, &txtStartMinute, &lblHourLabel,
+              &lblMinuteLabel});
+    // Dates of an earlier visit take no part in this visit's order check.
+    lblStartValidate.setCaption("");
+    lblStopValidate.setCaption("");
+}
+
+void frmStart::clearTripAndVisit()
+{
+    setCaption("Project And Station Selection");
+    lstOpprdIsNumber.clear();
+    optChangeDateYes.setValue(false);
+    optChangeDateNo.setValue(false);
+    setShown({&frameChangeDate, &frameTime, &frameStopDate, &frameTimeDateDisplay, &frameVisit},
+             false);
+    txtVisitNumber.setText("");
+    txtVisitNumber.setVisible(false);
+    lblVisit.setVisible(false);
+    for (ui::Label* l :
+         {&lblTripSelect, &lblTripSelectName, &lblStationIDSelect, &lblStationIdSelectName})
+        l->setCaption("");
+    lblStationIDSelect.setVisible(false);
+    lblStationIdSelectName.setVisible(false);
+    MSHFlexStation.setVisible(false);
+    for (ui::Label* l : {&lblTripStartDate, &lblTripStartDateDisplay, &lblTripStartTimeDisplay,
+                         &lblTripStopDateDisplay, &lblTripStopTimeDisplay})
+        l->setCaption("");
+    lblStation.setVisible(false);
+    clearVisitTimes();
+    lblVisitNumber.setVisible(false);
+}
+
+void frmStart::showTrip(const std::string& id, const std::string& name,
+                        const std::string& startDate)
+{
+    lblTripSelect.setVisible(true);
+    lblTripSelect.setCaption(id);
+    lblTripSelectName.setCaption(name);
+    lblTripStartDate.setCaption(startDate);
+}
+
+void frmStart::openForTrip()
+{
+    setShown({&frameNoStations, &frameTime, &frameStopDate, &frameVisit, &frameTimeDateDisplay,
+              &frameLocation, &lblVisit, &frameChangeDate},
+             false);
+    program.frmSampleOptions().lblLocation.setCaption("");
+    // No station is picked yet: its captions wait for the pick, the visit check and the way on
+    // for a station.
+    cmdSave.setEnabled(false);
+    lblStationIsNumber.setCaption("");
+    lblStationIDSelect.setCaption("");
+    setShown({&lblStation, &lblStationIDSelect, &lblStationIdSelectName});
+    cmdVisitCheck.setEnabled(false);
+    clearVisitTimes();
+    MSHFlexProjects.setVisible(true);
+    show();
+    frameStart.setVisible(true);
 }
 
 void frmStart::cmdDatabaseErrorOK_Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "context/Screen.h"
 
@@ -8,6 +9,9 @@ namespace rl {
 
 // The station visit: project, station, visit number, additional location point, and the
 // visit's arrival and departure, then on to the activity screen.
+// Handlers: frmStart.cpp (set-up, queries, what other screens ask), frmStart_station.cpp
+// (project and station), frmStart_visit.cpp (visit number), frmStart_location.cpp (location
+// point), frmStart_dates.cpp (arrival and departure), frmStart_save.cpp (leaving the screen).
 class frmStart : public Screen {
 public:
     explicit frmStart(Program& program);
@@ -211,31 +215,42 @@ public:
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
     ui::Image Image1{*this, "Image1"};
 
+    // ---- what other screens ask of this screen
+    // Empties the visit's arrival and departure: dates, times, zones, their hour, minute and
+    // second parts and the hour and minute boxes; the shown values and their captions hidden.
+    void clearVisitTimes();
+    // Forgets the trip, station and visit shown: a newly picked organization starts afresh.
+    void clearTripAndVisit();
+    // Shows the trip the visits are for: ID, name and start date.
+    void showTrip(const std::string& id, const std::string& name, const std::string& startDate);
+    // Opens this screen for a trip's first visit: later frames hidden, the location point and
+    // the station forgotten, the station captions waiting for a pick, the visit's times emptied
+    // and the project grid offered.
+    void openForTrip();
+
 protected:
     void Form_Load() override;
 
 private:
-    // project and station (frmStartStation.cpp)
+    // project and station (frmStart_station.cpp)
     void MSHFlexProjects_Click();
     void lstProjects_Click();
     void MSHFlexStation_Click();
-    void connect(ui::DataControl& data);
     bool runStationQuery();
 
-    // visit number (frmStartVisit.cpp)
+    // visit number (frmStart_visit.cpp)
     void txtVisitNumber_Change();
     void txtVisitNumber_Click();
     void cmdVisitCheck_Click();
-    void resetVisitTimes();
 
-    // location point (frmStartLocation.cpp)
+    // location point (frmStart_location.cpp)
     void MSHFlexALP_Click();
     void cmdAlpNext_Click();
     void cmdALPSkip_Click();
     bool lookUpPointId(ui::DataControl& data, ui::BoundGrid& grid, const std::string& sql);
     bool loadLocationPoints();
 
-    // dates and times (frmStartDates.cpp)
+    // dates and times (frmStart_dates.cpp)
     void optStartDate_Click();
     void optStopDate_Click();
     void VisitStartCalendar_Click();
@@ -258,7 +273,7 @@ private:
     void checkDateOrder();
     void showCalendarOn(const std::string& dateField);
 
-    // leaving the screen (frmStartSave.cpp)
+    // leaving the screen (frmStart_save.cpp)
     void cmdSave_Click();
     void cmdKavNext_Click();
     void mnuQuit_Click();
@@ -267,7 +282,10 @@ private:
 
     bool batchMode();
     bool kavMode();
-    void showDatabaseError(const std::exception& e);
+    // Runs a query of this screen into a data control; false (with the message shown) when the
+    // database fails.
+    bool runOrReport(ui::DataControl& data, const std::string& sql,
+                     std::vector<std::string> params = {});
     void cmdDatabaseErrorOK_Click();
 
     // Location points the last station pick found (0 after a failed lookup).

@@ -6,58 +6,44 @@
 #include <string>
 #include <vector>
 
-#include "base/QueryRunner.h"
 #include "context/AllScreens.h"
+#include "support/FakeDatabase.h"
 #include "support/TestProgram.h"
 
 namespace test {
 
-// HALVEN as far as these screens ask it: answers by matching the SQL, rows padded like CHAR
-// columns (organization and project IDs 8 characters), and every query it was asked kept.
-class FakeHalven : public base::QueryRunner {
-public:
-    struct Call {
-        base::Connection connection;
-        std::string sql;
-        std::vector<std::string> params;
-    };
-
-    void testLogon(const base::Connection&) override {}
-    base::ResultSet select(const base::Connection& c, const std::string& sql,
-                           const std::vector<std::string>& params) override
-    {
-        calls.push_back({c, sql, params});
-        if (failing)
-            throw base::DatabaseError("08001", "Unable to connect to data source");
-        base::ResultSet rs;
-        if (sql.find("FROM tsrtpa, tsmproj, tsmpsa") != std::string::npos) {
-            rs.columns = {"tsmproj_is_number",  "identification_cd", "name",
-                          "tsmproj_org_id",     "tsrtrip_is_number", "tsmproj_is_number",
-                          "tsmproj_org_id",     "tsmproj_org_id",    "tsmproj_is_number",
-                          "tsmstatn_is_number", "tsmstatn_org_id"};
-            for (const auto& p : projects)
-                rs.rows.push_back({p[0], p[1], p[2], "ORG1    ", "101", p[0], "ORG1    ",
-                                   "ORG1    ", p[0], "202", "ORG1    "});
-        } else if (sql.find("FROM tsrmatrx") != std::string::npos) {
-            rs.columns = {"name"};
-            for (const auto& m : matrices)
-                rs.rows.push_back({m});
-        }
-        return rs;
-    }
-
+// HALVEN as far as these screens ask it: rows padded like CHAR columns (organization and
+// project IDs 8 characters); a failure is a connection that cannot be made.
+inline void answerActivityQueries(FakeDatabase& db)
+{
+    db.failure = base::DatabaseError("08001", "Unable to connect to data source");
     // is_number, identification_cd (CHAR 8), name
-    std::vector<std::vector<std::string>> projects = {{"11", "LAKE01  ", "Lake Survey"},
-                                                      {"12", "RIVER2  ", "River Trend Network"}};
-    std::vector<std::string> matrices = {"Bottom Sediment", "Surface Water"};
-    bool failing = false;
-    std::vector<Call> calls;
-};
+    db.on("FROM tsrtpa, tsmproj, tsmpsa", [](const FakeDatabase::Params&) {
+        static const std::vector<std::vector<std::string>> projects = {
+            {"11", "LAKE01  ", "Lake Survey"}, {"12", "RIVER2  ", "River Trend Network"}};
+        base::ResultSet rs{
+            {"tsmproj_is_number", "identification_cd", "name", "tsmproj_org_id",
+             "tsrtrip_is_number", "tsmproj_is_number", "tsmproj_org_id", "tsmproj_org_id",
+             "tsmproj_is_number", "tsmstatn_is_number", "tsmstatn_org_id"},
+            {}};
+        for (const auto& p : projects)
+            rs.rows.push_back({p[0], p[1], p[2], "ORG1    ", "101", p[0], "ORG1    ", "ORG1    ",
+                               p[0], "202", "ORG1    "});
+        return rs;
+    });
+    db.on("FROM tsrmatrx", [](const FakeDatabase::Params&) {
+        return base::ResultSet{{"name"}, {row({"Bottom Sediment"}), row({"Surface Water"})}};
+    });
+}
 
 // A connected batch file for an existing trip, up to the activity screen.
 class ActivityTest : public ::testing::Test {
 protected:
-    ActivityTest() { restart(); }
+    ActivityTest()
+    {
+        answerActivityQueries(db);
+        restart();
+    }
 
     // A fresh program at the activity screen of a visit.
     void restart()
@@ -118,7 +104,7 @@ protected:
         user().click(act().cmdActDateTimeNext);
     }
 
-    FakeHalven db;
+    FakeDatabase db;
     std::unique_ptr<TestProgram> tp;
 };
 

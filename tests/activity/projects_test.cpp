@@ -12,8 +12,8 @@ TEST_F(ActivityTest, AnExistingTripOffersItsProjectsAtTheStation)
     ASSERT_TRUE(prj().visible());
     ASSERT_EQ(db.calls.size(), 1u);
     const auto& call = db.calls[0];
-    EXPECT_EQ(call.params, (Items{"ORG1", "ORG1", "ORG1", "101", "202"}))
-        << "bound, organization in upper case";
+    EXPECT_EQ(call.params, (Items{"ORG1    ", "ORG1    ", "ORG1    ", "101", "202"}))
+        << "bound, organization in upper case as its CHAR column holds it";
     EXPECT_EQ(call.sql.find("ORG1"), std::string::npos) << "no value pasted into the SQL";
     EXPECT_EQ(call.connection.connect, "DSN=halven");
     EXPECT_EQ(call.connection.user, "fieldbio");
@@ -133,7 +133,7 @@ TEST_F(ActivityTest, StandAloneNeedsOnlyTheQcAnswer)
 
 TEST_F(ActivityTest, AFailedQueryIsShownAndNothingIsLost)
 {
-    db.failing = true;
+    db.failSelects = true;
     toProjects("A1", false, "Routine Msr/Obs", "Water");
     EXPECT_TRUE(prj().visible());
     EXPECT_TRUE(prj().frameDatabaseError.seen());
@@ -145,7 +145,7 @@ TEST_F(ActivityTest, AFailedQueryIsShownAndNothingIsLost)
 
     user().click(prj().cmdDatabaseErrorOK);
     user().click(prj().cmdGoBack);
-    db.failing = false;
+    db.failSelects = false;
     user().click(act().cmdActDateTimeNext);
     EXPECT_FALSE(prj().frameDatabaseError.seen());
     EXPECT_EQ(prj().lstProjects.listCount(), 2);

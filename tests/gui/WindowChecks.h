@@ -6,6 +6,10 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
+#include <QTableWidget>
 #include <QWidget>
 #include <vector>
 
@@ -35,6 +39,47 @@ inline void expectTidy(QWidget* container, const QString& where)
     for (QWidget* w : shown)
         if (qobject_cast<QGroupBox*>(w))
             expectTidy(w, where + "/" + w->objectName());
+}
+
+// The window fits the 1280 by 1024 screen the program is used on and shows all it holds
+// without scrolling.
+inline void expectFitsTheScreen(QMainWindow* window, const QString& where)
+{
+    const QSize frame = window->frameGeometry().size();
+    EXPECT_LE(frame.width(), 1280) << where.toStdString();
+    EXPECT_LE(frame.height(), 1024) << where.toStdString();
+    if (auto* scroll = qobject_cast<QScrollArea*>(window->centralWidget())) {
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible())
+            << where.toStdString() << " scrolls down: " << scroll->widget()->height() << " in "
+            << scroll->viewport()->height();
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
+            << where.toStdString() << " scrolls across";
+    }
+}
+
+// Every cell of the shown grids is wide enough for its whole text.
+inline void expectWholeCells(QWidget* window, const QString& where)
+{
+    for (QTableWidget* t : window->findChildren<QTableWidget*>()) {
+        if (!t->isVisible())
+            continue;
+        QStyleOptionViewItem option;
+        option.initFrom(t->viewport());
+        option.font = t->font();
+        option.widget = t;
+        for (int c = 0; c < t->columnCount(); ++c) {
+            if (t->isColumnHidden(c))
+                continue;
+            for (int r = 0; r < t->rowCount(); ++r) {
+                const QModelIndex at = t->model()->index(r, c);
+                const int need = t->itemDelegateForIndex(at)->sizeHint(option, at).width() +
+                                 (t->showGrid() ? 1 : 0);
+                EXPECT_LE(need, t->columnWidth(c))
+                    << where.toStdString() << "/" << t->objectName().toStdString() << " cuts \""
+                    << at.data().toString().toStdString() << "\"";
+            }
+        }
+    }
 }
 
 // The whole window as a picture, grown first to show all its content (the test screen is small).

@@ -9,8 +9,12 @@ int main(int argc, char** argv)
     // Listing the tests needs no windows; running them needs no display either.
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Drawn offscreen on a screen of the size the program is used on, so that a window too big
+    // for it shows.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM",
+                "offscreen:configfile=" REEDLARK_SOURCE_DIR "/tests/gui/screen-1280x1024.json");
     // The offscreen platform says so each time a window is raised or sized; that is no news here.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
         if (!msg.startsWith("This plugin does not support"))

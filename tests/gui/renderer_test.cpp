@@ -35,7 +35,10 @@ namespace {
 // A screen with a control of each kind, frames nested two deep, a menu with a submenu and
 // a grid; every event is written to the log.
 struct TestScreen : ui::Form {
-    explicit TestScreen(ui::Environment& env) : ui::Form(env, "frmTest", "Test Screen") {}
+    explicit TestScreen(ui::Environment& env) : ui::Form(env, "frmTest", "Test Screen")
+    {
+        setBackground(imgTile);
+    }
 
     ui::Menu mnuFiles{*this, "mnuFiles", nullptr, "Files"};
     ui::Menu mnuNew{*this, "mnuNew", &mnuFiles, "New"};
@@ -43,7 +46,7 @@ struct TestScreen : ui::Form {
     ui::Menu mnuSetup{*this, "mnuSetup", nullptr, "Set Up"};
     ui::Menu mnuLists{*this, "mnuLists", &mnuSetup, "Reference Files"};
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};
-    ui::Image Image1{*this, "Image1"};
+    ui::Image imgTile{*this, "imgTile"};
 
     ui::Frame framePage{*this, "framePage", nullptr, "Logon"};
     ui::Label lblName{*this, "lblName", &framePage, "User Name"};
@@ -401,6 +404,23 @@ TEST_F(Renderer, GridClicksAndKeysGoToTheGrid)
     EXPECT_EQ(table->item(1, 2)->background().color(), QColor(255, 0, 0));
 }
 
+TEST_F(Renderer, GridColumnsShowTheirValuesWhole)
+{
+    auto* table = widget<QTableWidget>(screen.grdResults);
+    const QString longest(200, 'W');
+    screen.grdResults.setTextMatrix(1, 0, "RB-RIV-002");  // a column of 300 twips
+    screen.grdResults.setTextMatrix(2, 2, longest.toStdString());
+    renderer.sync();
+    EXPECT_GT(table->columnWidth(0), table->fontMetrics().horizontalAdvance("RB-RIV-002"));
+    EXPECT_EQ(table->item(1, 0)->toolTip(), "");
+    EXPECT_EQ(table->columnWidth(1), 100);  // wide enough already: the screen's width stays
+    EXPECT_TRUE(table->isColumnHidden(3));
+    // A value too long for any column is cut, and shown whole as the cell's tooltip.
+    EXPECT_LT(table->columnWidth(2), table->fontMetrics().horizontalAdvance(longest));
+    EXPECT_EQ(table->item(2, 2)->toolTip(), longest);
+    EXPECT_EQ(table->item(0, 2)->toolTip(), "");
+}
+
 TEST_F(Renderer, MenusFollowTheModelAndFireOnOpening)
 {
     QAction* setup = window->actionFor(screen.mnuSetup);
@@ -562,7 +582,7 @@ TEST(PlacedLayout, PositionsInTwipsAreHonoured)
     EXPECT_EQ(w->widgetFor(s.txt)->pos(), QPoint(20, 20));
 }
 
-TEST(Tiling, Image1IsTiledOverTheBackground)
+TEST(Tiling, TheScreensBackgroundPictureIsTiled)
 {
     test::TempDir dir;
     QImage picture(12, 12, QImage::Format_RGB32);
@@ -576,17 +596,24 @@ TEST(Tiling, Image1IsTiledOverTheBackground)
     gui::FormWindow* w = renderer.attach(s);
     renderer.sync();
     EXPECT_TRUE(w->surface()->tile().isNull());
-    EXPECT_EQ(w->widgetFor(s.Image1), nullptr);  // the tile source is not a control to see
+    EXPECT_EQ(w->widgetFor(s.imgTile), nullptr);  // the tile source is not a control to see
 
     // Found whatever the letter case, in the program's own path form.
-    s.Image1.setPicture("c:\\reedlark\\reeds.png", 24, 24);
+    s.imgTile.setPicture("c:\\reedlark\\reeds.png", 24, 24);
     renderer.sync();
     EXPECT_EQ(w->surface()->tile().size(), QSize(24, 24));
     // Washed out: lighter than the picture itself.
     EXPECT_GT(QColor(w->surface()->tile().toImage().pixel(5, 5)).lightness(),
               QColor(Qt::darkGreen).lightness() + 100);
+    // It shows in the window's margin; text stands on a plain panel.
+    QApplication::processEvents();
+    const QImage shot = w->surface()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(2, 2)), QColor(w->surface()->tile().toImage().pixel(2, 2)));
+    const QRect label = w->widgetFor(s.lblKind)->geometry();
+    EXPECT_EQ(QColor(shot.pixel(label.left() - 3, label.center().y())),
+              w->surface()->palette().color(QPalette::Window));
 
-    s.Image1.setPicture("nowhere.bmp", 96, 96);
+    s.imgTile.setPicture("nowhere.bmp", 96, 96);
     renderer.sync();
     EXPECT_EQ(w->surface()->tile().size(), QSize(96, 96));
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDir>
+#include <map>
 
+#include "WindowChecks.h"
 #include "base/Text.h"
 #include "context/AllScreens.h"
 #include "gui/FormWindow.h"
@@ -28,11 +31,26 @@ protected:
         gui::FormWindow* w = renderer.window(form);
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(w->isVisible()) << name;
+        QApplication::processEvents();
+        guitest::expectFitsTheScreen(w, name);
+        guitest::expectWholeCells(w, name);
         QDir().mkpath(dir);
         EXPECT_TRUE(w->grab().toImage().save(dir + "/road-" + name + ".png"));
     }
-    // Logon, Files > New > Batch Format, a name and "Next =>" to the organizations.
-    void newBatchFile(const std::string& name)
+    // Where every control of the screen is drawn in its window, while shown.
+    std::map<const ui::Control*, QPoint> places(ui::Form& form)
+    {
+        renderer.sync();
+        QApplication::processEvents();
+        gui::FormWindow* w = renderer.window(form);
+        std::map<const ui::Control*, QPoint> at;
+        for (const ui::Control* c : form.controls())
+            if (QWidget* widget = w->widgetFor(*c); widget && widget->isVisible())
+                at[c] = widget->mapTo(w, QPoint(0, 0));
+        return at;
+    }
+    // Logon and Files > New > Batch Format.
+    void logOnForANewFile()
     {
         t.program.start();
         u.click(logon.chkHalvenConnect);
@@ -41,6 +59,11 @@ protected:
         u.type(logon.txtOraclePassWord, db->password());
         u.click(logon.cmdUIDok);
         u.openMenu(logon.mnuNewBatch);
+    }
+    // Logon, Files > New > Batch Format, a name and "Next =>" to the organizations.
+    void newBatchFile(const std::string& name)
+    {
+        logOnForANewFile();
         u.type(logon.txtNewFile, name);
         u.click(logon.cmdAccept);
         u.click(logon.cmdFormatNext);
@@ -84,6 +107,7 @@ TEST_F(RoadPictures, ConnectedBatchFileScreensAreDrawnWithTheirData)
     u.pick(act.lstMedium, "Water");
     shoot(act, "5-activity");
     u.click(act.cmdOK);
+    shoot(act, "5b-activity-date");
     u.pickDate(act.calActivity, base::Date{2024, 4, 16});
     u.click(act.cmdActDateTimeNext);
     shoot(t.program.frmProject(), "6-projects");
@@ -151,6 +175,24 @@ TEST_F(RoadPictures, SampleScreensAreDrawnWithTheirPages)
     auto& bio = t.program.frmBiological();
     u.pick(bio.lstTrawlStart, "SAMPLING");
     shoot(bio, "s6-trawl");
+}
+
+// The format page appears beside the new-file page without moving what the person was using.
+TEST_F(RoadPictures, ControlsStayInPlaceWhenThePageAfterAcceptAppears)
+{
+    logOnForANewFile();
+    u.type(logon.txtNewFile, "steady");
+    const auto before = places(logon);
+    shoot(logon, "f1-new-file");
+    u.click(logon.cmdAccept);
+    ASSERT_TRUE(logon.FrameSaveFormat.seen());
+    const auto after = places(logon);
+    shoot(logon, "f2-file-format");
+    for (const auto& [control, at] : before) {
+        if (after.count(control)) {
+            EXPECT_EQ(after.at(control), at) << control->name() << " moved";
+        }
+    }
 }
 
 TEST_F(RoadPictures, NewTripScreenPagesAreDrawn)

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QListWidget>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTest>
 
+#include "WindowChecks.h"
 #include "base/Text.h"
 #include "context/AllScreens.h"
 #include "gui/FormWindow.h"
@@ -25,6 +27,13 @@ public:
         gui::FormWindow* w = m_renderer.window(c.form());
         EXPECT_NE(w, nullptr) << c.form().name();
         EXPECT_TRUE(w && w->isVisible()) << c.form().name() << " is not shown";
+        // Every window met on the way fits the screen and shows its values whole.
+        if (w && w->isVisible()) {
+            QApplication::processEvents();
+            const QString where = QString::fromStdString(c.form().name() + " at " + c.name());
+            guitest::expectFitsTheScreen(w, where);
+            guitest::expectWholeCells(w, where);
+        }
         return *w;
     }
     QWidget* widget(const ui::Control& c)
@@ -116,7 +125,14 @@ protected:
     // Logon and Files > New > Batch Format, as a person does them in the start window.
     void logOnForANewBatchFile()
     {
+        // What the click shows does not move the box under the pointer.
+        auto connectAt = [this] {
+            QWidget* box = hand.widget(logon.chkHalvenConnect);
+            return box->mapTo(box->window(), QPoint());
+        };
+        const QPoint before = connectAt();
         hand.click(logon.chkHalvenConnect);
+        EXPECT_EQ(connectAt(), before);
         hand.click(logon.cmdHalvenContinue);
         hand.type(logon.txtOracleID, db->user());
         hand.type(logon.txtOraclePassWord, db->password());

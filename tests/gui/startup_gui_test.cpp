@@ -10,22 +10,14 @@
 #include "context/AllScreens.h"
 #include "gui/FormWindow.h"
 #include "gui/Renderer.h"
+#include "support/FakeDatabase.h"
 #include "support/TestProgram.h"
 
 namespace {
 
 // A database that takes one logon.
-struct OneLogon : base::QueryRunner {
-    void testLogon(const base::Connection& c) override
-    {
-        if (c.user != "ranger" || c.password != "pw")
-            throw base::DatabaseError("28000", "invalid authorization");
-    }
-    base::ResultSet select(const base::Connection&, const std::string&,
-                           const std::vector<std::string>&) override
-    {
-        return {};
-    }
+struct OneLogon : test::FakeDatabase {
+    OneLogon() { account = base::Connection{"halven", "ranger", "pw"}; }
 };
 
 void clickOn(QWidget* w)

@@ -4,10 +4,9 @@
 
 #include <string>
 
-#include "FakeHalven.h"
+#include "StartupRows.h"
 #include "base/Text.h"
 #include "context/AllScreens.h"
-#include "startup/Services.h"
 #include "support/TestProgram.h"
 
 namespace test {
@@ -15,7 +14,9 @@ namespace test {
 // A program on a fresh root with the fake database, driven from its first screen.
 class StartupFixture : public ::testing::Test {
 protected:
-    FakeHalven db;
+    StartupFixture() { answerStartupQueries(db); }
+
+    FakeDatabase db;
     TestProgram tp{Options{.db = &db}};
     ui::User& user = tp.user;
 

@@ -78,9 +78,9 @@ TEST_F(AddToFile, ABatchFileLosesItsEndMarksAndTheTripContinuesOnTheVisitScreen)
     EXPECT_FALSE(s.cmdVisitCheck.enabled());
 
     // The trip's projects, asked with the values read back from the file.
-    EXPECT_EQ(db.params.back(), (std::vector<std::string>{"21NC01", "21NC01", "301"}));
-    EXPECT_EQ(db.sqls.back().find('\''), std::string::npos);
-    EXPECT_EQ(db.connections.back().user, "ranger");
+    EXPECT_EQ(db.calls.back().params, (std::vector<std::string>{"21NC01", "21NC01", "301"}));
+    EXPECT_EQ(db.calls.back().sql.find('\''), std::string::npos);
+    EXPECT_EQ(db.calls.back().connection.user, "ranger");
     auto& grid = s.MSHFlexProjects;
     EXPECT_TRUE(grid.seen());
     ASSERT_EQ(grid.rows(), 2);

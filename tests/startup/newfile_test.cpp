@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "StartupFixture.h"
+#include "common/HelpAndFileInfo.h"
 
 namespace fs = std::filesystem;
 
@@ -61,8 +62,8 @@ TEST_P(NewFileFormats, AcceptCreatesTheEmptyFileAndNextOpensTheOrganizations)
     EXPECT_EQ(grid.textMatrix(2, 0), "31ISWC  ");
     EXPECT_EQ(grid.colWidth(0), 1300);
     EXPECT_EQ(grid.colWidth(1), 4000);
-    EXPECT_EQ(db.params.back(), (std::vector<std::string>{"ZZZZZZZZ", "ZZZZZZZZ"}));
-    EXPECT_EQ(db.connections.back().password, "s3cret;pw");
+    EXPECT_EQ(db.calls.back().params, (std::vector<std::string>{"ZZZZZZZZ", "ZZZZZZZZ"}));
+    EXPECT_EQ(db.calls.back().connection.password, "s3cret;pw");
 
     // File Info shows the same.
     rl::showFileInfo(tp.program);

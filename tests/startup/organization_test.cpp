@@ -67,9 +67,9 @@ TEST_F(Organization, AKavPickLeadsStraightToTheVisitScreenWithAllTheOrganization
     EXPECT_FALSE(f.visible());
     EXPECT_TRUE(start().visible());
     EXPECT_TRUE(start().frameStart.seen());
-    EXPECT_EQ(db.connections.back().connect, "halven");
-    EXPECT_EQ(db.connections.back().user, "ranger");
-    EXPECT_EQ(db.params.back(), std::vector<std::string>{"21NC01  "});
+    EXPECT_EQ(db.calls.back().connection.connect, "DSN=halven");
+    EXPECT_EQ(db.calls.back().connection.user, "ranger");
+    EXPECT_EQ(db.calls.back().params, std::vector<std::string>{"21NC01  "});
     auto& grid = start().MSHFlexProjects;
     EXPECT_TRUE(grid.seen());
     ASSERT_EQ(grid.rows(), 2);

@@ -185,7 +185,7 @@ TEST_F(Logon, AFailedTestDisablesTheMenusAfterAnEarlierSuccess)
     auto& f = logon();
     // No step offers the page again once logged on; the rule still holds for the handler.
     f.frameOracleLogon.setVisible(true);
-    db.password = "changed";
+    db.account->password = "changed";
     user.click(f.cmdUIDok);
     EXPECT_TRUE(f.frameTryAgain.seen());
     for (ui::Menu* m : {&f.mnuFiles, &f.mnuEdit, &f.mnuSetup})
@@ -239,8 +239,8 @@ TEST_F(Menus, SetUpOpensTheExportScreenOnItsOrganizationStep)
     EXPECT_FALSE(exp.optSpecies.value());
     EXPECT_EQ(exp.lstCreatedFiles.listCount(), 0);
     EXPECT_FALSE(exp.cmdContinue.enabled());
-    EXPECT_EQ(db.connections.back().connect, "DSN=halven");
-    EXPECT_EQ(db.connections.back().user, "ranger");
+    EXPECT_EQ(db.calls.back().connection.connect, "DSN=halven");
+    EXPECT_EQ(db.calls.back().connection.user, "ranger");
     ASSERT_EQ(exp.MSHFlexOrganization.rows(), 3);
     for (int r = 0; r < 3; ++r)
         EXPECT_NE(exp.MSHFlexOrganization.textMatrix(r, 0), "ZZZZZZZZ");

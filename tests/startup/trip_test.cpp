@@ -1,5 +1,5 @@
 #include "StartupFixture.h"
-#include "startup/VisitHandOver.h"
+#include "startup/TripText.h"
 
 namespace test {
 namespace {
@@ -52,7 +52,7 @@ TEST_F(Trip, AnExistingTripIsListedPickedAndCarriedToTheVisitScreen)
     EXPECT_TRUE(f.FrameExistingTrip.seen());
     EXPECT_FALSE(f.frameNoTrip.visible());
     EXPECT_FALSE(f.cmdTripNext.enabled());
-    EXPECT_EQ(db.params.back(), std::vector<std::string>{"21NC01  "});
+    EXPECT_EQ(db.calls.back().params, std::vector<std::string>{"21NC01  "});
     auto& grid = f.MSHFlexExistingTrip;
     ASSERT_EQ(grid.rows(), 2);
     // As the database keeps them, unsorted.
@@ -76,6 +76,9 @@ TEST_F(Trip, AnExistingTripIsListedPickedAndCarriedToTheVisitScreen)
 
     s.lstProjects.addItem("OLDPROJ \t\tA project of another trip");
     s.lblStartDate.setCaption("06-01-2026");
+    // What an earlier visit left: the main page hidden on the way to its activity, its station.
+    s.frameStart.setVisible(false);
+    s.lblStationIsNumber.setCaption("501");
     user.click(f.cmdTripNext);
     EXPECT_FALSE(f.visible());
     EXPECT_TRUE(s.visible());
@@ -84,8 +87,8 @@ TEST_F(Trip, AnExistingTripIsListedPickedAndCarriedToTheVisitScreen)
     EXPECT_EQ(s.lblTripSelectName.caption(), "Summer lakes");
     EXPECT_EQ(s.lblTripNumber.caption(), "302");
     EXPECT_EQ(s.lblTripStartDate.caption(), "07-08-2024");
-    EXPECT_EQ(db.params.back(), (std::vector<std::string>{"21NC01  ", "21NC01  ", "302"}));
-    EXPECT_EQ(db.connections.back().connect, "DSN=halven");
+    EXPECT_EQ(db.calls.back().params, (std::vector<std::string>{"21NC01  ", "21NC01  ", "302"}));
+    EXPECT_EQ(db.calls.back().connection.connect, "DSN=halven");
     ASSERT_EQ(s.MSHFlexProjects.rows(), 1);
     EXPECT_EQ(s.MSHFlexProjects.textMatrix(0, 0), "LAKES   ");
     EXPECT_TRUE(s.MSHFlexProjects.seen());
@@ -94,6 +97,8 @@ TEST_F(Trip, AnExistingTripIsListedPickedAndCarriedToTheVisitScreen)
     EXPECT_EQ(s.lblStartDate.caption(), "");
     EXPECT_FALSE(s.txtVisitNumber.visible());
     EXPECT_TRUE(s.lblStationIDSelect.visible());
+    EXPECT_EQ(s.lblStationIsNumber.caption(), "");
+    EXPECT_FALSE(s.cmdSave.enabled());
 }
 
 TEST_F(Trip, AnOrganizationWithoutTripsSaysSoAndLeavesOnlyANewTrip)
@@ -133,10 +138,10 @@ TEST_F(Trip, BackForgetsThePickAndTheListIsAskedAfresh)
     EXPECT_FALSE(f.cmdOrgNext.enabled());
     EXPECT_FALSE(f.cmdTripAccept.enabled());
 
-    const std::size_t asked = db.sqls.size();
+    const std::size_t asked = db.calls.size();
     user.click(f.chkExistingTrip);
     user.click(f.cmdOrgNext);
-    EXPECT_EQ(db.sqls.size(), asked + 1);
+    EXPECT_EQ(db.calls.size(), asked + 1);
     EXPECT_FALSE(f.cmdTripNext.enabled());
 }
 
@@ -205,7 +210,7 @@ TEST_F(Trip, AnAcceptedNewTripIdOpensTheNewTripScreenWithTheOrganizationsProject
     EXPECT_TRUE(t.frameProject.seen());
     EXPECT_FALSE(t.frameDateTime.visible());
     EXPECT_FALSE(t.frameTripDescription.visible());
-    EXPECT_EQ(db.params.back(), std::vector<std::string>{"21NC01  "});
+    EXPECT_EQ(db.calls.back().params, std::vector<std::string>{"21NC01  "});
     EXPECT_EQ(t.lstTripProjects.items(), (std::vector<std::string>{"AMBIENT \t\tAmbient Network",
                                                                    "LAKES   \t\tLake Monitoring"}));
     EXPECT_EQ(t.lstSelectedTripProjects.listCount(), 0);
@@ -286,8 +291,8 @@ TEST_F(Trip, NextOnTheNewTripScreenLeadsToTheVisitScreenWithTheTrip)
     EXPECT_EQ(s.lblTripSelect.caption(), "Fall-26");
     EXPECT_EQ(s.lblTripSelectName.caption(), "Summer lakes");
     EXPECT_EQ(s.lblTripStartDate.caption(), "07-03-2026");
-    EXPECT_EQ(db.connections.back().connect, "halven");
-    EXPECT_EQ(db.params.back(), std::vector<std::string>{"21NC01  "});
+    EXPECT_EQ(db.calls.back().connection.connect, "DSN=halven");
+    EXPECT_EQ(db.calls.back().params, std::vector<std::string>{"21NC01  "});
     // Every project of the organization in the grid, the trip's own in the list.
     EXPECT_EQ(s.MSHFlexProjects.rows(), 2);
     EXPECT_TRUE(s.MSHFlexProjects.seen());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FakeDatabase.h"
 #include "ui/User.h"
 #include "ui/ui.h"
 
@@ -374,15 +375,11 @@ TEST_F(Controls, EnterPressesTheDefaultButton)
 }
 
 // A data source that returns fixed rows, for the bound controls.
-struct FixedRows : base::QueryRunner {
+struct FixedRows : test::FakeDatabase {
     base::ResultSet rows;
-    std::vector<std::string> lastParams;
-    void testLogon(const base::Connection&) override {}
-    base::ResultSet select(const base::Connection&, const std::string&,
-                           const std::vector<std::string>& params) override
+    FixedRows()
     {
-        lastParams = params;
-        return rows;
+        on("SELECT", [this](const Params&) { return rows; });
     }
 };
 
@@ -405,7 +402,7 @@ TEST(BoundControls, GridTakesDesignedColumnsByNameAndNullAsEmpty)
     EXPECT_EQ(grid.textMatrix(0, 0), "");  // empty before any refresh
     data.setRecordSource("SELECT ... WHERE x = ?", {"O'Brien"});
     data.refresh();
-    EXPECT_EQ(db.lastParams, (std::vector<std::string>{"O'Brien"}));
+    EXPECT_EQ(db.calls.back().params, (std::vector<std::string>{"O'Brien"}));
     EXPECT_EQ(grid.rows(), 2);
     EXPECT_EQ(grid.textMatrix(0, 0), "RB      ");
     EXPECT_EQ(grid.textMatrix(0, 1), "River Board");

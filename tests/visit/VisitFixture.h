@@ -8,79 +8,29 @@
 
 #include "activity/frmActivity.h"
 #include "activity/frmProject.h"
-#include "base/QueryRunner.h"
 #include "chargroups/frmResult.h"
 #include "results/frmDataEntry.h"
 #include "sample/frmSampleOptions.h"
 #include "startup/frmLogon.h"
+#include "support/FakeDatabase.h"
 #include "support/TestProgram.h"
 #include "visit/frmStart.h"
 
 namespace visittest {
 
-// A few HALVEN rows, CHAR columns blank-padded as the database sends them. Answers each
-// query by the table it reads; values must arrive bound, never pasted into the text.
-class FakeHalven : public base::QueryRunner {
-public:
-    struct Call {
-        base::Connection connection;
-        std::string sql;
-        std::vector<std::string> params;
+using test::FakeDatabase;
+using test::row;
+
+// A few HALVEN rows, CHAR columns blank-padded as the database sends them, answering each
+// query by the table it reads; any other query fails the test.
+inline void answerVisitQueries(FakeDatabase& db)
+{
+    using Params = FakeDatabase::Params;
+    db.unanswered = [](const FakeDatabase::Call& c) {
+        ADD_FAILURE() << "unexpected query: " << c.sql;
+        return base::ResultSet{};
     };
-
-    void testLogon(const base::Connection&) override {}
-
-    base::ResultSet select(const base::Connection& c, const std::string& sql,
-                           const std::vector<std::string>& params) override
-    {
-        calls.push_back({c, sql, params});
-        EXPECT_EQ(sql.find('\''), std::string::npos) << "a value pasted into: " << sql;
-        if (!failOn.empty() && sql.find(failOn) != std::string::npos)
-            throw base::DatabaseError("08S01", "Communication link failure");
-        if (has(sql, "FROM tsmpsa"))
-            return stations(params);
-        if (has(sql, "FROM tsmalp"))
-            return points(params);
-        if (has(sql, "FROM tsrstvst"))
-            return visits(params);
-        if (has(sql, "FROM tsmwell"))
-            return lookup("tsmwell", params, {{"77", "W-0077"}});
-        if (has(sql, "FROM tsmpipe"))
-            return lookup("tsmpipe", params, {{"88", "P-0088"}});
-        if (has(sql, "FROM tsmproj"))
-            return {{"identification_cd", "name"},
-                    {row({"PROJ1   ", "River Survey"}), row({"PROJ2   ", "Lake Survey"}),
-                     row({"PROJ3   ", "Empty Project"})}};
-        ADD_FAILURE() << "unexpected query: " << sql;
-        return {};
-    }
-
-    const Call* last(const std::string& table) const
-    {
-        for (auto it = calls.rbegin(); it != calls.rend(); ++it)
-            if (has(it->sql, "FROM " + table))
-                return &*it;
-        return nullptr;
-    }
-
-    std::vector<Call> calls;
-    std::string failOn;  // a query text holding this fails
-
-private:
-    static bool has(const std::string& s, const std::string& part)
-    {
-        return s.find(part) != std::string::npos;
-    }
-    static base::Row row(std::initializer_list<const char*> cells)
-    {
-        base::Row r;
-        for (const char* c : cells)
-            r.push_back(c ? base::Value(c) : base::Value());
-        return r;
-    }
-
-    base::ResultSet stations(const std::vector<std::string>& p)
-    {
+    db.on("FROM tsmpsa", [](const Params& p) {
         base::ResultSet rs{{"identification_cd", "name", "tsmstatn_is_number"}, {}};
         EXPECT_EQ(p.size(), 5u);
         if (p.size() != 5 || p[0] != "ORGA")
@@ -93,10 +43,8 @@ private:
             rs.rows.push_back(row({"STN-D          ", "Dune Marsh", "504"}));
         }
         return rs;
-    }
-
-    base::ResultSet points(const std::vector<std::string>& p)
-    {
+    });
+    db.on("FROM tsmalp", [](const Params& p) {
         base::ResultSet rs{{"type_code", "tsmstatn0is_number", "tsmstatn0org_id", "sequence_number",
                             "point_name", "tsmpipe_is_number", "tsmwell_is_number"},
                            {}};
@@ -118,10 +66,8 @@ private:
                 row({"SAMPLING            ", "502", "ORGA    ", "1", "Inlet", nullptr, nullptr}));
         }
         return rs;
-    }
-
-    base::ResultSet visits(const std::vector<std::string>& p)
-    {
+    });
+    db.on("FROM tsrstvst", [](const Params& p) {
         base::ResultSet rs{{"id_number"}, {}};
         if (p.size() != 2 || p[1] != "STN-A")
             return rs;
@@ -132,20 +78,24 @@ private:
             rs.rows.push_back(row({"5"}));
         }
         return rs;
-    }
-
-    base::ResultSet lookup(const std::string& table, const std::vector<std::string>& p,
-                           std::vector<std::pair<std::string, std::string>> ids)
-    {
-        base::ResultSet rs{{table + "_is_number", "id_number", table + "_org_id"}, {}};
-        if (p.size() != 2 || p[0] != "ORGA")
-            return rs;
-        for (const auto& [is, id] : ids)
-            if (p[1] == is)
+    });
+    // A well or pipe looked up by the organization and its internal number.
+    auto lookup = [](std::string table, std::string is, std::string id) {
+        return [=](const Params& p) {
+            base::ResultSet rs{{table + "_is_number", "id_number", table + "_org_id"}, {}};
+            if (p.size() == 2 && p[0] == "ORGA" && p[1] == is)
                 rs.rows.push_back(row({is.c_str(), id.c_str(), "ORGA    "}));
-        return rs;
-    }
-};
+            return rs;
+        };
+    };
+    db.on("FROM tsmwell", lookup("tsmwell", "77", "W-0077"));
+    db.on("FROM tsmpipe", lookup("tsmpipe", "88", "P-0088"));
+    db.on("FROM tsmproj", [](const Params&) {
+        return base::ResultSet{{"identification_cd", "name"},
+                               {row({"PROJ1   ", "River Survey"}), row({"PROJ2   ", "Lake Survey"}),
+                                row({"PROJ3   ", "Empty Project"})}};
+    });
+}
 
 // The visit screen as the logon, file, organization and trip steps leave it for an existing
 // trip TRIP01 of organization ORGA, batch file, connected.
@@ -153,6 +103,7 @@ class VisitScreen : public ::testing::Test {
 protected:
     VisitScreen() : tp(test::Options{true, &db, {2004, 9, 28}}), s(tp.program.frmStart())
     {
+        answerVisitQueries(db);
         std::filesystem::create_directories(tp.path("c:\\reedlark\\batchfile"));
         auto& logon = tp.program.frmLogon();
         logon.txtOracleID.setText("fieldbio");
@@ -204,7 +155,7 @@ protected:
                 s.lblStopDate.caption(),  s.lblStopTime.caption(),  s.lblStopTimeZone.caption()};
     }
 
-    FakeHalven db;
+    FakeDatabase db;
     test::TestProgram tp;
     rl::frmStart& s;
     ui::User& user = tp.user;

@@ -1,5 +1,5 @@
 #include "VisitFixture.h"
-#include "visit/TimeEntry.h"
+#include "common/TimeEntry.h"
 
 namespace visittest {
 
@@ -107,6 +107,34 @@ TEST_F(VisitDates, DepartureTimeAfterADepartureDate)
     user.click(s.optStopTime);
     user.type(s.txtStopHour, "9");
     EXPECT_EQ(s.lblStopTime.caption(), "0945");
+}
+
+// What the other screens ask when a new trip or organization starts: no part of the last
+// visit's times is left, seconds included, and no lone minute part is composed afterwards.
+TEST_F(VisitDates, ClearVisitTimesLeavesNoPartOfTheLastVisit)
+{
+    pickStart({2004, 9, 30});
+    user.click(s.optStartTime);
+    user.type(s.txtStartHour, "7");
+    user.type(s.txtStartMinute, "\b\b05");
+    user.pick(s.lstStartTimeZone, "AK  Alaska Standard Time");
+    pickStop({2004, 10, 1});
+    user.click(s.optStopTime);
+    user.type(s.txtStopHour, "16");
+    s.lblStartSecond.setCaption("30");
+    s.lblStopSecond.setCaption("15");
+
+    s.clearVisitTimes();
+
+    EXPECT_EQ(visitFields(), std::vector<std::string>(6, ""));
+    for (const ui::Label* l : {&s.lblStartHour, &s.lblStartMinute, &s.lblStartSecond,
+                               &s.lblStopHour, &s.lblStopMinute, &s.lblStopSecond})
+        EXPECT_EQ(l->caption(), "") << l->name();
+    for (const ui::TextBox* t :
+         {&s.txtStartHour, &s.txtStartMinute, &s.txtStopHour, &s.txtStopMinute})
+        EXPECT_EQ(t->text(), "") << t->name();
+    EXPECT_FALSE(s.lblStartTimeZoneCaption.visible());
+    EXPECT_FALSE(s.txtStopHour.visible());
 }
 
 TEST_F(VisitDates, ClearButtonsLeaveTimesEmpty)

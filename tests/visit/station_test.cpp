@@ -25,7 +25,7 @@ TEST_F(VisitScreen, ProjectPickInGridListsItsStationsWithBoundValues)
 
     const auto* q = db.last("tsmpsa");
     ASSERT_NE(q, nullptr);
-    EXPECT_EQ(q->connection.connect, "halven");
+    EXPECT_EQ(q->connection.connect, "DSN=halven");
     EXPECT_EQ(q->connection.user, "fieldbio");
     EXPECT_EQ(q->connection.password, "s3cret");
     EXPECT_EQ(q->params, (std::vector<std::string>{"ORGA", "ORGA", "ORGA", "ORGA", "PROJ1"}));

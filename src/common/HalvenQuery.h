@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/Data.h"
+
+namespace rl {
+
+class Program;
+
+// The data source every screen reads HALVEN through.
+inline constexpr const char* kHalvenSource = "DSN=halven";
+
+// Points a data control at HALVEN with the logon's user and password.
+void connectToHalven(Program& program, ui::DataControl& data);
+
+// Runs the bound query into the data control (connected as above). Returns the message of a
+// database failure, worded one way for every screen, which leaves the rows shown before; nothing
+// when the rows were read.
+std::optional<std::string> runQuery(Program& program, ui::DataControl& data, const std::string& sql,
+                                    std::vector<std::string> params = {});
+
+}  // namespace rl

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "base/QueryRunner.h"
+#include "platform/Platform.h"
+
+namespace rl {
+
+// Messages for a step that could not be done; never a password or connection string.
+std::string databaseMessage(const base::DatabaseError& e);
+std::string fileMessage(const platform::FileError& e);
+
+}  // namespace rl

@@ -1,0 +1,88 @@
+// The additional location point of the visit.
+#include "base/Text.h"
+#include "context/Program.h"
+#include "sample/frmSampleOptions.h"
+#include "startup/frmLogon.h"
+#include "visit/frmStart.h"
+
+namespace rl {
+
+namespace {
+
+const char* const kWellQuery =
+    "SELECT tsmwell_is_number, id_number, tsmwell_org_id FROM tsmwell "
+    "WHERE RTRIM(tsmwell_org_id) = ? AND tsmwell_is_number = CAST(? AS INTEGER)";
+
+const char* const kPipeQuery =
+    "SELECT tsmpipe_is_number, id_number, tsmpipe_org_id FROM tsmpipe "
+    "WHERE RTRIM(tsmpipe_org_id) = ? AND tsmpipe_is_number = CAST(? AS INTEGER)";
+
+bool isSequenceType(const std::string& type)
+{
+    return type == "TRANS SAMPLING" || type == "TRANSECT ORIGIN" || type == "GRID ORIGIN" ||
+           type == "BOUNDARY" || type == "SAMPLING";
+}
+
+}  // namespace
+
+void frmStart::MSHFlexALP_Click()
+{
+    const int row = MSHFlexALP.row();
+    txtALP.setText("");
+    const std::string type = MSHFlexALP.textMatrix(row, 0);
+    program.frmSampleOptions().lblLocation.setCaption(type);
+    lblALP.setCaption(base::trim(type));
+
+    if (isSequenceType(lblALP.caption())) {
+        const std::string sequence = base::trim(MSHFlexALP.textMatrix(row, 1));
+        txtALP.setText(sequence);
+        lblAlpPoint.setCaption(sequence);
+        lblSequence.setCaption(sequence);
+    }
+    if (lblALP.caption() == "WELL HEAD") {
+        txtALP.setText(base::trim(MSHFlexALP.textMatrix(row, 3)));
+        lblAlpPoint.setCaption(txtALP.text());
+        lblSequence.setCaption("");
+        lookUpPointId(AdodcWellhead, MSHFlexWell, kWellQuery);
+    }
+    if (lblALP.caption() == "END OF PIPE") {
+        txtALP.setText(base::trim(MSHFlexALP.textMatrix(row, 2)));
+        lblAlpPoint.setCaption(txtALP.text());
+        lblSequence.setCaption("");
+        lookUpPointId(AdodcPipe, MSHFlexPipe, kPipeQuery);
+    }
+    cmdAlpNext.setEnabled(true);
+}
+
+// The well's or pipe's ID number in place of its internal number; a point that the lookup
+// does not find keeps its internal number.
+bool frmStart::lookUpPointId(ui::DataControl& data, ui::BoundGrid& grid, const std::string& sql)
+{
+    if (txtALP.text().empty())
+        return false;
+    if (!runOrReport(data, sql, {program.frmLogon().organizationId(), base::trim(txtALP.text())}))
+        return false;
+    if (data.recordset().rows.empty())
+        return false;
+    lblAlpPoint.setCaption(base::trim(grid.textMatrix(grid.row(), 1)));
+    return true;
+}
+
+void frmStart::cmdALPSkip_Click()
+{
+    txtALP.setText("");
+    lblALP.setCaption("");
+    lblAlpPoint.setCaption("");
+}
+
+void frmStart::cmdAlpNext_Click()
+{
+    if (batchMode())
+        frameChangeDate.setVisible(true);
+    if (kavMode()) {
+        frameChangeDate.setVisible(false);
+        cmdSave.setEnabled(true);
+    }
+}
+
+}  // namespace rl
