@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "chargroups/frmResult.h"
+#include "common/CategoryNames.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 
@@ -32,9 +33,9 @@ ActivityCategories activityCategories(Program& program)
 {
     frmActivity& act = program.frmActivity();
     ActivityCategories a;
-    a.organization = base::rtrim(program.frmLogon().lblOrganizationSelect.caption());
+    a.organization = program.frmLogon().organizationId();
     a.activityType = act.lblActivityType.caption();
-    if (a.activityType == "Field Measurement/Observation")
+    if (a.activityType == kFieldType)
         a.activityType = "Field Msr/Obs";
     a.medium = act.lblMediumDisplay.caption();
     a.intent = act.lblIntentDisplay.caption();
@@ -67,7 +68,7 @@ GroupQuery activityGroups(const ActivityCategories& a)
         choice = Community;
     if (a.intent == "Taxon Abundance")
         choice = GroupType;
-    if (a.medium != "Biological")
+    if (a.medium != kBiological)
         choice = TypeAndMedium;
     switch (choice) {
         case NoHabitat:

@@ -3,9 +3,9 @@
 #include "chargroups/frmCharacteristicGroup.h"
 
 #include "chargroups/GroupQueries.h"
+#include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Messages.h"
-#include "common/Tiling.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 
@@ -110,15 +110,8 @@ std::string frmCharacteristicGroup::listGroups(const std::string& sql,
 {
     ui::ListBox& list = habitat ? lstHabitat : lstGroups;
     list.clear();
-    AdodcCharacteristicGroups.setConnectionString("DSN=halven");
-    AdodcCharacteristicGroups.setUserName(program.frmLogon().txtOracleID.text());
-    AdodcCharacteristicGroups.setPassword(program.frmLogon().txtOraclePassWord.text());
-    AdodcCharacteristicGroups.setRecordSource(sql, values);
-    try {
-        AdodcCharacteristicGroups.refresh();
-    } catch (const base::DatabaseError& e) {
-        return databaseMessage(e);
-    }
+    if (const auto error = runQuery(program, AdodcCharacteristicGroups, sql, values))
+        return *error;
     // The grid shows one empty row for an empty result: count the rows the query found.
     const int rows = static_cast<int>(AdodcCharacteristicGroups.recordset().rows.size());
     const ui::BoundGrid& grid = MSHFlexCharacteristicGroups;
@@ -137,6 +130,22 @@ int frmCharacteristicGroup::rowCount() const
     while (!lstFinalOut.list(n).empty())
         ++n;
     return n;
+}
+
+void frmCharacteristicGroup::resetForNewFile()
+{
+    for (ui::Label* l : {&lblCharacteristicGroup, &lblSelected, &lblSelectedActivity, &lblTrip,
+                         &lblStation, &lblVisit, &lblDate})
+        l->setCaption("");
+    cmdNext.setVisible(false);
+    frameCharacteristics.setVisible(false);
+    cmdBioView.setEnabled(true);
+    for (ui::ListBox* l : {&lstHabitat, &lstUsedGroup, &lstUsedHabitat})
+        l->clear();
+    for (ui::FlexGrid* g :
+         {&MSFlexCharacteristics, static_cast<ui::FlexGrid*>(&MSHFlexCharacteristics),
+          static_cast<ui::FlexGrid*>(&MSHFlexHabitatCharacteristics)})
+        g->clear();
 }
 
 void frmCharacteristicGroup::cmdBioView_Click()

@@ -40,6 +40,17 @@ public:
     ui::ListBox lstGroups{*this, "lstGroups"};
     ui::ListBox lstHabitat{*this, "lstHabitat"};
     ui::ListBox lstPcodes{*this, "lstPcodes"};
+    // "Imported From HALVEN": stand-alone, the organization's characteristic group files in
+    // place of the lists
+    ui::Frame frameStandAlone{*this, "frameStandAlone"};
+    ui::Label lblImportedTitle{*this, "lblImportedTitle", &frameStandAlone, "Imported From HALVEN"};
+    ui::FileList fileImported{*this, "fileImported", &frameStandAlone};
+    ui::Label lblSelectedCaption{*this, "lblSelectedCaption", &frameStandAlone, "Selected File:"};
+    ui::Label lblSelected{*this, "lblSelected", &frameStandAlone};
+    ui::Label lblSelectedPath{*this, "lblSelectedPath", &frameStandAlone};
+    ui::CheckBox chkImported{*this, "chkImported", &frameStandAlone, "imported"};
+    ui::CheckBox chkCreated{*this, "chkCreated", &frameStandAlone, "created"};
+
     ui::Label lblSelectedGroupCaption{*this, "lblSelectedGroupCaption", nullptr, "Selected Group:"};
     ui::Label lblCharacteristicGroup{*this, "lblCharacteristicGroup"};
     ui::CommandButton cmdNext{*this, "cmdNext", nullptr, "Continue =>"};
@@ -157,16 +168,6 @@ public:
                          "3.  Select the Characteristic Group again."};
     ui::CommandButton cmdModify{*this, "cmdModify", &frameNotUse, "Modify"};
 
-    // "Imported From HALVEN": the organization's characteristic group files
-    ui::Frame frameStandAlone{*this, "frameStandAlone"};
-    ui::Label lblImportedTitle{*this, "lblImportedTitle", &frameStandAlone, "Imported From HALVEN"};
-    ui::FileList fileImported{*this, "fileImported", &frameStandAlone};
-    ui::Label lblSelectedCaption{*this, "lblSelectedCaption", &frameStandAlone, "Selected File:"};
-    ui::Label lblSelected{*this, "lblSelected", &frameStandAlone};
-    ui::Label lblSelectedPath{*this, "lblSelectedPath", &frameStandAlone};
-    ui::CheckBox chkImported{*this, "chkImported", &frameStandAlone, "imported"};
-    ui::CheckBox chkCreated{*this, "chkCreated", &frameStandAlone, "created"};
-
     // The chosen group's rows, in step: row ID, display name, units (habitat groups: the
     // question name and its description)
     ui::ListBox lstFinalOut{*this, "lstFinalOut"};
@@ -194,6 +195,8 @@ public:
                            bool habitat);
     // The group's rows, in step, up to the first empty row ID.
     int rowCount() const;
+    // The reset before a new file; the group lists, the chosen rows and the file flags stay.
+    void resetForNewFile();
     // Shows what went wrong on this screen.
     void showMessage(const std::string& text);
 

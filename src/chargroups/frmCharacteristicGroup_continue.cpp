@@ -3,13 +3,13 @@
 #include "base/Text.h"
 #include "chargroups/GroupFiles.h"
 #include "chargroups/frmCharacteristicGroup.h"
+#include "common/CategoryNames.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/ReferenceLists.h"
 #include "startup/OutputFolders.h"
-#include "common/HelpAndFileInfo.h"
-#include "common/Messages.h"
-#include "common/Tiling.h"
 
 namespace rl {
 
@@ -148,8 +148,7 @@ void frmCharacteristicGroup::cmdNext_Click()
         emptyGrid(lab.MSFlexLab);
         for (ui::ListBox* list : {&lstUnits, &lstDisplayName, &lstFinalOut})
             list->clear();
-        if (!habitat &&
-            program.frmActivity().lblActivityCategory.caption() == "Portable Data Logger") {
+        if (!habitat && program.frmActivity().lblActivityCategory.caption() == kPortableLogger) {
             hide();
             frmPortableDataLogger& portable = program.frmPortableDataLogger();
             portable.show();

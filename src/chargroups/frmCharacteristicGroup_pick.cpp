@@ -3,12 +3,12 @@
 #include "chargroups/GroupFiles.h"
 #include "chargroups/GroupQueries.h"
 #include "chargroups/frmCharacteristicGroup.h"
+#include "common/HalvenQuery.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/ReferenceLists.h"
-#include "common/HelpAndFileInfo.h"
-#include "common/Messages.h"
-#include "common/Tiling.h"
 
 namespace rl {
 
@@ -57,8 +57,7 @@ void frmCharacteristicGroup::pickGroup(const ui::ListBox& list, bool habitat)
             lblHabitatType.setCaption(habitat ? base::right(item, 1) : "");
         }
     const std::string groupId = base::trim(lblCharacteristicGroup.caption());
-    const std::string org =
-        base::trim(base::toUpper(program.frmLogon().lblOrganizationSelect.caption()));
+    const std::string org = base::toUpper(program.frmLogon().organizationId());
     program.frmDataEntry().lblGroup.setCaption(groupId);
     lblCharacteristicGroup.setVisible(true);
     frameNotUse.setVisible(false);
@@ -67,20 +66,14 @@ void frmCharacteristicGroup::pickGroup(const ui::ListBox& list, bool habitat)
     ui::DataControl& data = questions ? AdodcHabitatCharacteristics : AdodcCharacteristics;
     const chargroups::GroupQuery q = questions ? chargroups::habitatQuestions(org, groupId)
                                                : chargroups::groupCharacteristics(org, groupId);
-    for (ui::DataControl* d : {&AdodcCharacteristics, &AdodcHabitatCharacteristics}) {
-        d->setConnectionString("DSN=halven");
-        d->setUserName(program.frmLogon().txtOracleID.text());
-        d->setPassword(program.frmLogon().txtOraclePassWord.text());
-    }
-    data.setRecordSource(q.sql, q.values);
+    connectToHalven(program, AdodcCharacteristics);
+    connectToHalven(program, AdodcHabitatCharacteristics);
     setBusy(true);
-    try {
-        data.refresh();
-    } catch (const base::DatabaseError& e) {
+    if (const auto error = runQuery(program, data, q.sql, q.values)) {
         // The grids still hold the last group's rows: offer no way on with them.
         cmdNext.setVisible(false);
         cmdLoggerNext.setVisible(false);
-        showMessage(databaseMessage(e));
+        showMessage(*error);
         return;
     }
     frameCharacteristics.setVisible(true);

@@ -2,14 +2,14 @@
 
 #include "common/HelpAndFileInfo.h"
 #include "common/Messages.h"
-#include "common/Tiling.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 
 namespace rl {
 
-frmResult::frmResult(Program& program) : Screen(program, "frmResult", "Results")
+frmResult::frmResult(Program& program)
+    : Screen(program, "frmResult", "Results"), ActivityDetails(static_cast<ui::Form&>(*this))
 {
     cmdContinue.setVisible(false);
     cmdBioTaxonContinue.setVisible(false);
@@ -57,6 +57,15 @@ void frmResult::showMessage(const std::string& text)
     setBusy(false);
     lblMessage.setCaption(text);
     frameMessage.setVisible(true);
+}
+
+void frmResult::resetForNewFile()
+{
+    chkSaved.setValue(0);
+    for (ui::CheckBox* box : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
+        box->setValue(0);
+    for (ui::Label* l : {&lblActivityID, &lblTrip, &lblStation, &lblVisit, &lblDate})
+        l->setCaption("");
 }
 
 void frmResult::cmdActivityDetailsSave_Click()

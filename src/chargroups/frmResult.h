@@ -3,13 +3,14 @@
 #include <string>
 
 #include "context/Screen.h"
+#include "sample/ActivityDetails.h"
 
 namespace rl {
 
 // "Results": the result-type page and the biological result pages.
 // Handlers: the result type, the save and "<= Go Back" in frmResult.cpp; "Continue =>" to the
 // group screen in frmResult_groups.cpp.
-class frmResult : public Screen {
+class frmResult : public Screen, public ActivityDetails {
 public:
     explicit frmResult(Program& program);
 
@@ -46,19 +47,7 @@ public:
     ui::CommandButton cmdReturn{*this, "cmdReturn", nullptr, "<= Go Back"};
     ui::CommandButton cmdSave{*this, "cmdSave", nullptr, "Save"};
 
-    ui::Frame frameActivityDetails{*this, "frameActivityDetails", nullptr, "Activity Details"};
-    ui::Label lblActivityIDCaption{*this, "lblActivityIDCaption", &frameActivityDetails,
-                                   "Activity ID:"};
-    ui::Label lblActivityID{*this, "lblActivityID", &frameActivityDetails};
-    ui::Label lblTripCaption{*this, "lblTripCaption", &frameActivityDetails, "  Trip:"};
-    ui::Label lblTrip{*this, "lblTrip", &frameActivityDetails};
-    ui::Label lblStationCaption{*this, "lblStationCaption", &frameActivityDetails, "Station:"};
-    ui::Label lblStation{*this, "lblStation", &frameActivityDetails};
-    ui::Label lblVisitCaption{*this, "lblVisitCaption", &frameActivityDetails, "Visit:"};
-    ui::Label lblVisit{*this, "lblVisit", &frameActivityDetails};
-    ui::Label lblDateCaption{*this, "lblDateCaption", &frameActivityDetails,
-                             "Activity Start Date:"};
-    ui::Label lblDate{*this, "lblDate", &frameActivityDetails};
+    // "Activity Details": ActivityDetails
 
     // Fields other screens write
     ui::Label lblActivityType{*this, "lblActivityType"};
@@ -123,6 +112,9 @@ public:
     ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
     ui::Label lblMessage{*this, "lblMessage", &frameMessage};
     ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
+
+    // The reset before a new file: no details saved, no group type, no activity shown.
+    void resetForNewFile();
 
 private:
     // frmResult.cpp

@@ -4,12 +4,13 @@
 #include "chargroups/GroupFiles.h"
 #include "chargroups/GroupQueries.h"
 #include "chargroups/frmResult.h"
+#include "common/CategoryNames.h"
+#include "common/HalvenQuery.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/ReferenceLists.h"
-#include "common/HelpAndFileInfo.h"
-#include "common/Messages.h"
-#include "common/Tiling.h"
 
 namespace rl {
 
@@ -33,21 +34,17 @@ void frmResult::cmdContinue_Click()
 void frmResult::continueConnected()
 {
     frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
-    frmLogon& logon = program.frmLogon();
     cg.lstGroups.clear();
     cg.lstGroups.setVisible(true);
-    cg.AdodcHabitat.setConnectionString("DSN=halven");
-    cg.AdodcHabitat.setUserName(logon.txtOracleID.text());
-    cg.AdodcHabitat.setPassword(logon.txtOraclePassWord.text());
+    connectToHalven(program, cg.AdodcHabitat);
 
     const chargroups::ActivityCategories a = chargroups::activityCategories(program);
     const std::string category = program.frmActivity().lblActivityCategory.caption();
-    const bool habitat =
-        category == "Replicate Habitat Assessment" || category == "Routine Habitat Assessment";
+    const bool habitat = isHabitat(category);
     chargroups::GroupQuery q;
     if (habitat)
         q = chargroups::habitatGroups(a);
-    else if (category == "Portable Data Logger" || program.frmStart().chkDataLogger.value() == 1)
+    else if (category == kPortableLogger || program.frmStart().chkDataLogger.value() == 1)
         q = chargroups::loggerGroups(a);
     else
         q = chargroups::activityGroups(a);

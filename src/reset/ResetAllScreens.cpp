@@ -86,6 +86,8 @@ void ResetAllScreens(Program& program)
     program.frmSample().resetForNewFile();
     program.frmSampleOptions().resetForNewFile();
     program.frmBiological().resetForNewFile();
+    program.frmResult().resetForNewFile();
+    program.frmCharacteristicGroup().resetForNewFile();
     program.frmDataEntry().resetForNewFile();
     program.frmStart().mnuQuit.setEnabled(false);
     program.frmStart().hide();

@@ -1,11 +1,9 @@
 // The gear-detail screen as a whole: its start, the way on to the result page and back.
 #include "sample/frmBiological.h"
 
+#include "common/HelpAndFileInfo.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
-#include "common/HelpAndFileInfo.h"
-#include "common/Messages.h"
-#include "common/Tiling.h"
 
 namespace rl {
 

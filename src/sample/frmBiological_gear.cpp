@@ -121,12 +121,28 @@ void frmBiological::wireDetails()
         m_entry.watch(*l.box, l.kav);
     }
 
-    // The design's default units: selected, yet no unit text until a unit is clicked.
-    for (ui::OptionButton* o :
-         {&optPassLengthFeet, &optTotalEnergizedTimeMinutes, &optSamplingDurationMinutes,
-          &optStartDepthFeet, &optStopDepthFeet, &optFishedDurationMinutes, &optFishedDistanceFeet,
-          &optBoatSpeedMph})
-        o->setValue(true);
+    // Selected before the handlers are wired: no unit text until a unit is clicked.
+    selectDefaultUnits();
+    // Each unit set in one row, so that the trawl frame fits the screen.
+    for (const auto& units : std::initializer_list<std::initializer_list<ui::OptionButton*>>{
+             {&optAC, &optDC},
+             {&optPassLengthFeet, &optPassLengthMeters},
+             {&optTotalEnergizedTimeMinutes, &optTotalEnergizedTimeHours,
+              &optTotalEnergizedTimeSeconds},
+             {&optSamplingDurationMinutes, &optSamplingDurationHours, &optSamplingDurationDays},
+             {&optStartDepthFeet, &optStartDepthMeters},
+             {&optStopDepthFeet, &optStopDepthMeters},
+             {&optFishedDurationMinutes, &optFishedDurationHours},
+             {&optFishedDistanceFeet, &optFishedDistanceMeters, &optFishedDistanceMiles,
+              &optFishedDistanceKilometers, &optFishedDistanceNauticalMiles},
+             {&optBoatSpeedMph, &optBoatSpeedKnots}}) {
+        int left = 120;
+        for (ui::OptionButton* o : units) {
+            const int width = 400 + static_cast<int>(o->caption().size()) * 110;
+            o->move(left, 60, width, 300);
+            left += width + 60;
+        }
+    }
     for (ui::Label* l : {&lblSamplingDurationUnits, &lblCurrentOrientation, &lblTrawlStart,
                          &lblTrawlStop, &lblFishedDurationUnits, &lblFishedDistanceUnits})
         l->setVisible(false);

@@ -1,12 +1,10 @@
 // The sample screen as a whole: its start, menus, messages and the way back.
 #include "sample/frmSample.h"
 
+#include "common/HelpAndFileInfo.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/ResultPage.h"
-#include "common/HelpAndFileInfo.h"
-#include "common/Messages.h"
-#include "common/Tiling.h"
 
 namespace rl {
 

@@ -1,13 +1,12 @@
 // The sample options screen as a whole: its start, menus, messages and the way back.
 #include "sample/frmSampleOptions.h"
 
+#include "common/HalvenQuery.h"
+#include "common/HelpAndFileInfo.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/Lookups.h"
 #include "sample/ReferenceLists.h"
-#include "common/HelpAndFileInfo.h"
-#include "common/Messages.h"
-#include "common/Tiling.h"
 
 namespace rl {
 
@@ -131,8 +130,11 @@ bool frmSampleOptions::readOrganizationList(const std::string& file,
 bool frmSampleOptions::query(ui::DataControl& data, const char* sql,
                              std::vector<std::string> values)
 {
-    return sample::runQuery(program, data, sql, std::move(values),
-                            [this](const std::string& m) { showMessage(m); });
+    if (const auto message = runQuery(program, data, sql, std::move(values))) {
+        showMessage(*message);
+        return false;
+    }
+    return true;
 }
 
 // "<= Go Back" and Exit: every page and value stays for the way forward again.

@@ -59,8 +59,7 @@ void frmSampleOptions::loadCollectors()
     if (!standAlone) {
         MSHFlexPerson.setColWidth(0, 2000);
         MSHFlexPerson.setColWidth(1, 2000);
-        const std::string org =
-            base::rtrim(base::toUpper(program.frmLogon().lblOrganizationSelect.caption()));
+        const std::string org = base::toUpper(program.frmLogon().organizationId());
         query(AdodcPerson, kPersonQuery, {"Y", org});
         return;
     }

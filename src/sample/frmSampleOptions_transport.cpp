@@ -72,8 +72,7 @@ void frmSampleOptions::showTransportList()
         if (!readOrganizationList("transport.txt", lines))
             return;
     } else {
-        const std::string org =
-            base::rtrim(base::toUpper(program.frmLogon().lblOrganizationSelect.caption()));
+        const std::string org = base::toUpper(program.frmLogon().organizationId());
         if (!query(AdodcSampleTransport, kTransportQuery, {org}))
             return;
     }

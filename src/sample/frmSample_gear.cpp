@@ -1,6 +1,7 @@
 // The sample collection page: procedure, field gear and gear configuration, from HALVEN
 // when connected and from the reference lists when stand-alone.
 #include "base/Text.h"
+#include "common/HalvenQuery.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/Lookups.h"
@@ -50,8 +51,11 @@ bool selectedItem(const ui::ListBox& list, std::string& item)
 
 bool frmSample::query(ui::DataControl& data, const char* sql, std::vector<std::string> values)
 {
-    return sample::runQuery(program, data, sql, std::move(values),
-                            [this](const std::string& m) { showMessage(m); });
+    if (const auto message = runQuery(program, data, sql, std::move(values))) {
+        showMessage(*message);
+        return false;
+    }
+    return true;
 }
 
 bool frmSample::readList(const std::function<std::vector<std::string>()>& read,
@@ -109,8 +113,7 @@ void frmSample::MSHFlexSampleCollection_Click()
 
 void frmSample::MSHFlexGear_Click()
 {
-    const std::string org =
-        base::trim(base::toUpper(program.frmLogon().lblOrganizationSelect.caption()));
+    const std::string org = base::toUpper(program.frmLogon().organizationId());
     const std::string gearId = base::trim(cell(MSHFlexGear, 0));
     const std::string gearNumber = cell(MSHFlexGear, 3);
     if (!query(AdodcGearConfiguration, kConfigurationQuery, {org, gearId, gearNumber}))

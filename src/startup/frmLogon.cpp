@@ -59,8 +59,6 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
     chkHalvenConnect.Click = [this] { chkHalvenConnect_Click(); };
     chkStandAlone.Click = [this] { chkStandAlone_Click(); };
     cmdHalvenContinue.Click = [this] { cmdHalvenContinue_Click(); };
-    mnuFiles.Click = [this] { mnuFiles_Click(); };
-    mnuNewFile.Click = [this] { mnuNewFile_Click(); };
     mnuReferenceLists.Click = [this] { mnuReferenceLists_Click(); };
     mnuExit.Click = [this] { mnuExit_Click(); };
     mnuHelp.Click = [this] { mnuHelp_Click(); };
@@ -73,9 +71,23 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
     cmdUIDok.Click = [this] { cmdUIDok_Click(); };
     cmdTryAgainOK.Click = [this] { cmdTryAgainOK_Click(); };
 
-    mnuNewBatch.Click = [this] { mnuNewBatch_Click(); };
-    mnuNewKAV.Click = [this] { mnuNewKAV_Click(); };
-    mnuDataLoggerNew.Click = [this] { mnuDataLoggerNew_Click(); };
+    // Opening or closing a menu leaves the page as it is: what opening Files (and its New)
+    // stands for is done when an item is chosen, before the item's own steps.
+    mnuNewBatch.Click = [this] {
+        mnuFiles_Click();
+        mnuNewFile_Click();
+        mnuNewBatch_Click();
+    };
+    mnuNewKAV.Click = [this] {
+        mnuFiles_Click();
+        mnuNewFile_Click();
+        mnuNewKAV_Click();
+    };
+    mnuDataLoggerNew.Click = [this] {
+        mnuFiles_Click();
+        mnuNewFile_Click();
+        mnuDataLoggerNew_Click();
+    };
     chkBatch.Click = [this] { chkBatch_Click(); };
     chkKav.Click = [this] { chkKav_Click(); };
     txtNewFile.Change = [this] { txtNewFile_Change(); };
@@ -89,9 +101,18 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
     cmdOrgBack.Click = [this] { cmdOrgBack_Click(); };
     cmdKavContinue.Click = [this] { cmdKavContinue_Click(); };
 
-    mnuBatch.Click = [this] { mnuBatch_Click(); };
-    mnuKAV.Click = [this] { mnuKAV_Click(); };
-    mnuDataLoggerOpen.Click = [this] { mnuDataLoggerOpen_Click(); };
+    mnuBatch.Click = [this] {
+        mnuFiles_Click();
+        mnuBatch_Click();
+    };
+    mnuKAV.Click = [this] {
+        mnuFiles_Click();
+        mnuKAV_Click();
+    };
+    mnuDataLoggerOpen.Click = [this] {
+        mnuFiles_Click();
+        mnuDataLoggerOpen_Click();
+    };
     fileListExisting.Click = [this] { fileListExisting_Click(); };
     fileExistingLogger.Click = [this] { fileExistingLogger_Click(); };
     cmdDelete.Click = [this] { cmdDelete_Click(); };

@@ -195,6 +195,7 @@ private:
     void chkHalvenConnect_Click();
     void chkStandAlone_Click();
     void cmdHalvenContinue_Click();
+    // What opening Files and its New stand for, done when one of their items is chosen.
     void mnuFiles_Click();
     void mnuNewFile_Click();
     void mnuReferenceLists_Click();
@@ -268,6 +269,11 @@ private:
     // database fails.
     bool runOrReport(ui::DataControl& data, const std::string& sql,
                      std::vector<std::string> params = {});
+
+    // The folder of the file that the delete question names, fixed when that file is picked:
+    // menus opened in between must not send the deletion elsewhere.
+    std::string m_deleteFolder;
+
     void showMessage(const std::string& text);
 };
 

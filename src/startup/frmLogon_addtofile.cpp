@@ -76,6 +76,8 @@ void frmLogon::addToBatchFile()
     lblTripSelect.setCaption(header->tripId);
     lblTripNumber.setCaption(header->tripNumber);
     start.lblTripNumber.setCaption(header->tripNumber);
+    // The file's trip exists: a new trip ID typed earlier and never accepted is not its trip.
+    txtTrip.setText("");
     lblOrganizationSelect.setVisible(true);
     lblTrip.setVisible(true);
     lblTripSelect.setVisible(true);

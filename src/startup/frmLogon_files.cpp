@@ -152,7 +152,8 @@ void frmLogon::fileListExisting_Click()
     lstFile.setVisible(true);
     program.platform().closeAll();
     const bool kav = chkBatch.value() != 1 && chkKav.value() == 1;
-    previewFile((kav ? kKavFolder : kBatchFolder) + lblSelectedFile.caption());
+    m_deleteFolder = kav ? kKavFolder : kBatchFolder;
+    previewFile(m_deleteFolder + lblSelectedFile.caption());
 }
 
 void frmLogon::fileExistingLogger_Click()
@@ -168,6 +169,7 @@ void frmLogon::fileExistingLogger_Click()
     frameDelete.setVisible(false);
     lstFile.setVisible(true);
     program.platform().closeAll();
+    m_deleteFolder = kLoggerFolder;
     if (program.frmStart().chkDataLogger.value() == 1)
         previewFile(kLoggerFolder + lblSelectedFile.caption());
 }
@@ -210,26 +212,16 @@ void frmLogon::cmdYes_Click()
     platform.closeAll();
     const std::string name = lblSelectedFile.caption();
     std::string failure;
-    auto remove = [&](const char* folder) {
-        try {
-            platform.files().removeFile(folder + name);
-        } catch (const platform::FileError& e) {
-            failure = e.what();
-        }
-    };
-    if (chkLogger.value() == 1) {
-        remove(kLoggerFolder);
+    try {
+        platform.files().removeFile(m_deleteFolder + name);
+    } catch (const platform::FileError& e) {
+        failure = e.what();
+    }
+    if (m_deleteFolder == kLoggerFolder) {
         fileExistingLogger.refresh();
         fileLogger.refresh();
     } else {
-        if (chkBatch.value() == 1) {
-            remove(kBatchFolder);
-            fileListExisting.refresh();
-        }
-        if (chkKav.value() == 1) {
-            remove(kKavFolder);
-            fileListExisting.refresh();
-        }
+        fileListExisting.refresh();
     }
 
     frameDelete.setVisible(false);

@@ -286,6 +286,10 @@ void frmLogon::cmdReplaceYes_Click()
     frameDelete.setVisible(true);
     frameAccept.setVisible(false);
     lblSelectedFile.setCaption(txtNewFile.text());
+    const bool kav = chkBatch.value() != 1 && chkKav.value() == 1;
+    m_deleteFolder = program.frmStart().chkDataLogger.value() == 1 ? kLoggerFolder
+                     : kav                                         ? kKavFolder
+                                                                   : kBatchFolder;
 }
 
 void frmLogon::cmdFormatNext_Click()

@@ -38,6 +38,8 @@ void frmLogon::MSHFlexOrganization_Click()
         frameTrip.setVisible(true);
         chkNewTrip.setValue(0);
         chkExistingTrip.setValue(0);
+        // Options already unchecked run no handler: "Continue =>" waits for an option all the same.
+        cmdOrgNext.setEnabled(chkExistingTrip.value() == 1);
     }
     FrameOrganization.setVisible(false);
 

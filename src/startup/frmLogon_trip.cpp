@@ -64,6 +64,13 @@ void frmLogon::txtTrip_Change()
 
 void frmLogon::cmdTripAccept_Click()
 {
+    // The writers print the ID trimmed: that is the ID to refuse when blank or taken.
+    const std::string typed = base::trim(txtTrip.text());
+    if (typed.empty()) {
+        showMessage("A Trip ID Code Cannot Be Blank.  Please Enter A Trip ID Code.");
+        txtTrip.setFocus();
+        return;
+    }
     const std::string organization = organizationColumn();
     auto& trip = program.frmNewTrip();
 
@@ -71,7 +78,7 @@ void frmLogon::cmdTripAccept_Click()
     if (!runOrReport(adodcTrip, kTripQuery, {organization}))
         return;
     for (int r = 0; r < MSHFlexTrip.rows(); ++r) {
-        if (base::equalsNoCase(txtTrip.text(), base::trim(MSHFlexTrip.textMatrix(r, 0)))) {
+        if (base::equalsNoCase(typed, base::trim(MSHFlexTrip.textMatrix(r, 0)))) {
             frameError.setVisible(true);
             txtTrip.setFocus();
         }

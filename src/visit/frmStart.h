@@ -275,6 +275,9 @@ private:
 
     // leaving the screen (frmStart_save.cpp)
     void cmdSave_Click();
+    // Hands the visit on to the activity and result-entry screens: trip, visit and dates (not
+    // in KAV work), and the station before the first activity or when the visit has changed.
+    void handOverVisit();
     void cmdKavNext_Click();
     void mnuQuit_Click();
     void cmdNo_Click();

@@ -11,12 +11,14 @@
 
 namespace rl {
 
-void frmStart::cmdSave_Click()
+void frmStart::handOverVisit()
 {
     frmActivity& activity = program.frmActivity();
     frmDataEntry& dataEntry = program.frmDataEntry();
+    // An activity begun before "<= Go Back" goes on at the visit chosen since.
+    const bool changed = activity.lblStationID.caption() != lblStationIDSelect.caption() ||
+                         (!kavMode() && activity.lblVisit.caption() != lblVisitNumber.caption());
     if (!kavMode()) {
-        frameDate.setVisible(false);
         dataEntry.lblVisit.setCaption(lblVisitNumber.caption());
         if (!txtVisitNumber.text().empty())
             dataEntry.lblVisitNumber.setCaption(txtVisitNumber.text());
@@ -26,8 +28,23 @@ void frmStart::cmdSave_Click()
         activity.lblVisitStopDate.setCaption(lblStopDate.caption());
         activity.lblTripId.setCaption(lblTripSelect.caption());
         activity.lblVisit.setCaption(lblVisitNumber.caption());
+    }
+    if (activity.txtNewActivity.text().empty() || changed) {
+        dataEntry.lblsite.setCaption(lblStationIDSelect.caption());
+        activity.lblStationID.setCaption(lblStationIDSelect.caption());
+        activity.lblStationName.setCaption(lblStationIdSelectName.caption());
+    }
+}
+
+void frmStart::cmdSave_Click()
+{
+    frmActivity& activity = program.frmActivity();
+    frmDataEntry& dataEntry = program.frmDataEntry();
+    if (!kavMode()) {
+        frameDate.setVisible(false);
         activity.frameKav.setVisible(false);
     }
+    handOverVisit();
     if (batchMode())
         activity.frameKav.setVisible(false);
     if (kavMode())
@@ -52,8 +69,6 @@ void frmStart::cmdSave_Click()
     if (dataEntry.chkSample.value() == 1)
         activity.optSample.setValue(true);
     program.platform().closeAll();
-    dataEntry.lblsite.setCaption(lblStationIDSelect.caption());
-    activity.lblStationID.setCaption(lblStationIDSelect.caption());
 
     if (chkSameActivity.value() == 1) {
         // The same activity goes on with its result type preset.

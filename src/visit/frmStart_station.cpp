@@ -112,6 +112,13 @@ void frmStart::MSHFlexStation_Click()
     frameTime.setVisible(false);
     frameStopDate.setVisible(false);
     frameLocation.setVisible(false);
+    // A location point belongs to its station: the new station's own step comes before
+    // "Continue =>".
+    txtALP.setText("");
+    lblALP.setCaption("");
+    lblAlpPoint.setCaption("");
+    lblSequence.setCaption("");
+    cmdSave.setEnabled(false);
     const bool pointsLoaded = loadLocationPoints();
     program.frmSampleOptions().lblLocation.setCaption("");
     if (!pointsLoaded) {

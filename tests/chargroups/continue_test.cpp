@@ -1,6 +1,7 @@
 #include "GroupFixture.h"
 
 #include "chargroups/GroupFiles.h"
+#include "reset/ResetAllScreens.h"
 
 namespace test {
 namespace {
@@ -102,6 +103,25 @@ TEST_F(GroupTest, AGroupLineThatCannotBeWrittenKeepsThePersonOnTheGroupScreen)
     EXPECT_TRUE(groups().visible());
     EXPECT_TRUE(groups().frameMessage.seen());
     EXPECT_FALSE(entry().visible());
+}
+
+// A new file starts without the last file's group and saved details; the chosen rows stay
+// until the next group is chosen.
+TEST_F(GroupTest, ANewFileStartsWithoutTheLastFilesGroup)
+{
+    open();
+    activity({});
+    user().click(result().cmdActivityDetailsSave);
+    user().click(result().cmdSureYes);
+    toGroups();
+    pick("FIELDWAT");
+    rl::ResetAllScreens(program());
+    EXPECT_EQ(result().chkSaved.value(), 0);
+    EXPECT_EQ(groups().lblCharacteristicGroup.caption(), "");
+    EXPECT_FALSE(groups().cmdNext.visible());
+    EXPECT_FALSE(groups().frameCharacteristics.visible());
+    EXPECT_EQ(groups().MSHFlexCharacteristics.textMatrix(0, 0), "");
+    EXPECT_EQ(ids(groups().lstGroups), (Items{"DRAFTWAT", "FIELDWAT"}));
 }
 
 TEST(GroupFileName, TheGroupIdIsTheNameWithoutItsLowerCaseEnding)

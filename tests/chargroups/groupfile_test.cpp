@@ -16,6 +16,19 @@ protected:
 
     void pickFile(const std::string& name) { user().pick(groups().fileImported, name); }
 
+    // A water activity offered PH01 and SED1, and the sediment group picked.
+    void pickUnfittingFile()
+    {
+        writeGroupFile("REEDBAY", "PH01.txt", ph01);
+        writeGroupFile(
+            "REEDBAY", "SED1.txt",
+            {groupLine("SED1", "ST", "Sediment temp", "deg C", "Field Msr/Obs", "Sediment")});
+        needs("Field Msr/Obs", "Water");
+        activity({});
+        toGroups();
+        pickFile("SED1.txt");
+    }
+
     const Items ph01 = {groupLine("PH01", "PH", "pH", "None", "Field Msr/Obs", "Water"),
                         "",  // an empty line has no row ID
                         groupLine("PH01", "WTEMP-LONG-ROW-ID-CX", "Temperature, water", "deg C",
@@ -62,14 +75,7 @@ TEST_F(GroupFileTest, MoreDataOrSeveralFilesOfferTheListForAPick)
 
 TEST_F(GroupFileTest, APickedFileThatFitsGoesOnWithItsGroupLine)
 {
-    writeGroupFile("REEDBAY", "PH01.txt", ph01);
-    writeGroupFile(
-        "REEDBAY", "SED1.txt",
-        {groupLine("SED1", "ST", "Sediment temp", "deg C", "Field Msr/Obs", "Sediment")});
-    needs("Field Msr/Obs", "Water");
-    activity({});
-    toGroups();
-    pickFile("SED1.txt");
+    pickUnfittingFile();
     EXPECT_TRUE(groups().lblActivityUseNo.seen());
     EXPECT_FALSE(groups().cmdNext.visible());
     EXPECT_TRUE(groups().frameIfNoMatch.seen());
@@ -104,14 +110,7 @@ TEST_F(GroupFileTest, AFileWithoutRowIdsIsNeverOffered)
 
 TEST_F(GroupFileTest, NextWithoutAGroupAsksThenLeavesForMoreResults)
 {
-    writeGroupFile("REEDBAY", "PH01.txt", ph01);
-    writeGroupFile(
-        "REEDBAY", "SED1.txt",
-        {groupLine("SED1", "ST", "Sediment temp", "deg C", "Field Msr/Obs", "Sediment")});
-    needs("Field Msr/Obs", "Water");
-    activity({});
-    toGroups();
-    pickFile("SED1.txt");
+    pickUnfittingFile();
     user().click(groups().cmdNoGroupsContinue);
     user().click(groups().cmdNoGroupNo);
     EXPECT_FALSE(groups().frameNoGroupConfirm.visible());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
+#include <filesystem>
 #include <map>
 
 #include "WindowChecks.h"
@@ -69,6 +70,38 @@ protected:
         u.click(logon.cmdFormatNext);
     }
 
+    // The spring trip, visit 2 at RB-RIV-002, a water activity of this kind with the first
+    // project, and "Next =>" of the projects screen.
+    void activityAtSpringVisit(const std::string& file, const std::string& id, bool sample,
+                               const std::string& category)
+    {
+        newBatchFile(file);
+        u.pickRow(logon.MSHFlexOrganization, rowOf(logon.MSHFlexOrganization, "REEDBAY"));
+        u.click(logon.chkExistingTrip);
+        u.click(logon.cmdOrgNext);
+        u.pickRow(logon.MSHFlexExistingTrip, rowOf(logon.MSHFlexExistingTrip, "RB-2024-SPRING"));
+        u.click(logon.cmdTripNext);
+        auto& start = t.program.frmStart();
+        u.pickRow(start.MSHFlexProjects, rowOf(start.MSHFlexProjects, "RIVMON"));
+        u.pickRow(start.MSHFlexStation, rowOf(start.MSHFlexStation, "RB-RIV-002"));
+        u.type(start.txtVisitNumber, "2");
+        u.click(start.cmdVisitCheck);
+        u.click(start.optChangeDateNo);
+        u.click(start.cmdSave);
+        auto& act = t.program.frmActivity();
+        u.type(act.txtNewActivity, id);
+        u.click(sample ? static_cast<ui::Control&>(act.optSample) : act.optField);
+        u.pick(act.lstActivityCategory, category);
+        u.pick(act.lstMedium, "Water");
+        u.click(act.cmdOK);
+        u.pickDate(act.calActivity, base::Date{2024, 4, 16});
+        u.click(act.cmdActDateTimeNext);
+        auto& prj = t.program.frmProject();
+        u.pick(prj.lstProjects, 0);
+        u.click(prj.optNo);
+        u.click(prj.cmdNext);
+    }
+
     test::Database* db = test::Database::sqliteDemo();
     test::TestProgram t{test::Options{.db = &db->runner()}};
     gui::Renderer renderer{t.program};
@@ -115,31 +148,7 @@ TEST_F(RoadPictures, ConnectedBatchFileScreensAreDrawnWithTheirData)
 
 TEST_F(RoadPictures, SampleScreensAreDrawnWithTheirPages)
 {
-    newBatchFile("trawl");
-    u.pickRow(logon.MSHFlexOrganization, rowOf(logon.MSHFlexOrganization, "REEDBAY"));
-    u.click(logon.chkExistingTrip);
-    u.click(logon.cmdOrgNext);
-    u.pickRow(logon.MSHFlexExistingTrip, rowOf(logon.MSHFlexExistingTrip, "RB-2024-SPRING"));
-    u.click(logon.cmdTripNext);
-    auto& start = t.program.frmStart();
-    u.pickRow(start.MSHFlexProjects, rowOf(start.MSHFlexProjects, "RIVMON"));
-    u.pickRow(start.MSHFlexStation, rowOf(start.MSHFlexStation, "RB-RIV-002"));
-    u.type(start.txtVisitNumber, "2");
-    u.click(start.cmdVisitCheck);
-    u.click(start.optChangeDateNo);
-    u.click(start.cmdSave);
-    auto& act = t.program.frmActivity();
-    u.type(act.txtNewActivity, "TR-01");
-    u.click(act.optSample);
-    u.pick(act.lstActivityCategory, "Routine Sample");
-    u.pick(act.lstMedium, "Water");
-    u.click(act.cmdOK);
-    u.pickDate(act.calActivity, base::Date{2024, 4, 16});
-    u.click(act.cmdActDateTimeNext);
-    auto& prj = t.program.frmProject();
-    u.pick(prj.lstProjects, 0);
-    u.click(prj.optNo);
-    u.click(prj.cmdNext);
+    activityAtSpringVisit("trawl", "TR-01", true, "Routine Sample");
 
     auto& s = t.program.frmSample();
     u.openMenu(s.mnuEnterDepth);
@@ -218,6 +227,62 @@ TEST_F(RoadPictures, NewTripScreenPagesAreDrawn)
     u.click(trip.cmdOption);
     u.type(trip.txtTripName, "Winter low-flow survey");
     shoot(trip, "n4-trip-description");
+}
+
+TEST_F(RoadPictures, ResultTypeGroupAndResultScreensAreDrawn)
+{
+    activityAtSpringVisit("groups", "FM-01", false, "Routine Msr/Obs");
+    u.openMenu(t.program.frmSample().mnuExit);
+    rl::frmResult& result = t.program.frmResult();
+    shoot(result, "g1-result-type");
+    u.click(result.cmdActivityDetailsSave);
+    shoot(result, "g2-are-you-sure");
+    u.click(result.cmdSureYes);
+    u.click(result.cmdContinue);
+
+    rl::frmCharacteristicGroup& groups = t.program.frmCharacteristicGroup();
+    shoot(groups, "g3-group-list");
+    u.pick(groups.lstGroups, 0);  // DRAFTWAT has no row IDs yet
+    shoot(groups, "g4-group-not-usable");
+    u.pick(groups.lstGroups, 1);
+    shoot(groups, "g5-group-contents");
+    u.click(groups.cmdNext);
+    shoot(t.program.frmDataEntry(), "g6-result-rows");
+}
+
+// Stand-alone, the organization's group files are offered and a picked file is compared with
+// the activity.
+TEST_F(RoadPictures, StandAloneGroupFilesAreDrawn)
+{
+    logon.chkStandAlone.setValue(1);
+    logon.chkBatch.setValue(1);
+    t.program.frmStandAlone().lblOrganizationSelect.setCaption("REEDBAY");
+    const std::string folder = "c:\\reedlark\\import\\REEDBAY\\characteristics\\";
+    std::filesystem::create_directories(t.path(folder));
+    auto line = [](const std::string& row, const std::string& name, const std::string& units,
+                   const std::string& medium) {
+        return base::padRight("PH01", 9) + base::padRight(row, 20) + base::padRight(name, 80) +
+               base::padRight(units, 33) + base::padRight("Field Msr/Obs", 13) +
+               base::padRight(medium, 20) + "Field kit\r\n";
+    };
+    test::writeBytes(
+        t.path(folder + "PH01.txt"),
+        line("PH", "pH", "None", "Water") + line("WT", "Temperature, water", "deg C", "Water"));
+    test::writeBytes(t.path(folder + "SED1.txt"), line("ST", "Sediment temp", "deg C", "Sediment"));
+    auto& act = t.program.frmActivity();
+    act.optField.setValue(true);
+    act.lblActivityType.setCaption("Field Measurement/Observation");
+    rl::frmCharacteristicGroup& groups = t.program.frmCharacteristicGroup();
+    groups.lblNeedActivityType.setCaption("Field Msr/Obs");
+    groups.lblNeedActivityMedium.setCaption("Water");
+    rl::frmResult& result = t.program.frmResult();
+    result.chkField.setValue(1);
+    result.show();
+    u.click(result.cmdContinue);
+    u.pick(groups.fileImported, "SED1.txt");
+    shoot(groups, "g7-group-file-not-fitting");
+    u.pick(groups.fileImported, "PH01.txt");
+    shoot(groups, "g8-group-file-fitting");
 }
 
 }  // namespace

@@ -69,6 +69,44 @@ protected:
         user().click(logon().cmdTripNext);
     }
 
+    // Logged on: a batch file of the spring trip and a visit of its river network at `station`,
+    // checked.
+    void springVisit(const std::string& file, const std::string& station, const std::string& visit)
+    {
+        newFile(logon().mnuNewBatch, file);
+        pickOrganization();
+        existingTrip("RB-2024-SPRING");
+        auto& s = start();
+        user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
+        user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, station));
+        user().type(s.txtVisitNumber, visit);
+        user().click(s.cmdVisitCheck);
+    }
+
+    // The activity (FM-01 unless one is typed) as a water measurement, on to the projects
+    // screen.
+    void measurementToProjects()
+    {
+        auto& act = program().frmActivity();
+        if (act.txtNewActivity.text().empty())
+            user().type(act.txtNewActivity, "FM-01");
+        user().click(act.optField);
+        user().pick(act.lstActivityCategory, "Routine Msr/Obs");
+        user().pick(act.lstMedium, "Water");
+        user().click(act.cmdOK);
+        user().pickDate(act.calActivity, base::Date{2024, 4, 16});
+        user().click(act.cmdActDateTimeNext);
+        ASSERT_TRUE(program().frmProject().visible());
+    }
+
+    // The row whose first column, trimmed, is `id`, picked as a person clicks it.
+    void pick(ui::BoundGrid& grid, const std::string& id)
+    {
+        const int row = rowOf(grid, id);
+        ASSERT_GE(row, 0) << id;
+        user().pickRow(grid, row);
+    }
+
     // The row of a grid whose first column, trimmed, is `id`; -1 when absent.
     static int rowOf(const ui::FlexGrid& grid, const std::string& id, int col = 0)
     {
@@ -80,6 +118,17 @@ protected:
 
     Database* database = nullptr;
     std::unique_ptr<TestProgram> tp;
+};
+
+// A road that begins once the user has logged on to connected work.
+class ConnectedRoad : public Road {
+protected:
+    void SetUp() override
+    {
+        Road::SetUp();
+        if (!IsSkipped())
+            startConnected();
+    }
 };
 
 }  // namespace test

@@ -7,23 +7,15 @@ using Items = std::vector<std::string>;
 
 // A batch file for the demo organization's spring trip, at a station that two of the trip's
 // projects share, from the first screen to the projects screen and on.
-class ActivityRoad : public Road {
+class ActivityRoad : public ConnectedRoad {
 protected:
     void SetUp() override
     {
-        Road::SetUp();
+        ConnectedRoad::SetUp();
         if (IsSkipped())
             return;
-        startConnected();
-        newFile(logon().mnuNewBatch, "riffles");
-        pickOrganization();
-        existingTrip("RB-2024-SPRING");
-
+        springVisit("riffles", "RB-RIV-001", "3");  // 1 and 2 were recorded on this trip
         auto& s = start();
-        user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
-        user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, "RB-RIV-001"));
-        user().type(s.txtVisitNumber, "3");  // 1 and 2 were recorded on this trip
-        user().click(s.cmdVisitCheck);
         ASSERT_TRUE(s.frameLocation.seen()) << "the station has several location points";
         user().pickRow(s.MSHFlexALP, rowOf(s.MSHFlexALP, "SAMPLING"));
         user().click(s.cmdAlpNext);

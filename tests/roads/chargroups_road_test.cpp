@@ -7,25 +7,15 @@ using Items = std::vector<std::string>;
 
 // A field measurement at a visit of the demo organization's spring trip, from the first screen
 // through the result type and the characteristic group to the result grid.
-class GroupRoad : public Road {
+class GroupRoad : public ConnectedRoad {
 protected:
     void SetUp() override
     {
-        Road::SetUp();
+        ConnectedRoad::SetUp();
         if (IsSkipped())
             return;
-        startConnected();
-        newFile(logon().mnuNewBatch, "riffles");
-        pickOrganization();
-        existingTrip("RB-2024-SPRING");
-
+        springVisit("riffles", "RB-RIV-002", "2");
         auto& s = start();
-        user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
-        user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, "RB-RIV-001"));
-        user().type(s.txtVisitNumber, "3");
-        user().click(s.cmdVisitCheck);
-        user().pickRow(s.MSHFlexALP, rowOf(s.MSHFlexALP, "SAMPLING"));
-        user().click(s.cmdAlpNext);
         user().click(s.optChangeDateNo);
         user().click(s.cmdSave);
         ASSERT_TRUE(program().frmActivity().visible());

@@ -5,16 +5,8 @@ namespace {
 
 // The station's additional location points read from the demo database, on a batch file of an
 // existing trip and on a KAV file, down to the hand-over to the activity screen.
-class LocationPoints : public Road {
+class LocationPoints : public ConnectedRoad {
 protected:
-    void SetUp() override
-    {
-        Road::SetUp();
-        if (IsSkipped())
-            return;
-        startConnected();
-    }
-
     void batchOnTrip(const std::string& trip)
     {
         newFile(logon().mnuNewBatch, "points");
@@ -27,13 +19,6 @@ protected:
         newFile(logon().mnuNewKAV, "points");
         pickOrganization();
         user().click(logon().cmdKavContinue);
-    }
-
-    void pick(ui::BoundGrid& grid, const std::string& id)
-    {
-        const int row = rowOf(grid, id);
-        ASSERT_GE(row, 0) << id;
-        user().pickRow(grid, row);
     }
 
     std::vector<std::string> pointTypes()

@@ -7,20 +7,19 @@ using Items = std::vector<std::string>;
 
 // A batch file for the demo organization's spring trip, a visit at a river station, and one
 // activity taken through the sample screens as a person does.
-class SampleRoad : public Road {
+class SampleRoad : public ConnectedRoad {
 protected:
     void SetUp() override
     {
-        Road::SetUp();
+        ConnectedRoad::SetUp();
         if (IsSkipped())
             return;
-        startConnected();
         newFile(logon().mnuNewBatch, "samples");
         pickOrganization();
         existingTrip("RB-2024-SPRING");
         auto& s = start();
-        user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
-        user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, "RB-RIV-002"));
+        pick(s.MSHFlexProjects, "RIVMON");
+        pick(s.MSHFlexStation, "RB-RIV-002");
         user().type(s.txtVisitNumber, "2");
         user().click(s.cmdVisitCheck);
         user().click(s.optChangeDateNo);
@@ -45,14 +44,6 @@ protected:
         user().click(prj.optNo);
         user().click(prj.cmdNext);
         ASSERT_TRUE(sample().visible());
-    }
-
-    // The row whose first cell is `id`, picked as a person clicks it.
-    void pick(ui::FlexGrid& grid, const std::string& id)
-    {
-        const int r = rowOf(grid, id);
-        ASSERT_GE(r, 0) << id << " in " << grid.name();
-        user().pickRow(grid, r);
     }
 
     static Items cells(const ui::FlexGrid& grid)

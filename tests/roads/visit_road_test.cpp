@@ -5,14 +5,13 @@ namespace {
 
 // A batch file for an existing trip of the demo organization, from the first screen to the
 // hand-over to the sample screen, every list read from the database.
-class ConnectedBatch : public Road {
+class ConnectedBatch : public ConnectedRoad {
 protected:
     void SetUp() override
     {
-        Road::SetUp();
+        ConnectedRoad::SetUp();
         if (IsSkipped())
             return;
-        startConnected();
         newFile(logon().mnuNewBatch, "spring");
         pickOrganization();
     }
@@ -58,13 +57,7 @@ TEST_P(ConnectedBatch, ExistingTripVisitAndActivityReachTheSampleScreen)
     auto& act = program().frmActivity();
     ASSERT_TRUE(act.visible());
     EXPECT_EQ(act.lblVisit.caption(), "2");
-    user().type(act.txtNewActivity, "FM-01");
-    user().click(act.optField);
-    user().pick(act.lstActivityCategory, "Routine Msr/Obs");
-    user().pick(act.lstMedium, "Water");
-    user().click(act.cmdOK);
-    user().pickDate(act.calActivity, base::Date{2024, 4, 16});
-    user().click(act.cmdActDateTimeNext);
+    measurementToProjects();
 
     auto& prj = program().frmProject();
     ASSERT_TRUE(prj.visible());

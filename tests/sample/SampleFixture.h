@@ -10,22 +10,12 @@
 #include "base/Text.h"
 #include "context/AllScreens.h"
 #include "support/Database.h"
+#include "support/DownHalven.h"
 #include "support/TestProgram.h"
 
 namespace test {
 
 using Items = std::vector<std::string>;
-
-// A database that refuses every query.
-class DownHalven : public base::QueryRunner {
-public:
-    void testLogon(const base::Connection&) override {}
-    base::ResultSet select(const base::Connection&, const std::string&,
-                           const std::vector<std::string>&) override
-    {
-        throw base::DatabaseError("08S01", "Communication link failure");
-    }
-};
 
 // The sample screens as the projects screen leaves them: a batch file of an organization,
 // connected to the demo HALVEN (or to one that is down), or stand-alone.

@@ -208,7 +208,7 @@ TEST_F(Logon, NoDatabaseAtAllIsALogonError)
 
 class Menus : public StartupFixture {};
 
-TEST_F(Menus, OpeningFilesClearsTheOrganizationAndFileInformation)
+TEST_F(Menus, ChoosingAFilesItemNotOpeningTheMenuClearsTheOrganizationAndFileInformation)
 {
     startConnected();
     newFile(logon().mnuNewBatch, "june");
@@ -217,7 +217,12 @@ TEST_F(Menus, OpeningFilesClearsTheOrganizationAndFileInformation)
     ASSERT_NE(fileType().lblFileName.caption(), "");
     start().lblALP.setCaption("TRANSECT");
 
-    user.openMenu(logon().mnuFiles);
+    user.openMenu(logon().mnuNewFile);
+    EXPECT_NE(logon().lblOrganizationSelect.caption(), "");
+    EXPECT_EQ(start().lblALP.caption(), "TRANSECT");
+    EXPECT_NE(fileType().lblFileName.caption(), "");
+
+    user.openMenu(logon().mnuKAV);
     EXPECT_EQ(logon().lblOrganizationSelect.caption(), "");
     EXPECT_EQ(logon().lblOrganizationNameDisplay.caption(), "");
     EXPECT_EQ(start().lblALP.caption(), "");

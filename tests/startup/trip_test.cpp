@@ -175,9 +175,9 @@ TEST_F(Trip, ANewTripIdAlreadyUsedIsRefusedWithoutRegardToCase)
         const char* typed;
         bool refused;
     };
-    // Stored: "SUMMER-24", "SPRING-24"; a typed blank is kept and compared as typed.
+    // Stored: "SUMMER-24", "SPRING-24"; compared trimmed, as the writers print it.
     for (const Case& c : {Case{"spring-24", true}, Case{"Summer-24", true},
-                          Case{" SPRING-24", false}, Case{"SPRING-2", false}}) {
+                          Case{" SPRING-24", true}, Case{"SPRING-2", false}}) {
         SCOPED_TRACE(c.typed);
         user.click(f.chkNewTrip);
         user.type(f.txtTrip, c.typed);

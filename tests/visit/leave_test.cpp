@@ -43,7 +43,7 @@ TEST_F(VisitScreen, ContinueHandsTheVisitToTheActivityAndResultScreens)
     EXPECT_FALSE(tp.program.ended());
 }
 
-TEST_F(VisitScreen, ContinueWithAnActivityAlreadySetOnlySwitchesScreens)
+TEST_F(VisitScreen, ContinueWithAnActivityAlreadySetKeepsItAndHandsOnTheChangedVisit)
 {
     auto& activity = tp.program.frmActivity();
     activity.txtNewActivity.setText("ACT-1");
@@ -57,7 +57,7 @@ TEST_F(VisitScreen, ContinueWithAnActivityAlreadySetOnlySwitchesScreens)
     EXPECT_TRUE(activity.visible());
     EXPECT_FALSE(s.visible());
     EXPECT_EQ(activity.lblVisit.caption(), "7");
-    EXPECT_EQ(activity.lblStationID.caption(), "STN-A");  // not handed on again
+    EXPECT_EQ(activity.lblStationID.caption(), "STN-B");  // the activity goes on at STN-B
     EXPECT_EQ(activity.txtNewActivity.text(), "ACT-1");
     EXPECT_TRUE(s.cmdSave.enabled());
 }
@@ -117,11 +117,12 @@ TEST_F(VisitScreen, KavStationWithSeveralPointsGoesThroughTheLocationStep)
     EXPECT_FALSE(s.frameChangeDate.seen());
     EXPECT_TRUE(s.cmdSave.usable());
 
-    // A second station pick keeps the point; only the sample screen's copy is cleared.
+    // A second station pick forgets the point and waits for the new station's step.
     user.pickRow(s.MSHFlexStation, 1);
-    EXPECT_EQ(s.lblALP.caption(), "SAMPLING");
-    EXPECT_EQ(s.txtALP.text(), "3");
+    EXPECT_EQ(s.lblALP.caption(), "");
+    EXPECT_EQ(s.txtALP.text(), "");
     EXPECT_EQ(tp.program.frmSampleOptions().lblLocation.caption(), "");
+    EXPECT_FALSE(s.cmdSave.usable());
 }
 
 TEST_F(VisitScreen, QuitAsksAndYesClosesFilesAndEnds)
