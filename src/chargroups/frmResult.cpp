@@ -20,10 +20,8 @@ frmResult::frmResult(Program& program)
               &chkSaved, &chkSubjectTaxon},
              false);
     setShown({&lblOldSampleField, &lblNewSampleField}, false);
-    setShown({&lblBioResultGroupType, &lblGroupTypeDisplay, &lblTypeIndicator,
-              &lblPrimaryBioCondition, &lblSecondaryBioCondition, &lblSexSelection, &lblSex,
-              &lblLifeStage, &txtBCount, &txtCommonClass, &txtLowerCount, &txtUpperCount,
-              &txtClassResultCount, &lstResults, &lstPcount},
+    setShown({&txtBCount, &txtCommonClass, &txtLowerCount, &txtUpperCount, &txtClassResultCount,
+              &lstResults},
              false);
     cmdNext.setVisible(false);
     chkSameGroup.setVisible(false);
@@ -43,6 +41,11 @@ frmResult::frmResult(Program& program)
                          &frameSexSelection, &frameSingleTaxon, &frameSubjectTaxon})
         f->setVisible(false);
     frameMessage.setVisible(false);
+    setShown({&frameMoreData, &lblBioResultGroupType, &lblGroupTypeDisplay, &lblTypeIndicator,
+              &lblSex, &lblSexDisplay, &lblLifeStage, &lblLifestageDisplay, &lblPrimaryBioCondition,
+              &lblSecondaryBioCondition, &lblSexSelection, &lblSelectedLifestage, &cmbCommonClass,
+              &lstPcount},
+             false);
     mnuFileInfo.Click = [this] { showFileInfo(this->program); };
     mnuHelp.Click = [this] { openHelp(this->program); };
     cmdMessageOK.Click = [this] { frameMessage.setVisible(false); };

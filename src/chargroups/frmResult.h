@@ -91,6 +91,23 @@ public:
     ui::CheckBox chkSameGroup{*this, "chkSameGroup"};
     ui::CheckBox chkNewGroup{*this, "chkNewGroup"};
 
+    // Fields of the biological result pages that the result screen's questions clear
+    ui::Frame frameMoreData{*this, "frameMoreData", nullptr,
+                            "Enter More Taxon Abundance Data For This Activity?"};
+    ui::Label lblBioResultGroupType{*this, "lblBioResultGroupType"};
+    ui::Label lblGroupTypeDisplay{*this, "lblGroupTypeDisplay"};
+    ui::Label lblTypeIndicator{*this, "lblTypeIndicator"};
+    ui::Label lblSex{*this, "lblSex"};
+    ui::Label lblSexDisplay{*this, "lblSexDisplay"};
+    ui::Label lblLifeStage{*this, "lblLifeStage"};
+    ui::Label lblLifestageDisplay{*this, "lblLifestageDisplay"};
+    ui::Label lblPrimaryBioCondition{*this, "lblPrimaryBioCondition"};
+    ui::Label lblSecondaryBioCondition{*this, "lblSecondaryBioCondition"};
+    ui::Label lblSexSelection{*this, "lblSexSelection"};
+    ui::Label lblSelectedLifestage{*this, "lblSelectedLifestage"};
+    ui::ComboBox cmbCommonClass{*this, "cmbCommonClass"};
+    ui::ListBox lstPcount{*this, "lstPcount"};
+
     // A step that could not be done
     ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
     ui::Label lblMessage{*this, "lblMessage", &frameMessage};
@@ -100,21 +117,12 @@ public:
     void resetForNewFile();
 
     // Read by the output writers
-    ui::Label lblBioResultGroupType{*this, "lblBioResultGroupType"};
-    ui::Label lblGroupTypeDisplay{*this, "lblGroupTypeDisplay"};
-    ui::Label lblTypeIndicator{*this, "lblTypeIndicator"};
-    ui::Label lblPrimaryBioCondition{*this, "lblPrimaryBioCondition"};
-    ui::Label lblSecondaryBioCondition{*this, "lblSecondaryBioCondition"};
-    ui::Label lblSexSelection{*this, "lblSexSelection"};
-    ui::Label lblSex{*this, "lblSex"};
-    ui::Label lblLifeStage{*this, "lblLifeStage"};
     ui::TextBox txtBCount{*this, "txtBCount"};
     ui::TextBox txtCommonClass{*this, "txtCommonClass"};
     ui::TextBox txtLowerCount{*this, "txtLowerCount"};
     ui::TextBox txtUpperCount{*this, "txtUpperCount"};
     ui::TextBox txtClassResultCount{*this, "txtClassResultCount"};
     ui::ListBox lstResults{*this, "lstResults"};
-    ui::ListBox lstPcount{*this, "lstPcount"};
 
 private:
     // frmResult.cpp

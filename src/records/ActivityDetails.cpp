@@ -6,6 +6,7 @@
 #include "context/Program.h"
 #include "records/Append.h"
 #include "records/KeyValueLine.h"
+#include "records/OutputFile.h"
 
 namespace rl::records {
 
@@ -254,9 +255,8 @@ Block activityDetailsBlock(Program& program)
 
 void writeActivityDetails(Program& program)
 {
-    frmLogon& logon = program.frmLogon();
     // The gear details stay until the activity's records carry them.
-    if (logon.chkKav.value() == 1 || logon.chkSaveKAV.value() == 1)
+    if (isKavFormat(program))
         return;
     const Block block = activityDetailsBlock(program);
     appendLines(program, block.lines);

@@ -8,6 +8,7 @@
 #include "records/Append.h"
 #include "records/KavRecord.h"
 #include "records/KeyValueLine.h"
+#include "records/OutputFile.h"
 
 namespace rl::records {
 
@@ -95,7 +96,7 @@ std::vector<std::string> frequencyClassLines(Program& program, FrequencyClass ki
 
 void writeFrequencyClassGroup(Program& program, FrequencyClass kind)
 {
-    if (program.frmLogon().chkKav.value() != 1) {
+    if (!isKavFormat(program)) {
         appendLines(program, frequencyClassLines(program, kind));
         return;
     }
@@ -122,8 +123,7 @@ std::vector<std::string> bioResultGroupLines(Program& program)
 
 void writeBioResultGroupLines(Program& program)
 {
-    frmLogon& logon = program.frmLogon();
-    if (logon.chkBatch.value() != 1 && logon.chkKav.value() == 1)
+    if (isKavFormat(program))
         return;
     appendLines(program, bioResultGroupLines(program));
 }

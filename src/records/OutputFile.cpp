@@ -1,6 +1,5 @@
 #include "records/OutputFile.h"
 
-#include "base/Text.h"
 #include "context/Program.h"
 #include "standalone/frmStandAlone.h"
 #include "startup/OutputFolders.h"
@@ -10,10 +9,10 @@ namespace rl::records {
 
 namespace {
 
-// A name is held when it is neither empty nor a single blank.
+// A name is held when it compares greater than a single blank; it is used as it stands.
 bool held(const std::string& name)
 {
-    return !base::trim(name).empty();
+    return name > " ";
 }
 
 }  // namespace
@@ -21,14 +20,29 @@ bool held(const std::string& name)
 std::string currentOutputFile(Program& program)
 {
     auto& logon = program.frmLogon();
+    const bool standAlone = logon.chkStandAlone.value() == 1;
+    std::string picked = logon.lblSelectedFile.caption();
+    std::string created = logon.txtNewFile.text();
+    // Stand-alone work names its files on the set-up screen; the start screen's copy comes first.
+    if (standAlone && !held(picked))
+        picked = program.frmStandAlone().lblSelectedFile.caption();
+    if (standAlone && !held(created))
+        created = program.frmStandAlone().txtNewFile.text();
     std::string name;
-    if (held(logon.lblSelectedFile.caption()))
-        name = base::trim(logon.lblSelectedFile.caption());
-    else if (held(logon.txtNewFile.text()))
-        name = base::trim(logon.txtNewFile.text());
-    if (name.empty())
+    if (held(picked))
+        name = picked;
+    else if (held(created))
+        name = created;
+    else
         return {};
-    return std::string(logon.chkBatch.value() == 1 ? kBatchFolder : kKavFolder) + name;
+    return std::string(isKavFormat(program) ? kKavFolder : kBatchFolder) + name;
+}
+
+bool isKavFormat(Program& program)
+{
+    auto& logon = program.frmLogon();
+    return logon.chkBatch.value() != 1 &&
+           (logon.chkKav.value() == 1 || logon.chkSaveKAV.value() == 1);
 }
 
 }  // namespace rl::records

@@ -9,6 +9,7 @@
 #include "records/Append.h"
 #include "records/KavRecord.h"
 #include "records/KeyValueLine.h"
+#include "records/OutputFile.h"
 
 namespace rl::records {
 
@@ -159,10 +160,10 @@ void writeKavRecords(Program& program)
 
 void writeEnteredResults(Program& program)
 {
-    if (program.frmLogon().chkBatch.value() == 1)
-        appendLines(program, batchLines(program));
-    else
+    if (isKavFormat(program))
         writeKavRecords(program);
+    else
+        appendLines(program, batchLines(program));
 }
 
 }  // namespace rl::records

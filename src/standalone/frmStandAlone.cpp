@@ -9,9 +9,12 @@ frmStandAlone::frmStandAlone(Program& program)
 {
     // Fields other screens write
     frameProjectStation.setVisible(false);
-    setShown({&txtNewFile, &lblSelectedFile, &chkMoreData, &chkSameStation, &chkSameVisit,
-              &optChangeDateYes, &optChangeDateNo, &lblStartDate, &lblStartTime, &lblStartTimeZone,
-              &lblStopDate, &lblStopTime, &lblStopTimeZone, &lstStaVisit},
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &txtNewFile, &lblSelectedFile, &chkOpen, &frameChangeDate, &frameTime, &frameStopDate,
+             &frameTimeDateDisplay, &frameDataLogger, &chkMoreData, &chkSameStation, &chkSameVisit})
+        c->setVisible(false);
+    setShown({&lblStartDate, &lblStartTime, &lblStartTimeZone, &lblStopDate, &lblStopTime,
+              &lblStopTimeZone, &lstStaVisit},
              false);
 }
 

@@ -48,6 +48,25 @@ protected:
         ASSERT_EQ(r.chkSaved.value(), 1);
     }
     std::string file() { return tp->file("c:\\reedlark\\batchfile\\spring.txt"); }
+    // "Continue =>" to the field water group, its first results typed row by row and saved.
+    void results(const std::vector<std::string>& values)
+    {
+        user().click(program().frmResult().cmdContinue);
+        rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
+        for (int i = 0; i < groups.lstGroups.listCount(); ++i)
+            if (groups.lstGroups.list(i).rfind("FIELDWAT\t", 0) == 0)
+                user().pick(groups.lstGroups, i);
+        user().click(groups.cmdNext);
+        rl::frmDataEntry& entry = program().frmDataEntry();
+        ASSERT_TRUE(entry.visible());
+        for (const std::string& v : values) {
+            user().typeInto(entry.MSFlexresult, v);
+            user().key(entry.MSFlexresult, ui::keys::Return, '\r');
+        }
+        user().click(entry.cmdSave);
+        user().click(entry.cmdTempSave);
+        ASSERT_TRUE(entry.frameEnterMoreData.seen());
+    }
 };
 
 TEST_P(RecordsRoad, AWaterSampleIsWrittenWithItsDepthGearTransportAndCollector)
@@ -109,6 +128,46 @@ TEST_P(RecordsRoad, AddToFileLeavesOutTheOrganizationAndTripLines)
               "Activity ID,RIV2-F1,*ADD\r\nActivity Type,Field Msr/Obs,\r\n"
               "Activity Category,Routine Msr/Obs,\r\nMedium,Water,\r\nStart Date,04-16-2024,\r\n"
               "Project ID,RIVMON,\r\nQC Indicator,N,\r\n");
+}
+
+// The whole road of a batch file: two field measurements at one visit, their results, the end.
+TEST_P(RecordsRoad, TwoFieldMeasurementsAtOneVisitFromLogonToTheEnd)
+{
+    startConnected();
+    newFile(logon().mnuNewBatch, "spring");
+    pickOrganization();
+    existingTrip("RB-2024-SPRING");
+    visit("RB-RIV-002", "2");
+    activity("RIV2-F1", false, "Routine Msr/Obs");
+    user().openMenu(program().frmSample().mnuExit);
+    saveDetails();
+    results({"14.5", "9.8"});
+
+    rl::frmDataEntry& entry = program().frmDataEntry();
+    user().click(entry.cmdEnterMoreDataYes);
+    user().click(entry.chkSameStationYes);
+    user().click(entry.chkSameVisitYes);
+    user().click(entry.chkSameActivityNo);
+    user().click(entry.cmdNext);
+    rl::frmActivity& act = program().frmActivity();
+    ASSERT_TRUE(act.visible());
+    user().type(act.txtNewActivity, "RIV2-F2");
+    user().pick(act.lstActivityCategory, "Routine Msr/Obs");
+    user().pick(act.lstMedium, "Water");
+    user().click(act.cmdOK);
+    user().pickDate(act.calActivity, base::Date{2024, 4, 16});
+    user().click(act.cmdActDateTimeNext);
+    rl::frmProject& prj = program().frmProject();
+    user().pick(prj.lstProjects, 0);
+    user().click(prj.optNo);
+    user().click(prj.cmdNext);
+    user().openMenu(program().frmSample().mnuExit);
+    saveDetails();
+    results({"15.0"});
+
+    user().click(program().frmDataEntry().cmdEnterMoreDataNo);
+    user().click(program().frmDataEntry().cmdSureYes);
+    EXPECT_EQ(file(), golden("records/road-spring.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordsRoad, ::testing::Values("sqlite", "postgres"),

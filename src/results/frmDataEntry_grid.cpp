@@ -1,0 +1,23 @@
+// The result grid: its advance on Enter and the value a mouse press puts into a result cell.
+#include "context/Program.h"
+#include "results/GridCellEditor.h"
+#include "results/frmDataEntry.h"
+
+namespace rl {
+
+void frmDataEntry::AdvanceResultRow()
+{
+    GridCellEditor::advanceRow(MSFlexresult, 3);
+}
+
+void frmDataEntry::MSFlexresult_MouseDown()
+{
+    if (MSFlexresult.rows() == 0)
+        return;
+    if (chkChoice.value() == 1)
+        MSFlexresult.setText(lblChoice.caption());
+    else if (!lblDefault.caption().empty())
+        MSFlexresult.setText(lblDefault.caption());
+}
+
+}  // namespace rl
