@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "RoadFixture.h"
 
 namespace test {
@@ -29,7 +31,9 @@ protected:
         user().pickDate(act.calActivity, base::Date{2024, 4, 16});
         user().click(act.cmdActDateTimeNext);
         rl::frmProject& prj = program().frmProject();
-        user().pick(prj.lstProjects, 0);
+        // A KAV activity has the project of its visit.
+        if (prj.lstProjects.seen())
+            user().pick(prj.lstProjects, 0);
         user().click(prj.optNo);
         user().click(prj.cmdNext);
     }
@@ -168,6 +172,36 @@ TEST_P(RecordsRoad, TwoFieldMeasurementsAtOneVisitFromLogonToTheEnd)
     user().click(program().frmDataEntry().cmdEnterMoreDataNo);
     user().click(program().frmDataEntry().cmdSureYes);
     EXPECT_EQ(file(), golden("records/road-spring.txt"));
+}
+
+// A KAV file gets one record per result, the activity in every record, nothing else.
+TEST_P(RecordsRoad, AKavFileGetsOneRecordPerResult)
+{
+    startConnected();
+    newFile(logon().mnuNewKAV, "lakes");
+    pickOrganization();
+    user().click(logon().cmdKavContinue);
+    auto& s = start();
+    user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
+    user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, "RB-RIV-002"));
+    user().click(s.cmdKavNext);
+    user().click(s.cmdSave);
+    activity("RIV2-F1", false, "Routine Msr/Obs");
+    user().openMenu(program().frmSample().mnuExit);
+    saveDetails();
+    EXPECT_EQ(tp->file("c:\\reedlark\\kav\\lakes.txt"), "") << "the records carry the details";
+    results({"14.5", "9.8"});
+
+    const std::string kav = tp->file("c:\\reedlark\\kav\\lakes.txt");
+    std::vector<std::string> records;
+    for (std::size_t at = 0, end; (end = kav.find("\r\n", at)) != std::string::npos; at = end + 2)
+        records.push_back(kav.substr(at, end - at));
+    ASSERT_EQ(records.size(), 2u) << kav;
+    for (const std::string& r : records)
+        EXPECT_EQ(std::count(r.begin(), r.end(), '~'), 53) << r;
+    EXPECT_EQ(records[0].rfind("~RB-RIV-002~~~RIVMON  ~RIV2-F1~Water~Field Msr/Obs~", 0), 0u)
+        << records[0];
+    EXPECT_TRUE(records[1].ends_with("~FIELDWAT~DO~9.8")) << records[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordsRoad, ::testing::Values("sqlite", "postgres"),
