@@ -141,9 +141,10 @@ TEST_F(Route, StandAloneAnswersLeadToTheSetUpActivityOrGroupScreen)
         // A discarded result screen comes back empty at its next use.
         EXPECT_EQ(entry().MSFlexresult.textMatrix(0, 0), c.discarded ? "" : "WT");
         EXPECT_EQ(program().frmStandAlone().chkMoreData.value(), 1);
-        if (c.discarded)
+        if (c.discarded) {
             EXPECT_EQ(program().frmStandAlone().chkSameVisit.value(), 0)
                 << "the next block writes the new visit's lines";
+        }
     }
 }
 
