@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDir>
+
+#include "WindowChecks.h"
 
 #include "context/AllScreens.h"
 #include "gui/FormWindow.h"
@@ -56,6 +59,10 @@ protected:
         gui::FormWindow* w = renderer.window(form);
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(w->isVisible()) << name;
+        QApplication::processEvents();
+        guitest::expectFitsTheScreen(w, name);
+        guitest::expectWholeCells(w, name);
+        guitest::expectTidy(w->centralWidget(), name);
         QDir().mkpath(dir);
         EXPECT_TRUE(w->grab().toImage().save(dir + "/results-" + name + ".png"));
     }
