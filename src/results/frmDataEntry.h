@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "context/Screen.h"
@@ -204,6 +205,9 @@ private:
     void loadLaboratories();
     // frmDataEntry_grid.cpp
     void MSFlexresult_MouseDown();
+    // Makes each result cell current in turn from the first row down, through AdvanceResultRow,
+    // and runs `onCell` on it; a grid without rows is left alone.
+    void walkResults(bool focus, const std::function<void()>& onCell);
     // frmDataEntry_defaults.cpp
     void defaultBox_Click(ui::CheckBox& box, const char* batchCode, const char* kavCode);
     void cmdDefaultAllYes_Click();

@@ -35,32 +35,19 @@ void frmDataEntry::defaultBox_Click(ui::CheckBox& box, const char* batchCode, co
 void frmDataEntry::cmdDefaultAllYes_Click()
 {
     frameDefaultAll.setVisible(true);
-    const int rows = MSFlexresult.rows();
-    if (rows == 0)
-        return;
-    MSFlexresult.setCurrent(0, 3);
-    MSFlexresult.setFocus();
-    for (int i = 0; i < rows; ++i) {
-        MSFlexresult.setCol(3);
+    walkResults(true, [this] {
         if (MSFlexresult.text().empty())
             MSFlexresult.setText(lblDefault.caption());
-        AdvanceResultRow();
-    }
+    });
 }
 
 void frmDataEntry::CmdDefaultAllNo_Click()
 {
     frameDefaultAll.setVisible(true);
-    const int rows = MSFlexresult.rows();
-    if (rows == 0)
-        return;
-    MSFlexresult.setCurrent(0, 3);
-    for (int i = 0; i < rows; ++i) {
-        MSFlexresult.setCol(3);
+    walkResults(false, [this] {
         if (MSFlexresult.text() == lblDefault.caption())
             MSFlexresult.setText("");
-        AdvanceResultRow();
-    }
+    });
 }
 
 void frmDataEntry::clearDefaultBoxes()

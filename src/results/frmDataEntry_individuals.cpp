@@ -17,18 +17,10 @@ void frmDataEntry::lstIndividual_Click()
         setAllEnabled({&cmdChoices, &cmdLabTest, &cmdSave});
     }
     MSFlexresult.setVisible(true);
-    const int rows = MSFlexresult.rows();
-    if (rows == 0)
-        return;
-    MSFlexresult.setCurrent(0, 3);
-    MSFlexresult.setFocus();
     // Every result of the grid starts empty for the new individual.
-    for (int i = 0; i < rows; ++i) {
-        MSFlexresult.setCol(3);
-        MSFlexresult.setText("");
-        AdvanceResultRow();
-    }
-    MSFlexresult.setCurrent(0, 3);
+    walkResults(true, [this] { MSFlexresult.setText(""); });
+    if (MSFlexresult.rows() > 0)
+        MSFlexresult.setCurrent(0, 3);
 }
 
 void frmDataEntry::cmdCritterConfirm_Click()

@@ -22,6 +22,12 @@ frmLabInfo::frmLabInfo(Program& program) : Screen(program, "frmLabInfo", "Lab In
     Image1.setPicture("tile", 96, 96);
     setBackground(Image1);
     MSFlexLab.move(120, 3600, 11400, 3600);
+    // The analysis page lays its three parts side by side, so that it fits beside the
+    // laboratory frame.
+    cmdExit1.move(240, 300, 1500, 420);
+    frameCalendar.move(240, 900, 5100, 4500);
+    frameDateTime.move(5580, 300, 3900, 1500);
+    frameTime.move(5580, 2000, 6300, 3400);
 
     MSHFlexLab.setColumns({"id_code", "name"});
     MSHFlexLab.bind(AdodcLab);

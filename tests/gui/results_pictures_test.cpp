@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDir>
+
+#include "WindowChecks.h"
 
 #include "context/AllScreens.h"
 #include "gui/FormWindow.h"
@@ -52,12 +55,9 @@ protected:
 
     void shoot(ui::Form& form, const char* name)
     {
-        renderer.sync();
-        gui::FormWindow* w = renderer.window(form);
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(w->isVisible()) << name;
-        QDir().mkpath(dir);
-        EXPECT_TRUE(w->grab().toImage().save(dir + "/results-" + name + ".png"));
+        guitest::shootChecked(renderer, form, dir + "/results-" + name + ".png");
+        if (gui::FormWindow* w = renderer.window(form))
+            guitest::expectTidy(w->centralWidget(), name);
     }
 
     test::Database* db = test::Database::sqliteDemo();
