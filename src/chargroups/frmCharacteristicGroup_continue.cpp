@@ -6,6 +6,7 @@
 #include "common/CategoryNames.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Messages.h"
+#include "common/ReferenceListFormat.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/ReferenceLists.h"
@@ -248,9 +249,11 @@ void frmCharacteristicGroup::cmdLoggerNext_Click()
     try {
         if (!plainName(installation) || !plainName(period))
             throw platform::FileError("No operating period file \"" + period + "\"");
-        const std::string path =
-            sample::organizationList(base::trim(sa.lblOrganizationSelect.caption()),
-                                     "datalogger\\" + installation + "\\" + period);
+        const std::string organization = base::trim(sa.lblOrganizationSelect.caption());
+        if (!reflist::organizationFolderProblem(organization).empty())
+            throw platform::FileError("No organization folder for \"" + organization + "\"");
+        const std::string path = reflist::organizationFolder(organization) + "\\datalogger\\" +
+                                 installation + "\\" + period;
         for (const std::string& l : program.platform().files().readLines(path))
             results.lstRecordDate.addItem(l);
     } catch (const platform::FileError&) {

@@ -1,4 +1,5 @@
 #include "results/frmLabInfo.h"
+#include "common/ReferenceListFormat.h"
 
 #include "base/Text.h"
 #include "common/HelpAndFileInfo.h"
@@ -100,8 +101,8 @@ void frmLabInfo::MSHFlexLab_Click()
 void frmLabInfo::lstLab_Click()
 {
     const std::string line = lstLab.text();
-    lblLabID.setCaption(base::trim(sample::cut(line, 1, 9)));
-    lblLabName.setCaption(base::trim(sample::cut(line, 10, 60)));
+    lblLabID.setCaption(base::trim(reflist::cut(line, 1, 9)));
+    lblLabName.setCaption(base::trim(reflist::cut(line, 10, 60)));
 }
 
 // ---- the limits
