@@ -22,12 +22,6 @@ bool nonBlank(const std::string& s)
     return s > " ";
 }
 
-// A name read from a folder listing, used as one path step.
-bool plainName(const std::string& s)
-{
-    return !s.empty() && s != "." && s != ".." && s.find_first_of("\\/:") == std::string::npos;
-}
-
 void emptyGrid(ui::FlexGrid& grid)
 {
     grid.clear();
@@ -247,13 +241,13 @@ void frmCharacteristicGroup::cmdLoggerNext_Click()
     const std::string installation = sa.lblSelectedInstallationId.caption();
     const std::string period = sa.lblSelectedOperatingPeriod.caption();
     try {
-        if (!plainName(installation) || !plainName(period))
+        if (!reflist::plainName(installation) || !reflist::plainName(period))
             throw platform::FileError("No operating period file \"" + period + "\"");
-        const std::string organization = base::trim(sa.lblOrganizationSelect.caption());
-        if (!reflist::organizationFolderProblem(organization).empty())
-            throw platform::FileError("No organization folder for \"" + organization + "\"");
-        const std::string path = reflist::organizationFolder(organization) + "\\datalogger\\" +
-                                 installation + "\\" + period;
+        const std::string org = sa.lblOrganizationSelect.caption();
+        if (const std::string problem = reflist::organizationFolderProblem(org); !problem.empty())
+            throw platform::FileError(problem);
+        const std::string path =
+            reflist::organizationFolder(org) + "\\datalogger\\" + installation + "\\" + period;
         for (const std::string& l : program.platform().files().readLines(path))
             results.lstRecordDate.addItem(l);
     } catch (const platform::FileError&) {
