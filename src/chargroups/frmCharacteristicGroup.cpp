@@ -56,6 +56,8 @@ frmCharacteristicGroup::frmCharacteristicGroup(Program& program)
                                                               &frameMessage})
         c->setVisible(false);
 
+    Image1.setPicture("tile", 96, 96);
+    setBackground(Image1);
     MSHFlexCharacteristicGroups.setColumns(chargroups::groupListColumns(), 2);
     MSHFlexCharacteristicGroups.bind(AdodcCharacteristicGroups);
     MSHFlexCharacteristics.setColumns(chargroups::characteristicColumns(), 4);

@@ -184,6 +184,8 @@ public:
     ui::DataControl AdodcCharacteristicGroups{*this, "AdodcCharacteristicGroups"};
     ui::BoundGrid MSHFlexCharacteristicGroups{*this, "MSHFlexCharacteristicGroups"};
 
+    ui::Image Image1{*this, "Image1"};
+
     // A step that could not be done
     ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
     ui::Label lblMessage{*this, "lblMessage", &frameMessage};

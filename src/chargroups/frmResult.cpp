@@ -30,12 +30,21 @@ frmResult::frmResult(Program& program)
     chkIndividual.Click = [this] { chkIndividual_Click(); };
     chkTissue.Click = [this] { chkTissue_Click(); };
 
+    Image1.setPicture("tile", 96, 96);
+    setBackground(Image1);
     lblGroupType.setVisible(false);
     // The biological result pages open from their own steps.
     for (ui::Frame* f : {&frameBiological, &frameBioCondition, &frameBiologicalConditions,
                          &frameCommonClass, &framePcount, &framePhysicalCondition,
                          &frameSexSelection, &frameSingleTaxon, &frameSubjectTaxon})
         f->setVisible(false);
+    // Values other screens hold here, and the biological group inputs, until their pages open.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &lblMedium, &lblIntent, &lblCommunity, &lblCommunityDisplay, &lblBioResultGroup,
+             &txtBioResultGroup, &lblCount, &txtCount, &lblSubjectTaxon, &cmbSubjectTaxon,
+             &lblSpeciesNumber, &txtSpeciesNumber, &lblResultGroupDescription,
+             &txtResultGroupDescription, &chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
+        c->setVisible(false);
     frameMessage.setVisible(false);
     setShown({&frameMoreData, &lblBioResultGroupType, &lblGroupTypeDisplay, &lblTypeIndicator,
               &lblSex, &lblSexDisplay, &lblLifeStage, &lblLifestageDisplay, &lblPrimaryBioCondition,

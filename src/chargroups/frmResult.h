@@ -91,6 +91,8 @@ public:
     ui::CheckBox chkSameGroup{*this, "chkSameGroup"};
     ui::CheckBox chkNewGroup{*this, "chkNewGroup"};
 
+    ui::Image Image1{*this, "Image1"};
+
     // Fields of the biological result pages that the result screen's questions clear
     ui::Frame frameMoreData{*this, "frameMoreData", nullptr,
                             "Enter More Taxon Abundance Data For This Activity?"};
