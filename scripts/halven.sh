@@ -3,7 +3,7 @@
 #   halven_demo_database   SQLite demo for connected work without Oracle, and the user data
 #                          source "halven" for it when the user has none (scripts/run)
 #   halven_postgres_start  a throwaway PostgreSQL server holding the demo, for the tests; exports
-#                          REEDLARK_PG_HOST/PORT/DATABASE/USER/PASSWORD (scripts/test)
+#                          REEDLARK_PG_HOST/PORT/DATABASE/USER/PASSWORD/PID (scripts/test)
 #   halven_postgres_stop   stops it and removes its folder
 
 HALVEN_DATA="$REPO/data/halven"
@@ -128,8 +128,10 @@ REVOKE ALL ON SCHEMA public FROM PUBLIC;
 GRANT USAGE ON SCHEMA public TO reedlark;
 GRANT SELECT ON ALL TABLES IN SCHEMA public TO reedlark;
 SQL
+  # The server's own process, for the test that stops it for a moment (SIGSTOP).
+  REEDLARK_PG_PID="$(head -n 1 "$PG_DIR/data/postmaster.pid")"
   export REEDLARK_PG_HOST=127.0.0.1 REEDLARK_PG_PORT="$PG_PORT" REEDLARK_PG_DATABASE=halven \
-    REEDLARK_PG_USER=reedlark REEDLARK_PG_PASSWORD
+    REEDLARK_PG_USER=reedlark REEDLARK_PG_PASSWORD REEDLARK_PG_PID
   echo "PostgreSQL $(basename "$(dirname "$PG_BIN")") with the demo HALVEN on 127.0.0.1:$PG_PORT"
 }
 

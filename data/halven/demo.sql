@@ -353,3 +353,7 @@ INSERT INTO tsropprd VALUES (5, 'FENWATCH', 4, 'FWLEVEL_2024.TXT', '2024-01-01',
 INSERT INTO tsrchgrp VALUES (23, 'FENWATCH', 'FEN''S', 'Fen''s bed sediment', 'Field Msr/Obs', 'N', NULL, 'Sediment', NULL, NULL, NULL);
 INSERT INTO tsrccga VALUES (44, 'FENWATCH', 23, 1, 1);
 INSERT INTO tsrchdef VALUES (44, 'FENWATCH', 44, 'FENWATCH', 'SEDT', 'deg C', NULL);
+
+-- Reference-list export and the subject-taxon list: a taxon whose name holds an apostrophe
+-- (a search typed with it must work) and a comma (species.txt must give it back whole).
+INSERT INTO tsrchar VALUES (61, 'Gammarus d''Orbigny, juvenile', 'GAMMARUS D''ORBIGNY, JUVENILE', 'TAXA');

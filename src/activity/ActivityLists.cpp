@@ -121,35 +121,4 @@ const std::vector<std::string>& bioparts()
     return v;
 }
 
-std::vector<std::string> parseSubjectTaxa(const std::vector<std::string>& lines)
-{
-    std::vector<std::string> out;
-    for (const std::string& line : lines) {
-        std::size_t i = 0;
-        const std::size_t n = line.size();
-        while (i < n) {
-            while (i < n && (line[i] == ' ' || line[i] == '\t'))
-                ++i;
-            if (i >= n)
-                break;
-            std::string field;
-            if (line[i] == '"') {
-                const std::size_t close = line.find('"', i + 1);
-                field = line.substr(i + 1,
-                                    close == std::string::npos ? std::string::npos : close - i - 1);
-                i = close == std::string::npos ? n : close + 1;
-                // Whatever follows the closing quote up to the comma is not part of the field.
-                const std::size_t comma = line.find(',', i);
-                i = comma == std::string::npos ? n : comma + 1;
-            } else {
-                const std::size_t comma = line.find(',', i);
-                field = line.substr(i, comma == std::string::npos ? std::string::npos : comma - i);
-                i = comma == std::string::npos ? n : comma + 1;
-            }
-            out.push_back(field);
-        }
-    }
-    return out;
-}
-
 }  // namespace rl::activity

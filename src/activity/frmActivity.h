@@ -14,6 +14,8 @@ namespace rl {
 class frmActivity : public Screen {
 public:
     explicit frmActivity(Program& program);
+    // Fills the subject-taxon list again from the subject-taxon list file; runs no handler.
+    void reloadSubjectTaxa();
 
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
@@ -268,7 +270,6 @@ private:
     void chkTissue_Click();
     void intentChanged(Intent intent, const ui::CheckBox& box);
     void chooseIntent(Intent intent);
-    void reloadSubjectTaxa();
     void cmbSubjectTaxon_Change();
     void cmbSubjectTaxon_Click() { cmbSubjectTaxon_Change(); }
     void lstCommunity_Click();

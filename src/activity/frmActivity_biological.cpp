@@ -1,6 +1,7 @@
 // The biological page: intent, community, subject taxon, species number and biopart.
 #include "activity/ActivityLists.h"
 #include "activity/frmActivity.h"
+#include "common/SubjectTaxonList.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
@@ -137,16 +138,14 @@ void frmActivity::chooseIntent(Intent intent)
 
 void frmActivity::reloadSubjectTaxa()
 {
-    std::vector<std::string> lines;
+    std::vector<std::string> names;
     try {
-        lines = program.platform().files().readLines(kSpeciesFile);
+        names = taxa::loadSubjectTaxa(program.platform().files());
     } catch (const std::exception&) {
-        // No list yet: the user can still type a taxon.
+        // An unreadable list: the user can still type a taxon.
     }
-    while (cmbSubjectTaxon.listCount() > 0)
-        cmbSubjectTaxon.removeItem(0);
-    for (const auto& taxon : parseSubjectTaxa(lines))
-        cmbSubjectTaxon.addItem(taxon);
+    // One step: the list may hold many thousand taxa, and the intent switches often.
+    cmbSubjectTaxon.setItems(names);
 }
 
 void frmActivity::cmbSubjectTaxon_Change()

@@ -200,6 +200,12 @@ std::string cp1252ToUtf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size());
+    appendCp1252AsUtf8(out, bytes);
+    return out;
+}
+
+void appendCp1252AsUtf8(std::string& out, std::string_view bytes)
+{
     for (char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
         if (b < 0x80)
@@ -209,13 +215,18 @@ std::string cp1252ToUtf8(std::string_view bytes)
         else
             appendUtf8(out, b);
     }
-    return out;
 }
 
 std::string utf8ToCp1252(std::string_view s)
 {
     std::string out;
     out.reserve(s.size());
+    appendUtf8AsCp1252(out, s);
+    return out;
+}
+
+void appendUtf8AsCp1252(std::string& out, std::string_view s)
+{
     std::size_t i = 0;
     while (i < s.size()) {
         const auto b = static_cast<unsigned char>(s[i]);
@@ -257,12 +268,15 @@ std::string utf8ToCp1252(std::string_view s)
             continue;
         }
         char mapped = '?';
+        // The five bytes Windows-1252 leaves undefined were read as U+0081...; they go back
+        // as they came, so a rewrite changes no byte it did not mean to.
+        if (cp >= 0x80 && cp < 0xA0 && kHigh[cp - 0x80] == 0)
+            mapped = static_cast<char>(cp);
         for (std::size_t k = 0; k < kHigh.size(); ++k)
             if (kHigh[k] == cp && cp != 0)
                 mapped = static_cast<char>(0x80 + k);
         out += mapped;
     }
-    return out;
 }
 
 }  // namespace base

@@ -33,5 +33,8 @@ std::vector<std::string> utf8Chars(std::string_view s);
 // Windows-1252 on disk, UTF-8 inside.
 std::string utf8ToCp1252(std::string_view utf8);
 std::string cp1252ToUtf8(std::string_view bytes);
+// The same, added to the end of `out` (no text made per line of a long file).
+void appendUtf8AsCp1252(std::string& out, std::string_view utf8);
+void appendCp1252AsUtf8(std::string& out, std::string_view bytes);
 
 }  // namespace base

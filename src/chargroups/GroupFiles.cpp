@@ -1,13 +1,17 @@
 #include "chargroups/GroupFiles.h"
 
 #include "base/Text.h"
-#include "sample/ReferenceLists.h"
+#include "common/ReferenceListFormat.h"
+#include "platform/Platform.h"
 
 namespace rl::chargroups {
 
 std::string groupFolder(const std::string& organization)
 {
-    return sample::organizationList(organization, "characteristics\\");
+    // The organization names a folder: it must not lead out of the import folder.
+    if (!reflist::plainName(base::trim(organization)))
+        throw platform::FileError("No organization folder for \"" + organization + "\"");
+    return reflist::organizationFolder(organization) + "\\characteristics\\";
 }
 
 std::string groupFilePath(const std::string& organization, const std::string& fileName)
@@ -18,7 +22,7 @@ std::string groupFilePath(const std::string& organization, const std::string& fi
 GroupFileLine cutGroupLine(std::string_view line, std::size_t rowIdWidth)
 {
     auto field = [&](std::size_t column, std::size_t count) {
-        return base::trim(sample::cut(line, column, count));
+        return base::trim(reflist::cut(line, column, count));
     };
     GroupFileLine g;
     g.rowId = field(10, rowIdWidth);

@@ -248,10 +248,8 @@ void frmCharacteristicGroup::cmdLoggerNext_Click()
     try {
         if (!plainName(installation) || !plainName(period))
             throw platform::FileError("No operating period file \"" + period + "\"");
-        const std::string path =
-            sample::organizationList(base::trim(sa.lblOrganizationSelect.caption()),
-                                     "datalogger\\" + installation + "\\" + period);
-        for (const std::string& l : program.platform().files().readLines(path))
+        for (const std::string& l :
+             sample::readOrganizationList(program, "datalogger\\" + installation + "\\" + period))
             results.lstRecordDate.addItem(l);
     } catch (const platform::FileError&) {
         // No record dates to offer: the frame goes away without a word.

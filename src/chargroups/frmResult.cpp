@@ -2,6 +2,7 @@
 
 #include "common/HelpAndFileInfo.h"
 #include "common/Messages.h"
+#include "common/SubjectTaxonList.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
@@ -214,6 +215,19 @@ void frmResult::chkTissue_Click()
     for (ui::CheckBox* box : {&chkBiological, &chkField, &chkHabitat, &chkSamples, &chkIndividual})
         box->setValue(0);
     arrangeForSamples();
+}
+
+void frmResult::reloadSubjectTaxa()
+{
+    std::vector<std::string> names;
+    try {
+        names = taxa::loadSubjectTaxa(program.platform().files());
+    } catch (const std::exception&) {
+        // An unreadable list: the user can still type a taxon.
+    }
+    cmbSubjectTaxon.setSorted(true);
+    // One step: the list may hold many thousand taxa.
+    cmbSubjectTaxon.setItems(names);
 }
 
 }  // namespace rl

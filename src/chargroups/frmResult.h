@@ -118,6 +118,9 @@ public:
     // The reset before a new file: no details saved, no group type, no activity shown.
     void resetForNewFile();
 
+    // Fills the subject-taxon list again from the subject-taxon list file; runs no handler.
+    void reloadSubjectTaxa();
+
 private:
     // frmResult.cpp
     void chkField_Click();

@@ -133,10 +133,12 @@ Environment::Environment() : m_env(SQL_HANDLE_ENV, SQL_NULL_HANDLE)
 // ---- Connection
 
 Connection::Connection(const std::string& dataSource, const std::string& user,
-                       const std::string& password)
+                       const std::string& password, int loginSeconds)
     : m_dbc(SQL_HANDLE_DBC, m_env.handle().get())
 {
-    SQLSetConnectAttr(m_dbc.get(), SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(20), 0);
+    const auto login = reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(loginSeconds));
+    SQLSetConnectAttr(m_dbc.get(), SQL_ATTR_LOGIN_TIMEOUT, login, 0);
+    SQLSetConnectAttr(m_dbc.get(), SQL_ATTR_CONNECTION_TIMEOUT, login, 0);
     // Read-only before the connection opens; drivers that take it only afterwards get it again.
     SQLSetConnectAttr(m_dbc.get(), SQL_ATTR_ACCESS_MODE,
                       reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
@@ -219,9 +221,13 @@ std::string columnName(const Handle& stmt, SQLUSMALLINT column)
 
 }  // namespace
 
-base::ResultSet Connection::select(const std::string& sql, const std::vector<std::string>& params)
+base::ResultSet Connection::select(const std::string& sql, const std::vector<std::string>& params,
+                                   int querySeconds)
 {
     Handle stmt(SQL_HANDLE_STMT, m_dbc.get());
+    // A driver that cannot keep the limit says so; the runner's own watch still holds.
+    SQLSetStmtAttr(stmt.get(), SQL_ATTR_QUERY_TIMEOUT,
+                   reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(querySeconds)), 0);
     // Every value goes in as text of SQL type CHAR, as the program's quoted literals did: on
     // Oracle a CHAR value compares with a CHAR column without regard to trailing blanks (a
     // VARCHAR value would not). An empty text goes in as NULL, as Oracle takes it, so that a

@@ -58,7 +58,9 @@ private:
 // ever prompts. Throws base::DatabaseError (SQLSTATE and the driver's message, never the password).
 class Connection {
 public:
-    Connection(const std::string& dataSource, const std::string& user, const std::string& password);
+    // `loginSeconds` bounds the wait for the server (0: the driver's own limit).
+    Connection(const std::string& dataSource, const std::string& user, const std::string& password,
+               int loginSeconds = 15);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -69,8 +71,10 @@ public:
     // Runs any statement as it is, bypassing the SELECT-only rule of select(): for tests that
     // prove the database itself refuses writes. Throws base::DatabaseError.
     void execute(const std::string& sql);
-    // Runs one statement with each '?' bound to the next value (as text) and reads every row.
-    base::ResultSet select(const std::string& sql, const std::vector<std::string>& params);
+    // Runs one statement with each '?' bound to the next value (as text) and reads every row;
+    // the driver is asked to give up after `querySeconds` (0: no limit).
+    base::ResultSet select(const std::string& sql, const std::vector<std::string>& params,
+                           int querySeconds = 0);
 
 private:
     Environment m_env;

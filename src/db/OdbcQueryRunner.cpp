@@ -1,6 +1,12 @@
 #include "db/OdbcQueryRunner.h"
 
 #include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <future>
+#include <thread>
 #include <tuple>
 
 #include "base/Text.h"
@@ -103,28 +109,74 @@ void OdbcQueryRunner::closeAll()
     m_open.clear();
 }
 
-Connection& OdbcQueryRunner::connection(const base::Connection& c, bool fresh)
+std::shared_ptr<Connection> OdbcQueryRunner::take(const Key& key)
 {
-    Key key{resolve(c.connect), c.user, c.password};
-    auto it = m_open.find(key);
-    if (it != m_open.end() && (fresh || it->second->dead())) {
-        m_open.erase(it);
-        it = m_open.end();
-    }
-    if (it == m_open.end()) {
-        auto conn = std::make_unique<Connection>(key.dataSource, key.user, key.password);
-        // One person logs on, perhaps again after a typing error: a few connections at most.
-        if (m_open.size() >= kMaxOpen)
-            m_open.clear();
-        it = m_open.emplace(std::move(key), std::move(conn)).first;
-    }
-    return *it->second;
+    const auto it = m_open.find(key);
+    if (it == m_open.end())
+        return nullptr;
+    std::shared_ptr<Connection> conn = std::move(it->second);
+    m_open.erase(it);
+    return conn;
 }
+
+void OdbcQueryRunner::keep(Key key, std::shared_ptr<Connection> conn)
+{
+    // One person logs on, perhaps again after a typing error: a few connections at most.
+    if (m_open.size() >= kMaxOpen)
+        m_open.clear();
+    m_open[std::move(key)] = std::move(conn);
+}
+
+namespace {
+
+// What a call on the database thread brings back: its connection, to keep, and its rows or its
+// error.
+struct Outcome {
+    std::shared_ptr<Connection> conn;
+    base::ResultSet rows;
+    std::exception_ptr error;
+};
+
+// Runs `work` on a thread of its own and waits at most `seconds`. A server that stopped
+// answering must not hold the program: past the limit the thread is left to finish alone,
+// keeping what it uses alive.
+Outcome withinSeconds(int seconds, const std::string& dataSource, std::function<Outcome()> work)
+{
+    auto promise = std::make_shared<std::promise<Outcome>>();
+    std::future<Outcome> result = promise->get_future();
+    std::thread([promise, work = std::move(work)] {
+        try {
+            promise->set_value(work());
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    }).detach();
+    if (result.wait_for(std::chrono::seconds(seconds)) != std::future_status::ready)
+        throw base::DatabaseError("HYT00", "The data source \"" + dataSource +
+                                               "\" did not answer within " +
+                                               std::to_string(seconds) + " seconds.");
+    return result.get();
+}
+
+}  // namespace
 
 void OdbcQueryRunner::testLogon(const base::Connection& c)
 {
     // A logon test proves the credentials now: always a new connection, kept for the queries.
-    connection(c, true);
+    Key key{resolve(c.connect), c.user, c.password};
+    take(key);
+    const Timeouts t = m_timeouts;
+    try {
+        Outcome o = withinSeconds(t.loginSeconds, dataSourceName(c.connect), [key, t] {
+            return Outcome{std::make_shared<Connection>(key.dataSource, key.user, key.password,
+                                                        t.loginSeconds),
+                           {},
+                           nullptr};
+        });
+        keep(std::move(key), std::move(o.conn));
+    } catch (const base::DatabaseError& e) {
+        throw withoutSecret(e, c.password);
+    }
 }
 
 base::ResultSet OdbcQueryRunner::select(const base::Connection& c, const std::string& sql,
@@ -137,24 +189,66 @@ base::ResultSet OdbcQueryRunner::select(const base::Connection& c, const std::st
                                                " '?' markers but " + std::to_string(params.size()) +
                                                " values were given: " + sql);
     try {
-        Connection& conn = connection(c, false);
-        try {
-            return conn.select(sql, params);
-        } catch (const base::DatabaseError& e) {
-            // A kept connection lost since its last use (a restarted server, a dropped
-            // network): open it again once.
-            if (e.sqlState().rfind("08", 0) != 0 && !conn.dead())
-                throw;
-        }
-        return connection(c, true).select(sql, params);
+        Key key{resolve(c.connect), c.user, c.password};
+        const Timeouts t = m_timeouts;
+        Outcome o =
+            withinSeconds(t.loginSeconds + t.querySeconds, dataSourceName(c.connect),
+                          [held = take(key), key, t, sql, params]() mutable {
+                              auto open = [&] {
+                                  return std::make_shared<Connection>(key.dataSource, key.user,
+                                                                      key.password, t.loginSeconds);
+                              };
+                              if (!held || held->dead())
+                                  held = open();
+                              Outcome out;
+                              try {
+                                  try {
+                                      out.rows = held->select(sql, params, t.querySeconds);
+                                  } catch (const base::DatabaseError& e) {
+                                      // A kept connection lost since its last use (a restarted server, a
+                                      // dropped network): open it again once.
+                                      if (e.sqlState().rfind("08", 0) != 0 && !held->dead())
+                                          throw;
+                                      held = open();
+                                      out.rows = held->select(sql, params, t.querySeconds);
+                                  }
+                              } catch (const base::DatabaseError&) {
+                                  out.error = std::current_exception();
+                              }
+                              out.conn = std::move(held);
+                              return out;
+                          });
+        keep(std::move(key), std::move(o.conn));
+        if (o.error)
+            std::rethrow_exception(o.error);
+        return std::move(o.rows);
     } catch (const base::DatabaseError& e) {
         throw withoutSecret(e, c.password);
     }
 }
 
+namespace {
+
+int secondsFromEnvironment(const char* name, int fallback)
+{
+    const char* v = std::getenv(name);
+    if (!v || !*v)
+        return fallback;
+    char* end = nullptr;
+    const long n = std::strtol(v, &end, 10);
+    return *end == '\0' && n > 0 && n <= 3600 ? static_cast<int>(n) : fallback;
+}
+
+}  // namespace
+
 std::unique_ptr<base::QueryRunner> makeOdbcRunner()
 {
-    return std::make_unique<OdbcQueryRunner>();
+    auto runner = std::make_unique<OdbcQueryRunner>();
+    OdbcQueryRunner::Timeouts t;
+    t.loginSeconds = secondsFromEnvironment("REEDLARK_DB_LOGIN_TIMEOUT", t.loginSeconds);
+    t.querySeconds = secondsFromEnvironment("REEDLARK_DB_QUERY_TIMEOUT", t.querySeconds);
+    runner->setTimeouts(t);
+    return runner;
 }
 
 }  // namespace db

@@ -34,11 +34,22 @@ std::size_t countMarkers(const std::string& sql);
 // - Errors are base::DatabaseError with the SQLSTATE and the driver's message; the password and
 //   the connection string never appear in them.
 //
+// - No step waits on a stalled server for longer than the login and query limits together:
+//   each call runs on a thread of its own, and when the limit passes the call gives up with
+//   SQLSTATE HYT00 and a message naming the data source. The connection it used is dropped
+//   (its thread finishes alone), so the next step connects afresh.
+//
 // The screens name the data source "halven". `dataSources` maps such a name to the ODBC data
 // source really opened; a name not in the map is opened as it is. The program passes no map;
 // tests point "halven" at the engine under test (tests/support/Database.h).
 class OdbcQueryRunner : public base::QueryRunner {
 public:
+    // How long a connection may take to open, and a query to answer, in seconds.
+    struct Timeouts {
+        int loginSeconds = 15;
+        int querySeconds = 30;
+    };
+
     explicit OdbcQueryRunner(std::map<std::string, std::string> dataSources = {});
     ~OdbcQueryRunner() override;
     OdbcQueryRunner(const OdbcQueryRunner&) = delete;
@@ -54,20 +65,26 @@ public:
     std::size_t openConnections() const { return m_open.size(); }
     // Closes every held connection.
     void closeAll();
+    const Timeouts& timeouts() const { return m_timeouts; }
+    void setTimeouts(Timeouts t) { m_timeouts = t; }
 
 private:
     struct Key {
         std::string dataSource, user, password;
         bool operator<(const Key& o) const;
     };
-    Connection& connection(const base::Connection& c, bool fresh);
+    // The held connection for `key`, taken out of the map while a call uses it.
+    std::shared_ptr<Connection> take(const Key& key);
+    void keep(Key key, std::shared_ptr<Connection> conn);
     static constexpr std::size_t kMaxOpen = 4;
 
     std::map<std::string, std::string> m_dataSources;  // keys lower case
-    std::map<Key, std::unique_ptr<Connection>> m_open;
+    std::map<Key, std::shared_ptr<Connection>> m_open;
+    Timeouts m_timeouts;
 };
 
-// The runner the program uses: "halven" is the ODBC data source "halven".
+// The runner the program uses: "halven" is the ODBC data source "halven". The limits come from
+// REEDLARK_DB_LOGIN_TIMEOUT and REEDLARK_DB_QUERY_TIMEOUT (seconds) when set.
 std::unique_ptr<base::QueryRunner> makeOdbcRunner();
 
 }  // namespace db

@@ -1,13 +1,103 @@
+// The export screen itself: its ways in, the organization step, the category choice, Exit,
+// and what the pages share (connection, folders, writing a list, messages).
 #include "export/frmPreferencesExport.h"
+
+#include "activity/frmActivity.h"
+#include "base/Text.h"
+#include "chargroups/frmResult.h"
+#include "common/HalvenQuery.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
+#include "common/ReferenceListFormat.h"
+#include "common/Visibility.h"
+#include "context/Program.h"
+#include "startup/frmLogon.h"
 
 namespace rl {
 
+namespace {
+
+constexpr const char* kOrganizationList = "c:\\reedlark\\import\\organization\\organization.txt";
+}  // namespace
+
 frmPreferencesExport::frmPreferencesExport(Program& program)
-    : Screen(program, "frmPreferencesExport", "Reference Files")
+    : Screen(program, "frmPreferencesExport", "Reference Lists Export")
 {
-    // Fields other screens write
+    Image1.setPicture("tile", 96, 96);
+    setBackground(Image1);
     MSHFlexOrganization.setColumns({"org_id", "name"});
     MSHFlexOrganization.bind(AdodcOrganization);
+    MSHFlexTripProjects.setColumns({"identification_cd", "name"});
+    MSHFlexTripProjects.bind(AdodcTripProjects);
+    MSHFlexStations.setColumns({"station_cd", "station_name"});
+    MSHFlexStations.bind(AdodcStations);
+    MSHFlexUOM.setColumns({"uom_type", "short_form_name"});
+    MSHFlexUOM.bind(AdodcUOM);
+    MSHFlexDisplay.setColumns({"tsrchar_is_number", "display_name"});
+    MSHFlexDisplay.bind(AdodcChoiceDisplay);
+    MSHFlexList.setColumns({"tsrchar_is_number", "display_name", "short_name"});
+    MSHFlexList.bind(AdodcChoiceList);
+    MSHFlexLab.setColumns({"tsrlab_org_id", "id_code", "name"});
+    MSHFlexLab.bind(AdodcLab);
+    MSHFlexCritters.setColumns({"display_name", "d_scr_type_cd"}, 1);
+    MSHFlexCritters.bind(AdodcCritters);
+    for (ui::BoundGrid* g :
+         {&MSHFlexOrganization, &MSHFlexTripProjects, &MSHFlexStations, &MSHFlexUOM,
+          &MSHFlexDisplay, &MSHFlexList, &MSHFlexLab, &MSHFlexCritters}) {
+        g->setFixedRows(0);
+        g->setFixedCols(0);
+    }
+    MSFlexSave.setFixedRows(0);
+    MSFlexSave.setFixedCols(0);
+    MSFlexSave.setCols(5);
+    MSFlexSave.setRows(0);
+    lstSpeciesOut.setSorted(true);
+
+    // The list covers the project grid it is filled from; the lists' grids are never seen.
+    setShown({&frameTrips,         &frameGroup,          &frameCharacteristicGroup,
+              &frameHabitat,       &frameDisplay,        &frameFileCreated,
+              &frameImportSpecies, &frameSpecies,        &lblCreatedFiles,
+              &lstCreatedFiles,    &MSHFlexTripProjects, &optDataLogger,
+              &frameDataLogger,    &MSHFlexUOM,          &MSHFlexDisplay,
+              &MSHFlexList,        &MSHFlexLab,          &lblGroupId,
+              &lblSpeciesOut,      &lblWriting,          &frameMessage},
+             false);
+    setAllEnabled({&cmdOrganizationNext, &cmdContinue, &cmdTaxaNext, &cmdTaxaDelete}, false);
+
+    MSHFlexOrganization.Click = [this] { MSHFlexOrganization_Click(); };
+    cmdOrganizationNext.Click = [this] { cmdOrganizationNext_Click(); };
+    lstProjects.Click = [this] { lstProjects_Click(); };
+    MSHFlexTripProjects.Click = [this] { MSHFlexTripProjects_Click(); };
+    cmdTripsExit.Click = [this] { cmdTripsExit_Click(); };
+    optSampleCollectionProcedures.Click = [this] { optSampleCollectionProcedures_Click(); };
+    optCharacteristicGroups.Click = [this] { optCharacteristicGroups_Click(); };
+    optSpecies.Click = [this] { optSpecies_Click(); };
+    cmdContinue.Click = [this] { cmdContinue_Click(); };
+    lstCharacteristicGroups.Click = [this] { lstCharacteristicGroups_Click(); };
+    lstHabitat.Click = [this] { lstHabitat_Click(); };
+    txtTaxa.Change = [this] { txtTaxa_Change(); };
+    cmdTaxaNext.Click = [this] { cmdTaxaNext_Click(); };
+    MSHFlexCritters.Click = [this] { MSHFlexCritters_Click(); };
+    lstSpeciesOut.Click = [this] { lstSpeciesOut_Click(); };
+    cmdTaxaDelete.Click = [this] { cmdTaxaDelete_Click(); };
+    cmdTaxaSave.Click = [this] { cmdTaxaSave_Click(); };
+    cmdMessageOK.Click = [this] { frameMessage.setVisible(false); };
+    mnuExit.Click = [this] { mnuExit_Click(); };
+    mnuHelp.Click = [this] { openHelp(this->program); };
+}
+
+void frmPreferencesExport::Form_Load()
+{
+    MSHFlexOrganization.setColWidth(0, 1200);
+    MSHFlexOrganization.setColWidth(1, 3500);
+    MSHFlexTripProjects.setColWidth(0, 1300);
+    MSHFlexTripProjects.setColWidth(1, 4000);
+    MSHFlexStations.setColWidth(0, 1400);
+    MSHFlexStations.setColWidth(1, 4000);
+    MSHFlexCritters.setColWidth(0, 8000);
+    optSampleCollectionProcedures.setValue(false);
+    optCharacteristicGroups.setValue(false);
+    optSpecies.setValue(false);
 }
 
 void frmPreferencesExport::openForReferenceLists()
@@ -32,17 +122,251 @@ void frmPreferencesExport::openForReferenceLists()
     optCharacteristicGroups.setValue(false);
     optDataLogger.setValue(false);
     optSpecies.setValue(false);
+    // This road returns to the start-up screen, whatever an earlier taxon road left.
+    program.frmActivity().chkSubjectTaxon.setValue(0);
+    program.frmResult().chkSubjectTaxon.setValue(0);
 }
 
-void frmPreferencesExport::openForSpecies(const std::string& organizationId)
+void frmPreferencesExport::openForSpecies(const std::string& organizationId, bool fromResults)
 {
     frameSelectOrganization.setVisible(false);
+    if (fromResults)
+        frameGroup.setVisible(false);
     lblOrganization.setCaption(organizationId);
     show();
     optCharacteristicGroups.setEnabled(false);
     optDataLogger.setEnabled(false);
     optSampleCollectionProcedures.setEnabled(false);
     optSpecies.setValue(true);
+    frameImportSpecies.setVisible(true);
+}
+
+// ---- organization
+
+void frmPreferencesExport::MSHFlexOrganization_Click()
+{
+    MSHFlexOrganization.setCol(0);
+    lblOrganization.setCaption(
+        base::trim(MSHFlexOrganization.textMatrix(MSHFlexOrganization.row(), 0)));
+    cmdOrganizationNext.setEnabled(true);
+    setShown({&frameTrips, &frameGroup, &frameCharacteristicGroup, &frameHabitat, &frameFileCreated,
+              &frameImportSpecies},
+             false);
+    lstCreatedFiles.clear();
+    lstCreatedFiles.setVisible(false);
+}
+
+void frmPreferencesExport::cmdOrganizationNext_Click()
+{
+    m_problems.clear();
+    const std::string problem = reflist::organizationFolderProblem(lblOrganization.caption());
+    if (!problem.empty()) {
+        addProblem(problem);
+        showProblems();
+        return;
+    }
+    ensureOrganizationFolder();
+
+    std::vector<std::string> orgs;
+    for (int r = 0; r < rowsOf(AdodcOrganization); ++r)
+        orgs.push_back(base::trim(MSHFlexOrganization.textMatrix(r, 0)));
+    writeList(kOrganizationList, orgs);
+
+    frameTrips.setVisible(true);
+    optSampleCollectionProcedures.setValue(false);
+    optCharacteristicGroups.setValue(false);
+    optSpecies.setValue(false);
+    cmdOrganizationNext.setEnabled(false);
+    cmdContinue.setEnabled(false);
+    loadProjects();
+    showProblems();
+}
+
+void frmPreferencesExport::cmdTripsExit_Click()
+{
+    frameTrips.setVisible(false);
+    frameGroup.setVisible(true);
+}
+
+// ---- category
+
+void frmPreferencesExport::optSampleCollectionProcedures_Click()
+{
+    chooseCategory("Sample Descriptions");
+}
+
+void frmPreferencesExport::optCharacteristicGroups_Click()
+{
+    hourglass(true);
+    lstHabitat.clear();
+    chooseCategory("Characteristic Groups");
+    hourglass(false);
+}
+
+void frmPreferencesExport::chooseCategory(const std::string& name)
+{
+    lblSelectedCategory.setCaption(name);
+    lblCreatedFiles.setVisible(false);
+    lstCreatedFiles.setVisible(false);
+    if (name == "Sample Descriptions")
+        lstCreatedFiles.clear();
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&frameFileCreated, &frameCharacteristicGroup,
+                                             &frameImportSpecies, &frameHabitat, &frameDisplay})
+        c->setVisible(false);
+    lblFileCreated.setCaption("");
+    cmdContinue.setEnabled(true);
+}
+
+// ---- Exit
+
+void frmPreferencesExport::mnuExit_Click()
+{
+    MSHFlexCritters.setRows(0);
+    txtTaxa.setText("");
+    cmdTaxaNext.setEnabled(false);
+    cmdTaxaDelete.setEnabled(false);
+    setShown({&frameGroup, &frameTrips, &frameImportSpecies, &frameCharacteristicGroup,
+              &frameHabitat, &frameFileCreated, &frameMessage},
+             false);
+
+    auto& activity = program.frmActivity();
+    auto& result = program.frmResult();
+    if (activity.chkSubjectTaxon.value() == 1 || result.chkSubjectTaxon.value() == 1) {
+        optCharacteristicGroups.setEnabled(true);
+        optSampleCollectionProcedures.setEnabled(true);
+        optSpecies.setValue(false);
+        frameSpecies.setVisible(false);
+        returnFromTaxa();
+        return;
+    }
+    frameCharacteristicGroup.setVisible(false);
+    lstCharacteristicGroups.clear();
+    lblCharacteristicGroup.setCaption("");
+    optSampleCollectionProcedures.setValue(false);
+    optCharacteristicGroups.setValue(false);
+    // Off as well, so that the next "Taxon =>" opens the editor again.
+    optSpecies.setValue(false);
+    cmdContinue.setEnabled(false);
+    lblOrganization.setCaption("");
+    lblOrganization.setVisible(false);
+    MSFlexSave.setRows(0);
+    hide();
+    program.frmLogon().show();
+}
+
+// ---- shared
+
+int frmPreferencesExport::rowsOf(const ui::DataControl& data)
+{
+    return static_cast<int>(data.recordset().rows.size());
+}
+
+std::string frmPreferencesExport::organizationId() const
+{
+    return base::trim(lblOrganization.caption());
+}
+
+std::string frmPreferencesExport::ensureOrganizationFolder()
+{
+    const std::string problem = reflist::organizationFolderProblem(organizationId());
+    if (!problem.empty()) {
+        addProblem(problem);
+        return {};
+    }
+    const std::string folder = reflist::organizationFolder(organizationId());
+    try {
+        program.platform().files().createDirectory(folder);
+    } catch (const platform::FileError& e) {
+        addProblem(fileMessage(e));
+    }
+    return folder;
+}
+
+std::string frmPreferencesExport::ensureSubFolder(const std::string& name)
+{
+    const std::string folder = ensureOrganizationFolder();
+    if (folder.empty())
+        return {};
+    const std::string sub = folder + "\\" + name;
+    try {
+        program.platform().files().createDirectory(sub);
+    } catch (const platform::FileError& e) {
+        addProblem(fileMessage(e));
+    }
+    return sub;
+}
+
+base::Connection frmPreferencesExport::halven() const
+{
+    auto& logon = program.frmLogon();
+    return {"halven", logon.txtOracleID.text(), logon.txtOraclePassWord.text()};
+}
+
+base::ResultSet frmPreferencesExport::select(const std::string& sql,
+                                             const std::vector<std::string>& params)
+{
+    base::QueryRunner* db = program.platform().db();
+    if (!db)
+        throw base::DatabaseError("08001", "No database is available");
+    return db->select(halven(), sql, params);
+}
+
+bool frmPreferencesExport::writeList(const std::string& path, const std::vector<std::string>& lines)
+{
+    showProgress(path, lines.size());
+    try {
+        program.platform().files().rewrite(path, lines);
+    } catch (const platform::FileError& e) {
+        addProblem(fileMessage(e));
+        keepList(path);
+        return false;
+    }
+    return true;
+}
+
+void frmPreferencesExport::keepList(const std::string& path)
+{
+    platform::Files& files = program.platform().files();
+    if (files.exists(path))
+        return;
+    try {
+        files.createEmpty(path);
+    } catch (const platform::FileError&) {
+        // Already told: the list could not be written.
+    }
+}
+
+void frmPreferencesExport::showProgress(const std::string& path, std::size_t lines)
+{
+    lblWriting.setCaption("Writing " + path + ": " + std::to_string(lines) +
+                          (lines == 1 ? " line" : " lines"));
+    lblWriting.setVisible(true);
+    repaintNow();
+}
+
+void frmPreferencesExport::addProblem(const std::string& text)
+{
+    m_problems.push_back(text);
+}
+
+void frmPreferencesExport::showProblems()
+{
+    lblWriting.setVisible(false);
+    if (m_problems.empty())
+        return;
+    std::string text;
+    for (const std::string& p : m_problems)
+        text += (text.empty() ? "" : "\n") + p;
+    m_problems.clear();
+    lblMessage.setCaption(text);
+    frameMessage.setVisible(true);
+}
+
+void frmPreferencesExport::hourglass(bool on)
+{
+    setBusy(on);
+    repaintNow();
 }
 
 }  // namespace rl

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAbstractItemView>
+#include <QAbstractListModel>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -11,10 +12,11 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QItemSelection>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -375,16 +377,53 @@ private:
 
 // ---- Lists
 
-// A list as tall as a few of its items, not a fixed block.
-class ListWidget : public QListWidget {
+// The items of a list as a model: rows are read from the control when drawn, so a list of a
+// million lines costs no widget item per line.
+class ListModel : public QAbstractListModel {
 public:
-    using QListWidget::QListWidget;
+    explicit ListModel(ui::ListBox& list, QObject* parent)
+        : QAbstractListModel(parent), m_list(list)
+    {
+    }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : m_rows;
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rows)
+            return {};
+        return qs(m_list.list(index.row()));
+    }
+    // The control's items changed: the view reads them afresh.
+    void reload()
+    {
+        beginResetModel();
+        m_rows = m_list.listCount();
+        endResetModel();
+    }
+
+private:
+    ui::ListBox& m_list;
+    int m_rows = 0;
+};
+
+// A list as tall as a few of its items, not a fixed block.
+class ListWidget : public QListView {
+public:
+    using QListView::QListView;
+    int count() const { return model() ? model()->rowCount() : 0; }
     QSize sizeHint() const override
     {
         const int rows = std::clamp(count(), 4, 8);
         const int row = count() > 0 ? std::max(sizeHintForRow(0), fontMetrics().height())
                                     : fontMetrics().height() + 2;
-        const int width = std::clamp(sizeHintForColumn(0) + 32, 180, 480);
+        // The widest of the first few lines: measuring every line of a long file would stall.
+        int widest = 0;
+        for (int i = 0; i < std::min(count(), 64); ++i)
+            widest = std::max(
+                widest, fontMetrics().horizontalAdvance(model()->index(i, 0).data().toString()));
+        const int width = std::clamp(widest + 32, 180, 480);
         return {width, rows * row + 2 * frameWidth() + 4};
     }
 };
@@ -394,6 +433,9 @@ public:
     ListView(ui::ListBox& list, QWidget* parent)
         : WidgetView(list, new ListWidget(parent)), m_list(list)
     {
+        m_model = new ListModel(list, widget());
+        view()->setModel(m_model);
+        view()->setUniformItemSizes(true);
         widget()->installEventFilter(this);
         view()->viewport()->installEventFilter(this);
     }
@@ -402,24 +444,26 @@ public:
 protected:
     void drawValue() override
     {
-        QListWidget* w = view();
-        const auto& items = m_list.items();
-        bool same = w->count() == static_cast<int>(items.size());
-        for (int i = 0; same && i < w->count(); ++i)
-            same = w->item(i)->text() == qs(items[static_cast<std::size_t>(i)]);
-        if (!same) {
-            w->clear();
-            for (const auto& s : items)
-                w->addItem(qs(s));
+        ListWidget* w = view();
+        if (!m_drawnOnce || m_revision != m_list.itemsRevision()) {
+            m_drawnOnce = true;
+            m_revision = m_list.itemsRevision();
+            m_model->reload();
             w->updateGeometry();
         }
         w->setSelectionMode(m_list.multiSelect() ? QAbstractItemView::MultiSelection
                                                  : QAbstractItemView::SingleSelection);
-        w->clearSelection();
-        for (int i = 0; i < w->count(); ++i)
-            if (m_list.selected(i))
-                w->item(i)->setSelected(true);
-        const QModelIndex current = w->model()->index(m_list.listIndex(), 0);
+        QItemSelection selection;
+        if (m_list.multiSelect()) {
+            for (int i = 0; i < w->count(); ++i)
+                if (m_list.selected(i))
+                    selection.select(m_model->index(i), m_model->index(i));
+        } else if (m_list.listIndex() >= 0) {
+            selection.select(m_model->index(m_list.listIndex()),
+                             m_model->index(m_list.listIndex()));
+        }
+        w->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+        const QModelIndex current = m_model->index(m_list.listIndex(), 0);
         w->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
         if (current.isValid())
             w->scrollTo(current);
@@ -427,7 +471,7 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        QListWidget* w = view();
+        ListWidget* w = view();
         if (watched == w->viewport()) {
             switch (event->type()) {
                 case QEvent::MouseButtonPress:
@@ -460,7 +504,7 @@ protected:
     }
 
 private:
-    QListWidget* view() const { return qobject_cast<QListWidget*>(widget()); }
+    ListWidget* view() const { return static_cast<ListWidget*>(widget()); }
 
     void doubleClick(int row)
     {
@@ -479,7 +523,7 @@ private:
             // Arrows move the view's cursor; Space toggles the item under it.
             if (e->key() != Qt::Key_Space)
                 return false;
-            const int row = view()->currentRow();
+            const int row = view()->currentIndex().row();
             if (row >= 0)
                 act([&] { m_list.userPick(row); });
             return true;
@@ -515,6 +559,9 @@ private:
     }
 
     ui::ListBox& m_list;
+    ListModel* m_model = nullptr;
+    std::uint64_t m_revision = 0;
+    bool m_drawnOnce = false;
 };
 
 class ComboView : public WidgetView {

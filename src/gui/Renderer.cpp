@@ -1,7 +1,9 @@
 #include "gui/Renderer.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
+#include <QEventLoop>
 
 #include "context/Program.h"
 #include "gui/FormWindow.h"
@@ -28,8 +30,10 @@ Renderer::~Renderer()
         m_program->onFormDiscarded = nullptr;
         m_program->onEnded = nullptr;
     }
-    for (auto& [form, window] : m_windows)
+    for (auto& [form, window] : m_windows) {
         const_cast<ui::Form*>(form)->onUserActionDone = nullptr;
+        const_cast<ui::Form*>(form)->onRepaint = nullptr;
+    }
     if (m_busy)
         QApplication::restoreOverrideCursor();
 }
@@ -41,6 +45,11 @@ FormWindow* Renderer::attach(ui::Form& form)
         // The window's widgets are built at its first drawing, once the screen has loaded.
         slot = std::make_unique<FormWindow>(form, m_pictures);
         form.onUserActionDone = [this] { sync(); };
+        // A long step repaints without taking the person's next action early.
+        form.onRepaint = [this] {
+            sync();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
     }
     return slot.get();
 }
@@ -52,6 +61,7 @@ void Renderer::discard(ui::Form& form)
         return;
     // The screen outlives its window until the action that discarded it is done, and that
     // action's end still redraws the screens shown in its place.
+    form.onRepaint = nullptr;
     FormWindow* w = it->second.release();
     m_windows.erase(it);
     w->detach();

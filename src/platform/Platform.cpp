@@ -1,11 +1,15 @@
 #include "platform/Platform.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
+#include <utility>
 
 #include "base/Text.h"
 
@@ -103,12 +107,201 @@ fs::path Paths::map(const std::string& programPath) const
     return out;
 }
 
+// ---- Device
+
+long Device::write(int fd, const char* data, std::size_t size)
+{
+    return static_cast<long>(::write(fd, data, size));
+}
+
+int Device::flush(int fd)
+{
+    return ::fsync(fd);
+}
+
+int Device::rename(const fs::path& from, const fs::path& to)
+{
+    return ::rename(from.c_str(), to.c_str());
+}
+
+int Device::lock(int fd)
+{
+    return ::flock(fd, LOCK_EX | LOCK_NB);
+}
+
+Device& Device::system()
+{
+    static Device d;
+    return d;
+}
+
+namespace {
+
+// Writes all the bytes, however many calls it takes; false with errno set on failure.
+bool writeAll(Device& device, int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const long n = device.write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A new file, made only when no entry of that name exists; a link is never followed.
+int createNew(const fs::path& p, int flags)
+{
+    return ::open(p.c_str(), flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+std::string createFailure(const std::string& p)
+{
+    if (errno == EEXIST || errno == ELOOP)
+        return "Cannot create " + p + ": a file or link of that name is already there";
+    return "Cannot create " + p + ": " + errnoText();
+}
+
+// Lines of an open file from its start, split at LF with a CR before it dropped, decoded from
+// Windows-1252; stops when `line` returns false. False with errno set when a read fails.
+bool readLinesOf(int fd, const std::function<bool(std::string&&)>& line)
+{
+    std::string pending, text;
+    std::vector<char> buf(1 << 16);
+    off_t at = 0;
+    auto emit = [&](std::string_view raw) {
+        if (!raw.empty() && raw.back() == '\r')
+            raw.remove_suffix(1);
+        text.clear();
+        base::appendCp1252AsUtf8(text, raw);
+        return line(std::move(text));
+    };
+    for (;;) {
+        const ssize_t n = ::pread(fd, buf.data(), buf.size(), at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        at += n;
+        std::string_view chunk(buf.data(), static_cast<std::size_t>(n));
+        for (std::size_t nl = chunk.find('\n'); nl != std::string_view::npos;
+             nl = chunk.find('\n')) {
+            bool more;
+            if (pending.empty()) {
+                more = emit(chunk.substr(0, nl));
+            } else {
+                pending.append(chunk.substr(0, nl));
+                more = emit(pending);
+                pending.clear();
+            }
+            if (!more)
+                return true;
+            chunk.remove_prefix(nl + 1);
+        }
+        pending.append(chunk);
+    }
+    if (!pending.empty())
+        emit(pending);
+    return true;
+}
+
+// Closes a descriptor on every path out.
+struct Fd {
+    int fd = -1;
+    ~Fd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+}  // namespace
+
+namespace {
+
+using Produce = std::function<void(const std::function<void(const std::string&)>& emit)>;
+
+// Writes the lines `produce` hands on (CR LF each) to a temporary file beside `target`, made
+// durable and given `mode`, and renames it over `target` once `stillSo` has not thrown. On any
+// failure the temporary file goes and `target` is as it was.
+void replaceThroughTemp(Device& device, const std::string& path, const fs::path& target,
+                        unsigned mode, const Produce& produce, const std::function<void()>& stillSo)
+{
+    std::string pattern = (target.parent_path() / (target.filename().string() + ".XXXXXX"));
+    Fd out{::mkstemp(pattern.data())};
+    if (out.fd < 0)
+        throw FileError("Cannot write " + path + ": " + errnoText());
+    const fs::path temp = pattern;
+    // Keeps errno of the failing step: the clean-up must not change the message.
+    auto fail = [&](const std::string& why) {
+        ::close(out.fd);
+        out.fd = -1;
+        ::unlink(temp.c_str());
+        throw FileError("Cannot write " + path + ": " + why);
+    };
+    if (::fchmod(out.fd, mode) != 0)
+        fail(errnoText());
+
+    std::string buf;
+    std::string failure;
+    auto emit = [&](const std::string& line) {
+        if (!failure.empty())
+            return;
+        base::appendUtf8AsCp1252(buf, line);
+        buf += "\r\n";
+        if (buf.size() >= (1u << 16)) {
+            if (!writeAll(device, out.fd, buf.data(), buf.size()))
+                failure = errnoText();
+            buf.clear();
+        }
+    };
+    try {
+        produce(emit);
+    } catch (...) {
+        ::close(out.fd);
+        out.fd = -1;
+        ::unlink(temp.c_str());
+        throw;
+    }
+    if (!failure.empty())
+        fail(failure);
+    if (!writeAll(device, out.fd, buf.data(), buf.size()) || device.flush(out.fd) != 0)
+        fail(errnoText());
+    const int fd = std::exchange(out.fd, -1);
+    if (::close(fd) != 0) {
+        const std::string why = errnoText();
+        ::unlink(temp.c_str());
+        throw FileError("Cannot write " + path + ": " + why);
+    }
+    try {
+        stillSo();
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
+    if (device.rename(temp, target) != 0) {
+        const std::string why = errnoText();
+        ::unlink(temp.c_str());
+        throw FileError("Cannot replace " + path + ": " + why);
+    }
+}
+
+}  // namespace
+
 // ---- Files
 
 bool Files::exists(const std::string& p) const
 {
     std::error_code ec;
-    return fs::exists(m_paths.map(p), ec);
+    return fs::exists(fs::symlink_status(m_paths.map(p), ec));
 }
 
 bool Files::isDirectory(const std::string& p) const
@@ -129,10 +322,9 @@ void Files::createDirectory(const std::string& p)
 
 void Files::createEmpty(const std::string& p)
 {
-    std::FILE* f = std::fopen(m_paths.map(p).c_str(), "wb");
-    if (!f)
-        throw FileError("Cannot create " + p + ": " + errnoText());
-    std::fclose(f);
+    Fd f{createNew(m_paths.map(p), O_WRONLY)};
+    if (f.fd < 0)
+        throw FileError(createFailure(p));
 }
 
 void Files::removeFile(const std::string& p)
@@ -147,7 +339,7 @@ std::vector<std::string> Files::listFiles(const std::string& dir) const
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(m_paths.map(dir), ec))
-        if (e.is_regular_file(ec))
+        if (!e.is_directory(ec) || e.is_symlink(ec))
             names.push_back(e.path().filename().string());
     return names;
 }
@@ -157,63 +349,153 @@ std::vector<std::string> Files::listDirs(const std::string& dir) const
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(m_paths.map(dir), ec))
-        if (e.is_directory(ec))
+        if (e.is_directory(ec) && !e.is_symlink(ec))
             names.push_back(e.path().filename().string());
     return names;
 }
 
+void Files::forEachLine(const std::string& p, const std::function<void(std::string&&)>& line) const
+{
+    Fd f{::open(m_paths.map(p).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    struct stat st {};
+    if (f.fd < 0 || ::fstat(f.fd, &st) != 0)
+        throw FileError("Cannot read " + p + ": " + errnoText());
+    // A folder, a pipe or a device is no text file (and a pipe would wait for a writer).
+    if (!S_ISREG(st.st_mode))
+        throw FileError("Cannot read " + p + ": it is not a plain file");
+    if (!readLinesOf(f.fd, [&](std::string&& l) {
+            line(std::move(l));
+            return true;
+        }))
+        throw FileError("Cannot read " + p + ": " + errnoText());
+}
+
 std::vector<std::string> Files::readLines(const std::string& p) const
 {
-    std::ifstream in(m_paths.map(p), std::ios::binary);
-    if (!in)
-        throw FileError("Cannot read " + p);
-    std::ostringstream all;
-    all << in.rdbuf();
-    const std::string bytes = all.str();
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t nl = bytes.find('\n', start);
-        std::size_t end = nl == std::string::npos ? bytes.size() : nl;
-        std::size_t stop = end;
-        if (stop > start && bytes[stop - 1] == '\r')
-            --stop;
-        lines.push_back(base::cp1252ToUtf8(std::string_view(bytes).substr(start, stop - start)));
-        if (nl == std::string::npos)
-            break;
-        start = nl + 1;
-    }
+    forEachLine(p, [&](std::string&& l) { lines.push_back(std::move(l)); });
     return lines;
 }
 
 void Files::rewrite(const std::string& p, const std::vector<std::string>& lines)
 {
+    if (exists(p)) {
+        Rewrite(*this, p).replaceWith(lines);
+        return;
+    }
+    // A new file: made whole beside its place, and put there only while nothing else is.
     const fs::path target = m_paths.map(p);
-    const fs::path temp = target.parent_path() / (target.filename().string() + ".rltmp");
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f)
-        throw FileError("Cannot write " + p + ": " + errnoText());
-    bool ok = true;
-    for (const std::string& line : lines) {
-        const std::string bytes = base::utf8ToCp1252(line) + "\r\n";
-        if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size())
-            ok = false;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    replaceThroughTemp(
+        *m_device, p, target, 0666 & ~mask,
+        [&](const std::function<void(const std::string&)>& emit) {
+            for (const std::string& l : lines)
+                emit(l);
+        },
+        [&] {
+            struct stat st {};
+            if (::lstat(target.c_str(), &st) == 0)
+                throw FileRefused("The file " + p +
+                                  " was made by another program meanwhile, so it was left as it "
+                                  "is.");
+        });
+}
+
+// ---- Rewrite
+
+Rewrite::Rewrite(Files& files, const std::string& p)
+    : m_files(files), m_path(p), m_target(files.paths().map(p))
+{
+    m_fd = ::open(m_target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st {};
+    if (m_fd < 0 || ::fstat(m_fd, &st) != 0) {
+        const std::string why = errnoText();
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+        throw FileError("Cannot read " + p + ": " + why);
     }
-    if (std::fflush(f) != 0)
-        ok = false;
-    const std::string why = errnoText();
-    if (std::fclose(f) != 0)
-        ok = false;
-    std::error_code ec;
-    if (!ok) {
-        fs::remove(temp, ec);
-        throw FileError("Cannot write " + p + ": " + why);
+    m_size = st.st_size;
+    m_mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    m_inode = st.st_ino;
+    m_mode = st.st_mode & 07777;
+    auto fail = [&](const std::string& message, bool refused = true) {
+        ::close(m_fd);
+        m_fd = -1;
+        if (refused)
+            throw FileRefused(message);
+        throw FileError(message);
+    };
+    if (!S_ISREG(st.st_mode))
+        fail("Cannot change " + p + ": it is not a plain file", false);
+    // A file nobody may write is one its owner wants left alone, even where the folder would
+    // let us replace it.
+    if ((m_mode & 0222) == 0 || ::access(m_target.c_str(), W_OK) != 0)
+        fail("The file " + p + " is read-only, so it was not changed.");
+    if (m_files.device().lock(m_fd) != 0) {
+        if (errno == EWOULDBLOCK || errno == EAGAIN)
+            fail("The file " + p +
+                 " is in use by another copy of Reedlark; please finish there first.");
+        fail("Cannot lock " + p + ": " + errnoText(), false);
     }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        throw FileError("Cannot replace " + p + ": " + ec.message());
-    }
+    // Another copy may have replaced the file while we waited for it.
+    struct stat now {};
+    if (::stat(m_target.c_str(), &now) != 0 || now.st_ino != st.st_ino || now.st_dev != st.st_dev)
+        fail("The file " + p +
+             " is in use by another copy of Reedlark; please finish there first.");
+}
+
+Rewrite::~Rewrite()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);  // the lock goes with it
+}
+
+void Rewrite::readLines(const std::function<bool(std::string&&)>& line)
+{
+    if (!readLinesOf(m_fd, line))
+        throw FileError("Cannot read " + m_path + ": " + errnoText());
+}
+
+void Rewrite::unchangedOrThrow() const
+{
+    struct stat held {
+    }, now{};
+    const bool same =
+        ::fstat(m_fd, &held) == 0 && ::stat(m_target.c_str(), &now) == 0 && now.st_ino == m_inode &&
+        held.st_ino == m_inode && held.st_size == m_size &&
+        static_cast<long long>(held.st_mtim.tv_sec) * 1000000000LL + held.st_mtim.tv_nsec ==
+            m_mtimeNs;
+    if (!same)
+        throw FileRefused("The file " + m_path +
+                          " was changed or removed by another program meanwhile, so it was left "
+                          "as it is.");
+}
+
+void Rewrite::replace(const std::function<std::string(std::string&&)>& change)
+{
+    write([&](const std::function<void(const std::string&)>& emit) {
+        if (!readLinesOf(m_fd, [&](std::string&& l) {
+                emit(change(std::move(l)));
+                return true;
+            }))
+            throw FileError("Cannot read " + m_path + ": " + errnoText());
+    });
+}
+
+void Rewrite::replaceWith(const std::vector<std::string>& lines)
+{
+    write([&](const std::function<void(const std::string&)>& emit) {
+        for (const std::string& l : lines)
+            emit(l);
+    });
+}
+
+void Rewrite::write(const Produce& produce)
+{
+    replaceThroughTemp(m_files.device(), m_path, m_target, m_mode, produce,
+                       [this] { unchangedOrThrow(); });
 }
 
 // ---- OutputFile
@@ -223,33 +505,38 @@ OutputFile::~OutputFile()
     close();
 }
 
-void OutputFile::open(const std::string& p, const char* mode)
+void OutputFile::open(const std::string& p, int flags)
 {
     close();
-    std::FILE* f = std::fopen(m_paths.map(p).c_str(), mode);
-    if (!f)
+    const fs::path target = m_paths.map(p);
+    int fd = ::open(target.c_str(), flags | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = createNew(target, flags);
+        if (fd < 0)
+            throw FileError(createFailure(p));
+    }
+    if (fd < 0)
         throw FileError("Cannot open " + p + ": " + errnoText());
-    m_file = f;
+    m_fd = fd;
     m_path = p;
 }
 
 void OutputFile::openAppend(const std::string& p)
 {
-    open(p, "ab");
+    open(p, O_WRONLY | O_APPEND);
 }
 
 void OutputFile::openOutput(const std::string& p)
 {
-    open(p, "wb");
+    open(p, O_WRONLY | O_TRUNC);
 }
 
 void OutputFile::put(const std::string& bytes)
 {
-    if (!m_file)
+    if (m_fd < 0)
         throw FileError("Bad file name or number: no output file is open");
-    // Flushed at once, so what a step reports as written is on disk.
-    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size() ||
-        std::fflush(m_file) != 0)
+    // Unbuffered: what a step reports as written has reached the system.
+    if (!writeAll(*m_device, m_fd, bytes.data(), bytes.size()))
         throw FileError("Cannot write " + m_path + ": " + errnoText());
 }
 
@@ -265,9 +552,9 @@ void OutputFile::writeLine(const std::string& text)
 
 void OutputFile::close()
 {
-    if (m_file) {
-        std::fclose(m_file);
-        m_file = nullptr;
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
     }
     m_path.clear();
 }

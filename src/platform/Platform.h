@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,6 +19,13 @@ inline constexpr const char* kRoot = "c:\\reedlark";
 class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A file step refused on purpose (read-only, in use, changed meanwhile); the message is a whole
+// sentence for the person.
+class FileRefused : public FileError {
+public:
+    using FileError::FileError;
 };
 
 // Maps the program's own paths ("c:\reedlark\batchfile\a.txt") to this machine: drive c: is a
@@ -40,28 +47,89 @@ private:
     std::string m_current = "c:\\";
 };
 
+// The system calls through which every writer changes a file. Each returns what the call
+// returns (-1 with errno on failure); tests put in a device that fails one of them on demand.
+class Device {
+public:
+    virtual ~Device() = default;
+    virtual long write(int fd, const char* data, std::size_t size);
+    // Makes what was written durable (fsync).
+    virtual int flush(int fd);
+    virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    // An exclusive advisory lock, not waiting for another holder.
+    virtual int lock(int fd);
+    // The machine's own calls.
+    static Device& system();
+};
+
+class Rewrite;
+
 // Whole-file and folder steps on program paths.
 class Files {
 public:
     explicit Files(Paths& paths) : m_paths(paths) {}
+    void setDevice(Device& d) { m_device = &d; }
+    Device& device() const { return *m_device; }
+    Paths& paths() const { return m_paths; }
+    // Any directory entry of that name counts, a link that leads nowhere too.
     bool exists(const std::string& p) const;
     bool isDirectory(const std::string& p) const;
     // Creates one folder; its parent must exist. Throws FileError.
     void createDirectory(const std::string& p);
-    // Creates an empty file, or empties an existing one. Throws FileError.
+    // Creates a new, empty file; never follows a link, and any entry of that name makes it
+    // fail. Throws FileError.
     void createEmpty(const std::string& p);
     void removeFile(const std::string& p);
-    // Names of the files (or folders) directly in a folder; none when it does not exist.
+    // Names of the files (any entry but a folder, links included) or of the folders directly
+    // in a folder; none when it does not exist.
     std::vector<std::string> listFiles(const std::string& dir) const;
     std::vector<std::string> listDirs(const std::string& dir) const;
     // Lines of a text file in Windows-1252 with CR LF or LF ends, as UTF-8. Throws FileError.
     std::vector<std::string> readLines(const std::string& p) const;
-    // Replaces a file with these lines (CR LF each) through a temporary file in the same
-    // folder and a rename: on failure the old file stays whole. Throws FileError.
+    // Calls `line` with each line of a text file, as readLines reads them, without holding the
+    // whole file. Throws FileError.
+    void forEachLine(const std::string& p, const std::function<void(std::string&&)>& line) const;
+    // Replaces a file with these lines (CR LF each), as Rewrite does; a missing file is made
+    // the same way, never through a link. Throws FileError.
     void rewrite(const std::string& p, const std::vector<std::string>& lines);
 
 private:
     Paths& m_paths;
+    Device* m_device = &Device::system();
+};
+
+// A whole-file rewrite of one existing file. The file is locked against other copies of the
+// program from opening to replacing; the new text goes to a temporary file in the same folder,
+// made durable, given the old file's mode and renamed over it. Whatever fails, the old file
+// stays whole, and a file another program changed or removed in between is left as it is.
+class Rewrite {
+public:
+    // Opens and locks the file. Throws FileError: missing, read-only, in use by another copy.
+    Rewrite(Files& files, const std::string& p);
+    ~Rewrite();
+    Rewrite(const Rewrite&) = delete;
+    Rewrite& operator=(const Rewrite&) = delete;
+
+    // Calls `line` with each line from the start until it returns false. Throws FileError.
+    void readLines(const std::function<bool(std::string&&)>& line);
+    // Writes each line as `change` gives it back (CR LF each) and puts the result in the file's
+    // place. Throws FileError.
+    void replace(const std::function<std::string(std::string&&)>& change);
+    // Puts these lines (CR LF each) in the file's place. Throws FileError.
+    void replaceWith(const std::vector<std::string>& lines);
+
+private:
+    void write(
+        const std::function<void(const std::function<void(const std::string&)>& emit)>& produce);
+    void unchangedOrThrow() const;
+    Files& m_files;
+    std::string m_path;
+    std::filesystem::path m_target;
+    int m_fd = -1;
+    long long m_size = 0;
+    long long m_mtimeNs = 0;
+    unsigned long long m_inode = 0;
+    unsigned m_mode = 0;
 };
 
 // The program's file #1: one output file open at a time, written line by line in
@@ -69,26 +137,28 @@ private:
 class OutputFile {
 public:
     OutputFile(Paths& paths) : m_paths(paths) {}
+    void setDevice(Device& d) { m_device = &d; }
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    // Opens for appending, creating a missing file. Throws FileError.
+    // Opens for appending; a missing file is made as createEmpty makes it. Throws FileError.
     void openAppend(const std::string& p);
-    // Opens emptied. Throws FileError.
+    // Opens emptied; a missing file is made as createEmpty makes it. Throws FileError.
     void openOutput(const std::string& p);
     // Part of a line (no line end).
     void write(const std::string& text);
     void writeLine(const std::string& text);
     void close();
-    bool isOpen() const { return m_file != nullptr; }
+    bool isOpen() const { return m_fd >= 0; }
     const std::string& path() const { return m_path; }
 
 private:
-    void open(const std::string& p, const char* mode);
+    void open(const std::string& p, int flags);
     void put(const std::string& bytes);
     Paths& m_paths;
-    std::FILE* m_file = nullptr;
+    Device* m_device = &Device::system();
+    int m_fd = -1;
     std::string m_path;
 };
 
@@ -129,6 +199,12 @@ public:
     base::QueryRunner* db() { return m_db; }
     HelpViewer* help() { return m_help; }
     void setHelp(HelpViewer* h) { m_help = h; }
+    // Every writer goes through this device from now on.
+    void setDevice(Device& d)
+    {
+        m_files.setDevice(d);
+        m_file1.setDevice(d);
+    }
     // Close every open file (Exit and Quit do this before the program ends).
     void closeAll() { m_file1.close(); }
 

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "common/HalvenQuery.h"
 #include "common/Messages.h"
+#include "common/ReferenceListFormat.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "results/frmDataEntry.h"
@@ -73,8 +74,8 @@ void frmDataEntry::chooseDisplayName(const std::string& text, bool standAlone)
         cmbStandList.setVisible(true);
         try {
             for (const std::string& line : program.platform().files().readLines(kChoiceList))
-                if (base::trim(sample::cut(line, 1, 59)) == lblDisplay.caption())
-                    cmbStandList.addItem(base::trim(sample::cut(line, 60, 12)));
+                if (base::trim(reflist::cut(line, 1, 59)) == lblDisplay.caption())
+                    cmbStandList.addItem(base::trim(reflist::cut(line, 60, 12)));
         } catch (const platform::FileError& e) {
             showMessage(sample::listMessage(e));
         }

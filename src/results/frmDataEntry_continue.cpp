@@ -1,6 +1,7 @@
 // "Enter More Results?" Yes and the answers of "Enter More Data For:": each answer shows the
 // next row, answers the rows that no longer apply and sets the continuation flags.
 #include "base/Text.h"
+#include "common/ReferenceListFormat.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
@@ -23,7 +24,7 @@ void frmDataEntry::cmdEnterMoreDataYes_Click()
     start.mnuQuit.setEnabled(true);
     const std::string used = base::trim(groups.lblCharacteristicGroup.caption());
     for (int i = groups.lstGroups.listCount() - 1; i >= 0; --i)
-        if (base::trim(sample::cut(groups.lstGroups.list(i), 1, 8)) == used)
+        if (base::trim(reflist::cut(groups.lstGroups.list(i), 1, 8)) == used)
             groups.lstGroups.removeItem(i);
     frameMoreData.setVisible(true);
     chkLab.setValue(0);

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "common/HelpAndFileInfo.h"
+#include "common/ReferenceListFormat.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
@@ -100,8 +101,8 @@ void frmLabInfo::MSHFlexLab_Click()
 void frmLabInfo::lstLab_Click()
 {
     const std::string line = lstLab.text();
-    lblLabID.setCaption(base::trim(sample::cut(line, 1, 9)));
-    lblLabName.setCaption(base::trim(sample::cut(line, 10, 60)));
+    lblLabID.setCaption(base::trim(reflist::cut(line, 1, 9)));
+    lblLabName.setCaption(base::trim(reflist::cut(line, 10, 60)));
 }
 
 // ---- the limits

@@ -1,37 +1,20 @@
 #include "sample/ReferenceLists.h"
 
 #include "base/Text.h"
+#include "common/ReferenceListFormat.h"
 #include "context/Program.h"
 #include "platform/Platform.h"
 #include "standalone/frmStandAlone.h"
 
 namespace rl::sample {
 
-std::string cut(std::string_view line, std::size_t column, std::size_t count)
-{
-    // Columns count characters: the lists are read as Windows-1252 and held as UTF-8.
-    const std::vector<std::string> chars = base::utf8Chars(line);
-    std::string out;
-    if (column == 0)
-        return out;
-    for (std::size_t i = column - 1; i < chars.size() && i - (column - 1) < count; ++i)
-        out += chars[i];
-    return out;
-}
-
-std::string organizationList(const std::string& organization, const std::string& file)
-{
-    if (organization.empty() || organization == "." || organization == ".." ||
-        organization.find_first_of("\\/:") != std::string::npos)
-        throw platform::FileError("No organization folder for \"" + organization + "\"");
-    return "c:\\reedlark\\import\\" + organization + "\\" + file;
-}
-
 std::vector<std::string> readOrganizationList(Program& program, const std::string& file)
 {
-    const std::string path =
-        organizationList(program.frmStandAlone().lblOrganizationSelect.caption(), file);
-    return program.platform().files().readLines(path);
+    const std::string org = program.frmStandAlone().lblOrganizationSelect.caption();
+    // The organization names a folder: it must not lead out of the import folder.
+    if (!reflist::plainName(base::trim(org)))
+        throw platform::FileError("No organization folder for \"" + org + "\"");
+    return program.platform().files().readLines(reflist::organizationFolder(org) + "\\" + file);
 }
 
 std::string listMessage(const std::exception& e)

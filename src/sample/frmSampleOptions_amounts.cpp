@@ -1,5 +1,6 @@
 // Additional sample information: volume, weight, duration, data file, collectors, the way on.
 #include "base/Text.h"
+#include "common/ReferenceListFormat.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/ReferenceLists.h"
@@ -66,7 +67,7 @@ void frmSampleOptions::loadCollectors()
     std::vector<std::string> lines;
     readOrganizationList("person.txt", lines);
     for (const std::string& line : lines)
-        lstLastName.addItem(base::trim(sample::cut(line, 9, 70)));
+        lstLastName.addItem(base::trim(reflist::cut(line, 9, 70)));
 }
 
 void frmSampleOptions::MSHFlexPerson_Click()

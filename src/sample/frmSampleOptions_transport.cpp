@@ -1,5 +1,6 @@
 // Transport and storage: the question, the transport list and the container page.
 #include "base/Text.h"
+#include "common/ReferenceListFormat.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/ReferenceLists.h"
@@ -84,7 +85,7 @@ void frmSampleOptions::showTransportList()
     lstSampleTransportID.setVisible(standAlone);
     lstSampleTransportID.clear();
     for (const std::string& line : lines)
-        lstSampleTransportID.addItem(sample::cut(line, 10, 40));
+        lstSampleTransportID.addItem(reflist::cut(line, 10, 40));
 }
 
 void frmSampleOptions::MSHFlexSampleTransport_Click()
@@ -99,7 +100,7 @@ void frmSampleOptions::lstSampleTransportID_Click()
 {
     if (lstSampleTransportID.listIndex() < 0)
         return;
-    lblSampleTransportID.setCaption(base::trim(sample::cut(lstSampleTransportID.text(), 1, 10)));
+    lblSampleTransportID.setCaption(base::trim(reflist::cut(lstSampleTransportID.text(), 1, 10)));
     cmdSampleTransportHALVENContinue.setEnabled(true);
 }
 

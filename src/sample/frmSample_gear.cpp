@@ -2,6 +2,7 @@
 // when connected and from the reference lists when stand-alone.
 #include "base/Text.h"
 #include "common/HalvenQuery.h"
+#include "common/ReferenceListFormat.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/Lookups.h"
@@ -142,8 +143,8 @@ void frmSample::lstStandSampleCollection_Click()
     std::string gearType = lblFieldGearID.caption();
     std::string item;
     if (selectedItem(lstStandSampleCollection, item)) {
-        procedure = base::trim(sample::cut(item, 10, 15));
-        gearType = base::trim(sample::cut(item, 80));
+        procedure = reflist::field(item, 10, 25);
+        gearType = reflist::field(item, 80);
     }
     // Read first: a missing list changes nothing on the page.
     std::vector<std::string> gearLines;
@@ -181,7 +182,7 @@ void frmSample::lstStandSampleCollection_Click()
     lstStandFieldGear.setVisible(true);
     // The type must match exactly, letter case included.
     for (const std::string& line : gearLines)
-        if (base::trim(sample::cut(line, 15, 25)) == gearType)
+        if (reflist::field(line, 15, 40) == gearType)
             lstStandFieldGear.addItem(line);
     program.frmBiological().lblGearType.setCaption(gearType);
 }
@@ -192,8 +193,8 @@ void frmSample::lstStandFieldGear_Click()
     std::string gearNumber = lblFieldGearNumber.caption();
     std::string item;
     if (selectedItem(lstStandFieldGear, item)) {
-        gearId = base::trim(sample::cut(item, 1, 14));
-        gearNumber = base::trim(sample::cut(item, 80));
+        gearId = reflist::field(item, 1, 15);
+        gearNumber = reflist::field(item, 80);
     }
     const std::string org = program.frmStandAlone().lblOrganizationSelect.caption();
     std::vector<std::string> lines;
@@ -208,10 +209,9 @@ void frmSample::lstStandFieldGear_Click()
     lblFieldGearNumber.setCaption(gearNumber);
     lstStandGearConfiguration.clear();
     for (const std::string& line : lines) {
-        if (base::trim(sample::cut(line, 80)) != gearNumber ||
-            base::trim(sample::cut(line, 1, 9)) != org)
+        if (reflist::field(line, 80) != gearNumber || reflist::field(line, 1, 10) != org)
             continue;
-        lstStandGearConfiguration.addItem(sample::cut(line, 10, 65));
+        lstStandGearConfiguration.addItem(reflist::cut(line, 10, 65));
     }
     lblGearDeploymentComments.setVisible(true);
     txtGearDeploymentComments.setVisible(true);
@@ -226,7 +226,7 @@ void frmSample::lstStandGearConfiguration_Click()
 {
     std::string item;
     if (selectedItem(lstStandGearConfiguration, item)) {
-        lblGearConfiguration.setCaption(base::trim(sample::cut(item, 1, 15)));
+        lblGearConfiguration.setCaption(base::trim(reflist::cut(item, 1, 15)));
         cmdContinue.setEnabled(true);
     }
     lblGearConfigurationLabel.setVisible(true);

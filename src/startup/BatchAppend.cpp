@@ -52,13 +52,22 @@ std::optional<ExistingTripHeader> readExistingTripHeader(const std::vector<std::
     return h;
 }
 
+std::string retireEndMark(std::string line)
+{
+    std::string_view t = line;
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    if (t == "END" || t == "# END")
+        return "# END";
+    return line;
+}
+
 std::vector<std::string> retireEndMarks(std::vector<std::string> lines)
 {
-    for (std::string& line : lines) {
-        const std::string t = base::trim(line);
-        if (t == "END" || t == "# END")
-            line = "# END";
-    }
+    for (std::string& line : lines)
+        line = retireEndMark(std::move(line));
     return lines;
 }
 

@@ -19,8 +19,9 @@ struct ExistingTripHeader {
 std::optional<ExistingTripHeader> readExistingTripHeader(const std::vector<std::string>& lines,
                                                          std::string* why = nullptr);
 
-// Every end mark ("END" or "# END", with or without blanks around it) becomes the bare "# END";
+// An end mark ("END" or "# END", with or without blanks around it) becomes the bare "# END";
 // every other line stays as it is.
+std::string retireEndMark(std::string line);
 std::vector<std::string> retireEndMarks(std::vector<std::string> lines);
 
 }  // namespace rl

@@ -10,10 +10,11 @@ bool isDeviceName(const std::string& name)
 {
     // Windows treats "CON.txt" as the device too: only the part before the first dot counts.
     const std::string stem = base::toUpper(base::rtrim(name.substr(0, name.find('.'))));
-    if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL")
+    if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL" || stem == "CONIN$" ||
+        stem == "CONOUT$")
         return true;
     return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) &&
-           stem[3] >= '1' && stem[3] <= '9';
+           stem[3] >= '0' && stem[3] <= '9';
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ std::string fileNameProblem(const std::string& name)
         if (std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
             return "The file name \"" + name + "\" cannot be used. " + plain;
     }
-    if (name.find("..") != std::string::npos || base::trim(name) == ".")
+    if (name.find("..") != std::string::npos || base::trim(name) == "." || base::trim(name).empty())
         return "The file name \"" + name + "\" cannot be used. " + plain;
     if (isDeviceName(name))
         return "\"" + name +

@@ -51,6 +51,8 @@ public:
     ui::Label lblTryAgain{*this, "lblTryAgain", &frameTryAgain,
                           "There is an error with either your Oracle user id or Password.  "
                           "Please try again"};
+    // What the driver said, beneath the page's own words (never a secret).
+    ui::Label lblTryAgainReason{*this, "lblTryAgainReason", &frameTryAgain};
     ui::CommandButton cmdTryAgainOK{*this, "cmdTryAgainOK", &frameTryAgain, "OK"};
 
     // File management.

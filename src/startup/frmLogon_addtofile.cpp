@@ -1,4 +1,6 @@
 // Add To File: continuing an existing batch or KAV file.
+#include <optional>
+
 #include "common/Messages.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
@@ -41,10 +43,18 @@ void frmLogon::addToKavFile()
 void frmLogon::addToBatchFile()
 {
     const std::string path = kBatchFolder + lblSelectedFile.caption();
-    auto& files = program.platform().files();
-    std::vector<std::string> lines;
+    // Held from reading to replacing: no other copy of the program changes the file between.
+    std::optional<platform::Rewrite> rewrite;
+    std::vector<std::string> head;
     try {
-        lines = files.readLines(path);
+        rewrite.emplace(program.platform().files(), path);
+        rewrite->readLines([&](std::string&& line) {
+            head.push_back(std::move(line));
+            return head.size() < 3;
+        });
+    } catch (const platform::FileRefused& e) {
+        showMessage(e.what());
+        return;
     } catch (const platform::FileError& e) {
         showMessage("The file could not be read; it may have been moved or deleted. (" +
                     std::string(e.what()) + ")");
@@ -52,7 +62,7 @@ void frmLogon::addToBatchFile()
     }
     // Only a file begun for an existing trip says which trip the new lines belong to.
     std::string why;
-    const auto header = readExistingTripHeader(lines, &why);
+    const auto header = readExistingTripHeader(head, &why);
     if (!header) {
         showMessage(why);
         return;
@@ -61,15 +71,17 @@ void frmLogon::addToBatchFile()
     if (!queryTripProjects(header->organization, header->tripNumber))
         return;
 
-    lstBatch.clear();
-    for (const std::string& line : lines)
-        lstBatch.addItem(line);
     try {
-        files.rewrite(path, retireEndMarks(lstBatch.items()));
+        // Streamed: a file of any size goes through without being held whole.
+        rewrite->replace([](std::string&& line) { return retireEndMark(std::move(line)); });
+    } catch (const platform::FileRefused& e) {
+        showMessage(e.what());
+        return;
     } catch (const platform::FileError& e) {
         showMessage(fileMessage(e));
         return;
     }
+    rewrite.reset();
 
     auto& start = program.frmStart();
     lblOrganizationSelect.setCaption(header->organization);

@@ -178,8 +178,10 @@ void frmLogon::fileExistingLogger_Click()
 bool frmLogon::previewFile(const std::string& path)
 {
     try {
-        for (const std::string& line : program.platform().files().readLines(path))
-            lstFile.addItem(line);
+        // Straight into the list, line by line: one copy of the file in memory.
+        lstFile.clear();
+        program.platform().files().forEachLine(path,
+                                               [&](std::string&& line) { lstFile.addItem(line); });
         return true;
     } catch (const platform::FileError& e) {
         lstFile.clear();

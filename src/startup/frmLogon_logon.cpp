@@ -18,6 +18,7 @@ void frmLogon::cmdUIDok_Click()
     setBusy(true);
     frameOracleLogon.setVisible(false);
     bool ok = false;
+    lblTryAgainReason.setCaption("");
     try {
         base::QueryRunner* db = program.env().queries;
         if (!db)
@@ -25,8 +26,10 @@ void frmLogon::cmdUIDok_Click()
         // Only proves that the data source opens with these credentials; nothing is kept open.
         db->testLogon(base::Connection{"halven", txtOracleID.text(), txtOraclePassWord.text()});
         ok = true;
-    } catch (const std::exception&) {
-        // The reason is not shown: the page says what to do.
+    } catch (const base::DatabaseError& e) {
+        // A missing data source or an unreachable server is not a wrong password: the
+        // driver's reason tells which. The runner has taken any secret out of it.
+        lblTryAgainReason.setCaption("Reason: " + std::string(e.what()));
     }
     setBusy(false);
     mnuFiles.setEnabled(ok);

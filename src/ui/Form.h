@@ -74,6 +74,13 @@ public:
 
     // Runs after every person's action and fault, for a front end to redraw.
     std::function<void()> onUserActionDone;
+    // Lets a front end redraw in the middle of a long step (the busy pointer, a line count).
+    void repaintNow()
+    {
+        if (onRepaint)
+            onRepaint();
+    }
+    std::function<void()> onRepaint;
 
 protected:
     virtual void Form_Load() {}

@@ -1,54 +1,176 @@
 #include "ui/Lists.h"
 
+#include <algorithm>
+
 #include "base/Text.h"
 #include "ui/Form.h"
 
 namespace ui {
 
-int ItemList::add(const std::string& item, int index)
+namespace {
+
+// Blocks grow from small (most lists hold a few items) to large (a long file).
+constexpr std::size_t kFirstBlock = 4096;
+constexpr std::size_t kBlock = 2 * 1024 * 1024;
+
+std::unique_ptr<char[]> newBlock(std::size_t size)
+{
+    return std::make_unique_for_overwrite<char[]>(size);
+}
+
+}  // namespace
+
+ItemList::Slot ItemList::store(std::string_view text)
+{
+    static const char kEmpty = 0;
+    if (text.empty())
+        return &kEmpty;
+    char length[10];
+    std::size_t lengthBytes = 0;
+    for (std::size_t n = text.size();; n >>= 7) {
+        length[lengthBytes++] = static_cast<char>((n & 0x7F) | (n >= 0x80 ? 0x80 : 0));
+        if (n < 0x80)
+            break;
+    }
+    const std::size_t need = lengthBytes + text.size();
+    char* at;
+    if (need > kBlock / 4) {
+        // A long item has a block of its own: no block is left mostly empty.
+        m_blocks.push_back(newBlock(need));
+        at = m_blocks.back().get();
+    } else {
+        if (m_room < need) {
+            std::size_t size = m_lastBlock == 0 ? kFirstBlock : std::min(m_lastBlock * 2, kBlock);
+            while (size < need)
+                size *= 2;
+            m_blocks.push_back(newBlock(size));
+            m_lastBlock = size;
+            m_next = m_blocks.back().get();
+            m_room = size;
+        }
+        at = m_next;
+        m_next += need;
+        m_room -= need;
+    }
+    std::copy(length, length + lengthBytes, at);
+    std::copy(text.begin(), text.end(), at + lengthBytes);
+    m_stored += need;
+    return at;
+}
+
+std::string_view ItemList::textOf(Slot s)
+{
+    std::size_t size = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto b = static_cast<unsigned char>(*s++);
+        size |= static_cast<std::size_t>(b & 0x7F) << shift;
+        if (!(b & 0x80))
+            break;
+    }
+    return {s, size};
+}
+
+void ItemList::dropText(Slot s)
+{
+    const std::string_view text = textOf(s);
+    if (text.empty())
+        return;  // empty items take no room
+    m_dead += static_cast<std::size_t>(text.data() + text.size() - s);
+    // Mostly dead text is packed afresh, so that edits never let the blocks grow without end.
+    if (m_dead > kBlock && m_dead * 2 > m_stored) {
+        std::vector<std::string> keep = items();
+        clear();
+        for (const auto& k : keep)
+            m_slots.push_back(store(k));
+    }
+}
+
+int ItemList::add(std::string_view item, int index)
 {
     int at = count();
     if (m_sorted) {
         // After every item that does not sort after it: stable for equal items.
         at = 0;
-        while (at < count() &&
-               base::compareNoCase(m_items[static_cast<std::size_t>(at)], item) <= 0)
+        while (at < count() && base::compareNoCase(view(at), item) <= 0)
             ++at;
     } else if (index >= 0 && index < count()) {
         at = index;
     }
-    m_items.insert(m_items.begin() + at, item);
+    const Slot s = store(item);
+    m_slots.insert(m_slots.begin() + at, s);
     return at;
 }
 
 void ItemList::remove(int index)
 {
-    if (index >= 0 && index < count())
-        m_items.erase(m_items.begin() + index);
+    if (index < 0 || index >= count())
+        return;
+    const Slot gone = m_slots[static_cast<std::size_t>(index)];
+    m_slots.erase(m_slots.begin() + index);
+    dropText(gone);
 }
 
-std::string ItemList::at(int index) const
+void ItemList::clear()
+{
+    m_slots.clear();
+    m_blocks.clear();
+    m_next = nullptr;
+    m_room = 0;
+    m_lastBlock = 0;
+    m_stored = m_dead = 0;
+}
+
+void ItemList::assign(const std::vector<std::string>& items)
+{
+    clear();
+    std::vector<std::size_t> order(items.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    // Stable, as adding one by one keeps equal items in the order they came.
+    if (m_sorted)
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return base::compareNoCase(items[a], items[b]) < 0;
+        });
+    m_slots.reserve(items.size());
+    for (std::size_t i : order)
+        m_slots.push_back(store(items[i]));
+}
+
+std::string_view ItemList::view(int index) const
 {
     if (index < 0 || index >= count())
         return {};
-    return m_items[static_cast<std::size_t>(index)];
+    return textOf(m_slots[static_cast<std::size_t>(index)]);
 }
 
-void ItemList::set(int index, const std::string& item)
+void ItemList::set(int index, std::string_view item)
 {
-    if (index >= 0 && index < count())
-        m_items[static_cast<std::size_t>(index)] = item;
+    if (index < 0 || index >= count())
+        return;
+    Slot& s = m_slots[static_cast<std::size_t>(index)];
+    const Slot old = s;
+    s = store(item);
+    dropText(old);
 }
 
-int ItemList::find(const std::string& text) const
+int ItemList::find(std::string_view text) const
 {
     for (int i = 0; i < count(); ++i)
-        if (m_items[static_cast<std::size_t>(i)] == text)
+        if (view(i) == text)
             return i;
     for (int i = 0; i < count(); ++i)
-        if (base::equalsNoCase(m_items[static_cast<std::size_t>(i)], text))
+        if (base::equalsNoCase(view(i), text))
             return i;
     return -1;
+}
+
+std::vector<std::string> ItemList::items() const
+{
+    std::vector<std::string> out;
+    out.reserve(m_slots.size());
+    for (int i = 0; i < count(); ++i)
+        out.emplace_back(view(i));
+    return out;
 }
 
 // ---- ListBox
@@ -64,13 +186,19 @@ void ListBox::setMultiSelect(bool m)
     touch();
 }
 
+void ListBox::itemsChanged()
+{
+    ++m_itemsRevision;
+    touch();
+}
+
 int ListBox::addItem(const std::string& item, int index)
 {
     const int at = m_list.add(item, index);
     m_selected.insert(m_selected.begin() + at, false);
     if (m_index >= at)
         ++m_index;
-    touch();
+    itemsChanged();
     return at;
 }
 
@@ -84,7 +212,7 @@ void ListBox::removeItem(int index)
         m_index = -1;
     else if (m_index > index)
         --m_index;
-    touch();
+    itemsChanged();
 }
 
 void ListBox::clear()
@@ -92,13 +220,21 @@ void ListBox::clear()
     m_list.clear();
     m_selected.clear();
     m_index = -1;
-    touch();
+    itemsChanged();
+}
+
+void ListBox::setItems(const std::vector<std::string>& items)
+{
+    m_selected.assign(items.size(), false);
+    m_list.assign(items);
+    m_index = -1;
+    itemsChanged();
 }
 
 void ListBox::setList(int index, const std::string& item)
 {
     m_list.set(index, item);
-    touch();
+    itemsChanged();
 }
 
 void ListBox::setListIndex(int i)
@@ -226,6 +362,13 @@ void ComboBox::clear()
     setText("");
 }
 
+void ComboBox::setItems(const std::vector<std::string>& items)
+{
+    m_list.assign(items);
+    m_index = -1;
+    touch();
+}
+
 void ComboBox::setText(const std::string& t)
 {
     if (m_text == t)
@@ -285,21 +428,14 @@ void ComboBox::userPick(int index)
 
 void ComboBox::replaceItems(const std::vector<std::string>& items)
 {
-    m_list.clear();
-    for (const auto& s : items)
-        m_list.add(s);
+    m_list.assign(items);
     m_index = m_list.find(m_text);
     touch();
 }
 
 void ListBox::replaceItems(const std::vector<std::string>& items)
 {
-    m_list.clear();
-    for (const auto& s : items)
-        m_list.add(s);
-    m_selected.assign(items.size(), false);
-    m_index = -1;
-    touch();
+    setItems(items);
 }
 
 }  // namespace ui

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/Control.h"
@@ -8,25 +11,43 @@
 namespace ui {
 
 // The items of a list or combo box; sorted lists insert without regard to case and keep
-// equal items in the order they came.
+// equal items in the order they came. The texts lie end to end in large blocks, so that a list
+// of a million lines costs little more than the lines themselves.
 class ItemList {
 public:
+    ItemList() = default;
+    ItemList(const ItemList&) = delete;
+    ItemList& operator=(const ItemList&) = delete;
+
     bool sorted() const { return m_sorted; }
     void setSorted(bool s) { m_sorted = s; }
     // Returns the index the item went to.
-    int add(const std::string& item, int index = -1);
+    int add(std::string_view item, int index = -1);
     void remove(int index);
-    void clear() { m_items.clear(); }
-    int count() const { return static_cast<int>(m_items.size()); }
+    void clear();
+    // All items at once, in one step: as clear() and add() of each, in order.
+    void assign(const std::vector<std::string>& items);
+    int count() const { return static_cast<int>(m_slots.size()); }
     // Past the end (or before the start) reads "".
-    std::string at(int index) const;
-    void set(int index, const std::string& item);
+    std::string at(int index) const { return std::string(view(index)); }
+    std::string_view view(int index) const;
+    void set(int index, std::string_view item);
     // Index of the item with this text: exact first, then without regard to case; -1 if none.
-    int find(const std::string& text) const;
-    const std::vector<std::string>& items() const { return m_items; }
+    int find(std::string_view text) const;
+    std::vector<std::string> items() const;
 
 private:
-    std::vector<std::string> m_items;
+    // Each item's text is kept behind its length (7 bits a byte), so an item costs one pointer.
+    using Slot = const char*;
+    Slot store(std::string_view text);
+    static std::string_view textOf(Slot s);
+    void dropText(Slot s);
+    std::vector<Slot> m_slots;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char* m_next = nullptr;
+    std::size_t m_room = 0;  // bytes left after m_next
+    std::size_t m_lastBlock = 0;
+    std::size_t m_stored = 0, m_dead = 0;  // bytes of text kept, and of those no longer used
     bool m_sorted = false;
 };
 
@@ -43,10 +64,14 @@ public:
     int addItem(const std::string& item, int index = -1);
     void removeItem(int index);
     void clear();
+    // Replaces every item in one step (as clear() and addItem() of each); the selection goes.
+    void setItems(const std::vector<std::string>& items);
+    // Changes whenever the items change (not the selection): views redraw the lines only then.
+    std::uint64_t itemsRevision() const { return m_itemsRevision; }
     int listCount() const { return m_list.count(); }
     std::string list(int index) const { return m_list.at(index); }
     void setList(int index, const std::string& item);
-    const std::vector<std::string>& items() const { return m_list.items(); }
+    std::vector<std::string> items() const { return m_list.items(); }
 
     int listIndex() const { return m_index; }
     // Selecting an item fires Click when the selection changes; -1 deselects silently.
@@ -73,10 +98,12 @@ protected:
     void replaceItems(const std::vector<std::string>& items);
 
 private:
+    void itemsChanged();
     ItemList m_list;
     int m_index = -1;
     bool m_multi = false;
     std::vector<bool> m_selected;
+    std::uint64_t m_itemsRevision = 0;
 };
 
 class ComboBox : public Control {
@@ -93,9 +120,12 @@ public:
     void removeItem(int index);
     // Empties the list and the text; the text's change fires Change.
     void clear();
+    // Replaces every item in one step (as removing each and adding these); fires nothing, and
+    // the text stays as it is.
+    void setItems(const std::vector<std::string>& items);
     int listCount() const { return m_list.count(); }
     std::string list(int index) const { return m_list.at(index); }
-    const std::vector<std::string>& items() const { return m_list.items(); }
+    std::vector<std::string> items() const { return m_list.items(); }
 
     const std::string& text() const { return m_text; }
     // Fires Change when the text changes.

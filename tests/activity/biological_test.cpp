@@ -22,15 +22,6 @@ protected:
     }
 };
 
-TEST(SubjectTaxa, FileIsReadAsCommaSeparatedFields)
-{
-    const Items lines = {"Salmo trutta", "\"Perca fluviatilis, juvenile\"",
-                         "Esox lucius, Rutilus rutilus", "   Anguilla anguilla", ""};
-    EXPECT_EQ(rl::activity::parseSubjectTaxa(lines),
-              (Items{"Salmo trutta", "Perca fluviatilis, juvenile", "Esox lucius",
-                     "Rutilus rutilus", "Anguilla anguilla"}));
-}
-
 TEST_F(BiologicalTest, IntentsExcludeEachOtherAndPresetTheResultType)
 {
     openPage();

@@ -42,6 +42,13 @@ TEST(Text, Windows1252RoundTrip)
     EXPECT_EQ(base::utf8ToCp1252(utf8), "\x80 \xE9 \x93");
     EXPECT_EQ(base::cp1252ToUtf8("\x80 \xE9 \x93"), utf8);
     EXPECT_EQ(base::utf8ToCp1252("\xE4\xB8\xAD"), "?");  // not in the code page
+    // Every byte comes back as it was, the five the code page leaves undefined too.
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all += static_cast<char>(b);
+    EXPECT_EQ(base::utf8ToCp1252(base::cp1252ToUtf8(all)), all);
+    EXPECT_EQ(base::cp1252ToUtf8("\x81\x8D\x8F\x90\x9D"),
+              "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D");
 }
 
 TEST(Dates, HeldAsMonthDayYear)

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -216,7 +217,14 @@ TEST_F(Renderer, DrawsWhatTheModelHolds)
     EXPECT_TRUE(widget<QCheckBox>(s.chkConnected)->isChecked());
     EXPECT_TRUE(widget<QRadioButton>(s.optKav)->isChecked());
     EXPECT_FALSE(widget<QRadioButton>(s.optBatch)->isChecked());
-    EXPECT_EQ(widget<QListWidget>(s.lstFiles)->selectedItems().value(0)->text(), "Beta");
+    EXPECT_EQ(widget<QListView>(s.lstFiles)
+                  ->selectionModel()
+                  ->selectedIndexes()
+                  .value(0)
+                  .data()
+                  .toString()
+                  .toStdString(),
+              "Beta");
     EXPECT_EQ(widget<QComboBox>(s.cmbKind)->currentText(), "Sample");
     EXPECT_TRUE(widget<QComboBox>(s.cmbKind)->isEditable());
     EXPECT_FALSE(widget<QComboBox>(s.cmbUnit)->isEditable());
@@ -322,37 +330,46 @@ TEST_F(Renderer, ClicksReachTheModel)
 
 TEST_F(Renderer, ListPicksFireClick)
 {
-    auto* list = widget<QListWidget>(screen.lstFiles);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(1)).center());
+    auto* list = widget<QListView>(screen.lstFiles);
+    auto row = [](QListView* l, int r) { return l->model()->index(r, 0); };
+    auto at = [&](QListView* l, int r) { return l->visualRect(row(l, r)).center(); };
+    auto selected = [&](QListView* l, int r) { return l->selectionModel()->isSelected(row(l, r)); };
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at(list, 1));
     EXPECT_EQ(take(), Log{"lstFiles:Beta"});
-    EXPECT_EQ(list->currentRow(), 1);
-    EXPECT_TRUE(list->item(1)->isSelected());
+    EXPECT_EQ(list->currentIndex().row(), 1);
+    EXPECT_TRUE(selected(list, 1));
 
     QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(take(), Log{"lstFiles:Gamma"});
-    EXPECT_TRUE(list->item(2)->isSelected());
-    EXPECT_FALSE(list->item(1)->isSelected());
+    EXPECT_TRUE(selected(list, 2));
+    EXPECT_FALSE(selected(list, 1));
 
     // A multi-select list toggles each item picked.
-    auto* many = widget<QListWidget>(screen.lstMany);
-    for (int row : {0, 2, 0})
-        QTest::mouseClick(many->viewport(), Qt::LeftButton, {},
-                          many->visualItemRect(many->item(row)).center());
+    auto* many = widget<QListView>(screen.lstMany);
+    for (int r : {0, 2, 0})
+        QTest::mouseClick(many->viewport(), Qt::LeftButton, {}, at(many, r));
     EXPECT_EQ(take(), (Log{"lstMany", "lstMany", "lstMany"}));
     EXPECT_FALSE(screen.lstMany.selected(0));
     EXPECT_TRUE(screen.lstMany.selected(2));
-    EXPECT_FALSE(many->item(0)->isSelected());
-    EXPECT_TRUE(many->item(2)->isSelected());
+    EXPECT_FALSE(selected(many, 0));
+    EXPECT_TRUE(selected(many, 2));
 
     // A folder opens on a double click.
-    auto* folders = widget<QListWidget>(screen.dirFolder);
-    ASSERT_EQ(folders->count(), 2);
-    EXPECT_EQ(folders->item(0)->text(), "batchfile");
-    QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {},
-                       folders->visualItemRect(folders->item(1)).center());
+    auto* folders = widget<QListView>(screen.dirFolder);
+    ASSERT_EQ(folders->model()->rowCount(), 2);
+    EXPECT_EQ(row(folders, 0).data().toString().toStdString(), "batchfile");
+    QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, at(folders, 1));
     EXPECT_EQ(screen.dirFolder.path(), "c:\\reedlark\\kav");
-    EXPECT_EQ(folders->count(), 0);
+    EXPECT_EQ(folders->model()->rowCount(), 0);
+
+    // A long list is a view of the control's lines, not a widget item per line.
+    std::vector<std::string> lines(200000, "Result,pH,7.2,");
+    lines.back() = "END";
+    screen.lstFiles.setItems(std::move(lines));
+    renderer.sync();
+    EXPECT_EQ(qobject_cast<QListWidget*>(list), nullptr);
+    ASSERT_EQ(list->model()->rowCount(), 200000);
+    EXPECT_EQ(row(list, 199999).data().toString().toStdString(), "END");
 }
 
 TEST_F(Renderer, ComboBoxesTakeTypingAndPicks)

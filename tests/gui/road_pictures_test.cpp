@@ -42,8 +42,7 @@ protected:
                 at[c] = widget->mapTo(w, QPoint(0, 0));
         return at;
     }
-    // Logon and Files > New > Batch Format.
-    void logOnForANewFile()
+    void logOn()
     {
         t.program.start();
         u.click(logon.chkHalvenConnect);
@@ -51,6 +50,11 @@ protected:
         u.type(logon.txtOracleID, db->user());
         u.type(logon.txtOraclePassWord, db->password());
         u.click(logon.cmdUIDok);
+    }
+    // Logon and Files > New > Batch Format.
+    void logOnForANewFile()
+    {
+        logOn();
         u.openMenu(logon.mnuNewBatch);
     }
     // Logon, Files > New > Batch Format, a name and "Next =>" to the organizations.
@@ -275,6 +279,30 @@ TEST_F(RoadPictures, StandAloneGroupFilesAreDrawn)
     shoot(groups, "g7-group-file-not-fitting");
     u.pick(groups.fileImported, "PH01.txt");
     shoot(groups, "g8-group-file-fitting");
+}
+
+TEST_F(RoadPictures, ReferenceListExportPagesAreDrawn)
+{
+    logOn();
+    u.openMenu(logon.mnuReferenceLists);
+    auto& exp = t.program.frmPreferencesExport();
+    u.pickRow(exp.MSHFlexOrganization, rowOf(exp.MSHFlexOrganization, "REEDBAY"));
+    u.click(exp.cmdOrganizationNext);
+    u.pick(exp.lstProjects, 0);
+    shoot(exp, "e1-export-projects");
+    u.click(exp.cmdTripsExit);
+    u.click(exp.optSampleCollectionProcedures);
+    u.click(exp.cmdContinue);
+    shoot(exp, "e2-export-sample-descriptions");
+    u.click(exp.optCharacteristicGroups);
+    u.click(exp.cmdContinue);
+    u.pick(exp.lstCharacteristicGroups, 0);
+    shoot(exp, "e3-export-group-file");
+    u.click(exp.optSpecies);
+    u.type(exp.txtTaxa, "salmo");
+    u.click(exp.cmdTaxaNext);
+    u.pickRow(exp.MSHFlexCritters, 0);
+    shoot(exp, "e4-export-taxa");
 }
 
 }  // namespace

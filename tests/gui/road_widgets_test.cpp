@@ -2,7 +2,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTest>
@@ -68,12 +68,12 @@ public:
     }
     void pick(const ui::ListBox& list, const std::string& item)
     {
-        auto* l = qobject_cast<QListWidget*>(widget(list));
+        auto* l = qobject_cast<QListView*>(widget(list));
         ASSERT_NE(l, nullptr);
-        for (int i = 0; i < l->count(); ++i)
-            if (l->item(i)->text().toStdString() == item) {
+        for (int i = 0; i < l->model()->rowCount(); ++i)
+            if (l->model()->index(i, 0).data().toString().toStdString() == item) {
                 QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
-                                  l->visualItemRect(l->item(i)).center());
+                                  l->visualRect(l->model()->index(i, 0)).center());
                 return;
             }
         FAIL() << list.name() << ": no item " << item;

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/Platform.h"
+#include "support/FaultyDevice.h"
 #include "support/TestProgram.h"
 
 namespace fs = std::filesystem;
@@ -78,14 +83,97 @@ TEST_F(PlatformTest, FailedWritesAreReported)
 TEST_F(PlatformTest, RewriteReplacesWholeOrLeavesTheOldFile)
 {
     const fs::path real = drive.path() / "data.txt";
-    test::writeBytes(real, "Organization ID,RB,\r\nEND\r\n");
+    const std::string old = "Organization ID,RB,\r\nEND\r\n";
+    test::writeBytes(real, old);
+    test::FaultyDevice disk;
+    files.setDevice(disk);
+    struct Case {
+        test::FaultyDevice::Step step;
+        int error;
+        const char* told;
+    } cases[] = {
+        {test::FaultyDevice::Step::Write, ENOSPC, "Cannot write c:\\data.txt: No space"},
+        {test::FaultyDevice::Step::Flush, EIO, "Cannot write c:\\data.txt: Input/output error"},
+        {test::FaultyDevice::Step::Rename, EXDEV, "Cannot replace c:\\data.txt: Invalid cross"},
+        {test::FaultyDevice::Step::Lock, EWOULDBLOCK, "c:\\data.txt is in use by another copy"},
+    };
+    for (const Case& c : cases) {
+        disk.failing = c.step;
+        disk.error = c.error;
+        try {
+            files.rewrite("c:\\data.txt", {"half"});
+            ADD_FAILURE() << c.told;
+        } catch (const platform::FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.told), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(test::readBytes(real), old);
+        EXPECT_EQ(std::distance(fs::directory_iterator(drive.path()), fs::directory_iterator()), 1);
+    }
+    // A disk that fills up after the first block of a long file.
+    disk.failing = test::FaultyDevice::Step::Write;
+    disk.writesBeforeFailing = 1;
+    EXPECT_THROW(files.rewrite("c:\\data.txt", std::vector<std::string>(20000, "a line")),
+                 platform::FileError);
+    EXPECT_EQ(test::readBytes(real), old);
+
+    disk.failing = test::FaultyDevice::Step::None;
     files.rewrite("c:\\data.txt", {"Organization ID,RB,", "# END"});
     EXPECT_EQ(test::readBytes(real), "Organization ID,RB,\r\n# END\r\n");
+    // A missing file is made; a link that leads out of the root is never followed.
+    files.rewrite("c:\\new.txt", {"x"});
+    EXPECT_EQ(test::readBytes(drive.path() / "new.txt"), "x\r\n");
+    fs::create_symlink(drive.path() / "outside.txt", drive.path() / "link.txt");
+    EXPECT_THROW(files.rewrite("c:\\link.txt", {"x"}), platform::FileError);
+    EXPECT_FALSE(fs::exists(drive.path() / "outside.txt"));
+}
 
-    // The temporary file cannot be made: the old file stays whole.
-    fs::create_directory(drive.path() / "data.txt.rltmp");
-    EXPECT_THROW(files.rewrite("c:\\data.txt", {"half"}), platform::FileError);
-    EXPECT_EQ(test::readBytes(real), "Organization ID,RB,\r\n# END\r\n");
+// Runs this very test again as an unprivileged user, where the system's own permission checks
+// apply (root writes anything). Returns false when this process is to run the test itself.
+bool ranAsAnotherUser(const std::string& test)
+{
+    if (::geteuid() != 0 || std::getenv("REEDLARK_AS_USER"))
+        return false;
+    if (std::system("command -v setpriv > /dev/null") != 0)
+        return false;
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const std::string command =
+        "REEDLARK_AS_USER=1 setpriv --reuid=65534 --regid=65534 "
+        "--clear-groups '" +
+        self + "' --gtest_filter='" + test + "' > /dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "as the user nobody: " << command;
+    return true;
+}
+
+TEST_F(PlatformTest, AReadOnlyFileIsNeverRewritten)
+{
+    if (ranAsAnotherUser("PlatformTest.AReadOnlyFileIsNeverRewritten"))
+        return;
+    const fs::path real = drive.path() / "data.txt";
+    test::writeBytes(real, "kept\r\n");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    try {
+        files.rewrite("c:\\data.txt", {"changed"});
+        ADD_FAILURE() << "rewritten";
+    } catch (const platform::FileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "The file c:\\data.txt is read-only, so it was not changed.");
+    }
+    EXPECT_EQ(test::readBytes(real), "kept\r\n");
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+TEST_F(PlatformTest, FileOneReportsAFailedWriteAndNothingAfterIt)
+{
+    test::FaultyDevice disk;
+    file1.setDevice(disk);
+    file1.openAppend("c:\\out.txt");
+    file1.writeLine("kept");
+    disk.failing = test::FaultyDevice::Step::Write;
+    disk.error = ENOSPC;
+    EXPECT_THROW(file1.writeLine("lost"), platform::FileError);
+    file1.close();
+    EXPECT_EQ(test::readBytes(drive.path() / "out.txt"), "kept\r\n");
 }
 
 TEST_F(PlatformTest, ReadLinesTakesCrLfAndLfAndWindows1252)
@@ -94,6 +182,10 @@ TEST_F(PlatformTest, ReadLinesTakesCrLfAndLfAndWindows1252)
     EXPECT_EQ(files.readLines("c:\\LIST.TXT"),
               (std::vector<std::string>{"a", "b", "", "Caf\xC3\xA9\xE2\x82\xAC"}));
     EXPECT_THROW(files.readLines("c:\\none.txt"), platform::FileError);
+    // A pipe of that name is told at once, never waited on.
+    ASSERT_EQ(::mkfifo((drive.path() / "pipe.txt").c_str(), 0644), 0);
+    EXPECT_THROW(files.readLines("c:\\pipe.txt"), platform::FileError);
+    EXPECT_THROW(files.rewrite("c:\\pipe.txt", {"x"}), platform::FileError);
 }
 
 TEST_F(PlatformTest, FoldersAndListings)
@@ -109,6 +201,15 @@ TEST_F(PlatformTest, FoldersAndListings)
     EXPECT_EQ(names, (std::vector<std::string>{"A.txt", "b.txt"}));
     EXPECT_EQ(files.listDirs("c:\\reedlark"), (std::vector<std::string>{"kav"}));
     EXPECT_TRUE(files.exists("c:\\reedlark\\a.TXT"));
+    // A link that leads nowhere is an entry of that name all the same.
+    fs::create_symlink(drive.path() / "gone.txt", drive.path() / "reedlark" / "link.txt");
+    EXPECT_TRUE(files.exists("c:\\reedlark\\link.txt"));
+    EXPECT_THROW(files.createEmpty("c:\\reedlark\\link.txt"), platform::FileError);
+    EXPECT_THROW(files.createEmpty("c:\\reedlark\\b.txt"), platform::FileError);
+    EXPECT_FALSE(fs::exists(drive.path() / "gone.txt"));
+    names = files.listFiles("c:\\reedlark");
+    EXPECT_EQ(names.size(), 3u);
+    fs::remove(drive.path() / "reedlark" / "link.txt");
     files.removeFile("c:\\reedlark\\a.txt");
     EXPECT_FALSE(files.exists("c:\\reedlark\\A.txt"));
     EXPECT_THROW(files.removeFile("c:\\reedlark\\A.txt"), platform::FileError);

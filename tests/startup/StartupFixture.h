@@ -44,6 +44,19 @@ protected:
         logOn();
     }
 
+    // Another program (a second copy, another database) from its first screen to a logon.
+    static void logOnIn(TestProgram& p, const std::string& id = "ranger",
+                        const std::string& password = "s3cret;pw")
+    {
+        auto& f = p.program.frmLogon();
+        p.program.start();
+        p.user.click(f.chkHalvenConnect);
+        p.user.click(f.cmdHalvenContinue);
+        p.user.type(f.txtOracleID, id);
+        p.user.type(f.txtOraclePassWord, password);
+        p.user.click(f.cmdUIDok);
+    }
+
     // Files > New > ... and Accept of a typed name.
     void newFile(ui::Menu& menu, const std::string& name)
     {

@@ -1,6 +1,13 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "StartupFixture.h"
+#include "support/FaultyDevice.h"
 
 namespace fs = std::filesystem;
 
@@ -126,14 +133,131 @@ TEST_F(AddToFile, ADatabaseOrDiskFailureIsToldAndTheFileStaysWhole)
     EXPECT_FALSE(start().visible());
     user.click(logon().cmdMessageOK);
 
-    // The rewrite cannot make its temporary file.
+    // Every step of the rewrite failing in turn: told, the file whole, no stray file left.
     db.failOn.clear();
-    fs::create_directory(tp.path(std::string(kBatch) + ".rltmp"));
-    user.click(logon().cmdAdd);
+    FaultyDevice disk;
+    tp.platform.setDevice(disk);
+    for (auto step : {FaultyDevice::Step::Write, FaultyDevice::Step::Flush,
+                      FaultyDevice::Step::Rename, FaultyDevice::Step::Lock}) {
+        disk.failing = step;
+        disk.error = step == FaultyDevice::Step::Lock ? EWOULDBLOCK : ENOSPC;
+        user.click(logon().cmdAdd);
+        EXPECT_EQ(tp.file(kBatch), bytes);
+        ASSERT_TRUE(logon().frameMessage.seen());
+        const std::string message = logon().lblMessage.caption();
+        EXPECT_NE(message.find(kBatch), std::string::npos) << message;
+        EXPECT_EQ(message.find("Success"), std::string::npos) << message;
+        EXPECT_NE(message.find(step == FaultyDevice::Step::Lock ? "in use" : "No space"),
+                  std::string::npos)
+            << message;
+        EXPECT_TRUE(logon().visible());
+        EXPECT_FALSE(start().visible());
+        EXPECT_EQ(std::distance(fs::directory_iterator(tp.path("c:\\reedlark\\batchfile")),
+                                fs::directory_iterator()),
+                  1);
+        user.click(logon().cmdMessageOK);
+    }
+}
+
+TEST_F(AddToFile, EveryByteItDidNotMeanToChangeComesBack)
+{
+    // The five bytes Windows-1252 leaves undefined, and the rest of the upper half.
+    std::string odd = "Comment,";
+    for (int b = 0x80; b <= 0xFF; ++b)
+        odd += static_cast<char>(b);
+    const std::string head = "Organization ID,21NC01,\r\nTrip ID,SPRING-24,\r\n#301\r\n";
+    put(kBatch, head + odd + "\r\nEND\r\n");
+    addTo(logon().mnuBatch, "june.txt");
+    EXPECT_TRUE(start().visible());
+    EXPECT_EQ(tp.file(kBatch), head + odd + "\r\n# END\r\n");
+}
+
+TEST_F(AddToFile, AReadOnlyFileIsRefusedAndKeepsItsMode)
+{
+    const std::string bytes = "Organization ID,21NC01,\r\nTrip ID,SPRING-24,\r\n#301\r\nEND\r\n";
+    put(kBatch, bytes);
+    const fs::path onDisk = tp.path(kBatch);
+    fs::permissions(onDisk, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    addTo(logon().mnuBatch, "june.txt");
     EXPECT_EQ(tp.file(kBatch), bytes);
-    EXPECT_TRUE(logon().frameMessage.seen());
-    EXPECT_TRUE(logon().visible());
+    EXPECT_EQ(fs::status(onDisk).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ASSERT_TRUE(logon().frameMessage.seen());
+    EXPECT_EQ(logon().lblMessage.caption(),
+              "The file " + std::string(kBatch) + " is read-only, so it was not changed.");
     EXPECT_FALSE(start().visible());
+    user.click(logon().cmdMessageOK);
+
+    // A writable file keeps its own mode through the rewrite.
+    fs::permissions(onDisk, fs::perms::owner_read | fs::perms::owner_write);
+    user.click(logon().cmdAdd);
+    EXPECT_TRUE(start().visible());
+    EXPECT_EQ(fs::status(onDisk).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(AddToFile, AFileChangedOrRemovedWhileTheDatabaseAnswersIsLeftAsItIs)
+{
+    const std::string bytes = "Organization ID,21NC01,\r\nTrip ID,SPRING-24,\r\n#301\r\nEND\r\n";
+    const fs::path onDisk = tp.path(kBatch);
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        std::string after;
+    } cases[] = {
+        {"appended", [&] { std::ofstream(onDisk, std::ios::app) << "Station ID,R2,\r\n"; },
+         bytes + "Station ID,R2,\r\n"},
+        {"deleted", [&] { fs::remove(onDisk); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(kBatch, bytes);
+        db.duringSelect = c.meanwhile;
+        addTo(logon().mnuBatch, "june.txt");
+        db.duringSelect = nullptr;
+        EXPECT_EQ(tp.file(kBatch), c.after);
+        EXPECT_EQ(fs::exists(onDisk), !c.after.empty());
+        ASSERT_TRUE(logon().frameMessage.seen());
+        EXPECT_NE(logon().lblMessage.caption().find("changed or removed by another program"),
+                  std::string::npos);
+        EXPECT_FALSE(start().visible());
+        user.click(logon().cmdMessageOK);
+    }
+}
+
+TEST_F(AddToFile, ASecondCopyOfTheProgramIsToldTheFileIsInUse)
+{
+    const std::string bytes = "Organization ID,21NC01,\r\nTrip ID,SPRING-24,\r\n#301\r\nEND\r\n";
+    put(kBatch, bytes);
+    // Another process runs Add To File on the same file while this one's database answers.
+    db.duringSelect = [&] {
+        db.duringSelect = nullptr;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            FakeDatabase otherDb;
+            answerStartupQueries(otherDb);
+            TestProgram other{Options{.db = &otherDb}};
+            fs::remove_all(other.drive.path());
+            fs::create_directory_symlink(tp.drive.path(), other.drive.path());
+            logOnIn(other);
+            auto& f = other.program.frmLogon();
+            other.user.openMenu(f.mnuBatch);
+            other.user.pick(f.fileListExisting, "june.txt");
+            other.user.click(f.cmdAdd);
+            const bool told =
+                f.lblMessage.caption().find("in use by another copy") != std::string::npos &&
+                !other.program.frmStart().visible();
+            fs::remove(other.drive.path());
+            std::_Exit(told ? 0 : 1);
+        }
+        int status = -1;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy was not told";
+    };
+    addTo(logon().mnuBatch, "june.txt");
+    EXPECT_TRUE(start().visible());
+    EXPECT_EQ(tp.file(kBatch),
+              "Organization ID,21NC01,\r\nTrip ID,SPRING-24,\r\n#301\r\n# END\r\n");
 }
 
 TEST_F(AddToFile, AKavFileIsLeftAsItIsAndTheOrganizationIsAskedAgainWithAWarning)

@@ -156,10 +156,11 @@ TEST_F(NewFile, NamesThatAreNotPlainFileNamesAreRefused)
 {
     auto& f = logon();
     user.openMenu(f.mnuNewBatch);
-    for (const std::string& bad :
-         std::vector<std::string>{"..\\escape", "../escape", "a\\b", "a/b", "c:june", "..", "CON",
-                                  "con", "Lpt1", "nul.old", "COM9", "a*b", "a?b", "a<b", "a|b",
-                                  "a\"b", "tab\there", std::string(252, 'a')}) {
+    for (const std::string& bad : std::vector<std::string>{
+             "..\\escape", "../escape", "a\\b", "a/b",     "c:june",     "..",
+             "CON",        "con",       "Lpt1", "nul.old", "COM9",       "a*b",
+             "a?b",        "a<b",       "a|b",  "a\"b",    "tab\there",  std::string(252, 'a'),
+             "   ",        "COM0",      "lpt0", "CONIN$",  "conout$.txt"}) {
         user.retype(f.txtNewFile, bad);
         user.click(f.cmdAccept);
         EXPECT_TRUE(f.frameNameError.seen()) << bad;
@@ -176,6 +177,29 @@ TEST_F(NewFile, NamesThatAreNotPlainFileNamesAreRefused)
     EXPECT_FALSE(f.frameNameError.visible());
     user.click(f.cmdAccept);
     EXPECT_TRUE(fs::exists(onDisk("c:\\reedlark\\batchfile\\COMPANY.txt")));
+}
+
+TEST_F(NewFile, ALinkOfThatNameCountsAsAnExistingFileAndIsNeverFollowed)
+{
+    auto& f = logon();
+    const fs::path outside = tp.drive.path() / "outside";
+    for (auto [menu, folder] :
+         {std::pair{&rl::frmLogon::mnuNewBatch, "c:\\reedlark\\batchfile\\"},
+          std::pair{&rl::frmLogon::mnuDataLoggerNew, "c:\\reedlark\\loggerfile\\"}}) {
+        fs::create_directories(onDisk(folder));
+        fs::create_symlink(outside / "y.txt", onDisk(folder) / "y.txt");
+        newFile(f.*menu, "y");
+        EXPECT_TRUE(f.frameAccept.seen()) << folder;
+        EXPECT_FALSE(fs::exists(outside / "y.txt")) << folder;
+        EXPECT_FALSE(tp.platform.file1().isOpen());
+        user.click(f.cmdReplaceNo);
+    }
+    // Should the listing ever miss it, the file is still not made through the link.
+    EXPECT_THROW(tp.platform.files().createEmpty("c:\\reedlark\\batchfile\\Y.txt"),
+                 platform::FileError);
+    EXPECT_THROW(tp.platform.file1().openAppend("c:\\reedlark\\batchfile\\y.txt"),
+                 platform::FileError);
+    EXPECT_FALSE(fs::exists(outside));
 }
 
 TEST_F(NewFile, ALoggerFileIsLeftOpenAndIsCompleteAfterExit)

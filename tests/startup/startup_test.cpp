@@ -2,6 +2,8 @@
 #include <map>
 
 #include "StartupFixture.h"
+#include "db/OdbcQueryRunner.h"
+#include "support/Database.h"
 
 namespace fs = std::filesystem;
 
@@ -195,15 +197,32 @@ TEST_F(Logon, AFailedTestDisablesTheMenusAfterAnEarlierSuccess)
 TEST_F(Logon, NoDatabaseAtAllIsALogonError)
 {
     TestProgram none;
-    none.program.start();
+    logOnIn(none, "ranger", "pw");
     auto& f = none.program.frmLogon();
-    none.user.click(f.chkHalvenConnect);
-    none.user.click(f.cmdHalvenContinue);
-    none.user.type(f.txtOracleID, "ranger");
-    none.user.type(f.txtOraclePassWord, "pw");
-    none.user.click(f.cmdUIDok);
     EXPECT_TRUE(f.frameTryAgain.seen());
     EXPECT_FALSE(f.mnuFiles.enabled());
+}
+
+TEST_F(Logon, AMissingDataSourceIsToldBeneathTheErrorPage)
+{
+    // The real runner, pointed at a data source no odbc.ini defines.
+    Database::sqliteDemo();
+    db::OdbcQueryRunner missing(std::map<std::string, std::string>{{"halven", "no_such_source"}});
+    TestProgram other{Options{.db = &missing}};
+    logOnIn(other);
+    auto& f = other.program.frmLogon();
+    EXPECT_TRUE(f.frameTryAgain.seen());
+    EXPECT_EQ(f.lblTryAgain.caption(),
+              "There is an error with either your Oracle user id or Password.  Please try again");
+    EXPECT_TRUE(f.lblTryAgainReason.seen());
+    EXPECT_NE(f.lblTryAgainReason.caption().find("IM002"), std::string::npos)
+        << f.lblTryAgainReason.caption();
+    EXPECT_EQ(f.lblTryAgainReason.caption().find("s3cret"), std::string::npos);
+
+    // A wrong password keeps the page and says so beneath it.
+    chooseConnected();
+    logOn("ranger", "guess");
+    EXPECT_NE(logon().lblTryAgainReason.caption().find("logon denied"), std::string::npos);
 }
 
 class Menus : public StartupFixture {};

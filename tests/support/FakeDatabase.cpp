@@ -31,6 +31,8 @@ base::ResultSet FakeDatabase::select(const base::Connection& c, const std::strin
 {
     calls.push_back({c, sql, params});
     EXPECT_EQ(sql.find('\''), std::string::npos) << "a value pasted into: " << sql;
+    if (duringSelect)
+        duringSelect();
     if (failSelects || (!failOn.empty() && sql.find(failOn) != std::string::npos))
         throw failure;
     for (const auto& [part, answer] : m_rules)

@@ -35,6 +35,8 @@ public:
     bool failSelects = false;
     std::string failOn;
     base::DatabaseError failure{"08S01", "Communication link failure"};
+    // Runs while a query is asked: what another program does while the database thinks.
+    std::function<void()> duringSelect;
 
     std::vector<base::Connection> logons;
     std::vector<Call> calls;

@@ -221,6 +221,49 @@ TEST_F(Controls, SortedListsIgnoreCaseAndKeepOrderOfEquals)
     f.lstA.setListIndex(3);
     f.lstA.addItem("aaa");  // inserted before: the selection follows its item
     EXPECT_EQ(f.lstA.text(), "beta");
+
+    // All at once: the same order as one by one, the selection dropped, nothing fired.
+    f.lstA.setItems({"beta", "Alpha", "alpha", "Gamma", "ALPHA"});
+    EXPECT_EQ(f.lstA.items(),
+              (std::vector<std::string>{"Alpha", "alpha", "ALPHA", "beta", "Gamma"}));
+    EXPECT_EQ(f.lstA.listIndex(), -1);
+    f.cmbA.setSorted(true);
+    f.cmbA.setText("kept");
+    f.log.clear();
+    f.cmbA.setItems({"b", "A"});
+    EXPECT_EQ(f.cmbA.items(), (std::vector<std::string>{"A", "b"}));
+    EXPECT_EQ(f.cmbA.text(), "kept");
+    EXPECT_TRUE(f.log.empty());
+}
+
+TEST(ItemLists, LongListsKeepEveryTextThroughEdits)
+{
+    ui::ItemList list;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 80000; ++i) {
+        const std::string item = "line " + std::to_string(i) + std::string(i % 80, 'x');
+        list.add(item);
+        expected.push_back(item);
+    }
+    list.add(std::string(1 << 20, 'L'), 5);  // longer than a block
+    expected.insert(expected.begin() + 5, std::string(1 << 20, 'L'));
+    // Enough removed and replaced that the kept texts are packed afresh.
+    for (int i = 0; i < 60000; ++i) {
+        list.remove(list.count() - 1);
+        expected.pop_back();
+    }
+    for (int i = 0; i < list.count(); i += 7) {
+        list.set(i, "edited " + std::to_string(i));
+        expected[static_cast<std::size_t>(i)] = "edited " + std::to_string(i);
+    }
+    list.set(1, "");
+    expected[1] = "";
+    for (std::size_t n : {127u, 128u, 16383u, 16384u}) {  // where a length needs another byte
+        list.add(std::string(n, 'n'));
+        expected.push_back(std::string(n, 'n'));
+    }
+    EXPECT_EQ(list.items(), expected);
+    EXPECT_EQ(list.find("EDITED 14"), 14);
 }
 
 TEST_F(Controls, MultiSelectListTogglesAndCounts)

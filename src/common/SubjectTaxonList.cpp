@@ -1,0 +1,56 @@
+#include "common/SubjectTaxonList.h"
+
+#include "base/Text.h"
+#include "platform/Platform.h"
+
+namespace rl::taxa {
+
+std::vector<std::string> readSubjectTaxa(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> out;
+    for (const std::string& line : lines) {
+        std::size_t i = 0;
+        const std::size_t n = line.size();
+        do {
+            while (i < n && (line[i] == ' ' || line[i] == '\t'))
+                ++i;
+            std::string entry;
+            if (i < n && line[i] == '"') {
+                const std::size_t close = line.find('"', i + 1);
+                entry = line.substr(i + 1,
+                                    close == std::string::npos ? std::string::npos : close - i - 1);
+                i = close == std::string::npos ? n : close + 1;
+                // Whatever follows the closing quote up to the comma is not part of the entry.
+                const std::size_t comma = line.find(',', i);
+                i = comma == std::string::npos ? n + 1 : comma + 1;
+            } else {
+                const std::size_t comma = line.find(',', i);
+                entry = base::rtrim(
+                    line.substr(i, comma == std::string::npos ? std::string::npos : comma - i));
+                i = comma == std::string::npos ? n + 1 : comma + 1;
+            }
+            out.push_back(entry);
+        } while (i <= n);
+    }
+    return out;
+}
+
+std::string subjectTaxonLine(const std::string& name)
+{
+    const bool comma = name.find(',') != std::string::npos;
+    const bool blankEnds = !name.empty() && (name.front() == ' ' || name.back() == ' ' ||
+                                             name.front() == '\t' || name.back() == '\t');
+    // A name holding a double quote cannot be quoted; it goes as it is.
+    if ((comma || blankEnds) && name.find('"') == std::string::npos)
+        return "\"" + name + "\"";
+    return name;
+}
+
+std::vector<std::string> loadSubjectTaxa(const platform::Files& files)
+{
+    if (!files.exists(kSpeciesFile))
+        return {};
+    return readSubjectTaxa(files.readLines(kSpeciesFile));
+}
+
+}  // namespace rl::taxa
