@@ -3,6 +3,7 @@
 
 #include "base/Text.h"
 #include "common/HelpAndFileInfo.h"
+#include "common/ReferenceListFormat.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
