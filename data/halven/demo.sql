@@ -348,12 +348,12 @@ INSERT INTO tsropprd VALUES (3, 'REEDBAY ', 1, 'SONDE01_2024C.TXT', '2024-05-30'
 INSERT INTO tsropprd VALUES (4, 'REEDBAY ', 2, 'TEMP07_SUMMER.TXT', '2024-06-01', '2024-06-01 00:00:00', '2024-09-01', '2024-09-01 00:00:00');
 INSERT INTO tsropprd VALUES (5, 'FENWATCH', 4, 'FWLEVEL_2024.TXT', '2024-01-01', '2024-01-01 12:00:00', NULL, NULL);
 
+-- Reference-list export and the subject-taxon list: a taxon whose name holds an apostrophe
+-- (a search typed with it must work) and a comma (species.txt must give it back whole).
+INSERT INTO tsrchar VALUES (61, 'Gammarus d''Orbigny, juvenile', 'GAMMARUS D''ORBIGNY, JUVENILE', 'TAXA');
+
 -- Characteristic group choice: a FENWATCH sediment group whose ID and name hold an apostrophe,
 -- so that a group list and its characteristics are shown to select the right rows.
 INSERT INTO tsrchgrp VALUES (23, 'FENWATCH', 'FEN''S', 'Fen''s bed sediment', 'Field Msr/Obs', 'N', NULL, 'Sediment', NULL, NULL, NULL);
 INSERT INTO tsrccga VALUES (44, 'FENWATCH', 23, 1, 1);
 INSERT INTO tsrchdef VALUES (44, 'FENWATCH', 44, 'FENWATCH', 'SEDT', 'deg C', NULL);
-
--- Reference-list export and the subject-taxon list: a taxon whose name holds an apostrophe
--- (a search typed with it must work) and a comma (species.txt must give it back whole).
-INSERT INTO tsrchar VALUES (61, 'Gammarus d''Orbigny, juvenile', 'GAMMARUS D''ORBIGNY, JUVENILE', 'TAXA');

@@ -8,9 +8,9 @@ namespace rl::chargroups {
 
 std::string groupFolder(const std::string& organization)
 {
-    // The organization names a folder: it must not lead out of the import folder.
-    if (!reflist::plainName(base::trim(organization)))
-        throw platform::FileError("No organization folder for \"" + organization + "\"");
+    if (const std::string problem = reflist::organizationFolderProblem(organization);
+        !problem.empty())
+        throw platform::FileError(problem);
     return reflist::organizationFolder(organization) + "\\characteristics\\";
 }
 

@@ -6,6 +6,7 @@
 #include "common/CategoryNames.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Messages.h"
+#include "common/ReferenceListFormat.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/ReferenceLists.h"
@@ -19,12 +20,6 @@ namespace {
 bool nonBlank(const std::string& s)
 {
     return s > " ";
-}
-
-// A name read from a folder listing, used as one path step.
-bool plainName(const std::string& s)
-{
-    return !s.empty() && s != "." && s != ".." && s.find_first_of("\\/:") == std::string::npos;
 }
 
 void emptyGrid(ui::FlexGrid& grid)
@@ -246,10 +241,14 @@ void frmCharacteristicGroup::cmdLoggerNext_Click()
     const std::string installation = sa.lblSelectedInstallationId.caption();
     const std::string period = sa.lblSelectedOperatingPeriod.caption();
     try {
-        if (!plainName(installation) || !plainName(period))
+        if (!reflist::plainName(installation) || !reflist::plainName(period))
             throw platform::FileError("No operating period file \"" + period + "\"");
-        for (const std::string& l :
-             sample::readOrganizationList(program, "datalogger\\" + installation + "\\" + period))
+        const std::string org = sa.lblOrganizationSelect.caption();
+        if (const std::string problem = reflist::organizationFolderProblem(org); !problem.empty())
+            throw platform::FileError(problem);
+        const std::string path =
+            reflist::organizationFolder(org) + "\\datalogger\\" + installation + "\\" + period;
+        for (const std::string& l : program.platform().files().readLines(path))
             results.lstRecordDate.addItem(l);
     } catch (const platform::FileError&) {
         // No record dates to offer: the frame goes away without a word.
