@@ -67,6 +67,7 @@ public:
 
     // "Activity Description"
     ui::Frame frameActivityType{*this, "frameActivityType", nullptr, "Activity Description"};
+    ui::Label lblActivityIdSelected{*this, "lblActivityIdSelected", &frameActivityType};
     ui::Frame frameActivityTypeDisplay{*this, "frameActivityTypeDisplay", &frameActivityType};
     ui::Label lblActivityTypeLabel{*this, "lblActivityTypeLabel", &frameActivityTypeDisplay,
                                    "ActivityType:"};

@@ -20,6 +20,7 @@ frmCharacteristicGroup::frmCharacteristicGroup(Program& program)
                                                               &cmdNext,
                                                               &cmdLoggerNext,
                                                               &cmdBioView,
+                                                              &cmdCharacteristicGroupView,
                                                               &frameCharacteristics,
                                                               &MSHFlexHabitatCharacteristics,
                                                               &MSFlexCharacteristics,

@@ -56,6 +56,8 @@ public:
     ui::CommandButton cmdNext{*this, "cmdNext", nullptr, "Continue =>"};
     ui::CommandButton cmdLoggerNext{*this, "cmdLoggerNext", nullptr, "Continue =>"};
     ui::CommandButton cmdBioView{*this, "cmdBioView", nullptr, "Refresh =>"};
+    ui::CommandButton cmdCharacteristicGroupView{*this, "cmdCharacteristicGroupView", nullptr,
+                                                 "Refresh =>"};
 
     // "Contents Of Selected Characteristic Group"
     ui::Frame frameCharacteristics{*this, "frameCharacteristics", nullptr,

@@ -6,6 +6,7 @@
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
+#include "records/ActivityDetails.h"
 
 namespace rl {
 
@@ -20,6 +21,9 @@ frmResult::frmResult(Program& program)
               &chkSaved, &chkSubjectTaxon},
              false);
     setShown({&lblOldSampleField, &lblNewSampleField}, false);
+    setShown({&txtBCount, &txtCommonClass, &txtLowerCount, &txtUpperCount, &txtClassResultCount,
+              &lstResults},
+             false);
     cmdNext.setVisible(false);
     chkSameGroup.setVisible(false);
     chkNewGroup.setVisible(false);
@@ -47,6 +51,11 @@ frmResult::frmResult(Program& program)
              &txtResultGroupDescription, &chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
         c->setVisible(false);
     frameMessage.setVisible(false);
+    setShown({&frameMoreData, &lblBioResultGroupType, &lblGroupTypeDisplay, &lblTypeIndicator,
+              &lblSex, &lblSexDisplay, &lblLifeStage, &lblLifestageDisplay, &lblPrimaryBioCondition,
+              &lblSecondaryBioCondition, &lblSexSelection, &lblSelectedLifestage, &cmbCommonClass,
+              &lstPcount},
+             false);
     mnuFileInfo.Click = [this] { showFileInfo(this->program); };
     mnuHelp.Click = [this] { openHelp(this->program); };
     cmdMessageOK.Click = [this] { frameMessage.setVisible(false); };
@@ -79,10 +88,17 @@ void frmResult::cmdActivityDetailsSave_Click()
     cmdActivityDetailsSave.setEnabled(false);
 }
 
-// The activity-details block itself is written by the output records; the page only keeps
-// that the details are saved.
+// The details count as saved only once their block is in the file.
 void frmResult::cmdSureYes_Click()
 {
+    try {
+        records::writeActivityDetails(program);
+    } catch (const platform::FileError& e) {
+        frameAreYouSure.setVisible(false);
+        cmdActivityDetailsSave.setEnabled(true);
+        showMessage(fileMessage(e));
+        return;
+    }
     chkSaved.setValue(1);
     cmdReturn.setEnabled(false);
     if (program.frmActivity().chkTaxonAbundance.value() != 1)

@@ -93,6 +93,23 @@ public:
 
     ui::Image Image1{*this, "Image1"};
 
+    // Fields of the biological result pages that the result screen's questions clear
+    ui::Frame frameMoreData{*this, "frameMoreData", nullptr,
+                            "Enter More Taxon Abundance Data For This Activity?"};
+    ui::Label lblBioResultGroupType{*this, "lblBioResultGroupType"};
+    ui::Label lblGroupTypeDisplay{*this, "lblGroupTypeDisplay"};
+    ui::Label lblTypeIndicator{*this, "lblTypeIndicator"};
+    ui::Label lblSex{*this, "lblSex"};
+    ui::Label lblSexDisplay{*this, "lblSexDisplay"};
+    ui::Label lblLifeStage{*this, "lblLifeStage"};
+    ui::Label lblLifestageDisplay{*this, "lblLifestageDisplay"};
+    ui::Label lblPrimaryBioCondition{*this, "lblPrimaryBioCondition"};
+    ui::Label lblSecondaryBioCondition{*this, "lblSecondaryBioCondition"};
+    ui::Label lblSexSelection{*this, "lblSexSelection"};
+    ui::Label lblSelectedLifestage{*this, "lblSelectedLifestage"};
+    ui::ComboBox cmbCommonClass{*this, "cmbCommonClass"};
+    ui::ListBox lstPcount{*this, "lstPcount"};
+
     // A step that could not be done
     ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
     ui::Label lblMessage{*this, "lblMessage", &frameMessage};
@@ -100,9 +117,16 @@ public:
 
     // The reset before a new file: no details saved, no group type, no activity shown.
     void resetForNewFile();
-
     // Fills the subject-taxon list again from the subject-taxon list file; runs no handler.
     void reloadSubjectTaxa();
+
+    // Read by the output writers
+    ui::TextBox txtBCount{*this, "txtBCount"};
+    ui::TextBox txtCommonClass{*this, "txtCommonClass"};
+    ui::TextBox txtLowerCount{*this, "txtLowerCount"};
+    ui::TextBox txtUpperCount{*this, "txtUpperCount"};
+    ui::TextBox txtClassResultCount{*this, "txtClassResultCount"};
+    ui::ListBox lstResults{*this, "lstResults"};
 
 private:
     // frmResult.cpp

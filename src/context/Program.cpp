@@ -90,7 +90,9 @@ void Program::unloadDataEntry()
         return;
     if (onFormDiscarded)
         onFormDiscarded(*m_frmDataEntry);
-    m_frmDataEntry.reset();
+    // The screen may be running the very handler that discards it: it lives on, unreachable,
+    // until the next discard or the end of the program.
+    m_discardedDataEntry = std::move(m_frmDataEntry);
 }
 
 void Program::start()

@@ -81,6 +81,7 @@ private:
 #define REEDLARK_SLOT(name, folder) std::unique_ptr<class name> m_##name;
     REEDLARK_SCREENS(REEDLARK_SLOT)
 #undef REEDLARK_SLOT
+    std::unique_ptr<class frmDataEntry> m_discardedDataEntry;
 };
 
 }  // namespace rl

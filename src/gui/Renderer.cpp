@@ -59,7 +59,8 @@ void Renderer::discard(ui::Form& form)
     auto it = m_windows.find(&form);
     if (it == m_windows.end())
         return;
-    form.onUserActionDone = nullptr;
+    // The screen outlives its window until the action that discarded it is done, and that
+    // action's end still redraws the screens shown in its place.
     form.onRepaint = nullptr;
     FormWindow* w = it->second.release();
     m_windows.erase(it);

@@ -88,6 +88,9 @@ void ResetAllScreens(Program& program)
     program.frmBiological().resetForNewFile();
     program.frmResult().resetForNewFile();
     program.frmCharacteristicGroup().resetForNewFile();
+    program.frmDataEntry().resetForNewFile();
+    program.frmStart().mnuQuit.setEnabled(false);
+    program.frmStart().hide();
     program.frmFileType().lblFileName.setCaption("");
     program.frmFileType().lblFileType.setCaption("");
 

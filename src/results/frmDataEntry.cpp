@@ -1,25 +1,251 @@
 #include "results/frmDataEntry.h"
 
+#include "base/Text.h"
+#include "common/HalvenQuery.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/Visibility.h"
+#include "context/AllScreens.h"
 #include "context/Program.h"
+#include "results/GridCellEditor.h"
+#include "sample/ReferenceLists.h"
 
 namespace rl {
 
 frmDataEntry::frmDataEntry(Program& program) : Screen(program, "frmDataEntry", "Sample Results")
 {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &frameConfirmSave, &frameEnterMoreData, &frameTaxonAbundance, &frameMoreCritters,
-             &frameSingleTaxonIndividual, &chkSameActivityYes, &chkSameStationNo,
-             &chkSameStationYes, &lblGroup, &chkField, &chkSample})
-        c->setVisible(false);
+    setShown({&frameDefaultAll,
+              &FrameChoice,
+              &cmbStandDisplay,
+              &cmbStandList,
+              &chkChoice,
+              &frameSingleTaxonIndividual,
+              &lblSpeciesNumberCaption,
+              &lblSpeciesNumber,
+              &frameEnterMoreData,
+              &frameMoreData,
+              &frameTaxonAbundance,
+              &frameMoreCritters,
+              &lblSameCharacteristicGroup,
+              &chkSameCharacteristicGroupYes,
+              &chkSameCharacteristicGroupNo,
+              &cmdNext,
+              &cmdAnotherCritterNext,
+              &frameConfirm,
+              &frameQuit,
+              &frameConfirmSave,
+              &frameMessage,
+              &AdodcChar,
+              &AdodcChoice,
+              &lblVisit,
+              &chkField,
+              &chkSample,
+              &lblActivityCategory,
+              &lblBioPart,
+              &lblKavSubjectTaxon,
+              &lblKavSpeciesNumber,
+              &lblIntent,
+              &lblCommunity,
+              &lblBioResultGroup,
+              &lblBioResultGroupType,
+              &lblCount,
+              &lblGroup,
+              &chkLab,
+              &chkLabInfo},
+             false);
+    setAllEnabled({&cmdTaxonConfirm, &cmdCritterConfirm}, false);
+    Image1.setPicture("tile", 96, 96);
+    setBackground(Image1);
+    // Its place on the screen takes part in the scrolling rule of the grid.
+    MSFlexresult.move(240, 1680, 7800, 4800);
+
+    mnuFileInfo.Click = [this] { showFileInfo(this->program); };
+    mnuHelp.Click = [this] { openHelp(this->program); };
+    mnuQuit.Click = [this] { frameQuit.setVisible(true); };
+    cmdQuitNo.Click = [this] { frameQuit.setVisible(false); };
+    cmdQuitYes.Click = [this] { cmdQuitYes_Click(); };
+    cmdMessageOK.Click = [this] { frameMessage.setVisible(false); };
+
+    GridCellEditor::attach(MSFlexresult, {.advance = [this] { AdvanceResultRow(); }});
+    MSFlexresult.MouseDown = [this](int, int, int, int) { MSFlexresult_MouseDown(); };
+
+    chkNotQuantified.Click = [this] { defaultBox_Click(chkNotQuantified, "DNQ", "*Present"); };
+    chkAboveDetection.Click = [this] {
+        defaultBox_Click(chkAboveDetection, "PAQ", "*Present >QL");
+    };
+    chkNotDetected.Click = [this] { defaultBox_Click(chkNotDetected, "ND", "*Non-detect"); };
+    chkBelowQuantification.Click = [this] {
+        defaultBox_Click(chkBelowQuantification, "PBQ", "*Present <QL");
+    };
+    chkNotReported.Click = [this] { defaultBox_Click(chkNotReported, "NR", "*Not Reported"); };
+    cmdDefaultAllYes.Click = [this] { cmdDefaultAllYes_Click(); };
+    CmdDefaultAllNo.Click = [this] { CmdDefaultAllNo_Click(); };
+
+    cmbDisplay.setListField("display_name");
+    cmbDisplay.bind(AdodcChar);
+    cmbChoice.setListField("short_name");
+    cmbChoice.bind(AdodcChoice);
+    for (ui::ComboBox* c :
+         {static_cast<ui::ComboBox*>(&cmbDisplay), static_cast<ui::ComboBox*>(&cmbChoice)})
+        c->setStyle(ui::ComboBox::Style::DropDownList);
+    cmdChoices.Click = [this] { cmdChoices_Click(); };
+    cmbDisplay.Click = [this] { chooseDisplayName(cmbDisplay.text(), false); };
+    cmbStandDisplay.Click = [this] { chooseDisplayName(cmbStandDisplay.text(), true); };
+    cmbStandDisplay.Change = [this] { cmbStandDisplay_Change(); };
+    cmbChoice.Click = [this] { lblChoice.setCaption(base::trim(cmbChoice.text())); };
+    cmbStandList.Click = [this] { lblChoice.setCaption(base::trim(cmbStandList.text())); };
+    cmdClear.Click = [this] { lblChoice.setCaption(""); };
+    cmdChoiceClose.Click = [this] { cmdChoiceClose_Click(); };
+
+    cmdSave.Click = [this] { cmdSave_Click(); };
+    cmdSaveNo.Click = [this] { cmdSaveNo_Click(); };
+    cmdTempSave.Click = [this] { cmdTempSave_Click(); };
+    cmdEnterMoreDataYes.Click = [this] { cmdEnterMoreDataYes_Click(); };
+    cmdEnterMoreDataNo.Click = [this] { cmdEnterMoreDataNo_Click(); };
+    cmdSureYes.Click = [this] { cmdSureYes_Click(); };
+    cmdSureNo.Click = [this] { cmdSureNo_Click(); };
+    cmdLabTest.Click = [this] { cmdLabTest_Click(); };
+
+    chkSameStationYes.Click = [this] { chkSameStationYes_Click(); };
+    chkSameStationNo.Click = [this] { chkSameStationNo_Click(); };
+    chkSameVisitYes.Click = [this] { chkSameVisitYes_Click(); };
+    chkSameVisitNo.Click = [this] { chkSameVisitNo_Click(); };
+    chkSameActivityYes.Click = [this] { chkSameActivityYes_Click(); };
+    chkSameActivityNo.Click = [this] { chkSameActivityNo_Click(); };
+    cmdNext.Click = [this] { cmdNext_Click(); };
+
+    lstIndividual.Click = [this] { lstIndividual_Click(); };
+    // Each answer of a pair clears the other and offers its "Confirm".
+    const auto pair = [](ui::CheckBox& own, ui::CheckBox& other, ui::CommandButton& confirm) {
+        return [&own, &other, &confirm] {
+            if (own.value() != 1)
+                return;
+            other.setValue(0);
+            confirm.setEnabled(true);
+        };
+    };
+    chkAnotherCritterYes.Click = [this, pair] {
+        pair(chkAnotherCritterYes, chkAnotherCritterNo, cmdCritterConfirm)();
+        if (chkAnotherCritterYes.value() == 1)
+            cmdSave.setEnabled(true);
+    };
+    chkAnotherCritterNo.Click = pair(chkAnotherCritterNo, chkAnotherCritterYes, cmdCritterConfirm);
+    chkTaxonYes.Click = pair(chkTaxonYes, chkTaxonNo, cmdTaxonConfirm);
+    chkTaxonNo.Click = pair(chkTaxonNo, chkTaxonYes, cmdTaxonConfirm);
+    cmdCritterConfirm.Click = [this] { cmdCritterConfirm_Click(); };
+    cmdAnotherCritterNext.Click = [this] { cmdAnotherCritterNext_Click(); };
+    cmdTaxonConfirm.Click = [this] { cmdTaxonConfirm_Click(); };
 }
 
 void frmDataEntry::Form_Load()
 {
     MSFlexresult.setCols(4);
     MSFlexresult.setFixedRows(0);
-    MSFlexresult.setRows(0);
+    MSFlexresult.setRows(1);
     MSFlexresult.setFixedCols(3);
     program.platform().closeAll();
+    if (program.frmLogon().chkStandAlone.value() == 1) {
+        frmStandAlone& sa = program.frmStandAlone();
+        lblTripId.setCaption(sa.txtTripID.text());
+        lblsite.setCaption(sa.lblStation.caption());
+        lblVisitNumber.setCaption(sa.txtVisit.text());
+    }
+    frameConfirmSave.setVisible(false);
+    frmActivity& act = program.frmActivity();
+    if (act.optSample.value())
+        frameDefault.setVisible(true);
+    if (act.optField.value())
+        frameDefault.setVisible(false);
+}
+
+void frmDataEntry::showMessage(const std::string& text)
+{
+    setBusy(false);
+    lblMessage.setCaption(text);
+    frameMessage.setVisible(true);
+}
+
+void frmDataEntry::resetForNewFile()
+{
+    setAllEnabled({&cmdSave, &cmdLabTest, &cmdTempSave});
+    chkLab.setValue(0);
+    chkLabInfo.setValue(0);
+    clearDefaultBoxes();
+    setShown({&frameConfirm, &frameMoreData, &frameEnterMoreData, &frameConfirmSave, &frameMessage},
+             false);
+    for (ui::CheckBox* b : {&chkSameStationYes, &chkSameStationNo, &chkSameVisitYes,
+                            &chkSameVisitNo, &chkSameActivityYes, &chkSameActivityNo, &chkTaxonYes,
+                            &chkTaxonNo, &chkAnotherCritterYes, &chkAnotherCritterNo})
+        b->setValue(0);
+    for (ui::Label* l :
+         {&lblTripId, &lblsite, &lblVisitNumber, &lblActivityID, &lblDate, &lblVisit})
+        l->setCaption("");
+    MSFlexresult.clear();
+    MSFlexresult.setRows(1);
+    MSFlexresult.setVisible(true);
+    hide();
+}
+
+// ---- "Add Lab Info =>"
+
+void frmDataEntry::cmdLabTest_Click()
+{
+    frmLabInfo& lab = program.frmLabInfo();
+    if (chkLabInfo.value() == 1) {
+        hide();
+        lab.show();
+        return;
+    }
+    chkLabInfo.setValue(1);
+    hide();
+    lab.show();
+    layOutLabRows();
+    loadLaboratories();
+}
+
+void frmDataEntry::layOutLabRows()
+{
+    ui::FlexGrid& grid = program.frmLabInfo().MSFlexLab;
+    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
+    grid.clear();
+    grid.setRows(0);
+    chkLab.setValue(1);
+    for (int i = 0; !groups.lstFinalOut.list(i).empty(); ++i)
+        grid.addItem(groups.lstFinalOut.list(i) + "\t" + groups.lstDisplayName.list(i) + "\t" +
+                     groups.lstUnits.list(i));
+    // Only the rows both grids have are copied.
+    const int rows = std::min(MSFlexresult.rows(), grid.rows());
+    for (int r = 0; r < rows; ++r) {
+        grid.setColWidth(1, 3300);
+        grid.setColWidth(3, 1100);
+        grid.setTextMatrix(r, 3, MSFlexresult.textMatrix(r, 3));
+    }
+    if (grid.rows() > 0) {
+        grid.setCurrent(0, 4);
+        grid.setFocus();
+    }
+}
+
+void frmDataEntry::loadLaboratories()
+{
+    frmLabInfo& lab = program.frmLabInfo();
+    if (program.frmLogon().chkStandAlone.value() == 1) {
+        lab.MSHFlexLab.setVisible(false);
+        lab.lstLab.setVisible(true);
+        lab.lstLab.clear();
+        try {
+            for (const std::string& line : sample::readOrganizationList(program, "lab.txt"))
+                lab.lstLab.addItem(line);
+        } catch (const std::exception& e) {
+            lab.showMessage(sample::listMessage(e));
+        }
+        return;
+    }
+    lab.MSHFlexLab.setVisible(true);
+    lab.MSHFlexLab.setColWidth(1, 3500);
+    if (auto failure = runQuery(program, lab.AdodcLab,
+                                "SELECT name, id_code FROM tsrlab WHERE tsrlab_org_id = ?",
+                                {program.frmLogon().organizationColumn()}))
+        lab.showMessage(*failure);
 }
 
 }  // namespace rl

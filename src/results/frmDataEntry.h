@@ -1,36 +1,43 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "context/Screen.h"
 
 namespace rl {
 
+// "Sample Results": the results of one characteristic group, typed into the result grid, with
+// default codes, choice lists and the laboratory step, and the questions that end or continue
+// the file.
+// Handlers: set-up, menus and the laboratory step in frmDataEntry.cpp; the grid in
+// frmDataEntry_grid.cpp; default codes in frmDataEntry_defaults.cpp; choice lists in
+// frmDataEntry_choices.cpp; saving, ending and quitting in frmDataEntry_save.cpp; "Enter More
+// Data For:" in frmDataEntry_continue.cpp; "Next =>" in frmDataEntry_route.cpp; individuals and
+// the taxon-abundance questions in frmDataEntry_individuals.cpp.
 class frmDataEntry : public Screen {
 public:
     explicit frmDataEntry(Program& program);
 
-    // Fields other screens write
-    ui::CheckBox chkField{*this, "chkField"};
-    ui::CheckBox chkSample{*this, "chkSample"};
-    ui::Label lblsite{*this, "lblsite"};
-    ui::Label lblVisit{*this, "lblVisit"};
-    ui::Label lblVisitNumber{*this, "lblVisitNumber"};
-    // Fields other screens write
-    ui::Label lblActivityID{*this, "lblActivityID"};
-    ui::Label lblActivityCategory{*this, "lblActivityCategory"};
-    ui::Label lblDate{*this, "lblDate"};
-    ui::Label lblIntent{*this, "lblIntent"};
-    ui::Label lblCommunity{*this, "lblCommunity"};
-    ui::Label lblBioPart{*this, "lblBioPart"};
-    ui::Label lblKavSubjectTaxon{*this, "lblKavSubjectTaxon"};
-    ui::Frame frameDefault{*this, "frameDefault", nullptr, "Default Choices"};
-    ui::Label lblLabInfo{*this, "lblLabInfo", nullptr, "Includes Lab Info Entries"};
-    ui::CommandButton cmdLabTest{*this, "cmdLabTest", nullptr, "Add Lab Info =>"};
-    ui::CommandButton cmdChoices{*this, "cmdChoices", nullptr, "Choices"};
+    ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
+    ui::Menu mnuQuit{*this, "mnuQuit", nullptr, "Quit"};
+    ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
+    ui::Image Image1{*this, "Image1"};
 
-    // Fields other screens write
-    ui::Label lblTripId{*this, "lblTripId"};
-    // The group picked on the group screen.
-    ui::Label lblGroup{*this, "lblGroup"};
+    // "Activity Details"
+    ui::Frame frameActivityDetails{*this, "frameActivityDetails", nullptr, "Activity Details"};
+    ui::Label lblTripIdCaption{*this, "lblTripIdCaption", &frameActivityDetails, "Trip ID:"};
+    ui::Label lblTripId{*this, "lblTripId", &frameActivityDetails};
+    ui::Label lblsiteCaption{*this, "lblsiteCaption", &frameActivityDetails, "Station ID:"};
+    ui::Label lblsite{*this, "lblsite", &frameActivityDetails};
+    ui::Label lblVisitNumberCaption{*this, "lblVisitNumberCaption", &frameActivityDetails,
+                                    "Visit Number"};
+    ui::Label lblVisitNumber{*this, "lblVisitNumber", &frameActivityDetails};
+    ui::Label lblActivityIDCaption{*this, "lblActivityIDCaption", &frameActivityDetails,
+                                   "Activity ID:"};
+    ui::Label lblActivityID{*this, "lblActivityID", &frameActivityDetails};
+    ui::Label lblDateCaption{*this, "lblDateCaption", &frameActivityDetails, "Date:"};
+    ui::Label lblDate{*this, "lblDate", &frameActivityDetails};
 
     // The result grid: row ID, display name, units, result; only the result column takes typing.
     ui::Label lblRowIdHead{*this, "lblRowIdHead", nullptr, "Row ID"};
@@ -38,32 +45,214 @@ public:
     ui::Label lblUnitsHead{*this, "lblUnitsHead", nullptr, "Units"};
     ui::Label lblResultHead{*this, "lblResultHead", nullptr, "Result"};
     ui::FlexGrid MSFlexresult{*this, "MSFlexresult"};
+    ui::CommandButton cmdChoices{*this, "cmdChoices", nullptr, "Choices"};
+
+    // "Default Choices"
+    ui::Frame frameDefault{*this, "frameDefault", nullptr, "Default Choices"};
+    ui::CheckBox chkNotQuantified{*this, "chkNotQuantified", &frameDefault,
+                                  "Detected Not Quantified (DNQ)"};
+    ui::CheckBox chkAboveDetection{*this, "chkAboveDetection", &frameDefault,
+                                   "Detected Above Detection Limit (PAQ)"};
+    ui::CheckBox chkNotDetected{*this, "chkNotDetected", &frameDefault, "Not Detected (ND)"};
+    ui::CheckBox chkBelowQuantification{*this, "chkBelowQuantification", &frameDefault,
+                                        "Present Below Quantification Limit (PBQ)"};
+    ui::CheckBox chkNotReported{*this, "chkNotReported", &frameDefault, "Not Reported (NR)"};
+    ui::Label lblDefault{*this, "lblDefault", &frameDefault};
+    ui::Frame frameDefaultAll{*this, "frameDefaultAll", &frameDefault,
+                              "Make All Blank Results Equal Default Choice?"};
+    ui::CommandButton cmdDefaultAllYes{*this, "cmdDefaultAllYes", &frameDefaultAll, "Yes"};
+    ui::CommandButton CmdDefaultAllNo{*this, "CmdDefaultAllNo", &frameDefaultAll, "No"};
+
+    // "Select Single Taxon Individual Number" (in the place of "Default Choices")
+    ui::Frame frameSingleTaxonIndividual{*this, "frameSingleTaxonIndividual", nullptr,
+                                         "Select Single Taxon Individual Number"};
+    ui::ListBox lstIndividual{*this, "lstIndividual", &frameSingleTaxonIndividual};
+    ui::Label lblSelectIndividual{*this, "lblSelectIndividual", &frameSingleTaxonIndividual,
+                                  "Select =>"};
+    ui::TextBox txtIndividual{*this, "txtIndividual", &frameSingleTaxonIndividual};
+    ui::Label lblSubjectTaxonCaption{*this, "lblSubjectTaxonCaption", &frameSingleTaxonIndividual,
+                                     "Subject Taxon"};
+    ui::Label lblSubjectTaxon{*this, "lblSubjectTaxon", &frameSingleTaxonIndividual};
+    ui::Label lblSpeciesNumberCaption{*this, "lblSpeciesNumberCaption", &frameSingleTaxonIndividual,
+                                      "Species Number:"};
+    ui::Label lblSpeciesNumber{*this, "lblSpeciesNumber", &frameSingleTaxonIndividual};
+
+    // "Choice List Selections"
+    ui::Frame FrameChoice{*this, "FrameChoice", nullptr, "Choice List Selections"};
+    ui::Label lblChoiceHint{*this, "lblChoiceHint", &FrameChoice,
+                            "If Display Name Ends With (choice list) Scroll To Find It:"};
+    ui::DataControl AdodcChar{*this, "AdodcChar", &FrameChoice};
+    ui::DataCombo cmbDisplay{*this, "cmbDisplay", &FrameChoice};
+    ui::ComboBox cmbStandDisplay{*this, "cmbStandDisplay", &FrameChoice};
+    ui::Label lblDisplay{*this, "lblDisplay", &FrameChoice};
+    ui::Label lblChoicesAre{*this, "lblChoicesAre", &FrameChoice, "Choices Are =>"};
+    ui::DataControl AdodcChoice{*this, "AdodcChoice", &FrameChoice};
+    ui::DataCombo cmbChoice{*this, "cmbChoice", &FrameChoice};
+    ui::ComboBox cmbStandList{*this, "cmbStandList", &FrameChoice};
+    ui::Label lblChoice{*this, "lblChoice", &FrameChoice};
+    ui::Label lblClickResult{*this, "lblClickResult", &FrameChoice,
+                             "<= Click Result Field To Enter Choice"};
+    ui::Label lblClickClear{*this, "lblClickClear", &FrameChoice, "Click Clear To Clear Choice =>"};
+    ui::CommandButton cmdClear{*this, "cmdClear", &FrameChoice, "Clear"};
+    ui::Label lblClickClose{*this, "lblClickClose", &FrameChoice,
+                            "Click Close To Exit Choice List =>"};
+    ui::CommandButton cmdChoiceClose{*this, "cmdChoiceClose", &FrameChoice, "Close"};
+    ui::CheckBox chkChoice{*this, "chkChoice"};
+
+    // "Enter More Results?"
+    ui::Frame frameEnterMoreData{*this, "frameEnterMoreData", nullptr, "Enter More Results?"};
+    ui::CommandButton cmdEnterMoreDataYes{*this, "cmdEnterMoreDataYes", &frameEnterMoreData, "Yes"};
+    ui::CommandButton cmdEnterMoreDataNo{*this, "cmdEnterMoreDataNo", &frameEnterMoreData, "No"};
+
+    // "Enter More Data For:"
+    ui::Frame frameMoreData{*this, "frameMoreData", nullptr, "Enter More Data For:"};
+    ui::Label lblSameStation{*this, "lblSameStation", &frameMoreData, "Same Station?"};
+    ui::CheckBox chkSameStationYes{*this, "chkSameStationYes", &frameMoreData, "Yes"};
+    ui::CheckBox chkSameStationNo{*this, "chkSameStationNo", &frameMoreData, "No"};
+    ui::Label lblSameVisit{*this, "lblSameVisit", &frameMoreData, "Same Visit?"};
+    ui::CheckBox chkSameVisitYes{*this, "chkSameVisitYes", &frameMoreData, "Yes"};
+    ui::CheckBox chkSameVisitNo{*this, "chkSameVisitNo", &frameMoreData, "No"};
+    ui::Label lblSameActivity{*this, "lblSameActivity", &frameMoreData, "Same Activity?"};
+    ui::CheckBox chkSameActivityYes{*this, "chkSameActivityYes", &frameMoreData, "Yes"};
+    ui::CheckBox chkSameActivityNo{*this, "chkSameActivityNo", &frameMoreData, "No"};
+    // "More Taxon Abundance Data For This Activity?"
+    ui::Frame frameTaxonAbundance{*this, "frameTaxonAbundance", &frameMoreData};
+    ui::Label lblTaxonAbundance{*this, "lblTaxonAbundance", &frameTaxonAbundance,
+                                "Taxon Abundance:"};
+    ui::Label lblMoreTaxon{*this, "lblMoreTaxon", &frameTaxonAbundance,
+                           "More Taxon Abundance Data For This Activity?"};
+    ui::CheckBox chkTaxonYes{*this, "chkTaxonYes", &frameTaxonAbundance, "Yes"};
+    ui::CheckBox chkTaxonNo{*this, "chkTaxonNo", &frameTaxonAbundance, "No"};
+    ui::CommandButton cmdTaxonConfirm{*this, "cmdTaxonConfirm", &frameTaxonAbundance, "Confirm"};
+    // "Another Critter?"
+    ui::Frame frameMoreCritters{*this, "frameMoreCritters", &frameMoreData};
+    ui::Label lblAnotherCritter{*this, "lblAnotherCritter", &frameMoreCritters, "Another Critter?"};
+    ui::CheckBox chkAnotherCritterYes{*this, "chkAnotherCritterYes", &frameMoreCritters, "Yes"};
+    ui::CheckBox chkAnotherCritterNo{*this, "chkAnotherCritterNo", &frameMoreCritters, "No"};
+    ui::CommandButton cmdCritterConfirm{*this, "cmdCritterConfirm", &frameMoreCritters, "Confirm"};
+    ui::Label lblSameCharacteristicGroup{*this, "lblSameCharacteristicGroup", &frameMoreCritters,
+                                         "Same Characterstic Group?"};
+    ui::CheckBox chkSameCharacteristicGroupYes{*this, "chkSameCharacteristicGroupYes",
+                                               &frameMoreCritters, "Yes"};
+    ui::CheckBox chkSameCharacteristicGroupNo{*this, "chkSameCharacteristicGroupNo",
+                                              &frameMoreCritters, "No"};
+    ui::CommandButton cmdNext{*this, "cmdNext", &frameMoreData, "Next =>"};
+    ui::CommandButton cmdAnotherCritterNext{*this, "cmdAnotherCritterNext", &frameMoreData,
+                                            "Next =>"};
+
+    // "Are You Sure You Want To Quit?" (the end of the file)
+    ui::Frame frameConfirm{*this, "frameConfirm", nullptr, "Are You Sure You Want To Quit?"};
+    ui::CommandButton cmdSureYes{*this, "cmdSureYes", &frameConfirm, "Yes"};
+    ui::CommandButton cmdSureNo{*this, "cmdSureNo", &frameConfirm, "No"};
+
+    // The Quit menu's question
+    ui::Frame frameQuit{*this, "frameQuit"};
+    ui::Label lblQuit{*this, "lblQuit", &frameQuit,
+                      "Are You Sure you Want To Quit Reedlark?  No Results For This Activity Will "
+                      "Be Saved."};
+    ui::CommandButton cmdQuitYes{*this, "cmdQuitYes", &frameQuit, "Yes"};
+    ui::CommandButton cmdQuitNo{*this, "cmdQuitNo", &frameQuit, "No"};
+
+    ui::CommandButton cmdLabTest{*this, "cmdLabTest", nullptr, "Add Lab Info =>"};
 
     // "Save Results"
     ui::Frame frameSaveResults{*this, "frameSaveResults", nullptr, "Save Results"};
     ui::CommandButton cmdSave{*this, "cmdSave", &frameSaveResults, "Save =>"};
+    ui::Label lblLabInfo{*this, "lblLabInfo", &frameSaveResults, "Includes Lab Info Entries"};
     ui::Frame frameConfirmSave{*this, "frameConfirmSave", &frameSaveResults, "Are You Sure?"};
     ui::CommandButton cmdTempSave{*this, "cmdTempSave", &frameConfirmSave, "Yes"};
-    ui::CommandButton cmdTempSaveNo{*this, "cmdTempSaveNo", &frameConfirmSave, "No"};
+    ui::CommandButton cmdSaveNo{*this, "cmdSaveNo", &frameConfirmSave, "No"};
 
-    // "Enter More Results?" and the continuation answers
-    ui::Frame frameEnterMoreData{*this, "frameEnterMoreData", nullptr, "Enter More Results?"};
-    ui::CommandButton cmdEnterMoreDataYes{*this, "cmdEnterMoreDataYes", &frameEnterMoreData, "Yes"};
-    ui::CommandButton cmdEnterMoreDataNo{*this, "cmdEnterMoreDataNo", &frameEnterMoreData, "No"};
-    ui::CheckBox chkSameActivityYes{*this, "chkSameActivityYes"};
-    ui::CheckBox chkSameStationNo{*this, "chkSameStationNo"};
-    ui::CheckBox chkSameStationYes{*this, "chkSameStationYes"};
+    // A step that could not be done
+    ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
+    ui::Label lblMessage{*this, "lblMessage", &frameMessage};
+    ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
 
-    // Biological entry frames
-    ui::Frame frameTaxonAbundance{*this, "frameTaxonAbundance", nullptr, "Taxon Abundance:"};
-    ui::Frame frameMoreCritters{*this, "frameMoreCritters", nullptr, "Another Critter?"};
-    ui::Frame frameSingleTaxonIndividual{*this, "frameSingleTaxonIndividual", nullptr,
-                                         "Select Single Taxon Individual Number"};
-    ui::ListBox lstIndividual{*this, "lstIndividual", &frameSingleTaxonIndividual};
-    ui::TextBox txtIndividual{*this, "txtIndividual", &frameSingleTaxonIndividual};
+    // The data-entry context, never shown: earlier screens write it, the writers read it.
+    ui::Label lblVisit{*this, "lblVisit"};
+    ui::CheckBox chkField{*this, "chkField"};
+    ui::CheckBox chkSample{*this, "chkSample"};
+    ui::Label lblActivityCategory{*this, "lblActivityCategory"};
+    ui::Label lblBioPart{*this, "lblBioPart"};
+    ui::Label lblKavSubjectTaxon{*this, "lblKavSubjectTaxon"};
+    ui::Label lblKavSpeciesNumber{*this, "lblKavSpeciesNumber"};
+    ui::Label lblIntent{*this, "lblIntent"};
+    ui::Label lblCommunity{*this, "lblCommunity"};
+    ui::Label lblBioResultGroup{*this, "lblBioResultGroup"};
+    ui::Label lblBioResultGroupType{*this, "lblBioResultGroupType"};
+    ui::Label lblCount{*this, "lblCount"};
+    // The group picked on the group screen.
+    ui::Label lblGroup{*this, "lblGroup"};
+    // Laboratory details prepared for these results; the limits grid built for this group.
+    ui::CheckBox chkLab{*this, "chkLab"};
+    ui::CheckBox chkLabInfo{*this, "chkLabInfo"};
+
+    // Moves the result grid's current cell to the result column of the next row and keeps it
+    // in view; the last row stays current.
+    void AdvanceResultRow();
+    // Shows what went wrong on this screen.
+    void showMessage(const std::string& text);
+    // Back to the first state before the next file: no results, no answers, no questions.
+    void resetForNewFile();
 
 protected:
     void Form_Load() override;
+
+private:
+    // frmDataEntry.cpp
+    void cmdLabTest_Click();
+    void layOutLabRows();
+    void loadLaboratories();
+    // frmDataEntry_grid.cpp
+    void MSFlexresult_MouseDown();
+    // Makes each result cell current in turn from the first row down, through AdvanceResultRow,
+    // and runs `onCell` on it; a grid without rows is left alone.
+    void walkResults(bool focus, const std::function<void()>& onCell);
+    // frmDataEntry_defaults.cpp
+    void defaultBox_Click(ui::CheckBox& box, const char* batchCode, const char* kavCode);
+    void cmdDefaultAllYes_Click();
+    void CmdDefaultAllNo_Click();
+    // frmDataEntry_choices.cpp
+    void cmdChoices_Click();
+    void chooseDisplayName(const std::string& text, bool standAlone);
+    void cmbStandDisplay_Change();
+    void cmdChoiceClose_Click();
+    // frmDataEntry_save.cpp
+    void cmdSave_Click();
+    void cmdSaveNo_Click();
+    void cmdTempSave_Click();
+    void cmdEnterMoreDataNo_Click();
+    void cmdSureNo_Click();
+    void cmdSureYes_Click();
+    void cmdQuitYes_Click();
+    // frmDataEntry_continue.cpp
+    void cmdEnterMoreDataYes_Click();
+    void chkSameStationYes_Click();
+    void chkSameStationNo_Click();
+    void chkSameVisitYes_Click();
+    void chkSameVisitNo_Click();
+    void chkSameActivityYes_Click();
+    void chkSameActivityNo_Click();
+    void clearDefaultBoxes();
+    // frmDataEntry_route.cpp
+    void cmdNext_Click();
+    void prepareForNext();
+    void moreTaxonAbundance();
+    void sameActivityConnected();
+    void newActivityConnected();
+    void newVisitConnected();
+    void newStationConnected();
+    void clearGroupScreenBeforeRoute();
+    void visitNumberByFormat();
+    void resetActivityForNext();
+    void resetDepthForNext();
+    void refreshGroupList();
+    void standAloneRoute();
+    // frmDataEntry_individuals.cpp
+    void lstIndividual_Click();
+    void cmdCritterConfirm_Click();
+    void cmdAnotherCritterNext_Click();
+    void cmdTaxonConfirm_Click();
 };
 
 }  // namespace rl

@@ -1,9 +1,73 @@
 #include "results/frmLabInfo.h"
+#include "common/ReferenceListFormat.h"
+
+#include "base/Text.h"
+#include "common/HelpAndFileInfo.h"
+#include "common/ReferenceListFormat.h"
+#include "common/Visibility.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "results/GridCellEditor.h"
+#include "sample/ReferenceLists.h"
 
 namespace rl {
 
-frmLabInfo::frmLabInfo(Program& program) : Screen(program, "frmLabInfo", "Laboratory Information")
+frmLabInfo::frmLabInfo(Program& program) : Screen(program, "frmLabInfo", "Lab Info")
 {
+    setShown({&MSHFlexLab, &lstLab, &lblLabCaption, &lblLabID, &lblLabName, &AdodcLab,
+              &frameAnalysisDate, &frameCalendar, &frameDateTime, &frameTime, &frameMessage,
+              &lstUnits, &lstDetectionLimit, &lstLow, &lstHigh},
+             false);
+    setAllEnabled({&cmdDate, &cmdTimeNext}, false);
+    txtHour.setMaxLength(2);
+    txtMinute.setMaxLength(2);
+    Image1.setPicture("tile", 96, 96);
+    setBackground(Image1);
+    MSFlexLab.move(120, 3600, 11400, 3600);
+    // The analysis page lays its three parts side by side, so that it fits beside the
+    // laboratory frame.
+    cmdExit1.move(240, 300, 1500, 420);
+    frameCalendar.move(240, 900, 5100, 4500);
+    frameDateTime.move(5580, 300, 3900, 1500);
+    frameTime.move(5580, 2000, 6300, 3400);
+
+    MSHFlexLab.setColumns({"id_code", "name"});
+    MSHFlexLab.bind(AdodcLab);
+    MSHFlexLab.Click = [this] { MSHFlexLab_Click(); };
+    lstLab.Click = [this] { lstLab_Click(); };
+    cmdLabClear.Click = [this] {
+        lblLabID.setCaption("");
+        lblLabName.setCaption("");
+    };
+    chkLabCertifiedYes.Click = [this] {
+        if (chkLabCertifiedYes.value() == 1)
+            chkLabCertifiedNo.setValue(0);
+    };
+    chkLabCertifiedNo.Click = [this] {
+        if (chkLabCertifiedNo.value() == 1)
+            chkLabCertifiedYes.setValue(0);
+    };
+    chkDate.Click = [this] { cmdDate.setEnabled(chkDate.value() == 1); };
+    cmdDate.Click = [this] { cmdDate_Click(); };
+    calActivity.Click = [this] { calActivity_Click(); };
+    txtHour.Change = [this] { txtHour_Change(); };
+    txtMinute.Change = [this] { applySaveRule(); };
+    lstTimeZone.Click = [this] { lstTimeZone_Click(); };
+    cmdTimeNext.Click = [this] { cmdTimeNext_Click(); };
+    cmdTimeClear.Click = [this] { cmdTimeClear_Click(); };
+    cmdExit.Click = [this] { cmdExit_Click(); };
+    cmdExit1.Click = [this] {
+        frameAnalysisDate.setVisible(false);
+        frameResults.setVisible(true);
+    };
+
+    GridCellEditor::attach(MSFlexLab,
+                           {.advance = [this] { labGridEnter(); }, .escapeAppends = true});
+    cmdReturn.Click = [this] { cmdReturn_Click(); };
+    mnuExit.Click = [this] { cmdReturn_Click(); };
+    mnuFileInfo.Click = [this] { showFileInfo(this->program); };
+    mnuHelp.Click = [this] { openHelp(this->program); };
+    cmdMessageOK.Click = [this] { frameMessage.setVisible(false); };
 }
 
 void frmLabInfo::Form_Load()
@@ -16,6 +80,53 @@ void frmLabInfo::Form_Load()
     MSFlexLab.setColWidth(1, 4000);
     for (int c = 0; c < 7; ++c)
         MSFlexLab.setColAlignment(c, 1);
+    calActivity.setValue(program.platform().clock().today());
+}
+
+void frmLabInfo::showMessage(const std::string& text)
+{
+    setBusy(false);
+    lblMessage.setCaption(text);
+    frameMessage.setVisible(true);
+}
+
+// ---- the laboratory
+
+void frmLabInfo::MSHFlexLab_Click()
+{
+    setShown({&lblLabCaption, &lblLabID, &lblLabName});
+    lblLabID.setCaption(MSHFlexLab.textMatrix(MSHFlexLab.row(), 0));
+    lblLabName.setCaption(MSHFlexLab.textMatrix(MSHFlexLab.row(), 1));
+}
+
+void frmLabInfo::lstLab_Click()
+{
+    const std::string line = lstLab.text();
+    lblLabID.setCaption(base::trim(reflist::cut(line, 1, 9)));
+    lblLabName.setCaption(base::trim(reflist::cut(line, 10, 60)));
+}
+
+// ---- the limits
+
+void frmLabInfo::AdvanceLabRow(int column)
+{
+    GridCellEditor::advanceRow(MSFlexLab, column);
+}
+
+void frmLabInfo::labGridEnter()
+{
+    // Exactly one advance runs, for the column current when Enter was pressed.
+    for (int column : {4, 5, 6})
+        if (MSFlexLab.col() == column) {
+            AdvanceLabRow(column);
+            return;
+        }
+}
+
+void frmLabInfo::cmdReturn_Click()
+{
+    hide();
+    program.frmDataEntry().show();
 }
 
 }  // namespace rl

@@ -21,6 +21,10 @@ public:
     void showDetailsFor(const std::string& gearType);
     // Before a new file: every detail empty, the default units selected but no unit text.
     void resetForNewFile();
+    // After an activity's details are written: every typed detail, the trawl locations and the
+    // orientation emptied, the units back at their start; the current type and the sampling
+    // duration's unit stay.
+    void resetGearDetails();
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};

@@ -87,6 +87,30 @@ void frmBiological::resetForNewFile()
         l->setCaption("");
 }
 
+void frmBiological::resetGearDetails()
+{
+    for (ui::TextBox* box : {&txtVoltage, &txtAmperage, &txtPassCount, &txtPassLength,
+                             &txtPulseRate, &txtTotalEnergizedTime, &txtElectroshockComments})
+        box->setText("");
+    optPassLengthFeet.setValue(true);
+    optTotalEnergizedTimeMinutes.setValue(true);
+    lblTrawlStart.setCaption("");
+    lblTrawlStop.setCaption("");
+    for (ui::TextBox* box : {&txtTrawlStartALP, &txtTrawlStopALP, &txtStartDepth, &txtStopDepth,
+                             &txtTrawlStartComments, &txtTrawlStopComments, &txtTrawlComments,
+                             &txtFishedDuration, &txtFishedDistance, &txtBoatSpeed,
+                             &txtTrawlRelativeCurrentDirection, &txtTrawlRelativeWindDirection})
+        box->setText("");
+    for (ui::OptionButton* o : {&optFishedDurationMinutes, &optFishedDistanceFeet, &optBoatSpeedMph,
+                                &optStartDepthFeet, &optStopDepthFeet})
+        o->setValue(true);
+    for (ui::CheckBox* box : {&chkDownCurrent, &chkIntoCurrent, &chkCrossCurrent})
+        box->setValue(0);
+    for (ui::TextBox* box : {&txtSamplingDuration, &txtTrapNetCurrentDirection,
+                             &txtTrapNetWindDirection, &txtTrapNetComments})
+        box->setText("");
+}
+
 void frmBiological::wireDetails()
 {
     struct Limit {

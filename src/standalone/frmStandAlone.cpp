@@ -1,5 +1,7 @@
 #include "standalone/frmStandAlone.h"
 
+#include "common/Visibility.h"
+
 namespace rl {
 
 frmStandAlone::frmStandAlone(Program& program)
@@ -7,6 +9,13 @@ frmStandAlone::frmStandAlone(Program& program)
 {
     // Fields other screens write
     frameProjectStation.setVisible(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &txtNewFile, &lblSelectedFile, &chkOpen, &frameChangeDate, &frameTime, &frameStopDate,
+             &frameTimeDateDisplay, &frameDataLogger, &chkMoreData, &chkSameStation, &chkSameVisit})
+        c->setVisible(false);
+    setShown({&lblStartDate, &lblStartTime, &lblStartTimeZone, &lblStopDate, &lblStopTime,
+              &lblStopTimeZone, &lstStaVisit},
+             false);
 }
 
 }  // namespace rl

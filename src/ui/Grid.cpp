@@ -268,10 +268,12 @@ void FlexGrid::userClickCell(int r, int c)
 {
     form().userAction([&] {
         setFocus();
-        if (MouseDown)
-            MouseDown(1, 0, 0, 0);
+        // The pressed cell is current before the press is handled, so a value the press puts
+        // into the current cell lands in that very cell.
         if (r >= m_fixedRows && c >= m_fixedCols)
             setCurrent(r, c);
+        if (MouseDown)
+            MouseDown(1, 0, 0, 0);
         fire(Click);
     });
 }

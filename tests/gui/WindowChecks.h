@@ -1,6 +1,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLayout>
@@ -12,6 +15,9 @@
 #include <QTableWidget>
 #include <QWidget>
 #include <vector>
+
+#include "gui/FormWindow.h"
+#include "gui/Renderer.h"
 
 namespace guitest {
 
@@ -90,6 +96,21 @@ inline QImage grabWhole(QMainWindow* window, QWidget* content)
         whole.rheight() += window->menuBar()->sizeHint().height();
     window->resize(whole.expandedTo(window->size()));
     return window->grab().toImage();
+}
+
+// Draws the screen as it stands, checks that it fits the screen with whole cells, and saves
+// its picture to `path`.
+inline void shootChecked(gui::Renderer& renderer, ui::Form& form, const QString& path)
+{
+    renderer.sync();
+    gui::FormWindow* w = renderer.window(form);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible()) << path.toStdString();
+    QApplication::processEvents();
+    expectFitsTheScreen(w, path);
+    expectWholeCells(w, path);
+    QDir().mkpath(QFileInfo(path).path());
+    EXPECT_TRUE(w->grab().toImage().save(path));
 }
 
 }  // namespace guitest

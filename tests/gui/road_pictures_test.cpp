@@ -28,15 +28,7 @@ class RoadPictures : public ::testing::Test {
 protected:
     void shoot(ui::Form& form, const char* name)
     {
-        renderer.sync();
-        gui::FormWindow* w = renderer.window(form);
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(w->isVisible()) << name;
-        QApplication::processEvents();
-        guitest::expectFitsTheScreen(w, name);
-        guitest::expectWholeCells(w, name);
-        QDir().mkpath(dir);
-        EXPECT_TRUE(w->grab().toImage().save(dir + "/road-" + name + ".png"));
+        guitest::shootChecked(renderer, form, dir + "/road-" + name + ".png");
     }
     // Where every control of the screen is drawn in its window, while shown.
     std::map<const ui::Control*, QPoint> places(ui::Form& form)

@@ -30,6 +30,11 @@ std::string readBytes(const std::filesystem::path& p)
     return s.str();
 }
 
+std::string golden(const std::string& name)
+{
+    return readBytes(std::filesystem::path(REEDLARK_SOURCE_DIR) / "tests" / "golden" / name);
+}
+
 void writeBytes(const std::filesystem::path& p, const std::string& bytes)
 {
     std::filesystem::create_directories(p.parent_path());

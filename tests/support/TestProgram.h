@@ -27,6 +27,8 @@ private:
 // Bytes of a file on disk ("" when missing), and writing one.
 std::string readBytes(const std::filesystem::path& p);
 void writeBytes(const std::filesystem::path& p, const std::string& bytes);
+// Bytes of a file under tests/golden/ ("records/sample.txt").
+std::string golden(const std::string& name);
 
 struct Options {
     bool makeRoot = true;             // create c:\reedlark

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace rl {
+
+class Program;
+
+namespace records {
+
+// Appends the lines, each with its line end, to the current output file, creating it when
+// missing; no line is split by a line break inside it. Any open file is closed first and the
+// output file is closed at the end. Throws platform::FileError when no file is chosen or the
+// file cannot be written.
+void appendLines(Program& program, const std::vector<std::string>& lines);
+
+}  // namespace records
+}  // namespace rl

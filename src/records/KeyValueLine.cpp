@@ -1,0 +1,37 @@
+#include "records/KeyValueLine.h"
+
+#include "base/Text.h"
+
+namespace rl::records {
+
+std::string keyValueLine(std::string_view key, std::initializer_list<std::string_view> values)
+{
+    std::string line(key);
+    line += ',';
+    for (std::string_view v : values) {
+        line += v;
+        line += ',';
+    }
+    return line;
+}
+
+std::string inQuotes(std::string_view value)
+{
+    return "\"" + std::string(value) + "\"";
+}
+
+std::string zoneCode(std::string_view row)
+{
+    return base::trim(base::utf8Left(row, 3));
+}
+
+std::string oneLine(std::string_view text)
+{
+    std::string s(text);
+    for (char& c : s)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return s;
+}
+
+}  // namespace rl::records

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace rl::records {
+
+// A batch-file line: the key, a comma, then each value followed by a comma.
+std::string keyValueLine(std::string_view key, std::initializer_list<std::string_view> values);
+// A free-text value that may hold commas, in double quotes.
+std::string inQuotes(std::string_view value);
+// The code of a time-zone row: its first three characters, trimmed ("EST", "AK").
+std::string zoneCode(std::string_view row);
+// The text with every carriage return and line feed turned into a blank: a value never
+// breaks the line it stands in.
+std::string oneLine(std::string_view text);
+
+}  // namespace rl::records

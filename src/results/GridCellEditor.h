@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/Grid.h"
+
+namespace rl {
+
+// Typing straight into the current cell of an editable grid: the cell being edited is
+// coloured, Delete empties it, Backspace drops its last character, Enter advances, other keys
+// are appended at the end of the text.
+namespace GridCellEditor {
+
+// The colour of the cell being edited, and of a cell no longer edited (window background).
+inline constexpr int kEditedColor = 0x08FFC0;
+inline constexpr int kWindowColor = 0xFFFFFF;
+
+struct Options {
+    // Runs on Enter.
+    std::function<void()> advance;
+    // Esc is left alone on the result grid and appended like any key on the limits grid.
+    bool escapeAppends = false;
+};
+
+// Wires the grid's EnterCell, LeaveCell, KeyDown and KeyPress.
+void attach(ui::FlexGrid& grid, Options options);
+
+// Moves to `column` of the next row (the last row stays) and scrolls by one row when the new
+// cell's bottom passes the grid's top plus its height. A grid without rows is left alone.
+void advanceRow(ui::FlexGrid& grid, int column);
+
+}  // namespace GridCellEditor
+}  // namespace rl

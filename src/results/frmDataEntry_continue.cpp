@@ -1,0 +1,256 @@
+// "Enter More Results?" Yes and the answers of "Enter More Data For:": each answer shows the
+// next row, answers the rows that no longer apply and sets the continuation flags.
+#include "base/Text.h"
+#include "common/ReferenceListFormat.h"
+#include "common/Visibility.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "records/OutputFile.h"
+#include "results/GridCellEditor.h"
+#include "results/frmDataEntry.h"
+#include "sample/ReferenceLists.h"
+
+namespace rl {
+
+void frmDataEntry::cmdEnterMoreDataYes_Click()
+{
+    frmLogon& logon = program.frmLogon();
+    frmStart& start = program.frmStart();
+    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
+    frmResult& result = program.frmResult();
+    frmActivity& act = program.frmActivity();
+
+    cmdChoices.setEnabled(false);
+    start.mnuQuit.setEnabled(true);
+    const std::string used = base::trim(groups.lblCharacteristicGroup.caption());
+    for (int i = groups.lstGroups.listCount() - 1; i >= 0; --i)
+        if (base::trim(reflist::cut(groups.lstGroups.list(i), 1, 8)) == used)
+            groups.lstGroups.removeItem(i);
+    frameMoreData.setVisible(true);
+    chkLab.setValue(0);
+    chkLabInfo.setValue(0);
+    chkSameActivityYes.setEnabled(!groups.lstGroups.list(0).empty());
+    frameDefaultAll.setVisible(false);
+    clearDefaultBoxes();
+    if (!records::isKavFormat(program))
+        for (ui::Label* l :
+             {&lblIntent, &lblCommunity, &lblCount, &lblBioResultGroup, &lblBioResultGroupType,
+              &lblKavSubjectTaxon, &lblKavSpeciesNumber, &lblBioPart})
+            l->setCaption("");
+    if (MSFlexresult.rows() > 0)
+        MSFlexresult.setCellBackColor(GridCellEditor::kWindowColor);
+    // The station row starts every cycle; the biological questions cover it below.
+    setShown({&lblSameStation, &chkSameStationYes, &chkSameStationNo});
+    cmdNext.setVisible(false);
+    chkSameStationYes.setValue(0);
+    chkSameStationNo.setValue(0);
+    setShown({&lblSameVisit, &lblSameActivity}, false);
+    chkSameVisitYes.setValue(0);
+    setShown({&chkSameVisitYes, &chkSameVisitNo, &chkSameActivityYes, &chkSameActivityNo}, false);
+    chkAnotherCritterYes.setValue(0);
+    chkAnotherCritterNo.setValue(0);
+    chkSameCharacteristicGroupYes.setValue(0);
+    chkSameCharacteristicGroupNo.setValue(0);
+    setShown({&frameMoreCritters, &chkSameCharacteristicGroupYes, &chkSameCharacteristicGroupNo},
+             false);
+    act.txtReplicate.setText("");
+    result.chkSaved.setValue(0);
+    if (act.lblSelectedMedium.caption() == "Biological") {
+        act.frameTime.setVisible(false);
+        act.cmdOK.setEnabled(true);
+    }
+    if (logon.chkStandAlone.value() == 1)
+        program.frmStandAlone().chkMoreData.setValue(1);
+    else
+        cmdTempSave.setVisible(true);
+    start.chkMoreData.setValue(1);
+    frameEnterMoreData.setVisible(false);
+    start.optChangeDateYes.setValue(false);
+    start.optChangeDateNo.setValue(false);
+    groups.cmdNext.setVisible(false);
+    groups.lblSelected.setCaption("");
+    program.frmSample().frameSampleCollection.setVisible(false);
+    setShown({&program.frmSampleOptions().frameContainer,
+              &program.frmSampleOptions().frameSampleTransportOption},
+             false);
+
+    const auto coverStationRow = [this] {
+        setShown({&lblSameStation, &chkSameStationYes, &chkSameStationNo}, false);
+    };
+    if (result.chkSTI.value() == 1) {
+        const std::string individual = base::trim(txtIndividual.text());
+        for (int i = lstIndividual.listCount() - 1; i >= 0; --i)
+            if (lstIndividual.list(i) == individual)
+                lstIndividual.removeItem(i);
+        const bool more = !lstIndividual.list(0).empty();
+        frameMoreData.setVisible(true);
+        frameMoreCritters.setVisible(more);
+        frameTaxonAbundance.setVisible(!more);
+        frameDefault.setVisible(false);
+        coverStationRow();
+    } else if (result.chkMTPC.value() == 1 || result.chkSTGS.value() == 1 ||
+               result.chkSTFCB.value() == 1 || result.chkSTFCP.value() == 1) {
+        setShown({&frameMoreData, &frameTaxonAbundance});
+        setShown({&frameMoreCritters, &frameDefault}, false);
+        coverStationRow();
+    }
+}
+
+void frmDataEntry::chkSameStationNo_Click()
+{
+    if (chkSameStationNo.value() != 1)
+        return;
+    frmStart& start = program.frmStart();
+    chkSameStationYes.setValue(0);
+    setShown({&lblSameVisit, &chkSameVisitYes}, false);
+    chkSameVisitYes.setValue(0);
+    chkSameVisitNo.setVisible(false);
+    chkSameVisitNo.setValue(1);
+    lblSameActivity.setVisible(false);
+    chkSameActivityYes.setValue(0);
+    setShown({&chkSameActivityYes, &chkSameActivityNo}, false);
+    chkSameActivityNo.setValue(1);
+    cmdNext.setVisible(true);
+    frameSingleTaxonIndividual.setVisible(false);
+    txtIndividual.setText("");
+    setShown({&start.lblVisit, &start.lblVisitNumber, &start.txtVisitNumber}, false);
+    start.txtVisitNumber.setText("");
+    start.chkSameActivity.setValue(0);
+    start.chkSameStation.setValue(0);
+    start.chkSameVisit.setValue(0);
+    program.frmStandAlone().chkSameStation.setValue(0);
+    program.frmResult().chkSTI.setValue(0);
+}
+
+void frmDataEntry::chkSameStationYes_Click()
+{
+    frmLogon& logon = program.frmLogon();
+    frmStart& start = program.frmStart();
+    frmStandAlone& sa = program.frmStandAlone();
+    if (chkSameStationYes.value() != 1) {
+        setShown({&lblSameVisit, &chkSameVisitYes, &chkSameVisitNo}, false);
+        chkSameVisitYes.setValue(0);
+        chkSameVisitNo.setValue(0);
+        setShown({&lblSameActivity, &chkSameActivityYes, &chkSameActivityNo}, false);
+        chkSameActivityYes.setValue(0);
+        chkSameActivityNo.setValue(0);
+        cmdNext.setVisible(true);
+        start.chkMoreData.setValue(1);
+        sa.chkMoreData.setValue(1);
+        sa.chkSameStation.setValue(0);
+        start.frameStart.setVisible(true);
+        return;
+    }
+    if (logon.chkBatch.value() == 1) {
+        chkSameStationNo.setValue(0);
+        setShown({&lblSameVisit, &chkSameVisitYes, &chkSameVisitNo});
+        chkSameVisitYes.setValue(0);
+        chkSameVisitNo.setValue(0);
+        setShown({&lblSameActivity, &chkSameActivityYes, &chkSameActivityNo}, false);
+        chkSameActivityYes.setValue(0);
+        chkSameActivityNo.setValue(0);
+    } else if (logon.chkKav.value() == 1) {
+        // A KAV file has no visits of its own: the visit row is answered Yes unseen.
+        chkSameStationNo.setValue(0);
+        setShown({&lblSameVisit, &chkSameVisitYes, &chkSameVisitNo}, false);
+        chkSameVisitYes.setValue(1);
+        chkSameVisitNo.setValue(0);
+        setShown({&lblSameActivity, &chkSameActivityYes, &chkSameActivityNo});
+        chkSameActivityYes.setValue(0);
+        chkSameActivityNo.setValue(0);
+    } else {
+        return;
+    }
+    cmdNext.setVisible(false);
+    start.chkMoreData.setValue(1);
+    start.chkSameStation.setValue(1);
+    sa.chkSameStation.setValue(1);
+}
+
+void frmDataEntry::chkSameVisitNo_Click()
+{
+    frmStart& start = program.frmStart();
+    if (chkSameVisitNo.value() != 1) {
+        setShown({&lblSameActivity, &chkSameActivityYes, &chkSameActivityNo}, false);
+        chkSameActivityYes.setValue(0);
+        chkSameActivityNo.setValue(0);
+        cmdNext.setVisible(true);
+        start.frameVisit.setVisible(true);
+        return;
+    }
+    chkSameVisitYes.setValue(0);
+    setShown({&lblSameActivity, &chkSameActivityYes}, false);
+    chkSameActivityYes.setValue(0);
+    chkSameActivityNo.setVisible(false);
+    chkSameActivityNo.setValue(1);
+    cmdNext.setVisible(true);
+    start.frameVisit.setVisible(false);
+    program.frmResult().chkSTI.setValue(0);
+    program.frmStandAlone().chkSameVisit.setValue(0);
+    frameSingleTaxonIndividual.setVisible(false);
+    txtIndividual.setText("");
+    start.chkSameActivity.setValue(0);
+}
+
+void frmDataEntry::chkSameVisitYes_Click()
+{
+    frmStart& start = program.frmStart();
+    frmStandAlone& sa = program.frmStandAlone();
+    if (chkSameVisitYes.value() != 1) {
+        cmdNext.setVisible(false);
+        setShown({&lblSameActivity, &chkSameActivityYes, &chkSameActivityNo}, false);
+        chkSameActivityYes.setValue(0);
+        chkSameActivityNo.setValue(0);
+        sa.chkSameVisit.setValue(0);
+        start.chkSameVisit.setValue(0);
+        start.lblVisit.setVisible(true);
+        start.lblVisitNumber.setVisible(false);
+        start.txtVisitNumber.setText("");
+        start.frameVisit.setVisible(false);
+        start.txtVisitNumber.setVisible(true);
+        return;
+    }
+    chkSameVisitNo.setValue(0);
+    cmdNext.setVisible(false);
+    setShown({&lblSameActivity, &chkSameActivityYes, &chkSameActivityNo});
+    chkSameActivityYes.setValue(0);
+    chkSameActivityNo.setValue(0);
+    sa.chkSameVisit.setValue(1);
+    setShown({&start.lblVisit, &start.lblVisitNumber});
+    start.frameVisit.setVisible(false);
+    start.chkSameVisit.setValue(1);
+}
+
+void frmDataEntry::chkSameActivityNo_Click()
+{
+    if (chkSameActivityNo.value() != 1)
+        return;
+    frmActivity& act = program.frmActivity();
+    chkSameActivityYes.setValue(0);
+    cmdNext.setVisible(true);
+    program.frmStart().lblStationIDSelect.setVisible(true);
+    program.frmResult().chkSTI.setValue(0);
+    frameSingleTaxonIndividual.setVisible(false);
+    txtIndividual.setText("");
+    frameMoreCritters.setVisible(false);
+    setShown({&act.frameActivityType, &act.lblActivityCategory, &act.lblActivityCategoryLabel,
+              &act.lblActivityIdSelected, &act.lstActivityCategory, &act.lblMediumLabel,
+              &act.lblSelectedMedium, &act.lstMedium},
+             false);
+    act.txtNewActivity.setText("");
+}
+
+void frmDataEntry::chkSameActivityYes_Click()
+{
+    if (chkSameActivityYes.value() != 1)
+        return;
+    chkSameActivityNo.setValue(0);
+    if (!txtIndividual.text().empty()) {
+        frameMoreCritters.setVisible(true);
+        cmdNext.setVisible(false);
+    } else {
+        cmdNext.setVisible(true);
+    }
+}
+
+}  // namespace rl

@@ -1,0 +1,84 @@
+// Single-taxon individuals and the questions "Another Critter?" and "More Taxon Abundance Data
+// For This Activity?".
+#include "common/Visibility.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "results/frmDataEntry.h"
+
+namespace rl {
+
+void frmDataEntry::lstIndividual_Click()
+{
+    for (int i = 0; i < lstIndividual.listCount(); ++i) {
+        if (!lstIndividual.selected(i))
+            continue;
+        txtIndividual.setText(lstIndividual.list(i));
+        cmdTempSave.setVisible(true);
+        setAllEnabled({&cmdChoices, &cmdLabTest, &cmdSave});
+    }
+    MSFlexresult.setVisible(true);
+    // Every result of the grid starts empty for the new individual.
+    walkResults(true, [this] { MSFlexresult.setText(""); });
+    if (MSFlexresult.rows() > 0)
+        MSFlexresult.setCurrent(0, 3);
+}
+
+void frmDataEntry::cmdCritterConfirm_Click()
+{
+    cmdCritterConfirm.setEnabled(false);
+    frmResult& result = program.frmResult();
+    if (chkAnotherCritterNo.value() == 1 && chkAnotherCritterYes.value() != 1) {
+        setShown({&cmdNext, &frameSingleTaxonIndividual}, false);
+        lstIndividual.clear();
+        txtIndividual.setText("");
+        result.chkSTI.setValue(0);
+        setShown({&cmdTempSave, &frameMoreCritters}, false);
+        frameTaxonAbundance.setVisible(true);
+        lblBioResultGroupType.setCaption("");
+        return;
+    }
+    result.chkSTI.setValue(1);
+    cmdAnotherCritterNext.setVisible(true);
+    cmdTempSave.setEnabled(false);
+    setShown({&frameDefault, &cmdNext}, false);
+    cmdSave.setEnabled(false);
+    lblIntent.setCaption("Taxon Abundance");
+}
+
+void frmDataEntry::cmdAnotherCritterNext_Click()
+{
+    setShown({&cmdAnotherCritterNext, &cmdNext, &frameMoreCritters, &frameMoreData}, false);
+    txtIndividual.setText("");
+    cmdTempSave.setVisible(true);
+    frameSingleTaxonIndividual.setVisible(chkAnotherCritterYes.value() == 1);
+}
+
+void frmDataEntry::cmdTaxonConfirm_Click()
+{
+    cmdTaxonConfirm.setEnabled(false);
+    frmResult& result = program.frmResult();
+    if (chkTaxonNo.value() == 1 && chkTaxonYes.value() != 1) {
+        setShown({&frameTaxonAbundance, &cmdNext, &cmdTempSave}, false);
+        setShown({&chkSameStationYes, &chkSameStationNo, &lblSameStation});
+        for (ui::CheckBox* b :
+             {&result.chkMTPC, &result.chkSTGS, &result.chkSTFCB, &result.chkSTFCP, &result.chkSTI})
+            b->setValue(0);
+        lblIntent.setCaption("");
+        for (ui::Label* l : {&result.lblActivityType, &result.lblMedium, &result.lblIntent,
+                             &result.lblCommunityDisplay, &result.lblGroupTypeDisplay})
+            l->setCaption("");
+        return;
+    }
+    cmdTempSave.setVisible(false);
+    cmdNext.setVisible(true);
+    program.frmStart().chkMoreData.setValue(1);
+    setShown({&result.lblBioResultGroup, &result.lblCount, &result.lblSubjectTaxon,
+              &result.lblSpeciesNumber, &result.lblResultGroupDescription,
+              &result.txtBioResultGroup, &result.txtCount, &result.cmbSubjectTaxon,
+              &result.txtSpeciesNumber, &result.txtResultGroupDescription},
+             false);
+    program.frmActivity().lblIntentDisplay.setCaption("Taxon Abundance");
+    lblIntent.setCaption("Taxon Abundance");
+}
+
+}  // namespace rl

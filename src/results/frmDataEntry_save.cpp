@@ -1,0 +1,115 @@
+// Saving the results and ending the file: "Save =>", "Are You Sure?", "Enter More Results?",
+// "Are You Sure You Want To Quit?" and the Quit menu.
+#include "common/Messages.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "records/OutputFile.h"
+#include "records/ResultWriter.h"
+#include "reset/ResetAllScreens.h"
+#include "results/frmDataEntry.h"
+
+namespace rl {
+
+namespace {
+
+constexpr const char* kNoOutputFile =
+    "No output file is chosen, so nothing was saved. Choose or create the output file first.";
+
+}  // namespace
+
+void frmDataEntry::cmdSave_Click()
+{
+    frameConfirmSave.setVisible(true);
+    cmdTempSave.setEnabled(true);
+    cmdSave.setEnabled(false);
+    cmdLabTest.setEnabled(false);
+}
+
+void frmDataEntry::cmdSaveNo_Click()
+{
+    frameConfirmSave.setVisible(false);
+    cmdSave.setEnabled(true);
+    cmdLabTest.setEnabled(true);
+}
+
+void frmDataEntry::cmdTempSave_Click()
+{
+    if (records::currentOutputFile(program).empty()) {
+        showMessage(kNoOutputFile);
+        return;
+    }
+    const bool choices = cmdChoices.enabled();
+    setBusy(true);
+    cmdSave.setEnabled(false);
+    cmdChoices.setEnabled(false);
+    program.platform().closeAll();
+    try {
+        records::writeEnteredResults(program);
+    } catch (const platform::FileError& e) {
+        // Nothing counts as saved: the question stays for another try.
+        program.platform().closeAll();
+        cmdChoices.setEnabled(choices);
+        showMessage(fileMessage(e));
+        return;
+    }
+
+    chkChoice.setEnabled(false);
+    frameMoreData.setVisible(false);
+    frameDefault.setVisible(false);
+    frameDefaultAll.setVisible(false);
+    lblDefault.setCaption("");
+    for (ui::CheckBox* b :
+         {&chkSameStationYes, &chkSameStationNo, &chkSameVisitYes, &chkSameVisitNo,
+          &chkSameActivityYes, &chkSameActivityNo, &chkTaxonYes, &chkTaxonNo})
+        b->setValue(0);
+    MSFlexresult.setVisible(false);
+    frameConfirmSave.setVisible(false);
+    frameEnterMoreData.setVisible(true);
+    setBusy(false);
+    frameSingleTaxonIndividual.setVisible(false);
+}
+
+void frmDataEntry::cmdEnterMoreDataNo_Click()
+{
+    // The end line waits for the quit to be confirmed, so no result can ever follow it.
+    frameEnterMoreData.setVisible(false);
+    frameConfirm.setVisible(true);
+}
+
+void frmDataEntry::cmdSureNo_Click()
+{
+    frameConfirm.setVisible(false);
+    frameEnterMoreData.setVisible(true);
+}
+
+void frmDataEntry::cmdSureYes_Click()
+{
+    if (!records::isKavFormat(program)) {
+        const std::string file = records::currentOutputFile(program);
+        if (file.empty()) {
+            showMessage(kNoOutputFile);
+            return;
+        }
+        platform::OutputFile& out = program.platform().file1();
+        program.platform().closeAll();
+        try {
+            out.openAppend(file);
+            out.writeLine("END");
+            out.close();
+        } catch (const platform::FileError& e) {
+            program.platform().closeAll();
+            showMessage(fileMessage(e));
+            return;
+        }
+    }
+    ResetAllScreens(program);
+}
+
+void frmDataEntry::cmdQuitYes_Click()
+{
+    frameQuit.setVisible(false);
+    program.platform().closeAll();
+    program.end("Quit");
+}
+
+}  // namespace rl

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDir>
+
+#include "WindowChecks.h"
+
+#include "context/AllScreens.h"
+#include "gui/FormWindow.h"
+#include "gui/Renderer.h"
+#include "support/Database.h"
+#include "support/TestProgram.h"
+
+namespace {
+
+// The result screen, its questions and the laboratory screen as a person meets them, drawn to
+// <build>/screens/results-*.png for review. The screens before them are set as they leave them.
+class ResultPictures : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rl::frmLogon& logon = t.program.frmLogon();
+        logon.txtOracleID.setText(db->user());
+        logon.txtOraclePassWord.setText(db->password());
+        logon.chkBatch.setValue(1);
+        logon.txtNewFile.setText("pictures.txt");
+        logon.lblOrganizationSelect.setCaption("REEDBAY ");
+        t.program.frmActivity().optSample.setValue(true);
+        rl::frmCharacteristicGroup& g = t.program.frmCharacteristicGroup();
+        g.lblCharacteristicGroup.setCaption("LABNUT");
+        rl::frmDataEntry& e = t.program.frmDataEntry();
+        const char* rows[][3] = {{"NO3", "Nitrogen, nitrate (NO3) as N", "mg/l"},
+                                 {"TP", "Phosphorus, total", "mg/l"},
+                                 {"CHLA", "Chlorophyll a", "ug/l"}};
+        for (auto& r : rows) {
+            g.lstFinalOut.addItem(r[0]);
+            g.lstDisplayName.addItem(r[1]);
+            g.lstUnits.addItem(r[2]);
+        }
+        for (ui::FlexGrid* grid : {&e.MSFlexresult, &t.program.frmLabInfo().MSFlexLab}) {
+            grid->setRows(0);
+            for (auto& r : rows)
+                grid->addItem(std::string(r[0]) + "\t" + r[1] + "\t" + r[2]);
+            grid->setColWidth(1, 3300);
+            grid->setColWidth(3, 1100);
+        }
+        for (auto [label, text] : {std::pair{&e.lblTripId, "RB-2024-SPRING"},
+                                   {&e.lblsite, "RB-RIV-002"},
+                                   {&e.lblVisitNumber, "2"},
+                                   {&e.lblActivityID, "S-01"},
+                                   {&e.lblDate, "04-16-2024"}})
+            label->setCaption(text);
+        e.show();
+        e.MSFlexresult.setCurrent(0, 3);
+    }
+
+    void shoot(ui::Form& form, const char* name)
+    {
+        guitest::shootChecked(renderer, form, dir + "/results-" + name + ".png");
+        if (gui::FormWindow* w = renderer.window(form))
+            guitest::expectTidy(w->centralWidget(), name);
+    }
+
+    test::Database* db = test::Database::sqliteDemo();
+    test::TestProgram t{test::Options{.db = &db->runner()}};
+    gui::Renderer renderer{t.program};
+    const QString dir = QStringLiteral(REEDLARK_BINARY_DIR) + "/screens";
+    ui::User& u = t.user;
+};
+
+TEST_F(ResultPictures, TheResultAndLaboratoryScreensAreDrawn)
+{
+    rl::frmDataEntry& e = t.program.frmDataEntry();
+    u.typeInto(e.MSFlexresult, "0.42");
+    u.key(e.MSFlexresult, ui::keys::Return, '\r');
+    u.click(e.chkNotDetected);
+    shoot(e, "1-entry-default");
+    u.click(e.cmdChoices);
+    u.pick(e.cmbDisplay, "Weather condition (WMO code 4501) (choice list)");
+    shoot(e, "2-choices");
+    u.click(e.cmdChoiceClose);
+
+    u.click(e.cmdLabTest);
+    rl::frmLabInfo& lab = t.program.frmLabInfo();
+    u.pickRow(lab.MSHFlexLab, 0);
+    u.type(lab.txtLabBatchID, "B-17");
+    u.click(lab.chkLabCertifiedYes);
+    u.typeInto(lab.MSFlexLab, "0.01");
+    shoot(lab, "3-lab");
+    u.click(lab.chkDate);
+    u.click(lab.cmdDate);
+    u.pickDate(lab.calActivity, base::Date{2024, 4, 18});
+    u.type(lab.txtHour, "9");
+    u.pick(lab.lstTimeZone, "EST Eastern Standard Time");
+    shoot(lab, "4-lab-analysis");
+    u.click(lab.cmdExit1);
+    u.click(lab.cmdReturn);
+
+    u.click(e.cmdSave);
+    shoot(e, "5-are-you-sure");
+    u.click(e.cmdTempSave);
+    shoot(e, "6-more-results");
+    u.click(e.cmdEnterMoreDataYes);
+    u.click(e.chkSameStationYes);
+    u.click(e.chkSameVisitYes);
+    shoot(e, "7-more-data-for");
+    u.click(e.chkSameStationNo);
+    u.click(e.cmdNext);
+    EXPECT_TRUE(t.program.frmStart().visible());
+}
+
+TEST_F(ResultPictures, TheEndOfTheFileAsks)
+{
+    rl::frmDataEntry& e = t.program.frmDataEntry();
+    u.click(e.cmdSave);
+    u.click(e.cmdTempSave);
+    u.click(e.cmdEnterMoreDataNo);
+    shoot(e, "8-quit-file");
+    u.click(e.cmdSureNo);
+    u.openMenu(e.mnuQuit);
+    shoot(e, "9-quit-program");
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Text.h"
+#include "context/AllScreens.h"
+#include "support/FakeDatabase.h"
+#include "support/TestProgram.h"
+
+namespace test {
+
+using Lines = std::vector<std::string>;
+
+// The screens as the steps before an output writer leave them, filled field by field, and the
+// output file the writers append to.
+class RecordsTest : public ::testing::Test {
+protected:
+    rl::Program& program() { return tp.program; }
+    rl::frmLogon& logon() { return tp.program.frmLogon(); }
+    rl::frmStart& start() { return tp.program.frmStart(); }
+    rl::frmActivity& activity() { return tp.program.frmActivity(); }
+    rl::frmProject& project() { return tp.program.frmProject(); }
+    rl::frmSample& sample() { return tp.program.frmSample(); }
+    rl::frmSampleOptions& options() { return tp.program.frmSampleOptions(); }
+    rl::frmBiological& gear() { return tp.program.frmBiological(); }
+    rl::frmResult& result() { return tp.program.frmResult(); }
+    rl::frmDataEntry& entry() { return tp.program.frmDataEntry(); }
+    rl::frmLabInfo& lab() { return tp.program.frmLabInfo(); }
+    rl::frmCharacteristicGroup& groups() { return tp.program.frmCharacteristicGroup(); }
+
+    // A new batch or KAV file of this run, as the new-file step names it.
+    void newFile(const std::string& name, bool kav = false)
+    {
+        (kav ? logon().chkKav : logon().chkBatch).setValue(1);
+        logon().chkSaveKAV.setValue(kav ? 1 : 0);
+        logon().txtNewFile.setText(name);
+        logon().lblOrganizationSelect.setCaption("REEDBAY ");
+    }
+    std::string batchFile(const std::string& name)
+    {
+        return tp.file("c:\\reedlark\\batchfile\\" + name);
+    }
+    std::string kavFile(const std::string& name) { return tp.file("c:\\reedlark\\kav\\" + name); }
+
+    // An existing trip's visit, as the visit screen leaves it.
+    void existingTripVisit(const std::string& station, const std::string& visit)
+    {
+        start().lblTripSelect.setCaption("RB-2024-SPRING");
+        start().lblTripNumber.setCaption("1001");
+        start().lblStationIDSelect.setCaption(station);
+        start().txtVisitNumber.setText(visit);
+        start().lblVisitNumber.setCaption(visit);
+    }
+    void visitTimes(const std::string& date, const std::string& time, const std::string& zone)
+    {
+        start().lblStartDate.setCaption(date);
+        start().lblStartTime.setCaption(time);
+        start().lblStartTimeZone.setCaption(zone);
+    }
+
+    // An activity as the activity and projects screens leave it.
+    void fieldActivity(const std::string& id, const std::string& category = "Routine Msr/Obs",
+                       const std::string& medium = "Water")
+    {
+        activity().optField.setValue(true);
+        describe(id, category, medium);
+    }
+    void sampleActivity(const std::string& id, const std::string& category = "Routine Sample",
+                        const std::string& medium = "Water")
+    {
+        activity().optSample.setValue(true);
+        describe(id, category, medium);
+    }
+    void describe(const std::string& id, const std::string& category, const std::string& medium)
+    {
+        activity().txtNewActivity.setText(id);
+        activity().lblActivityCategory.setCaption(category);
+        activity().lblSelectedMedium.setCaption(medium);
+        activity().lblMediumDisplay.setCaption(medium);
+        activity().lblActStartDate.setCaption("04-16-2024");
+        activity().lblActStartTime.setCaption("0915");
+        activity().lblActStartTimeZone.setCaption("EST Eastern Standard Time");
+        project().lstSelectedProjects.clear();
+        project().lstSelectedProjects.addItem("RIVMON  River monitoring");
+        project().lblProjectID.setCaption("RIVMON");
+        project().optNo.setValue(true);
+    }
+
+    // A characteristic group laid out as rows of the result grid and the limits grid.
+    struct Row {
+        std::string id, name, units, result;
+    };
+    void groupRows(const std::string& group, const std::vector<Row>& rows)
+    {
+        groups().lblCharacteristicGroup.setCaption(group);
+        for (ui::ListBox* l : {&groups().lstFinalOut, &groups().lstDisplayName, &groups().lstUnits})
+            l->clear();
+        entry().MSFlexresult.setRows(0);
+        lab().MSFlexLab.setRows(0);
+        for (const Row& r : rows) {
+            groups().lstFinalOut.addItem(r.id);
+            groups().lstDisplayName.addItem(r.name);
+            groups().lstUnits.addItem(r.units);
+            entry().MSFlexresult.addItem(r.id + "\t" + r.name + "\t" + r.units);
+            lab().MSFlexLab.addItem(r.id + "\t" + r.name + "\t" + r.units);
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            entry().MSFlexresult.setTextMatrix(static_cast<int>(i), 3, rows[i].result);
+    }
+
+    // The bytes of a file under tests/golden/records/.
+    static std::string golden(const std::string& name) { return test::golden("records/" + name); }
+
+    // The fields of each record of a KAV file.
+    static std::vector<Lines> kavRecords(const std::string& bytes)
+    {
+        std::vector<Lines> records;
+        std::size_t start = 0;
+        while (start < bytes.size()) {
+            const std::size_t end = bytes.find("\r\n", start);
+            const std::string line = bytes.substr(start, end - start);
+            Lines fields;
+            std::size_t from = 0;
+            for (std::size_t tilde; (tilde = line.find('~', from)) != std::string::npos;
+                 from = tilde + 1)
+                fields.push_back(line.substr(from, tilde - from));
+            fields.push_back(line.substr(from));
+            records.push_back(fields);
+            if (end == std::string::npos)
+                break;
+            start = end + 2;
+        }
+        return records;
+    }
+
+    FakeDatabase halven;
+    TestProgram tp{Options{.db = &halven}};
+};
+
+}  // namespace test

@@ -1,0 +1,60 @@
+// "Save Activity Details" and "Are You Sure?" Yes on the result page.
+#include "RecordsFixture.h"
+
+namespace test {
+namespace {
+
+class SaveDetails : public RecordsTest {
+protected:
+    void saveAndConfirm()
+    {
+        result().show();
+        tp.user.click(result().cmdActivityDetailsSave);
+        tp.user.click(result().cmdSureYes);
+    }
+};
+
+// The KAV records carry the activity: the file is not touched, and the sampling effort stays
+// for the records of the activity's results.
+TEST_F(SaveDetails, AKavFileGetsNothingAndTheGearDetailsStay)
+{
+    newFile("survey.txt", true);
+    existingTripVisit("RB-RIV-001", "1");
+    sampleActivity("TR-01", "Routine Sample", "Biological");
+    gear().txtFishedDistance.setText("0.5");
+    gear().optAC.setValue(true);
+    saveAndConfirm();
+    EXPECT_EQ(result().chkSaved.value(), 1);
+    EXPECT_FALSE(tp.platform.files().exists("c:\\reedlark\\kav\\survey.txt"));
+    EXPECT_EQ(gear().txtFishedDistance.text(), "0.5");
+    EXPECT_FALSE(result().frameSave.visible());
+}
+
+TEST_F(SaveDetails, ABatchFileGetsTheBlockAndTheResultScreenTheVisit)
+{
+    newFile("spring.txt");
+    existingTripVisit("RB-RIV-001", "1");
+    fieldActivity("FM-01");
+    saveAndConfirm();
+    EXPECT_EQ(result().chkSaved.value(), 1);
+    EXPECT_EQ(batchFile("spring.txt").rfind("Organization ID,REEDBAY,\r\nTrip ID,", 0), 0u);
+    EXPECT_EQ(entry().lblVisitNumber.caption(), "1");
+    EXPECT_FALSE(start().frameStopDate.visible());
+}
+
+// Nothing counts as saved that is not in the file; the question can be asked again.
+TEST_F(SaveDetails, ABlockThatCannotBeWrittenIsToldAndNothingCountsAsSaved)
+{
+    newFile("");
+    existingTripVisit("RB-RIV-001", "1");
+    fieldActivity("FM-01");
+    saveAndConfirm();
+    EXPECT_EQ(result().chkSaved.value(), 0);
+    EXPECT_TRUE(result().frameMessage.seen());
+    EXPECT_NE(result().lblMessage.caption().find("No output file"), std::string::npos);
+    EXPECT_TRUE(result().cmdActivityDetailsSave.enabled());
+    EXPECT_EQ(start().lstStaVisit.listCount(), 0);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Text.h"
+#include "context/AllScreens.h"
+#include "support/Database.h"
+#include "support/TestProgram.h"
+
+namespace test {
+
+using Items = std::vector<std::string>;
+
+struct Screens {
+    bool standAlone = false;
+    bool kav = false;
+    bool sample = false;
+    bool database = false;
+};
+
+// The result screen as the group step leaves it: an output file, an organization, and the rows
+// of a characteristic group in the result grid and the limits grid.
+class ResultsTest : public ::testing::Test {
+protected:
+    void open(Screens s = {})
+    {
+        tp = std::make_unique<TestProgram>(
+            Options{.db = s.database ? &Database::sqliteDemo()->runner() : nullptr});
+        rl::frmLogon& logon = program().frmLogon();
+        logon.txtOracleID.setText(Database::sqliteDemo()->user());
+        logon.txtOraclePassWord.setText(Database::sqliteDemo()->password());
+        (s.kav ? logon.chkKav : logon.chkBatch).setValue(1);
+        logon.chkSaveKAV.setValue(s.kav ? 1 : 0);
+        logon.txtNewFile.setText("spring.txt");
+        logon.chkStandAlone.setValue(s.standAlone ? 1 : 0);
+        if (s.standAlone)
+            program().frmStandAlone().lblOrganizationSelect.setCaption("REEDBAY");
+        else
+            logon.lblOrganizationSelect.setCaption("REEDBAY ");
+        (s.sample ? program().frmActivity().optSample : program().frmActivity().optField)
+            .setValue(true);
+        std::filesystem::create_directories(tp->path(output()).parent_path());
+        writeBytes(tp->path(output()), "");
+    }
+
+    // The group's rows laid out as the group step does, and the result screen shown.
+    void layRows(const Items& rowIds, const std::string& group = "FIELDWAT")
+    {
+        rl::frmCharacteristicGroup& g = program().frmCharacteristicGroup();
+        g.lblCharacteristicGroup.setCaption(group);
+        for (ui::ListBox* l : {&g.lstFinalOut, &g.lstDisplayName, &g.lstUnits})
+            l->clear();
+        ui::FlexGrid& results = entry().MSFlexresult;
+        ui::FlexGrid& lab = program().frmLabInfo().MSFlexLab;
+        for (ui::FlexGrid* grid : {&results, &lab}) {
+            grid->clear();
+            grid->setRows(0);
+        }
+        for (const std::string& id : rowIds) {
+            g.lstFinalOut.addItem(id);
+            g.lstDisplayName.addItem("Name of " + id);
+            g.lstUnits.addItem("mg/l");
+            results.addItem(id + "\tName of " + id + "\tmg/l");
+            lab.addItem(id + "\tName of " + id + "\tmg/l");
+        }
+        entry().show();
+        if (results.rows() > 0) {
+            results.setCurrent(0, 3);
+            results.setFocus();
+        }
+    }
+
+    // Typed into the current result cell, then Enter.
+    void enter(const std::string& text)
+    {
+        user().typeInto(entry().MSFlexresult, text);
+        user().key(entry().MSFlexresult, ui::keys::Return, '\r');
+    }
+
+    // "Save =>", "Are You Sure?" Yes.
+    void save()
+    {
+        user().click(entry().cmdSave);
+        user().click(entry().cmdTempSave);
+    }
+
+    std::string output()
+    {
+        const bool kav = program().frmLogon().chkKav.value() == 1;
+        return std::string(kav ? "c:\\reedlark\\kav\\" : "c:\\reedlark\\batchfile\\") +
+               "spring.txt";
+    }
+
+    static Items column(const ui::FlexGrid& grid, int col)
+    {
+        Items v;
+        for (int r = 0; r < grid.rows(); ++r)
+            v.push_back(grid.textMatrix(r, col));
+        return v;
+    }
+
+    rl::Program& program() { return tp->program; }
+    ui::User& user() { return tp->user; }
+    rl::frmDataEntry& entry() { return program().frmDataEntry(); }
+    rl::frmLabInfo& lab() { return program().frmLabInfo(); }
+    rl::frmStart& start() { return program().frmStart(); }
+
+    std::unique_ptr<TestProgram> tp;
+};
+
+}  // namespace test

@@ -1,0 +1,75 @@
+#include "ResultsFixture.h"
+
+namespace test {
+namespace {
+
+class Individuals : public ResultsTest {
+protected:
+    // A single-taxon individuals group of five, its rows on the result screen.
+    void group()
+    {
+        open({.sample = true});
+        program().frmResult().chkSTI.setValue(1);
+        rl::frmDataEntry& e = entry();
+        for (const char* n : {"1", "2", "3", "4", "5"})
+            e.lstIndividual.addItem(n);
+        layRows({"LEN", "WT"});
+        e.frameSingleTaxonIndividual.setVisible(true);
+    }
+};
+
+TEST_F(Individuals, ChoosingAnIndividualEmptiesTheResultsAndStartsAtTheTop)
+{
+    group();
+    rl::frmDataEntry& e = entry();
+    enter("31");
+    enter("2.5");
+    user().pick(e.lstIndividual, "3");
+    EXPECT_EQ(e.txtIndividual.text(), "3");
+    EXPECT_EQ(column(e.MSFlexresult, 3), (Items{"", ""}));
+    EXPECT_EQ(e.MSFlexresult.row(), 0);
+    EXPECT_TRUE(e.cmdSave.enabled());
+}
+
+TEST_F(Individuals, AnotherCritterOffersTheIndividualsLeft)
+{
+    group();
+    rl::frmDataEntry& e = entry();
+    user().pick(e.lstIndividual, "3");
+    enter("31");
+    save();
+    user().click(e.cmdEnterMoreDataYes);
+    EXPECT_EQ(e.lstIndividual.items(), (Items{"1", "2", "4", "5"}));
+    ASSERT_TRUE(e.frameMoreCritters.seen());
+    EXPECT_FALSE(e.chkSameStationYes.seen());
+    user().click(e.chkAnotherCritterYes);
+    user().click(e.cmdCritterConfirm);
+    EXPECT_FALSE(e.cmdSave.enabled()) << "until the next individual is chosen";
+    user().click(e.cmdAnotherCritterNext);
+    EXPECT_TRUE(e.frameSingleTaxonIndividual.seen());
+    EXPECT_EQ(program().frmResult().chkSTI.value(), 1);
+}
+
+TEST_F(Individuals, NoMoreCrittersAndNoMoreTaxaLeadToTheStationQuestion)
+{
+    group();
+    rl::frmDataEntry& e = entry();
+    user().pick(e.lstIndividual, "1");
+    save();
+    user().click(e.cmdEnterMoreDataYes);
+    user().click(e.chkAnotherCritterNo);
+    user().click(e.cmdCritterConfirm);
+    EXPECT_EQ(e.lstIndividual.listCount(), 0);
+    ASSERT_TRUE(e.frameTaxonAbundance.seen());
+    user().click(e.chkTaxonNo);
+    user().click(e.cmdTaxonConfirm);
+    EXPECT_TRUE(e.chkSameStationYes.seen());
+    EXPECT_FALSE(e.frameTaxonAbundance.visible());
+    EXPECT_EQ(program().frmResult().chkSTI.value(), 0);
+    user().click(e.chkSameStationNo);
+    user().click(e.cmdNext);
+    EXPECT_TRUE(start().visible());
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,171 @@
+#include "ResultsFixture.h"
+
+namespace test {
+namespace {
+
+using E = rl::frmDataEntry;
+using Answers = std::vector<ui::CheckBox E::*>;
+
+class Route : public ResultsTest {
+protected:
+    // Results saved, "Enter More Results?" Yes, the answers, "Next =>".
+    void next(Screens s, const Answers& answers)
+    {
+        open(s);
+        program().frmCharacteristicGroup().lstGroups.addItem("FIELDSED\t\tSediment");
+        layRows({"WT", "DO"});
+        start().txtVisitNumber.setText("3");
+        save();
+        user().click(entry().cmdEnterMoreDataYes);
+        for (auto answer : answers)
+            user().click(entry().*answer);
+        user().click(entry().cmdNext);
+    }
+
+    // The one screen shown after the route.
+    std::string shown()
+    {
+        std::string names;
+        for (ui::Form* f : program().loadedForms())
+            if (f->visible())
+                names += (names.empty() ? "" : " ") + f->name();
+        return names;
+    }
+};
+
+TEST_F(Route, ConnectedAnswersLeadToTheirScreens)
+{
+    struct Case {
+        const char* name;
+        bool kav;
+        Answers answers;
+        const char* screen;
+        int station, visit, activity;
+    };
+    const Case cases[] = {
+        {"new station", false, {&E::chkSameStationNo}, "frmStart", 0, 0, 0},
+        {"batch new visit",
+         false,
+         {&E::chkSameStationYes, &E::chkSameVisitNo},
+         "frmStart",
+         1,
+         0,
+         0},
+        {"batch new activity",
+         false,
+         {&E::chkSameStationYes, &E::chkSameVisitYes, &E::chkSameActivityNo},
+         "frmActivity",
+         1,
+         1,
+         0},
+        {"batch same activity",
+         false,
+         {&E::chkSameStationYes, &E::chkSameVisitYes, &E::chkSameActivityYes},
+         "frmCharacteristicGroup",
+         1,
+         1,
+         1},
+        {"KAV new activity",
+         true,
+         {&E::chkSameStationYes, &E::chkSameActivityNo},
+         "frmActivity",
+         1,
+         1,
+         0},
+        {"KAV same activity",
+         true,
+         {&E::chkSameStationYes, &E::chkSameActivityYes},
+         "frmCharacteristicGroup",
+         1,
+         1,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        next({.kav = c.kav}, c.answers);
+        EXPECT_EQ(shown(), c.screen);
+        EXPECT_EQ(start().chkSameStation.value(), c.station);
+        EXPECT_EQ(start().chkSameVisit.value(), c.visit);
+        EXPECT_EQ(start().chkSameActivity.value(), c.activity);
+        EXPECT_EQ(start().chkMoreData.value(), 1);
+    }
+}
+
+TEST_F(Route, ANewVisitOrStationEmptiesTheVisitNumber)
+{
+    next({}, {&E::chkSameStationYes, &E::chkSameVisitNo});
+    EXPECT_EQ(start().txtVisitNumber.text(), "");
+    EXPECT_TRUE(start().txtVisitNumber.visible());
+    next({.kav = true}, {&E::chkSameStationYes, &E::chkSameActivityNo});
+    EXPECT_TRUE(start().cmdKavNext.visible());
+    EXPECT_FALSE(start().txtVisitNumber.visible());
+    next({}, {&E::chkSameStationNo});
+    EXPECT_TRUE(start().MSHFlexStation.visible());
+    EXPECT_EQ(start().lblStationIDSelect.caption(), "");
+}
+
+TEST_F(Route, NoStationAnswerStaysOnTheResultScreen)
+{
+    // "Same Station?" Yes chosen and chosen away again leaves no answer.
+    next({}, {&E::chkSameStationYes, &E::chkSameStationYes});
+    EXPECT_EQ(shown(), "frmDataEntry");
+    EXPECT_TRUE(entry().frameSaveResults.seen());
+    EXPECT_FALSE(entry().frameMoreData.visible());
+}
+
+TEST_F(Route, StandAloneAnswersLeadToTheSetUpActivityOrGroupScreen)
+{
+    struct Case {
+        const char* name;
+        Answers answers;
+        const char* screen;
+        bool discarded;
+    };
+    const Case cases[] = {
+        {"new station", {&E::chkSameStationNo}, "frmStandAlone", false},
+        {"new visit", {&E::chkSameStationYes, &E::chkSameVisitNo}, "frmStandAlone", true},
+        {"new activity",
+         {&E::chkSameStationYes, &E::chkSameVisitYes, &E::chkSameActivityNo},
+         "frmActivity",
+         false},
+        {"same activity",
+         {&E::chkSameStationYes, &E::chkSameVisitYes, &E::chkSameActivityYes},
+         "frmCharacteristicGroup",
+         false},
+        {"no answer", {&E::chkSameStationYes, &E::chkSameStationYes}, "frmStandAlone", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        next({.standAlone = true}, c.answers);
+        EXPECT_EQ(shown(), c.screen);
+        // A discarded result screen comes back empty at its next use.
+        EXPECT_EQ(entry().MSFlexresult.textMatrix(0, 0), c.discarded ? "" : "WT");
+        EXPECT_EQ(program().frmStandAlone().chkMoreData.value(), 1);
+        if (c.discarded) {
+            EXPECT_EQ(program().frmStandAlone().chkSameVisit.value(), 0)
+                << "the next block writes the new visit's lines";
+        }
+    }
+}
+
+TEST_F(Route, MoreTaxonAbundanceGoesBackToTheGroupTypePage)
+{
+    open();
+    rl::frmResult& result = program().frmResult();
+    result.chkMTPC.setValue(1);
+    layRows({"BAETIS"});
+    save();
+    user().click(entry().cmdEnterMoreDataYes);
+    EXPECT_TRUE(entry().frameTaxonAbundance.seen());
+    EXPECT_FALSE(entry().chkSameStationYes.seen()) << "covered by the taxon question";
+    user().click(entry().chkTaxonYes);
+    user().click(entry().cmdTaxonConfirm);
+    user().click(entry().cmdNext);
+    EXPECT_FALSE(program().isLoaded("frmDataEntry"));
+    EXPECT_TRUE(result.visible());
+    EXPECT_TRUE(result.frameBiological.visible());
+    EXPECT_EQ(result.chkMTPC.value(), 0);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,211 @@
+#include <algorithm>
+
+#include "RoadFixture.h"
+
+namespace test {
+namespace {
+
+// A batch file filled through the windows, from logon to the saved activity details and the
+// characteristic group line.
+class RecordsRoad : public Road {
+protected:
+    // The visit screen of the spring trip, reached either through a new file or "Add To File".
+    void visit(const std::string& station, const std::string& number)
+    {
+        auto& s = start();
+        user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
+        user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, station));
+        user().type(s.txtVisitNumber, number);
+        user().click(s.cmdVisitCheck);
+        user().click(s.optChangeDateNo);
+        user().click(s.cmdSave);
+    }
+    void activity(const std::string& id, bool isSample, const std::string& category)
+    {
+        rl::frmActivity& act = program().frmActivity();
+        user().type(act.txtNewActivity, id);
+        user().click(isSample ? static_cast<ui::Control&>(act.optSample) : act.optField);
+        user().pick(act.lstActivityCategory, category);
+        user().pick(act.lstMedium, "Water");
+        user().click(act.cmdOK);
+        user().pickDate(act.calActivity, base::Date{2024, 4, 16});
+        user().click(act.cmdActDateTimeNext);
+        rl::frmProject& prj = program().frmProject();
+        // A KAV activity has the project of its visit.
+        if (prj.lstProjects.seen())
+            user().pick(prj.lstProjects, 0);
+        user().click(prj.optNo);
+        user().click(prj.cmdNext);
+    }
+    void pick(ui::FlexGrid& grid, const std::string& id)
+    {
+        const int r = rowOf(grid, id);
+        ASSERT_GE(r, 0) << id;
+        user().pickRow(grid, r);
+    }
+    void saveDetails()
+    {
+        rl::frmResult& r = program().frmResult();
+        ASSERT_TRUE(r.visible());
+        user().click(r.cmdActivityDetailsSave);
+        user().click(r.cmdSureYes);
+        ASSERT_EQ(r.chkSaved.value(), 1);
+    }
+    std::string file() { return tp->file("c:\\reedlark\\batchfile\\spring.txt"); }
+    // "Continue =>" to the field water group, its first results typed row by row and saved.
+    void results(const std::vector<std::string>& values)
+    {
+        user().click(program().frmResult().cmdContinue);
+        rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
+        for (int i = 0; i < groups.lstGroups.listCount(); ++i)
+            if (groups.lstGroups.list(i).rfind("FIELDWAT\t", 0) == 0)
+                user().pick(groups.lstGroups, i);
+        user().click(groups.cmdNext);
+        rl::frmDataEntry& entry = program().frmDataEntry();
+        ASSERT_TRUE(entry.visible());
+        for (const std::string& v : values) {
+            user().typeInto(entry.MSFlexresult, v);
+            user().key(entry.MSFlexresult, ui::keys::Return, '\r');
+        }
+        user().click(entry.cmdSave);
+        user().click(entry.cmdTempSave);
+        ASSERT_TRUE(entry.frameEnterMoreData.seen());
+    }
+};
+
+TEST_P(RecordsRoad, AWaterSampleIsWrittenWithItsDepthGearTransportAndCollector)
+{
+    startConnected();
+    newFile(logon().mnuNewBatch, "spring");
+    pickOrganization();
+    existingTrip("RB-2024-SPRING");
+    visit("RB-RIV-002", "2");
+    activity("RIV2-S1", true, "Routine Sample");
+
+    auto& s = program().frmSample();
+    user().openMenu(s.mnuEnterDepth);
+    user().click(s.cmdActual);
+    user().type(s.txtDepth, "0.5");
+    user().click(s.optMeters);
+    user().click(s.cmdDepthSave);
+    user().pick(s.lstRelativeDepth, "Surface");
+    user().click(s.cmdDepthOptionSave);
+    user().openMenu(s.mnuSampleSpecifications);
+    pick(s.MSHFlexSampleCollection, "GRAB-01");
+    pick(s.MSHFlexGear, "VANDORN-2L");
+    pick(s.MSHFlexGearConfiguration, "VD-SURF");
+    user().click(s.cmdContinue);
+    auto& o = program().frmSampleOptions();
+    user().click(o.chkSampleTransportHALVEN);
+    user().click(o.cmdSampleTransport);
+    pick(o.MSHFlexSampleTransport, "ICE-4C");
+    user().click(o.cmdSampleTransportHALVENContinue);
+    user().type(o.txtSampleVolume, "500");
+    user().pick(o.lstVolumeUnits, "ml");
+    pick(o.MSHFlexPerson, "Brennan");
+    user().click(o.cmdNext);
+    saveDetails();
+
+    EXPECT_EQ(file(), golden("records/road-sample.txt"));
+}
+
+// A continued file has its organization and trip at the top already.
+TEST_P(RecordsRoad, AddToFileLeavesOutTheOrganizationAndTripLines)
+{
+    startConnected();
+    const std::string before =
+        "Organization ID,REEDBAY,\r\nTrip ID,RB-2024-SPRING,\r\n#301\r\nStation "
+        "ID,RB-RIV-001     ,\r\nVisit Number,1,*ADD,\r\nActivity ID,RIV1-F1,*ADD\r\nEND\r\n";
+    writeBytes(tp->path("c:\\reedlark\\batchfile") / "spring.txt", before);
+    user().openMenu(logon().mnuBatch);
+    user().pick(logon().fileListExisting, "spring.txt");
+    user().click(logon().cmdAdd);
+    visit("RB-RIV-002", "2");
+    activity("RIV2-F1", false, "Routine Msr/Obs");
+    user().openMenu(program().frmSample().mnuExit);
+    saveDetails();
+
+    const std::string after = file();
+    ASSERT_EQ(after.rfind(before.substr(0, before.size() - 5) + "# END\r\n", 0), 0u) << after;
+    EXPECT_EQ(after.substr(before.size() + 2),
+              "Station ID,RB-RIV-002,\r\nVisit Number,2,*ADD,\r\n"
+              "Activity ID,RIV2-F1,*ADD\r\nActivity Type,Field Msr/Obs,\r\n"
+              "Activity Category,Routine Msr/Obs,\r\nMedium,Water,\r\nStart Date,04-16-2024,\r\n"
+              "Project ID,RIVMON,\r\nQC Indicator,N,\r\n");
+}
+
+// The whole road of a batch file: two field measurements at one visit, their results, the end.
+TEST_P(RecordsRoad, TwoFieldMeasurementsAtOneVisitFromLogonToTheEnd)
+{
+    startConnected();
+    newFile(logon().mnuNewBatch, "spring");
+    pickOrganization();
+    existingTrip("RB-2024-SPRING");
+    visit("RB-RIV-002", "2");
+    activity("RIV2-F1", false, "Routine Msr/Obs");
+    user().openMenu(program().frmSample().mnuExit);
+    saveDetails();
+    results({"14.5", "9.8"});
+
+    rl::frmDataEntry& entry = program().frmDataEntry();
+    user().click(entry.cmdEnterMoreDataYes);
+    user().click(entry.chkSameStationYes);
+    user().click(entry.chkSameVisitYes);
+    user().click(entry.chkSameActivityNo);
+    user().click(entry.cmdNext);
+    rl::frmActivity& act = program().frmActivity();
+    ASSERT_TRUE(act.visible());
+    user().type(act.txtNewActivity, "RIV2-F2");
+    user().pick(act.lstActivityCategory, "Routine Msr/Obs");
+    user().pick(act.lstMedium, "Water");
+    user().click(act.cmdOK);
+    user().pickDate(act.calActivity, base::Date{2024, 4, 16});
+    user().click(act.cmdActDateTimeNext);
+    rl::frmProject& prj = program().frmProject();
+    user().pick(prj.lstProjects, 0);
+    user().click(prj.optNo);
+    user().click(prj.cmdNext);
+    user().openMenu(program().frmSample().mnuExit);
+    saveDetails();
+    results({"15.0"});
+
+    user().click(program().frmDataEntry().cmdEnterMoreDataNo);
+    user().click(program().frmDataEntry().cmdSureYes);
+    EXPECT_EQ(file(), golden("records/road-spring.txt"));
+}
+
+// A KAV file gets one record per result, the activity in every record, nothing else.
+TEST_P(RecordsRoad, AKavFileGetsOneRecordPerResult)
+{
+    startConnected();
+    newFile(logon().mnuNewKAV, "lakes");
+    pickOrganization();
+    user().click(logon().cmdKavContinue);
+    auto& s = start();
+    user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
+    user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, "RB-RIV-002"));
+    user().click(s.cmdKavNext);
+    user().click(s.cmdSave);
+    activity("RIV2-F1", false, "Routine Msr/Obs");
+    user().openMenu(program().frmSample().mnuExit);
+    saveDetails();
+    EXPECT_EQ(tp->file("c:\\reedlark\\kav\\lakes.txt"), "") << "the records carry the details";
+    results({"14.5", "9.8"});
+
+    const std::string kav = tp->file("c:\\reedlark\\kav\\lakes.txt");
+    std::vector<std::string> records;
+    for (std::size_t at = 0, end; (end = kav.find("\r\n", at)) != std::string::npos; at = end + 2)
+        records.push_back(kav.substr(at, end - at));
+    ASSERT_EQ(records.size(), 2u) << kav;
+    for (const std::string& r : records)
+        EXPECT_EQ(std::count(r.begin(), r.end(), '~'), 53) << r;
+    EXPECT_EQ(records[0].rfind("~RB-RIV-002~~~RIVMON  ~RIV2-F1~Water~Field Msr/Obs~", 0), 0u)
+        << records[0];
+    EXPECT_TRUE(records[1].ends_with("~FIELDWAT~DO~9.8")) << records[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecordsRoad, ::testing::Values("sqlite", "postgres"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace test
