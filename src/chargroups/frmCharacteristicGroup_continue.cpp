@@ -9,6 +9,7 @@
 #include "common/ReferenceListFormat.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
+#include "records/OutputFile.h"
 #include "sample/ReferenceLists.h"
 #include "startup/OutputFolders.h"
 
@@ -32,13 +33,18 @@ void emptyGrid(ui::FlexGrid& grid)
 
 bool frmCharacteristicGroup::writeGroupLine(const std::string& folder, const std::string& groupId)
 {
-    frmLogon& logon = program.frmLogon();
-    std::string name;
-    if (nonBlank(logon.txtNewFile.text()))
-        name = logon.txtNewFile.text();
-    else if (nonBlank(logon.lblSelectedFile.caption()))
-        name = logon.lblSelectedFile.caption();
-    if (name.empty()) {
+    std::string path;
+    if (folder == kBatchFolder) {
+        // The batch file's lines all go where the results and "END" go.
+        path = records::currentOutputFile(program);
+    } else {
+        frmLogon& logon = program.frmLogon();
+        if (nonBlank(logon.txtNewFile.text()))
+            path = folder + logon.txtNewFile.text();
+        else if (nonBlank(logon.lblSelectedFile.caption()))
+            path = folder + logon.lblSelectedFile.caption();
+    }
+    if (path.empty()) {
         showMessage(
             "No output file is open, so the group could not be written. Choose or "
             "create the output file first.");
@@ -47,7 +53,7 @@ bool frmCharacteristicGroup::writeGroupLine(const std::string& folder, const std
     platform::OutputFile& out = program.platform().file1();
     program.platform().closeAll();
     try {
-        out.openAppend(folder + name);
+        out.openAppend(path);
         out.writeLine("Char Group ID," + groupId + ",");
         out.close();
     } catch (const platform::FileError& e) {
