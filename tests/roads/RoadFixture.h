@@ -99,8 +99,28 @@ protected:
         ASSERT_TRUE(program().frmProject().visible());
     }
 
+    // An activity of this type and category on the water, dated 16 April 2024, with the first
+    // project of the list (a KAV activity has its visit's), on past the projects screen.
+    void activity(const std::string& id, bool isSample, const std::string& category)
+    {
+        auto& act = program().frmActivity();
+        auto& prj = program().frmProject();
+        user().type(act.txtNewActivity, id);
+        user().click(isSample ? static_cast<ui::Control&>(act.optSample) : act.optField);
+        user().pick(act.lstActivityCategory, category);
+        user().pick(act.lstMedium, "Water");
+        user().click(act.cmdOK);
+        user().pickDate(act.calActivity, base::Date{2024, 4, 16});
+        user().click(act.cmdActDateTimeNext);
+        ASSERT_TRUE(prj.visible());
+        if (prj.lstProjects.seen())
+            user().pick(prj.lstProjects, 0);
+        user().click(prj.optNo);
+        user().click(prj.cmdNext);
+    }
+
     // The row whose first column, trimmed, is `id`, picked as a person clicks it.
-    void pick(ui::BoundGrid& grid, const std::string& id)
+    void pick(ui::FlexGrid& grid, const std::string& id)
     {
         const int row = rowOf(grid, id);
         ASSERT_GE(row, 0) << id;

@@ -20,29 +20,6 @@ protected:
         user().click(s.optChangeDateNo);
         user().click(s.cmdSave);
     }
-    void activity(const std::string& id, bool isSample, const std::string& category)
-    {
-        rl::frmActivity& act = program().frmActivity();
-        user().type(act.txtNewActivity, id);
-        user().click(isSample ? static_cast<ui::Control&>(act.optSample) : act.optField);
-        user().pick(act.lstActivityCategory, category);
-        user().pick(act.lstMedium, "Water");
-        user().click(act.cmdOK);
-        user().pickDate(act.calActivity, base::Date{2024, 4, 16});
-        user().click(act.cmdActDateTimeNext);
-        rl::frmProject& prj = program().frmProject();
-        // A KAV activity has the project of its visit.
-        if (prj.lstProjects.seen())
-            user().pick(prj.lstProjects, 0);
-        user().click(prj.optNo);
-        user().click(prj.cmdNext);
-    }
-    void pick(ui::FlexGrid& grid, const std::string& id)
-    {
-        const int r = rowOf(grid, id);
-        ASSERT_GE(r, 0) << id;
-        user().pickRow(grid, r);
-    }
     void saveDetails()
     {
         rl::frmResult& r = program().frmResult();

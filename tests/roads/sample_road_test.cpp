@@ -27,25 +27,6 @@ protected:
         ASSERT_TRUE(program().frmActivity().visible());
     }
 
-    // An activity of this type and category, its date, one project, and on to the sample screen.
-    void activity(const std::string& id, bool isSample, const std::string& category)
-    {
-        auto& act = program().frmActivity();
-        auto& prj = program().frmProject();
-        user().type(act.txtNewActivity, id);
-        user().click(isSample ? static_cast<ui::Control&>(act.optSample) : act.optField);
-        user().pick(act.lstActivityCategory, category);
-        user().pick(act.lstMedium, "Water");
-        user().click(act.cmdOK);
-        user().pickDate(act.calActivity, base::Date{2024, 4, 16});
-        user().click(act.cmdActDateTimeNext);
-        ASSERT_TRUE(prj.visible());
-        user().pick(prj.lstProjects, 0);
-        user().click(prj.optNo);
-        user().click(prj.cmdNext);
-        ASSERT_TRUE(sample().visible());
-    }
-
     static Items cells(const ui::FlexGrid& grid)
     {
         Items v;
