@@ -9,6 +9,7 @@
 #include "common/ReferenceListFormat.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
+#include "records/Append.h"
 #include "records/OutputFile.h"
 #include "sample/ReferenceLists.h"
 #include "startup/OutputFolders.h"
@@ -50,12 +51,8 @@ bool frmCharacteristicGroup::writeGroupLine(const std::string& folder, const std
             "create the output file first.");
         return false;
     }
-    platform::OutputFile& out = program.platform().file1();
-    program.platform().closeAll();
     try {
-        out.openAppend(path);
-        out.writeLine("Char Group ID," + groupId + ",");
-        out.close();
+        records::appendLinesTo(program, path, {"Char Group ID," + groupId + ","});
     } catch (const platform::FileError& e) {
         program.platform().closeAll();
         showMessage(fileMessage(e));

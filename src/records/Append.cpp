@@ -13,6 +13,11 @@ void appendLines(Program& program, const std::vector<std::string>& lines)
     if (path.empty())
         throw platform::FileError(
             "No output file is chosen: start a new file or pick one from the list of files.");
+    appendLinesTo(program, path, lines);
+}
+
+void appendLinesTo(Program& program, const std::string& path, const std::vector<std::string>& lines)
+{
     platform::Platform& p = program.platform();
     p.closeAll();
     platform::OutputFile& file = p.file1();

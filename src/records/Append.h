@@ -14,6 +14,9 @@ namespace records {
 // output file is closed at the end. Throws platform::FileError when no file is chosen or the
 // file cannot be written.
 void appendLines(Program& program, const std::vector<std::string>& lines);
+// The same for a file of the program's own naming (the logger file).
+void appendLinesTo(Program& program, const std::string& path,
+                   const std::vector<std::string>& lines);
 
 }  // namespace records
 }  // namespace rl

@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
+#include "records/Append.h"
 #include "records/OutputFile.h"
 #include "records/ResultWriter.h"
 #include "reset/ResetAllScreens.h"
@@ -90,12 +91,8 @@ void frmDataEntry::cmdSureYes_Click()
             showMessage(kNoOutputFile);
             return;
         }
-        platform::OutputFile& out = program.platform().file1();
-        program.platform().closeAll();
         try {
-            out.openAppend(file);
-            out.writeLine("END");
-            out.close();
+            records::appendLinesTo(program, file, {"END"});
         } catch (const platform::FileError& e) {
             program.platform().closeAll();
             showMessage(fileMessage(e));
