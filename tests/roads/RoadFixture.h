@@ -119,6 +119,29 @@ protected:
         user().click(prj.cmdNext);
     }
 
+    // The sample's actual depth of half a metre at the surface, as the depth page takes it.
+    void surfaceDepth()
+    {
+        auto& s = program().frmSample();
+        user().openMenu(s.mnuEnterDepth);
+        user().click(s.cmdActual);
+        user().type(s.txtDepth, "0.5");
+        user().click(s.optMeters);
+        user().click(s.cmdDepthSave);
+        user().pick(s.lstRelativeDepth, "Surface");
+        user().click(s.cmdDepthOptionSave);
+    }
+
+    // A grab with the two-litre Van Dorn bottle at the surface.
+    void vanDornGrab()
+    {
+        auto& s = program().frmSample();
+        user().openMenu(s.mnuSampleSpecifications);
+        pick(s.MSHFlexSampleCollection, "GRAB-01");
+        pick(s.MSHFlexGear, "VANDORN-2L");
+        pick(s.MSHFlexGearConfiguration, "VD-SURF");
+    }
+
     // The row whose first column, trimmed, is `id`, picked as a person clicks it.
     void pick(ui::FlexGrid& grid, const std::string& id)
     {

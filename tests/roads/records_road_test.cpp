@@ -60,17 +60,8 @@ TEST_P(RecordsRoad, AWaterSampleIsWrittenWithItsDepthGearTransportAndCollector)
     activity("RIV2-S1", true, "Routine Sample");
 
     auto& s = program().frmSample();
-    user().openMenu(s.mnuEnterDepth);
-    user().click(s.cmdActual);
-    user().type(s.txtDepth, "0.5");
-    user().click(s.optMeters);
-    user().click(s.cmdDepthSave);
-    user().pick(s.lstRelativeDepth, "Surface");
-    user().click(s.cmdDepthOptionSave);
-    user().openMenu(s.mnuSampleSpecifications);
-    pick(s.MSHFlexSampleCollection, "GRAB-01");
-    pick(s.MSHFlexGear, "VANDORN-2L");
-    pick(s.MSHFlexGearConfiguration, "VD-SURF");
+    surfaceDepth();
+    vanDornGrab();
     user().click(s.cmdContinue);
     auto& o = program().frmSampleOptions();
     user().click(o.chkSampleTransportHALVEN);

@@ -44,19 +44,10 @@ TEST_P(SampleRoad, AWaterSampleGetsItsDepthGearTransportAmountsAndCollector)
 {
     activity("RIV2-S1", true, "Routine Sample");
     auto& s = sample();
-    user().openMenu(s.mnuEnterDepth);
-    user().click(s.cmdActual);
-    user().type(s.txtDepth, "0.5");
-    user().click(s.optMeters);
-    user().click(s.cmdDepthSave);
-    user().pick(s.lstRelativeDepth, "Surface");
-    user().click(s.cmdDepthOptionSave);
+    surfaceDepth();
     ASSERT_TRUE(s.visible()) << "a sample goes on through its description";
 
-    user().openMenu(s.mnuSampleSpecifications);
-    pick(s.MSHFlexSampleCollection, "GRAB-01");
-    pick(s.MSHFlexGear, "VANDORN-2L");
-    pick(s.MSHFlexGearConfiguration, "VD-SURF");
+    vanDornGrab();
     user().click(s.cmdContinue);
 
     auto& o = options();
