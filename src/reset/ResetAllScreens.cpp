@@ -76,7 +76,7 @@ void resetProject(frmProject& proj)
 
 }  // namespace
 
-void ResetAllScreens(Program& program)
+void ResetAllScreens(Program& program, ResetVariant /*variant*/)
 {
     resetLogon(program.frmLogon());
     resetStart(program.frmStart());

@@ -99,7 +99,7 @@ void frmDataEntry::cmdSureYes_Click()
             return;
         }
     }
-    ResetAllScreens(program);
+    ResetAllScreens(program, ResetVariant::QR);
 }
 
 void frmDataEntry::cmdQuitYes_Click()

@@ -27,7 +27,7 @@ bool listed(const ui::FileList& list, const std::string& name)
 
 void frmLogon::mnuNewBatch_Click()
 {
-    ResetAllScreens(program);
+    ResetAllScreens(program, ResetVariant::NB);
     openNewFilePage();
     fileListExisting.setPath("c:\\reedlark\\batchfile");
     // The folder may have changed since it was last read.
@@ -47,7 +47,7 @@ void frmLogon::mnuNewBatch_Click()
 
 void frmLogon::mnuNewKAV_Click()
 {
-    ResetAllScreens(program);
+    ResetAllScreens(program, ResetVariant::NK);
     openNewFilePage();
     fileListExisting.setPath("c:\\reedlark\\kav");
     // The folder may have changed since it was last read.

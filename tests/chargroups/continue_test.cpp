@@ -115,7 +115,7 @@ TEST_F(GroupTest, ANewFileStartsWithoutTheLastFilesGroup)
     user().click(result().cmdSureYes);
     toGroups();
     pick("FIELDWAT");
-    rl::ResetAllScreens(program());
+    rl::ResetAllScreens(program(), rl::ResetVariant::NB);
     EXPECT_EQ(result().chkSaved.value(), 0);
     EXPECT_EQ(groups().lblCharacteristicGroup.caption(), "");
     EXPECT_FALSE(groups().cmdNext.visible());

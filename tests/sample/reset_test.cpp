@@ -27,7 +27,7 @@ TEST_F(Reset, ANewFileStartsWithoutTheLastFilesSampleDetails)
     b.optFishedDistanceMeters.setValue(true);
     b.chkDownCurrent.setValue(1);
 
-    rl::ResetAllScreens(program());
+    rl::ResetAllScreens(program(), rl::ResetVariant::NB);
 
     const Items emptied = {s.txtDepth.text(),
                            s.lblDepthUnit.caption(),

@@ -187,7 +187,7 @@ TEST_F(NewTripDates, TheResetBetweenFilesLeavesNoStartZoneChosen)
     tp.user.pick(trip.lstTimeZone, "EST Eastern Standard Time");
     ASSERT_TRUE(trip.startZoneChosen());
 
-    rl::ResetAllScreens(tp.program);
+    rl::ResetAllScreens(tp.program, rl::ResetVariant::NB);
     EXPECT_FALSE(trip.startZoneChosen());
     EXPECT_EQ(trip.lblSelectedTimeZone.caption(), "");
     // The next trip's time needs its own zone before it can be accepted.
