@@ -73,15 +73,6 @@ void frmResult::showMessage(const std::string& text)
     frameMessage.setVisible(true);
 }
 
-void frmResult::resetForNewFile()
-{
-    chkSaved.setValue(0);
-    for (ui::CheckBox* box : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
-        box->setValue(0);
-    for (ui::Label* l : {&lblActivityID, &lblTrip, &lblStation, &lblVisit, &lblDate})
-        l->setCaption("");
-}
-
 void frmResult::cmdActivityDetailsSave_Click()
 {
     frameAreYouSure.setVisible(true);

@@ -115,8 +115,6 @@ public:
     ui::Label lblMessage{*this, "lblMessage", &frameMessage};
     ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
 
-    // The reset before a new file: no details saved, no group type, no activity shown.
-    void resetForNewFile();
     // Fills the subject-taxon list again from the subject-taxon list file; runs no handler.
     void reloadSubjectTaxa();
 

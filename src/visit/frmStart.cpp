@@ -55,7 +55,8 @@ frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Sta
               &frameDataLogger,
               &lstAdlIsNumber,
               &lstOpprdIsNumber,
-              &lblAdlIsNumber},
+              &lblAdlIsNumber,
+              &FramOrgDisplay},
              false);
     cmdVisitCheck.setEnabled(false);
     cmdAlpNext.setEnabled(false);
