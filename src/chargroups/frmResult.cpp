@@ -64,6 +64,9 @@ frmResult::frmResult(Program& program)
     cmdSureNo.Click = [this] { cmdSureNo_Click(); };
     cmdReturn.Click = [this] { cmdReturn_Click(); };
     cmdContinue.Click = [this] { cmdContinue_Click(); };
+    setShown({&frameMore, &frameMoreNonTaxonData, &chkOtherData}, false);
+    cmdOtherData.setEnabled(false);
+    cmdOtherData.Click = [this] { cmdOtherData_Click(); };
 }
 
 void frmResult::showMessage(const std::string& text)

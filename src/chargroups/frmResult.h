@@ -9,7 +9,8 @@ namespace rl {
 
 // "Results": the result-type page and the biological result pages.
 // Handlers: the result type, the save and "<= Go Back" in frmResult.cpp; "Continue =>" to the
-// group screen in frmResult_groups.cpp.
+// group screen in frmResult_groups.cpp; "Continue =>" after "Enter Other Types Of Data?" in
+// reset/frmResult_otherdata.cpp.
 class frmResult : public Screen, public ActivityDetails {
 public:
     explicit frmResult(Program& program);
@@ -110,6 +111,13 @@ public:
     ui::ComboBox cmbCommonClass{*this, "cmbCommonClass"};
     ui::ListBox lstPcount{*this, "lstPcount"};
 
+    // "Add another Pcount?" and "Enter Other Types Of Data?" with its answer (1 yes, 0 no)
+    ui::Frame frameMore{*this, "frameMore", nullptr, "Add another Pcount?"};
+    ui::Frame frameMoreNonTaxonData{*this, "frameMoreNonTaxonData", nullptr,
+                                    "Enter Other Types Of Data?"};
+    ui::CommandButton cmdOtherData{*this, "cmdOtherData", &frameMoreNonTaxonData, "Continue =>"};
+    ui::CheckBox chkOtherData{*this, "chkOtherData"};
+
     // A step that could not be done
     ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
     ui::Label lblMessage{*this, "lblMessage", &frameMessage};
@@ -147,6 +155,9 @@ private:
     void continueStandAlone();
     void takeOnlyGroupFile(const std::string& folder, const std::string& name);
     void showMessage(const std::string& text);
+    // reset/frmResult_otherdata.cpp
+    void cmdOtherData_Click();
+    void backToResultEntry();
 };
 
 }  // namespace rl

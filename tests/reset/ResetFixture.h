@@ -11,6 +11,7 @@
 #include "reset/ResetAllScreens.h"
 #include "support/Database.h"
 #include "support/TestProgram.h"
+#include "ui/FileLists.h"
 
 namespace test {
 
@@ -48,6 +49,50 @@ inline void forEachHandler(rl::Program& program,
             }
         }
 }
+
+// What a field shows: "frmX.field" its caption, text or value; "frmX.field.visible",
+// ".enabled", ".count" (items), ".left", ".top", ".default", ".path".
+inline std::string probe(rl::Program& p, const std::string& path)
+{
+    const auto dot = path.find('.');
+    const std::string screen = path.substr(0, dot);
+    std::string field = path.substr(dot + 1), part;
+    if (const auto d = field.find('.'); d != std::string::npos) {
+        part = field.substr(d + 1);
+        field = field.substr(0, d);
+    }
+    ui::Control* c = p.find(screen, field);
+    if (!c)
+        return "<no such field>";
+    if (part == "visible")
+        return c->visible() ? "shown" : "hidden";
+    if (part == "enabled")
+        return c->enabled() ? "enabled" : "disabled";
+    if (part == "left")
+        return std::to_string(c->left());
+    if (part == "top")
+        return std::to_string(c->top());
+    if (part == "default")
+        return dynamic_cast<ui::CommandButton&>(*c).isDefault() ? "default" : "not default";
+    if (part == "path")
+        return dynamic_cast<ui::FileList&>(*c).path();
+    if (part == "count") {
+        if (auto* l = dynamic_cast<ui::ListBox*>(c))
+            return std::to_string(l->listCount());
+        return std::to_string(dynamic_cast<ui::ComboBox&>(*c).listCount());
+    }
+    if (auto* t = dynamic_cast<ui::TextBox*>(c))
+        return t->text();
+    if (auto* cb = dynamic_cast<ui::ComboBox*>(c))
+        return cb->text();
+    if (auto* b = dynamic_cast<ui::CheckBox*>(c))
+        return std::to_string(b->value());
+    if (auto* o = dynamic_cast<ui::OptionButton*>(c))
+        return o->value() ? "on" : "off";
+    return c->caption();
+}
+
+using Values = std::vector<std::pair<std::string, std::string>>;
 
 // A program with every screen made, on the demo database.
 class ResetTest : public ::testing::Test {
