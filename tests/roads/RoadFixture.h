@@ -142,6 +142,45 @@ protected:
         pick(s.MSHFlexGearConfiguration, "VD-SURF");
     }
 
+    // The visit screen of the spring trip, reached either through a new file or "Add To File".
+    void riverVisit(const std::string& station, const std::string& number)
+    {
+        auto& s = start();
+        user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
+        user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, station));
+        user().type(s.txtVisitNumber, number);
+        user().click(s.cmdVisitCheck);
+        user().click(s.optChangeDateNo);
+        user().click(s.cmdSave);
+    }
+    void saveDetails()
+    {
+        rl::frmResult& r = program().frmResult();
+        ASSERT_TRUE(r.visible());
+        user().click(r.cmdActivityDetailsSave);
+        user().click(r.cmdSureYes);
+        ASSERT_EQ(r.chkSaved.value(), 1);
+    }
+    // "Continue =>" to the field water group, its first results typed row by row and saved.
+    void results(const std::vector<std::string>& values)
+    {
+        user().click(program().frmResult().cmdContinue);
+        rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
+        for (int i = 0; i < groups.lstGroups.listCount(); ++i)
+            if (groups.lstGroups.list(i).rfind("FIELDWAT\t", 0) == 0)
+                user().pick(groups.lstGroups, i);
+        user().click(groups.cmdNext);
+        rl::frmDataEntry& entry = program().frmDataEntry();
+        ASSERT_TRUE(entry.visible());
+        for (const std::string& v : values) {
+            user().typeInto(entry.MSFlexresult, v);
+            user().key(entry.MSFlexresult, ui::keys::Return, '\r');
+        }
+        user().click(entry.cmdSave);
+        user().click(entry.cmdTempSave);
+        ASSERT_TRUE(entry.frameEnterMoreData.seen());
+    }
+
     // The row whose first column, trimmed, is `id`, picked as a person clicks it.
     void pick(ui::FlexGrid& grid, const std::string& id)
     {
