@@ -14,6 +14,24 @@ struct Case {
     Values after;
 };
 
+// Gear details in units other than the defaults, with an orientation to the current.
+void otherUnitsAndAnOrientation(rl::Program& p)
+{
+    auto& b = p.frmBiological();
+    b.optFishedDistanceMeters.setValue(true);
+    b.lblFishedDistanceUnits.setCaption("m");
+    b.optFishedDurationHours.setValue(true);
+    b.lblFishedDurationUnits.setCaption("hours");
+    b.optSamplingDurationDays.setValue(true);
+    b.lblSamplingDurationUnits.setCaption("days");
+    b.chkDownCurrent.setValue(1);
+    b.lblCurrentOrientation.setCaption("Down Current");
+}
+
+const Items kDefaultUnitClicks = {
+    "frmBiological.chkDownCurrent_Click", "frmBiological.optSamplingDurationMinutes_Click",
+    "frmBiological.optFishedDistanceFeet_Click", "frmBiological.optFishedDurationMinutes_Click"};
+
 const std::vector<Case>& cases()
 {
     using V = ResetVariant;
@@ -202,20 +220,8 @@ const std::vector<Case>& cases()
         {"other units of the gear details go back to the defaults, their words emptied",
          false,
          {V::NB, V::PD},
-         [](rl::Program& p) {
-             auto& b = p.frmBiological();
-             b.optFishedDistanceMeters.setValue(true);
-             b.lblFishedDistanceUnits.setCaption("m");
-             b.optFishedDurationHours.setValue(true);
-             b.lblFishedDurationUnits.setCaption("hours");
-             b.optSamplingDurationDays.setValue(true);
-             b.lblSamplingDurationUnits.setCaption("days");
-             b.chkDownCurrent.setValue(1);
-             b.lblCurrentOrientation.setCaption("Down Current");
-         },
-         {"frmBiological.chkDownCurrent_Click", "frmBiological.optSamplingDurationMinutes_Click",
-          "frmBiological.optFishedDistanceFeet_Click",
-          "frmBiological.optFishedDurationMinutes_Click"},
+         otherUnitsAndAnOrientation,
+         kDefaultUnitClicks,
          {{"frmBiological.optFishedDistanceFeet", "on"},
           {"frmBiological.lblFishedDistanceUnits", ""},
           {"frmBiological.lblFishedDurationUnits", ""},
@@ -225,20 +231,8 @@ const std::vector<Case>& cases()
         {"the data-logger question keeps the words of the default units",
          true,
          {V::LY, V::LN},
-         [](rl::Program& p) {
-             auto& b = p.frmBiological();
-             b.optFishedDistanceMeters.setValue(true);
-             b.lblFishedDistanceUnits.setCaption("m");
-             b.optFishedDurationHours.setValue(true);
-             b.lblFishedDurationUnits.setCaption("hours");
-             b.optSamplingDurationDays.setValue(true);
-             b.lblSamplingDurationUnits.setCaption("days");
-             b.chkDownCurrent.setValue(1);
-             b.lblCurrentOrientation.setCaption("Down Current");
-         },
-         {"frmBiological.chkDownCurrent_Click", "frmBiological.optSamplingDurationMinutes_Click",
-          "frmBiological.optFishedDistanceFeet_Click",
-          "frmBiological.optFishedDurationMinutes_Click"},
+         otherUnitsAndAnOrientation,
+         kDefaultUnitClicks,
          {{"frmBiological.lblFishedDistanceUnits", "ft"},
           {"frmBiological.lblFishedDurationUnits", "minutes"},
           {"frmBiological.lblSamplingDurationUnits", "minutes"},

@@ -181,6 +181,45 @@ protected:
         ASSERT_TRUE(entry.frameEnterMoreData.seen());
     }
 
+    // A batch file of two field measurements at one visit of the spring trip, from Files > New to
+    // the quit's Yes.
+    void springMeasurements(const std::string& name)
+    {
+        newFile(logon().mnuNewBatch, name);
+        pickOrganization();
+        existingTrip("RB-2024-SPRING");
+        riverVisit("RB-RIV-002", "2");
+        activity("RIV2-F1", false, "Routine Msr/Obs");
+        user().openMenu(program().frmSample().mnuExit);
+        saveDetails();
+        results({"14.5", "9.8"});
+
+        rl::frmDataEntry& entry = program().frmDataEntry();
+        user().click(entry.cmdEnterMoreDataYes);
+        user().click(entry.chkSameStationYes);
+        user().click(entry.chkSameVisitYes);
+        user().click(entry.chkSameActivityNo);
+        user().click(entry.cmdNext);
+        rl::frmActivity& act = program().frmActivity();
+        ASSERT_TRUE(act.visible());
+        user().type(act.txtNewActivity, "RIV2-F2");
+        user().pick(act.lstActivityCategory, "Routine Msr/Obs");
+        user().pick(act.lstMedium, "Water");
+        user().click(act.cmdOK);
+        user().pickDate(act.calActivity, base::Date{2024, 4, 16});
+        user().click(act.cmdActDateTimeNext);
+        rl::frmProject& prj = program().frmProject();
+        user().pick(prj.lstProjects, 0);
+        user().click(prj.optNo);
+        user().click(prj.cmdNext);
+        user().openMenu(program().frmSample().mnuExit);
+        saveDetails();
+        results({"15.0"});
+
+        user().click(entry.cmdEnterMoreDataNo);
+        user().click(entry.cmdSureYes);
+    }
+
     // The row whose first column, trimmed, is `id`, picked as a person clicks it.
     void pick(ui::FlexGrid& grid, const std::string& id)
     {

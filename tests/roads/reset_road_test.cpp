@@ -6,44 +6,6 @@ namespace {
 // Files ended each way a person ends them, and the next file begun in the same run.
 class ResetRoad : public ConnectedRoad {
 protected:
-    // Two field measurements at one visit of the spring trip, ended with the quit's Yes.
-    void springFile(const std::string& name)
-    {
-        newFile(logon().mnuNewBatch, name);
-        pickOrganization();
-        existingTrip("RB-2024-SPRING");
-        riverVisit("RB-RIV-002", "2");
-        activity("RIV2-F1", false, "Routine Msr/Obs");
-        user().openMenu(program().frmSample().mnuExit);
-        saveDetails();
-        results({"14.5", "9.8"});
-
-        rl::frmDataEntry& entry = program().frmDataEntry();
-        user().click(entry.cmdEnterMoreDataYes);
-        user().click(entry.chkSameStationYes);
-        user().click(entry.chkSameVisitYes);
-        user().click(entry.chkSameActivityNo);
-        user().click(entry.cmdNext);
-        rl::frmActivity& act = program().frmActivity();
-        ASSERT_TRUE(act.visible());
-        user().type(act.txtNewActivity, "RIV2-F2");
-        user().pick(act.lstActivityCategory, "Routine Msr/Obs");
-        user().pick(act.lstMedium, "Water");
-        user().click(act.cmdOK);
-        user().pickDate(act.calActivity, base::Date{2024, 4, 16});
-        user().click(act.cmdActDateTimeNext);
-        rl::frmProject& prj = program().frmProject();
-        user().pick(prj.lstProjects, 0);
-        user().click(prj.optNo);
-        user().click(prj.cmdNext);
-        user().openMenu(program().frmSample().mnuExit);
-        saveDetails();
-        results({"15.0"});
-
-        user().click(entry.cmdEnterMoreDataNo);
-        user().click(entry.cmdSureYes);
-    }
-
     std::string batch(const std::string& name)
     {
         return tp->file("c:\\reedlark\\batchfile\\" + name + ".txt");
@@ -54,7 +16,7 @@ protected:
 // lines again, has its station and visit lines again, and holds nothing else of the first.
 TEST_P(ResetRoad, TwoBatchFilesInOneRunAreEachWhole)
 {
-    springFile("first");
+    springMeasurements("first");
     EXPECT_TRUE(logon().visible());
     for (auto [screen, field] : {std::pair{"frmStart", "lblTripSelect"},
                                  {"frmActivity", "lblNewActivity"},
@@ -64,7 +26,7 @@ TEST_P(ResetRoad, TwoBatchFilesInOneRunAreEachWhole)
                                  {"frmLogon", "lblOrganizationSelect"}})
         EXPECT_EQ(program().find(screen, field)->caption(), "") << screen << "." << field;
 
-    springFile("second");
+    springMeasurements("second");
     EXPECT_EQ(batch("first"), golden("records/road-spring.txt"));
     EXPECT_EQ(batch("second"), golden("records/road-spring.txt"));
     EXPECT_EQ(batch("second").rfind("Organization ID,", 0), 0u);
