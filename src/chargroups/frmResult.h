@@ -273,6 +273,7 @@ private:
     void txtBioResultGroup_Change();
     void txtCount_Change();
     void txtSpeciesNumber_Change();
+    bool subjectTaxonChanged();
     void cmbSubjectTaxon_Change();
     void cmbSubjectTaxon_Click();
     void cmdBioTaxonContinue_Click();

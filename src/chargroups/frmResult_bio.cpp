@@ -244,17 +244,24 @@ void frmResult::txtSpeciesNumber_Change()
     entry.lblKavSpeciesNumber.setCaption("");
 }
 
-void frmResult::cmbSubjectTaxon_Change()
+// The taxon's part of the "Continue =>" rule; true when the taxon goes on to result entry
+// (an individuals or multi-taxon group, or no type yet).
+bool frmResult::subjectTaxonChanged()
 {
-    const std::string& taxon = cmbSubjectTaxon.text();
-    if (taxon.empty())
+    if (cmbSubjectTaxon.text().empty())
         cmdBioContinue.setEnabled(false);
     else if (!txtBioResultGroup.text().empty()) {
         if (chkSTFCB.value() == 1 || chkSTFCP.value() == 1 || !txtCount.text().empty())
             cmdBioContinue.setEnabled(true);
     }
-    if (chkSTGS.value() == 1 || chkSTFCB.value() == 1 || chkSTFCP.value() == 1)
+    return chkSTGS.value() == 0 && chkSTFCB.value() == 0 && chkSTFCP.value() == 0;
+}
+
+void frmResult::cmbSubjectTaxon_Change()
+{
+    if (!subjectTaxonChanged())
         return;
+    const std::string& taxon = cmbSubjectTaxon.text();
     frmDataEntry& entry = program.frmDataEntry();
     if (taxon.empty()) {
         entry.lblSubjectTaxon.setCaption("");
@@ -268,18 +275,11 @@ void frmResult::cmbSubjectTaxon_Change()
 // A picked row goes on as it stands in the list.
 void frmResult::cmbSubjectTaxon_Click()
 {
-    const std::string& taxon = cmbSubjectTaxon.text();
-    if (taxon.empty())
-        cmdBioContinue.setEnabled(false);
-    else if (!txtBioResultGroup.text().empty()) {
-        if (chkSTFCB.value() == 1 || chkSTFCP.value() == 1 || !txtCount.text().empty())
-            cmdBioContinue.setEnabled(true);
-    }
-    if (chkSTGS.value() == 1 || chkSTFCB.value() == 1 || chkSTFCP.value() == 1)
+    if (!subjectTaxonChanged())
         return;
     frmDataEntry& entry = program.frmDataEntry();
-    entry.lblSubjectTaxon.setCaption(taxon);
-    entry.lblKavSubjectTaxon.setCaption(taxon);
+    entry.lblSubjectTaxon.setCaption(cmbSubjectTaxon.text());
+    entry.lblKavSubjectTaxon.setCaption(cmbSubjectTaxon.text());
 }
 
 // ---- opening the page, routing, the taxon editor
