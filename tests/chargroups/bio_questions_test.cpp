@@ -1,4 +1,5 @@
 #include "BioFixture.h"
+#include "support/FaultyDevice.h"
 
 namespace test {
 namespace {
@@ -54,6 +55,48 @@ TEST_F(BioTest, NoLeadsToTheSecondQuestionUnanswered)
     EXPECT_TRUE(r.cmdOtherData.enabled());
     user().click(r.cmdNoMoreOtherData);
     EXPECT_EQ(r.chkOtherData.value(), 0);
+}
+
+// A group that could not be written stays on its page to be written again; nothing moves on.
+TEST_F(BioTest, AGroupThatCouldNotBeWrittenStaysOnItsPage)
+{
+    FaultyDevice disk;
+    disk.failing = FaultyDevice::Step::Write;
+    disk.error = ENOSPC;
+    for (const char* type : {"STFC/P", "STFC/B", "STGS"}) {
+        SCOPED_TRACE(type);
+        toBioPage();
+        rl::frmResult& r = result();
+        ui::CommandButton* writer = &r.cmdPcountNo;
+        if (std::string(type) == "STFC/P") {
+            toCounts();
+            pcount("1", "2", "3");
+        } else if (std::string(type) == "STFC/B") {
+            toConditions({&r.chkFirstPrimary});
+            user().click(r.optMale);
+            user().type(r.txtBCount, "6");
+            user().click(r.cmdBcountNext);
+            writer = &r.cmdBcountContinue;
+        } else {
+            describe(r.chkSTGS, "G1", ">Baetis", "4");
+            user().click(r.cmdBioContinue);
+            writer = &r.cmdSave;
+        }
+        tp->platform.setDevice(disk);
+        user().click(*writer);
+        EXPECT_TRUE(r.frameMessage.seen());
+        EXPECT_NE(r.lblMessage.caption().find("No space"), std::string::npos);
+        EXPECT_FALSE(r.frameMoreData.visible());
+        EXPECT_TRUE(r.visible());
+        EXPECT_TRUE(writer->seen());
+        EXPECT_EQ(r.lblBioResultGroupType.caption(), std::string(type).substr(0, 4));
+        EXPECT_EQ(r.lstPcount.listCount() + r.lstResults.listCount(),
+                  std::string(type) == "STGS" ? 0 : 1);
+        tp->platform.setDevice(platform::Device::system());
+        user().click(r.cmdMessageOK);
+        user().click(*writer);
+        EXPECT_NE(tp->file(output()), "");
+    }
 }
 
 }  // namespace
