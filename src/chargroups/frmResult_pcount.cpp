@@ -159,8 +159,8 @@ void frmResult::loadUnits()
         return;
     // The same order on every engine: the units as HALVEN numbers them.
     if (const auto error = runQuery(program, AdodcUOM,
-                                    "Select uom_type, short_form_name From tsruom Where "
-                                    "uom_type = ? Order By tsruom_is_number",
+                                    "SELECT uom_type, short_form_name FROM tsruom WHERE "
+                                    "uom_type = ? ORDER BY tsruom_is_number",
                                     {type}))
         showMessage(*error);
 }

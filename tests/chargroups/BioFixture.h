@@ -8,9 +8,9 @@ namespace test {
 // common class list the screen reads.
 class BioTest : public GroupTest {
 protected:
-    void toBioPage(bool standAlone = false)
+    void toBioPage(bool standAlone = false, base::QueryRunner* db = nullptr)
     {
-        open(standAlone);
+        open(standAlone, "REEDBAY", false, db);
         writeRootFile("c:\\reedlark\\species.txt", "Salmo trutta\r\nBaetis, Caenis\r\n");
         writeRootFile("c:\\reedlark\\physical.txt",
                       "Fish Fork Length\r\nAge\r\nWeight\r\nGonad ripeness, visual scale of 5\r\n");
@@ -51,7 +51,8 @@ protected:
         user().click(r.cmdBioContinue);
         user().click(r.cmdPhysicalConditionContinue);
         user().pick(r.cmbCommonClass, commonClass);
-        user().pick(r.cmdUOM.visible() ? r.cmdUOM : r.cmbUOM, unit);
+        if (!unit.empty())
+            user().pick(r.cmdUOM.visible() ? r.cmdUOM : r.cmbUOM, unit);
     }
 
     void pcount(const std::string& lower, const std::string& upper, const std::string& count)

@@ -1,4 +1,5 @@
 #include "BioFixture.h"
+#include "support/FakeDatabase.h"
 
 namespace test {
 namespace {
@@ -60,6 +61,21 @@ TEST_F(BioTest, AUnitWithoutAClassOpensNoCounts)
     EXPECT_FALSE(r.frameMessage.visible());
 }
 
+TEST_F(BioTest, TheUnitQueryBindsTheTypeAndAFailureKeepsThePage)
+{
+    FakeDatabase db;
+    db.failOn = "tsruom";
+    toBioPage(false, &db);
+    toCounts("Age", "");
+    rl::frmResult& r = result();
+    const FakeDatabase::Call* query = db.last("tsruom");
+    ASSERT_NE(query, nullptr);
+    EXPECT_EQ(query->params, FakeDatabase::Params{"TIME"});
+    EXPECT_TRUE(r.frameMessage.seen());
+    EXPECT_TRUE(r.frameCommonClass.seen());
+    EXPECT_EQ(r.txtCommonClass.text(), "Age");
+}
+
 TEST_F(BioTest, StandAloneOffersEveryUnitOfTheUnitList)
 {
     toBioPage(true);
@@ -72,7 +88,7 @@ TEST_F(BioTest, StandAloneOffersEveryUnitOfTheUnitList)
     EXPECT_TRUE(r.framePcount.seen());
 }
 
-TEST_F(BioTest, AMissingListIsNamedAndTheOutputFileStaysOpen)
+TEST_F(BioTest, AMissingListIsNamedAndItsListStaysEmpty)
 {
     toBioPage(true);
     std::filesystem::remove(tp->path("c:\\reedlark\\physical.txt"));
