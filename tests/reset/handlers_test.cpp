@@ -238,6 +238,38 @@ const std::vector<Case>& cases()
           {"frmBiological.lblSamplingDurationUnits", "minutes"},
           {"frmBiological.lblCurrentOrientation", "Down Current"}}},
 
+        {"a group summary in stand-alone work leaves the results' taxon frame shown",
+         true,
+         {V::QR, V::LY, V::OD},
+         [](rl::Program& p) {
+             p.frmResult().chkSTGS.setValue(1);
+             p.frmResult().frameSubjectTaxon.setVisible(false);
+         },
+         {"frmResult.chkSTGS_Click"},
+         {{"frmResult.frameSubjectTaxon.visible", "shown"}, {"frmResult.chkSTGS", "0"}}},
+
+        {"single-taxon individuals in connected work hide the group's Save",
+         false,
+         {V::NB, V::PD},
+         [](rl::Program& p) {
+             p.frmResult().chkSTI.setValue(1);
+             p.frmResult().cmdSave.setVisible(true);
+             p.frmResult().frameSubjectTaxon.setVisible(false);
+         },
+         {"frmResult.chkSTI_Click"},
+         {{"frmResult.cmdSave.visible", "hidden"},
+          {"frmResult.frameSubjectTaxon.visible", "hidden"}}},
+
+        {"a population census is unchecked and changes nothing more",
+         true,
+         {V::SR},
+         [](rl::Program& p) {
+             p.frmResult().chkMTPC.setValue(1);
+             p.frmResult().frameSubjectTaxon.setVisible(false);
+         },
+         {"frmResult.chkMTPC_Click"},
+         {{"frmResult.frameSubjectTaxon.visible", "hidden"}}},
+
         {"a transport option and a volume are cleared through their own handlers",
          false,
          {V::QR},

@@ -53,6 +53,31 @@ TEST_P(ResetRoad, ANewFileChosenOnTheOrganizationPageLeavesTheFirstAsItIs)
     EXPECT_EQ(tp->file("c:\\reedlark\\kav\\lakes.txt"), "");
 }
 
+// "No" to other types of data ends the fish survey's file with "END", and the next file of the
+// run begins on the start-up screen as the first did.
+TEST_P(ResetRoad, NoOtherDataEndsTheFileAndTheNextBeginsAfresh)
+{
+    fishLists();
+    fishSurvey("fish");
+    troutLengths();
+    rl::frmResult& r = program().frmResult();
+    user().click(r.cmdNoMoreData);
+    user().click(r.cmdMoreTaxonContinue);
+    user().click(r.cmdNoMoreOtherData);
+    const std::string written = batch("fish");
+    user().click(r.cmdOtherData);
+
+    EXPECT_EQ(batch("fish"), written + "END\r\n");
+    EXPECT_FALSE(r.visible());
+    EXPECT_TRUE(logon().visible());
+    EXPECT_FALSE(logon().frameTrip.seen());
+    EXPECT_EQ(program().frmBiological().txtVoltage.text(), "");
+    EXPECT_EQ(program().frmActivity().chkTaxonAbundance.value(), 0);
+
+    springMeasurements("second");
+    EXPECT_EQ(batch("second"), golden("records/road-spring.txt"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ResetRoad, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
 
