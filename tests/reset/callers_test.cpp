@@ -222,19 +222,20 @@ TEST_F(Callers, TheQuitsYesWritesNothingToAKavFile)
 // and no file is made holding only "END" or left with half of it.
 struct Failure {
     const char* name;
+    bool gone;  // the file itself is no longer there
     std::function<void(TestProgram&, FaultyDevice&)> fail;
 };
 
 const std::vector<Failure> kFailures = {
-    {"the file is gone",
+    {"the file is gone", true,
      [](TestProgram& tp, FaultyDevice&) { std::filesystem::remove(tp.path(kBatchFile)); }},
-    {"the disk is full",
+    {"the disk is full", false,
      [](TestProgram& tp, FaultyDevice& disk) {
          disk.failing = FaultyDevice::Step::Write;
          disk.error = ENOSPC;
          tp.platform.setDevice(disk);
      }},
-    {"the disk fails to keep it",
+    {"the disk fails to keep it", false,
      [](TestProgram& tp, FaultyDevice& disk) {
          disk.failing = FaultyDevice::Step::Flush;
          tp.platform.setDevice(disk);
@@ -249,13 +250,12 @@ TEST_F(Callers, AQuitWhoseEndLineFailsKeepsTheQuestionAndTheFile)
         FaultyDevice disk;
         fileInProgress(false, false);
         rl::frmDataEntry& entry = quitQuestion();
-        const bool existed = std::filesystem::exists(tp->path(kBatchFile));
         f.fail(*tp, disk);
         const std::string before = file(kBatchFile);
         user().click(entry.cmdSureYes);
         EXPECT_EQ(file(kBatchFile), before);
-        EXPECT_EQ(std::filesystem::exists(tp->path(kBatchFile)),
-                  existed && std::string(f.name) != "the file is gone");
+        EXPECT_EQ(std::filesystem::exists(tp->path(kBatchFile)), !f.gone)
+            << "no file holding only END";
         EXPECT_TRUE(entry.frameMessage.visible());
         EXPECT_NE(entry.lblMessage.caption().find("spring.txt"), std::string::npos)
             << entry.lblMessage.caption();
