@@ -13,6 +13,8 @@ namespace rl {
 
 namespace reset {
 
+// Inside a step the groups go in the order the step names their screens; "No" to more logger
+// data takes its screen away once the back flags are all cleared.
 const std::vector<StepOrder>& stepOrder()
 {
     const Table* startup = &startupScreens();
