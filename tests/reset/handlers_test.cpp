@@ -120,6 +120,37 @@ const std::vector<Case>& cases()
           {"frmActivity.lblSelectedMedium", ""},
           {"frmActivity.lblActStartDate", ""}}},
 
+        {"an activity's times go through their own Changes before its ID disables the way on",
+         false,
+         {V::NB, V::LY},
+         [](rl::Program& p) {
+             auto& a = p.frmActivity();
+             a.txtActStartHour.setText("9");
+             a.txtActStartMinute.setText("15");
+             a.txtActStopHour.setText("11");
+             a.txtActStopMinute.setText("30");
+             a.lblActStartHour.setCaption("09");
+             a.lblActStartMinute.setCaption("15");
+             a.lblActStopHour.setCaption("11");
+             a.lblActStopMinute.setCaption("30");
+             a.lblActStartTimeZone.setCaption("EST");
+             a.lblActStopTimeZone.setCaption("EST");
+             a.txtNewActivity.setText("FM-01");
+             a.cmdActDateTimeNext.setEnabled(true);
+             a.cmdOK.setEnabled(true);
+         },
+         {"frmActivity.txtActStartHour_Change", "frmActivity.txtActStartMinute_Change",
+          "frmActivity.txtActStopHour_Change", "frmActivity.txtActStopMinute_Change",
+          "frmActivity.txtNewActivity_Change"},
+         {{"frmActivity.lblActStartHour", ""},
+          {"frmActivity.lblActStartMinute", ""},
+          {"frmActivity.lblActStopHour", ""},
+          {"frmActivity.lblActStopMinute", "00"},
+          {"frmActivity.lblActStartTime", ""},
+          {"frmActivity.lblActStopTime", ""},
+          {"frmActivity.cmdActDateTimeNext.enabled", "disabled"},
+          {"frmActivity.cmdOK.enabled", "disabled"}}},
+
         {"an individual's subject taxon in connected work leaves its frame shown and empty",
          false,
          {V::NB, V::SR, V::LY},
