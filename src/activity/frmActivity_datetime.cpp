@@ -96,7 +96,9 @@ void frmActivity::txtActStartHour_Change()
 
 void frmActivity::txtActStartMinute_Change()
 {
-    lblActStartMinute.setCaption(minutePart(txtActStartMinute.text()));
+    // Unlike the stop minute, an emptied start minute is no minute at all.
+    const std::string minute = txtActStartMinute.text();
+    lblActStartMinute.setCaption(minute.empty() ? std::string() : padTimePart(minute));
     lblActStartTime.setCaption(composeTime(txtActStartHour.text(), txtActStartMinute.text()));
 }
 

@@ -134,22 +134,6 @@ int frmCharacteristicGroup::rowCount() const
     return n;
 }
 
-void frmCharacteristicGroup::resetForNewFile()
-{
-    for (ui::Label* l : {&lblCharacteristicGroup, &lblSelected, &lblSelectedActivity, &lblTrip,
-                         &lblStation, &lblVisit, &lblDate})
-        l->setCaption("");
-    cmdNext.setVisible(false);
-    frameCharacteristics.setVisible(false);
-    cmdBioView.setEnabled(true);
-    for (ui::ListBox* l : {&lstHabitat, &lstUsedGroup, &lstUsedHabitat})
-        l->clear();
-    for (ui::FlexGrid* g :
-         {&MSFlexCharacteristics, static_cast<ui::FlexGrid*>(&MSHFlexCharacteristics),
-          static_cast<ui::FlexGrid*>(&MSHFlexHabitatCharacteristics)})
-        g->clear();
-}
-
 void frmCharacteristicGroup::cmdBioView_Click()
 {
     lstGroups.clear();

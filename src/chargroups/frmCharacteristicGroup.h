@@ -197,8 +197,6 @@ public:
                            bool habitat);
     // The group's rows, in step, up to the first empty row ID.
     int rowCount() const;
-    // The reset before a new file; the group lists, the chosen rows and the file flags stay.
-    void resetForNewFile();
     // Shows what went wrong on this screen.
     void showMessage(const std::string& text);
 

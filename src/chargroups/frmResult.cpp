@@ -46,6 +46,7 @@ frmResult::frmResult(Program& program)
     cmdSureNo.Click = [this] { cmdSureNo_Click(); };
     cmdReturn.Click = [this] { cmdReturn_Click(); };
     cmdContinue.Click = [this] { cmdContinue_Click(); };
+    cmdOtherData.Click = [this] { cmdOtherData_Click(); };
 }
 
 void frmResult::showMessage(const std::string& text)
@@ -53,15 +54,6 @@ void frmResult::showMessage(const std::string& text)
     setBusy(false);
     lblMessage.setCaption(text);
     frameMessage.setVisible(true);
-}
-
-void frmResult::resetForNewFile()
-{
-    chkSaved.setValue(0);
-    for (ui::CheckBox* box : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
-        box->setValue(0);
-    for (ui::Label* l : {&lblActivityID, &lblTrip, &lblStation, &lblVisit, &lblDate})
-        l->setCaption("");
 }
 
 void frmResult::cmdActivityDetailsSave_Click()

@@ -10,7 +10,8 @@ namespace rl {
 // "Results": the result-type page and the biological result pages.
 // Handlers: the result type, the save and "<= Go Back" in frmResult.cpp; "Continue =>" to the
 // group screen in frmResult_groups.cpp; the bio result group pages in frmResult_bio.cpp,
-// frmResult_pcount.cpp, frmResult_bcount.cpp and frmResult_questions.cpp.
+// frmResult_pcount.cpp, frmResult_bcount.cpp and frmResult_questions.cpp; "Continue =>" after
+// "Enter Other Types Of Data?" in reset/frmResult_otherdata.cpp.
 class frmResult : public Screen, public ActivityDetails {
 public:
     explicit frmResult(Program& program);
@@ -237,8 +238,6 @@ public:
     ui::Label lblMessage{*this, "lblMessage", &frameMessage};
     ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
 
-    // The reset before a new file: no details saved, no group type, no activity shown.
-    void resetForNewFile();
     // Fills the subject-taxon list again from the subject-taxon list file; runs no handler.
     void reloadSubjectTaxa();
 
@@ -320,6 +319,9 @@ private:
     void cmdMoreTaxonContinue_Click();
     void cmdMoreOtherData_Click();
     void cmdNoMoreOtherData_Click();
+    // reset/frmResult_otherdata.cpp
+    void cmdOtherData_Click();
+    void backToResultEntry();
 
     // "Add =>" takes a new count: set by a row added, cleared by the next change of the count.
     bool m_bcountAdded = false;

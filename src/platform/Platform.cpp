@@ -531,6 +531,38 @@ void OutputFile::openOutput(const std::string& p)
     open(p, O_WRONLY | O_TRUNC);
 }
 
+void OutputFile::openAppendExisting(const std::string& p)
+{
+    close();
+    const int fd = ::open(m_paths.map(p).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT)
+        throw FileError("Cannot open " + p + ": the file is no longer there");
+    if (fd < 0)
+        throw FileError("Cannot open " + p + ": " + errnoText());
+    m_fd = fd;
+    m_path = p;
+}
+
+long long OutputFile::size() const
+{
+    struct stat st {};
+    if (m_fd < 0 || ::fstat(m_fd, &st) != 0)
+        throw FileError("Cannot read the size of " + m_path + ": " + errnoText());
+    return static_cast<long long>(st.st_size);
+}
+
+void OutputFile::truncate(long long bytes)
+{
+    if (m_fd < 0 || ::ftruncate(m_fd, static_cast<off_t>(bytes)) != 0)
+        throw FileError("Cannot cut " + m_path + " back: " + errnoText());
+}
+
+void OutputFile::flush()
+{
+    if (m_fd < 0 || m_device->flush(m_fd) != 0)
+        throw FileError("Cannot write " + m_path + ": " + errnoText());
+}
+
 void OutputFile::put(const std::string& bytes)
 {
     if (m_fd < 0)

@@ -146,6 +146,16 @@ public:
     void openAppend(const std::string& p);
     // Opens emptied; a missing file is made as createEmpty makes it. Throws FileError.
     void openOutput(const std::string& p);
+    // Opens a file that must already be there for appending; a missing file is never made.
+    // Throws FileError.
+    void openAppendExisting(const std::string& p);
+    // The open file's size in bytes. Throws FileError.
+    long long size() const;
+    // Cuts the open file back to `bytes` (what a failed append left is taken away again).
+    // Throws FileError.
+    void truncate(long long bytes);
+    // Makes what was written durable. Throws FileError.
+    void flush();
     // Part of a line (no line end).
     void write(const std::string& text);
     void writeLine(const std::string& text);

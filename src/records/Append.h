@@ -14,6 +14,10 @@ namespace records {
 // output file is closed at the end. Throws platform::FileError when no file is chosen or the
 // file cannot be written.
 void appendLines(Program& program, const std::vector<std::string>& lines);
+// Appends the end line "END" to the current output file, made durable before the file is
+// closed. The file must still be there: a missing one is never made anew holding only "END".
+// Throws platform::FileError, leaving the file as it was.
+void appendEndLine(Program& program);
 // The same for a file of the program's own naming (the logger file).
 void appendLinesTo(Program& program, const std::string& path,
                    const std::vector<std::string>& lines);

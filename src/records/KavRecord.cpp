@@ -128,11 +128,11 @@ void addBiologicalBlock(Program& program, KavSource source, std::vector<std::str
         program.frmDataEntry().lblBioPart.caption(),                           // 52
         program.frmActivity().txtParentID.text(),                              // 53
         b.txtFishedDistance.text(),                                            // 54
-        b.lblFishedDistanceUnits.caption(),                                    // 55
+        b.fishedDistanceUnits(),                                               // 55
         b.txtFishedDuration.text(),                                            // 56
-        b.lblFishedDurationUnits.caption(),                                    // 57
+        b.fishedDurationUnits(),                                               // 57
         b.txtSamplingDuration.text(),                                          // 58
-        b.lblSamplingDurationUnits.caption(),                                  // 59
+        b.samplingDurationUnits(),                                             // 59
         b.txtTrawlRelativeCurrentDirection.text(),                             // 60
         b.txtTrawlRelativeWindDirection.text(),                                // 61
         b.lblCurrentOrientation.caption(),                                     // 62

@@ -1,103 +1,149 @@
 #include "reset/ResetAllScreens.h"
 
-#include "common/Visibility.h"
-#include "context/AllScreens.h"
+#include <stdexcept>
+#include <string>
+
 #include "context/Program.h"
+#include "reset/ResetTable.h"
+#include "startup/frmLogon.h"
+#include "ui/Grid.h"
+#include "ui/Lists.h"
 
 namespace rl {
 
+namespace reset {
+
+// Inside a step the groups go in the order the step names their screens; "No" to more logger
+// data takes its screen away once the back flags are all cleared.
+const std::vector<StepOrder>& stepOrder()
+{
+    const Table* startup = &startupScreens();
+    const Table* visit = &visitScreens();
+    const Table* sample = &sampleScreens();
+    const Table* results = &resultScreens();
+    static const std::vector<StepOrder> order = {
+        {Step::ResultEntry, {results, startup, visit}},
+        {Step::FileInfo, {startup}},
+        {Step::Summary, {results}},
+        {Step::Swap, {results, visit, startup}},
+        {Step::BackFlags, {sample, visit, results}},
+        {Step::FileAndTrip, {startup, visit}},
+        {Step::Visit, {visit}},
+        {Step::Context, {sample, results}},
+        {Step::Activity, {visit}},
+        {Step::Sample, {sample, visit, results}},
+        {Step::NewTrip, {startup}},
+        {Step::PortableLogger, {results}},
+        {Step::BioGear, {sample}},
+        {Step::Projects, {visit}},
+        {Step::FinalScreen, {startup}},
+        {Step::Tail, {results}},
+    };
+    return order;
+}
+
+bool applies(const Row& row, ResetVariant variant, bool standAlone)
+{
+    if ((row.variants & bit(variant)) == 0)
+        return false;
+    switch (row.when) {
+        case When::Always:
+            return true;
+        case When::Connected:
+            return !standAlone;
+        case When::StandAlone:
+            return standAlone || variant == ResetVariant::OD;
+    }
+    return false;
+}
+
 namespace {
 
-void resetLogon(frmLogon& logon)
+[[noreturn]] void mismatch(const Row& row, const char* what)
 {
-    for (ui::Label* l : {&logon.lblTripSelect, &logon.lblTripSelectName, &logon.lblTripNumber,
-                         &logon.lblOrganizationSelect, &logon.lblSelectedFile})
-        l->setCaption("");
-    logon.txtNewFile.setText("");
-    logon.txtTrip.setText("");
-    logon.FrameExistingTrip.setVisible(false);
+    throw std::logic_error(std::string("The reset writes ") + what + " into " + row.screen + "." +
+                           row.field);
 }
 
-void resetStart(frmStart& start)
+template <class T>
+T& as(ui::Control& c, const Row& row, const char* what)
 {
-    start.lblTripSelect.setCaption("");
-    start.lblTripSelectName.setCaption("");
-    start.clearVisitTimes();
-    setShown({&start.frameCalendar, &start.frameTime, &start.frameStopDate,
-              &start.frameTimeDateDisplay, &start.frameChangeDate},
-             false);
-    start.optChangeDateYes.setValue(false);
-    start.optChangeDateNo.setValue(false);
-    start.chkMoreData.setValue(0);
-    start.chkSameActivity.setValue(0);
+    if (auto* t = dynamic_cast<T*>(&c))
+        return *t;
+    mismatch(row, what);
 }
 
-void resetNewTrip(frmNewTrip& trip)
+void write(Program& program, const Row& row)
 {
-    for (ui::Label* l :
-         {&trip.lblTripId, &trip.lblOrgID, &trip.lblOrgName, &trip.lblNewTripStartDate,
-          &trip.lblNewTripStartTime, &trip.lblNewTripStartTimeZone, &trip.lblNewTripStopDate,
-          &trip.lblNewTripStopTime, &trip.lblNewTripStopTimeZone, &trip.lblTripProjectID})
-        l->setCaption("");
-    trip.clearStartZone();
-    for (ui::TextBox* t :
-         {&trip.txtStartHour, &trip.txtStartMinute, &trip.txtTripName, &trip.txtTripVehicle,
-          &trip.txtTripLeader, &trip.txtTripComments, &trip.txtTripOrigin})
-        t->setText("");
-}
-
-void resetActivity(frmActivity& act)
-{
-    for (ui::Label* l : {&act.lblActStartDate, &act.lblActStartTime, &act.lblActStartTimeZone,
-                         &act.lblActStopDate, &act.lblActStopTime, &act.lblActStopTimeZone})
-        l->setCaption("");
-    act.chkIndividual.setValue(0);
-    act.chkTaxonAbundance.setValue(0);
-    act.chkTissue.setValue(0);
-    for (ui::Label* l :
-         {&act.lblCommunity, &act.lblBioPart, &act.lblIntentDisplay, &act.lblCommunityView,
-          &act.lblSubjectTaxonView, &act.lblSpeciesNumberView, &act.lblBioPartView})
-        l->setCaption("");
-    act.cmbSubjectTaxon.setText("");
-    act.txtSpeciesNumber.setText("");
-    act.chkSubjectTaxon.setValue(0);
-}
-
-void resetProject(frmProject& proj)
-{
-    proj.optYes.setValue(false);
-    proj.optNo.setValue(false);
-    proj.lblMatrix.setCaption("");
-    proj.txtChainOfCustody.setText("");
-    proj.lblProjectID.setCaption("");
-    proj.frameOption.setVisible(false);
-    proj.cmdNext.setEnabled(false);
+    if (row.write == Write::Screen) {
+        ui::Form* form = program.form(row.screen);
+        if (!form)
+            mismatch(row, "a screen");
+        row.value ? form->show() : form->hide();
+        return;
+    }
+    ui::Control* c = program.find(row.screen, row.field);
+    if (!c)
+        mismatch(row, "a field that is missing");
+    switch (row.write) {
+        case Write::Caption:
+            if (c->kind() != ui::Kind::Label)
+                mismatch(row, "a caption");
+            c->setCaption("");
+            break;
+        case Write::Text:
+            if (auto* box = dynamic_cast<ui::TextBox*>(c))
+                box->setText("");
+            else
+                as<ui::ComboBox>(*c, row, "a text").setText("");
+            break;
+        case Write::Value:
+            as<ui::CheckBox>(*c, row, "a check").setValue(row.value);
+            break;
+        case Write::Option:
+            as<ui::OptionButton>(*c, row, "an option").setValue(row.value != 0);
+            break;
+        case Write::Visible:
+            c->setVisible(row.value != 0);
+            break;
+        case Write::Enabled:
+            c->setEnabled(row.value != 0);
+            break;
+        case Write::Default:
+            as<ui::CommandButton>(*c, row, "a default button").setDefault(row.value != 0);
+            break;
+        case Write::ClearList:
+            if (auto* list = dynamic_cast<ui::ListBox*>(c))
+                list->clear();
+            else
+                as<ui::ComboBox>(*c, row, "an empty list").clear();
+            break;
+        case Write::ListText:
+            as<ui::ListBox>(*c, row, "a list's text").setText("");
+            break;
+        case Write::ClearGrid:
+            as<ui::FlexGrid>(*c, row, "an empty grid").clear();
+            break;
+        case Write::Screen:
+            break;
+    }
 }
 
 }  // namespace
+}  // namespace reset
 
-void ResetAllScreens(Program& program, ResetVariant /*variant*/)
+void ResetAllScreens(Program& program, ResetVariant variant)
 {
-    resetLogon(program.frmLogon());
-    resetStart(program.frmStart());
-    resetNewTrip(program.frmNewTrip());
-    resetActivity(program.frmActivity());
-    resetProject(program.frmProject());
-    program.frmSample().resetForNewFile();
-    program.frmSampleOptions().resetForNewFile();
-    program.frmBiological().resetForNewFile();
-    program.frmResult().resetForNewFile();
-    program.frmCharacteristicGroup().resetForNewFile();
-    program.frmDataEntry().resetForNewFile();
-    program.frmStart().mnuQuit.setEnabled(false);
-    program.frmStart().hide();
-    program.frmFileType().lblFileName.setCaption("");
-    program.frmFileType().lblFileType.setCaption("");
-
-    if (program.frmLogon().chkStandAlone.value() == 1)
-        program.frmStandAlone().show();
-    else
-        program.frmLogon().show();
+    for (const reset::StepOrder& step : reset::stepOrder())
+        for (const reset::Table* table : step.tables)
+            for (const reset::Row& row : *table) {
+                if (row.step != step.step)
+                    continue;
+                // The mode is read at each write: the final screen follows it as it is then.
+                const bool standAlone = program.frmLogon().chkStandAlone.value() == 1;
+                if (reset::applies(row, variant, standAlone))
+                    reset::write(program, row);
+            }
 }
 
 }  // namespace rl

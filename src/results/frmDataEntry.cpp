@@ -164,27 +164,6 @@ void frmDataEntry::showMessage(const std::string& text)
     frameMessage.setVisible(true);
 }
 
-void frmDataEntry::resetForNewFile()
-{
-    setAllEnabled({&cmdSave, &cmdLabTest, &cmdTempSave});
-    chkLab.setValue(0);
-    chkLabInfo.setValue(0);
-    clearDefaultBoxes();
-    setShown({&frameConfirm, &frameMoreData, &frameEnterMoreData, &frameConfirmSave, &frameMessage},
-             false);
-    for (ui::CheckBox* b : {&chkSameStationYes, &chkSameStationNo, &chkSameVisitYes,
-                            &chkSameVisitNo, &chkSameActivityYes, &chkSameActivityNo, &chkTaxonYes,
-                            &chkTaxonNo, &chkAnotherCritterYes, &chkAnotherCritterNo})
-        b->setValue(0);
-    for (ui::Label* l :
-         {&lblTripId, &lblsite, &lblVisitNumber, &lblActivityID, &lblDate, &lblVisit})
-        l->setCaption("");
-    MSFlexresult.clear();
-    MSFlexresult.setRows(1);
-    MSFlexresult.setVisible(true);
-    hide();
-}
-
 // ---- "Add Lab Info =>"
 
 void frmDataEntry::cmdLabTest_Click()

@@ -192,8 +192,6 @@ public:
     void AdvanceResultRow();
     // Shows what went wrong on this screen.
     void showMessage(const std::string& text);
-    // Back to the first state before the next file: no results, no answers, no questions.
-    void resetForNewFile();
 
 protected:
     void Form_Load() override;

@@ -92,9 +92,9 @@ void frmDataEntry::cmdSureYes_Click()
             return;
         }
         try {
-            records::appendLinesTo(program, file, {"END"});
+            records::appendEndLine(program);
         } catch (const platform::FileError& e) {
-            program.platform().closeAll();
+            // The question stays: the person can end the file again, or go back to it.
             showMessage(fileMessage(e));
             return;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "context/Screen.h"
 #include "sample/EntryCheck.h"
@@ -19,12 +20,16 @@ public:
     // Shows the detail frame of the gear type (refilling the trawl lists) and focuses its
     // first box.
     void showDetailsFor(const std::string& gearType);
-    // Before a new file: every detail empty, the default units selected but no unit text.
-    void resetForNewFile();
     // After an activity's details are written: every typed detail, the trawl locations and the
     // orientation emptied, the units back at their start; the current type and the sampling
     // duration's unit stay.
     void resetGearDetails();
+    // The units of the fished distance, fished duration and sampling duration as the records
+    // carry them: the unit label, or, for a value given while the label is empty, the word of
+    // the unit option selected.
+    std::string fishedDistanceUnits() const;
+    std::string fishedDurationUnits() const;
+    std::string samplingDurationUnits() const;
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
@@ -178,10 +183,27 @@ private:
     // detail frames
     void wireDetails();
     void orientation_Click(ui::CheckBox& box);
+    struct UnitWord {
+        ui::OptionButton* option;
+        const char* word;
+    };
+    static std::string unitsOf(const ui::TextBox& value, const ui::Label& label,
+                               const std::vector<UnitWord>& words);
     // The design's default unit of each unit set.
     void selectDefaultUnits();
 
     sample::EntryCheck m_entry;
+    // The words the unit options write into their labels, one list per label.
+    const std::vector<UnitWord> m_fishedDistanceWords{{&optFishedDistanceFeet, "ft"},
+                                                      {&optFishedDistanceMeters, "m"},
+                                                      {&optFishedDistanceMiles, "mi"},
+                                                      {&optFishedDistanceKilometers, "km"},
+                                                      {&optFishedDistanceNauticalMiles, "nmi"}};
+    const std::vector<UnitWord> m_fishedDurationWords{{&optFishedDurationMinutes, "minutes"},
+                                                      {&optFishedDurationHours, "hours"}};
+    const std::vector<UnitWord> m_samplingDurationWords{{&optSamplingDurationMinutes, "minutes"},
+                                                        {&optSamplingDurationHours, "hours"},
+                                                        {&optSamplingDurationDays, "days"}};
 };
 
 }  // namespace rl

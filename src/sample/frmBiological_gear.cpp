@@ -72,21 +72,6 @@ void frmBiological::selectDefaultUnits()
         o->setValue(true);
 }
 
-void frmBiological::resetForNewFile()
-{
-    for (ui::Control* c : controls())
-        if (c->kind() == ui::Kind::TextBox)
-            static_cast<ui::TextBox*>(c)->setText("");
-    optAC.setValue(false);
-    optDC.setValue(false);
-    for (ui::CheckBox* box : {&chkCrossCurrent, &chkIntoCurrent, &chkDownCurrent})
-        box->setValue(0);
-    selectDefaultUnits();
-    for (ui::Label* l : {&lblFishedDistanceUnits, &lblFishedDurationUnits,
-                         &lblSamplingDurationUnits, &lblCurrentOrientation})
-        l->setCaption("");
-}
-
 void frmBiological::resetGearDetails()
 {
     for (ui::TextBox* box : {&txtVoltage, &txtAmperage, &txtPassCount, &txtPassLength,
@@ -173,21 +158,43 @@ void frmBiological::wireDetails()
 
     for (ui::CheckBox* box : {&chkCrossCurrent, &chkIntoCurrent, &chkDownCurrent})
         box->Click = [this, box] { orientation_Click(*box); };
-    auto unit = [](ui::OptionButton& o, ui::Label& field, const char* text) {
-        o.Click = [&field, text] { field.setCaption(text); };
+    auto unit = [](ui::Label& field, const std::vector<UnitWord>& words) {
+        for (const UnitWord& w : words)
+            w.option->Click = [&field, text = w.word] { field.setCaption(text); };
     };
-    unit(optSamplingDurationMinutes, lblSamplingDurationUnits, "minutes");
-    unit(optSamplingDurationHours, lblSamplingDurationUnits, "hours");
-    unit(optSamplingDurationDays, lblSamplingDurationUnits, "days");
-    unit(optFishedDurationMinutes, lblFishedDurationUnits, "minutes");
-    unit(optFishedDurationHours, lblFishedDurationUnits, "hours");
-    unit(optFishedDistanceFeet, lblFishedDistanceUnits, "ft");
-    unit(optFishedDistanceMeters, lblFishedDistanceUnits, "m");
-    unit(optFishedDistanceMiles, lblFishedDistanceUnits, "mi");
-    unit(optFishedDistanceKilometers, lblFishedDistanceUnits, "km");
-    unit(optFishedDistanceNauticalMiles, lblFishedDistanceUnits, "nmi");
+    unit(lblSamplingDurationUnits, m_samplingDurationWords);
+    unit(lblFishedDurationUnits, m_fishedDurationWords);
+    unit(lblFishedDistanceUnits, m_fishedDistanceWords);
     lstTrawlStart.Click = [this] { lblTrawlStart.setCaption(lstTrawlStart.text()); };
     lstTrawlStop.Click = [this] { lblTrawlStop.setCaption(lstTrawlStop.text()); };
+}
+
+// The reset between files empties the labels while it selects the default units, so a value
+// entered in the next file takes its unit from the option it was entered with.
+std::string frmBiological::unitsOf(const ui::TextBox& value, const ui::Label& label,
+                                   const std::vector<UnitWord>& words)
+{
+    if (!label.caption().empty() || value.text().empty())
+        return label.caption();
+    for (const UnitWord& w : words)
+        if (w.option->value())
+            return w.word;
+    return {};
+}
+
+std::string frmBiological::fishedDistanceUnits() const
+{
+    return unitsOf(txtFishedDistance, lblFishedDistanceUnits, m_fishedDistanceWords);
+}
+
+std::string frmBiological::fishedDurationUnits() const
+{
+    return unitsOf(txtFishedDuration, lblFishedDurationUnits, m_fishedDurationWords);
+}
+
+std::string frmBiological::samplingDurationUnits() const
+{
+    return unitsOf(txtSamplingDuration, lblSamplingDurationUnits, m_samplingDurationWords);
 }
 
 }  // namespace rl

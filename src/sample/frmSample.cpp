@@ -132,29 +132,6 @@ void frmSample::clearDepth()
     frameDepthRange.setVisible(false);
 }
 
-void frmSample::resetForNewFile()
-{
-    clearDepth();
-    for (ui::Frame* f :
-         {&frameDepth, &frameDepthOptions, &frameSampleCollection, &frameGearConfigurationError})
-        f->setVisible(false);
-    chkSampleBack.setValue(0);
-    // The gear number and the procedure list stay for the next file's first pick.
-    for (ui::Label* l : {&lblSampleCollectionProcedureID, &lblFieldGearID, &lblFieldGearIDSelected,
-                         &lblGearConfiguration})
-        l->setCaption("");
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &MSHFlexGear, &MSHFlexGearConfiguration, &lstStandFieldGear,
-             &lstStandGearConfiguration, &lblGearConfigurationList, &lblGearCaption,
-             &lblGearDeploymentComments, &txtGearDeploymentComments})
-        c->setVisible(false);
-    txtGearDeploymentComments.setText("");
-    for (ui::Label* l : {&lblFieldGearID, &lblFieldGearIDLabel, &lblFieldGearIDSelected,
-                         &lblGearConfigurationLabel, &lblGearConfiguration})
-        l->setVisible(true);
-    cmdContinue.setEnabled(false);
-}
-
 // "Skip" and "Skip Depth Information": the activity goes on without depth.
 void frmSample::skip()
 {

@@ -132,8 +132,6 @@ public:
 
     // Empties every depth value and closes the depth frames (Skip, a new activity).
     void clearDepth();
-    // Before a new file: no depth, no procedure, gear or configuration, both pages closed.
-    void resetForNewFile();
 
 protected:
     void Form_Load() override;

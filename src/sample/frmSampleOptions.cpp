@@ -144,28 +144,6 @@ void frmSampleOptions::backToSample()
     program.frmSample().show();
 }
 
-void frmSampleOptions::resetForNewFile()
-{
-    for (ui::TextBox* t : {&txtSampleVolume, &txtSampleWeight, &txtDuration,
-                           &txtDataFileNameLocation, &txtContainerSize, &txtChemicalPreservation})
-        t->setText("");
-    for (ui::Label* l : {&lblVolumeUnits, &lblWeightUnits, &lblDurationUnits, &lblContainerTypeName,
-                         &lblContainerColor, &lblContainerSizeUnits, &lblTemperaturePreservation,
-                         &lblSampleTransportID, &lblSelectedPerson, &lblActivityID, &lblLocation,
-                         &lblSampleVolume, &lblSampleWeight, &lblSampleWeightUnits,
-                         &lblContainerSize, &lblSampleDuration, &lblDurationTime})
-        l->setCaption("");
-    for (ui::CheckBox* c : {&chkSampleTransportHALVEN, &chkSampleTransportReedlark,
-                            &chkSkipSampleTransport, &chkTrawl})
-        c->setValue(0);
-    cmdSampleTransport.setEnabled(false);
-    for (ui::Frame* f : {&frameSampleSpecifications, &frameSampleTransportOption,
-                         &frameSampleTransportID, &frameContainer})
-        f->setVisible(false);
-    lstLastName.clear();
-    lstSelectedPersonnel.clear();
-}
-
 void frmSampleOptions::showAdditionalInformation()
 {
     show();

@@ -20,8 +20,6 @@ public:
 
     // Shows the screen on its additional-information page alone (back from the gear details).
     void showAdditionalInformation();
-    // Before a new file: no transport, container, amounts or collectors; every page closed.
-    void resetForNewFile();
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};

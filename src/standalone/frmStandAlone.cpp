@@ -11,7 +11,8 @@ frmStandAlone::frmStandAlone(Program& program)
     frameProjectStation.setVisible(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &txtNewFile, &lblSelectedFile, &chkOpen, &frameChangeDate, &frameTime, &frameStopDate,
-             &frameTimeDateDisplay, &frameDataLogger, &chkMoreData, &chkSameStation, &chkSameVisit})
+             &frameTimeDateDisplay, &frameDataLogger, &chkMoreData, &chkSameStation, &chkSameVisit,
+             &chkSameActivity, &frameDate, &frameTrip, &frameFiles, &chkBatch, &chkSaveKAV})
         c->setVisible(false);
     setShown({&lblStartDate, &lblStartTime, &lblStartTimeZone, &lblStopDate, &lblStopTime,
               &lblStopTimeZone, &lstStaVisit},

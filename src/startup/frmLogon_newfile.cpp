@@ -29,16 +29,18 @@ void frmLogon::mnuNewBatch_Click()
 {
     ResetAllScreens(program, ResetVariant::NB);
     openNewFilePage();
+    cmdKavContinue.setDefault(false);
+    cmdKavContinue.setEnabled(false);
     fileListExisting.setPath("c:\\reedlark\\batchfile");
     // The folder may have changed since it was last read.
     fileListExisting.refresh();
     chkBatch.setValue(1);
     chkKav.setValue(0);
-    lblChoice.setCaption("Batch File");
-    cmdKavContinue.setEnabled(false);
-    cmdKavContinue.setDefault(false);
-    chkExistingTrip.setEnabled(true);
+    FrameSaveFormat.setVisible(false);
     chkNewTrip.setEnabled(true);
+    lblChoice.setCaption("Batch File");
+    frameFiles.setVisible(true);
+    chkExistingTrip.setEnabled(true);
     auto& start = program.frmStart();
     start.cmdVisitCheck.setDefault(true);
     start.cmdKavNext.setDefault(false);
@@ -48,46 +50,52 @@ void frmLogon::mnuNewBatch_Click()
 void frmLogon::mnuNewKAV_Click()
 {
     ResetAllScreens(program, ResetVariant::NK);
-    openNewFilePage();
+    FrameSaveFormat.setVisible(false);
     fileListExisting.setPath("c:\\reedlark\\kav");
-    // The folder may have changed since it was last read.
     fileListExisting.refresh();
     chkBatch.setValue(0);
     chkKav.setValue(1);
     cmdOrgNext.setEnabled(true);
     lblChoice.setCaption("KAV");
     auto& start = program.frmStart();
-    start.lblVisit.setVisible(false);
-    start.lblVisitNumber.setVisible(false);
-    start.txtVisitNumber.setVisible(false);
-    start.frameDataLogger.setVisible(false);
+    // A KAV file has no visit number.
+    setShown({&start.lblVisitNumber, &start.lblVisit, &start.txtVisitNumber}, false);
     start.cmdKavNext.setDefault(true);
     start.cmdVisitCheck.setDefault(false);
+    openNewFilePage();
+    frameFiles.setVisible(true);
     txtNewFile.setFocus();
 }
 
-// The name entry of a new batch or KAV file.
+// What both new-file menus do after the reset: no file open, no data-logger work, and the name
+// entry of the new file waiting on the file page.
 void frmLogon::openNewFilePage()
 {
-    frameFiles.setVisible(true);
-    frameNewFile.setVisible(true);
-    lblSelectedFileName.setVisible(true);
-    lblSelectedFile.setVisible(true);
-    lblNewFileName.setVisible(true);
-    txtNewFile.setVisible(true);
-    cmdAccept.setEnabled(false);
-    setShown({&frameDelete, &frameOptions, &frameAccept, &FrameSaveFormat, &FrameOrganization,
-              &frameOrgDisplay, &frameTrip, &FrameExistingTrip, &frameNewTrip, &frameNameError,
-              &frameMessage, &cmdKavContinue, &fileExistingLogger, &fileLogger},
-             false);
-    lstFile.setVisible(true);
-    fileListExisting.setVisible(true);
+    // A file left open by an earlier step keeps what was written to it, and no "END".
+    program.platform().closeAll();
+    auto& start = program.frmStart();
+    start.frameDataLogger.setVisible(false);
+    start.chkDataLogger.setValue(0);
+    chkLogger.setValue(0);
     chkNew.setValue(1);
     chkOpen.setValue(0);
-    chkLogger.setValue(0);
-    auto& start = program.frmStart();
-    start.chkDataLogger.setValue(0);
-    start.chkMoreData.setValue(0);
+    program.frmCharacteristicGroup().setCaption("Characteristic Group Selection");
+
+    setShown({&frameNewFile, &lblSelectedFileName, &lblSelectedFile, &lblNewFileName, &txtNewFile});
+    txtNewFile.setText("");
+    cmdAccept.setEnabled(false);
+    // Messages and questions of an earlier file would lead this one astray.
+    setShown({&frameDelete, &frameOptions, &frameNameError, &frameMessage}, false);
+    // Only the KAV organization pick shows its "Continue =>".
+    cmdKavContinue.setVisible(false);
+
+    start.lblTrip.setVisible(true);
+    start.lblStationIDSelect.setCaption("");
+    setShown({&start.lblStation, &start.lblStationIDSelect, &start.lblOptions}, false);
+    start.lblTripSelect.setCaption("");
+
+    setShown({&lstFile, &fileListExisting});
+    setShown({&fileLogger, &fileExistingLogger, &frameAccept}, false);
 }
 
 void frmLogon::mnuDataLoggerNew_Click()

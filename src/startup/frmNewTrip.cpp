@@ -228,6 +228,7 @@ void frmNewTrip::Calendar1_Click()
 void frmNewTrip::setStartZone(bool chosen, const std::string& code)
 {
     m_startZoneChosen = chosen;
+    m_startZoneCode = code;
     lblSelectedTimeZone.setCaption(code);
 }
 
@@ -240,9 +241,9 @@ void frmNewTrip::setStopZone(bool chosen, const std::string& code)
 void frmNewTrip::startTimeGate()
 {
     const bool complete = !txtStartHour.text().empty() && !txtStartMinute.text().empty();
-    if (complete && m_startZoneChosen)
+    if (complete && startZoneChosen())
         cmdTimeAccept.setEnabled(true);
-    if (!complete || !m_startZoneChosen) {
+    if (!complete || !startZoneChosen()) {
         cmdTimeAccept.setEnabled(false);
         cmdContinue.setEnabled(false);
     }

@@ -126,11 +126,13 @@ public:
     ui::Label lblMessage{*this, "lblMessage", &frameMessage};
     ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
 
-    // Whether a row of each zone list was chosen: "< None >" is a choice with an empty code.
-    bool startZoneChosen() const { return m_startZoneChosen; }
+    // Whether a row of each zone list was chosen: "< None >" is a choice with an empty code. A
+    // start zone whose code was emptied since (the reset between files) is no longer chosen.
+    bool startZoneChosen() const
+    {
+        return m_startZoneChosen && lblSelectedTimeZone.caption() == m_startZoneCode;
+    }
     bool stopZoneChosen() const { return m_stopZoneChosen; }
-    // Between files no start zone stays chosen, not even "< None >".
-    void clearStartZone() { setStartZone(false, ""); }
 
     // The project ID of a project list item, cut as the current road writes it.
     std::string projectIdOf(const std::string& item) const;
@@ -176,6 +178,7 @@ private:
     bool standAlone() const;
 
     bool m_startZoneChosen = false;
+    std::string m_startZoneCode;
     bool m_stopZoneChosen = false;
 };
 

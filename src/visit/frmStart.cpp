@@ -55,7 +55,8 @@ frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Sta
               &frameDataLogger,
               &lstAdlIsNumber,
               &lstOpprdIsNumber,
-              &lblAdlIsNumber},
+              &lblAdlIsNumber,
+              &FramOrgDisplay},
              false);
     cmdVisitCheck.setEnabled(false);
     cmdAlpNext.setEnabled(false);
@@ -157,8 +158,9 @@ bool frmStart::runOrReport(ui::DataControl& data, const std::string& sql,
 
 void frmStart::clearVisitTimes()
 {
-    // The boxes first: their own handling composes the parts emptied after them.
-    for (ui::TextBox* t : {&txtStartHour, &txtStartMinute, &txtStopHour, &txtStopMinute})
+    // The boxes first, departure before arrival: their own handling composes the parts
+    // emptied after them.
+    for (ui::TextBox* t : {&txtStopHour, &txtStopMinute, &txtStartHour, &txtStartMinute})
         t->setText("");
     for (ui::Label* l : {&lblStartDate, &lblStartTime, &lblStartTimeZone, &lblStopDate,
                          &lblStopTime, &lblStopTimeZone}) {

@@ -192,6 +192,8 @@ public:
     // Fields other screens write
     ui::Label lblOrganizationIdDisplay{*this, "lblOrganizationIdDisplay", &frameStart};
     ui::Label lblOrganizationNameDisplay{*this, "lblOrganizationNameDisplay", &frameStart};
+    // The organization is shown on the main page; this display stays empty and hidden.
+    ui::Frame FramOrgDisplay{*this, "FramOrgDisplay", nullptr, "Organization"};
     ui::Label lblTrip{*this, "lblTrip", &frameStart};
     ui::ListBox lstStaVisit{*this, "lstStaVisit", &frameStart};
     ui::Label lblOptions{*this, "lblOptions"};

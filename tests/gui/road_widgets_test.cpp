@@ -230,4 +230,33 @@ TEST_F(RoadThroughTheWindows, NewTripToTheVisitScreen)
               (std::vector<std::string>{"LAKES   \t\tLakes Trophic Status Survey"}));
 }
 
+// Files > New again on the organization page, through the windows: the start window offers the
+// new file's name alone, and the KAV file goes on from there.
+TEST_F(RoadThroughTheWindows, ANewFileChosenAgainStartsOnAnEmptyPage)
+{
+    logOnForANewBatchFile();
+    hand.type(logon.txtNewFile, "first");
+    hand.click(logon.cmdAccept);
+    hand.click(logon.cmdFormatNext);
+    hand.pickRow(logon.MSHFlexOrganization, "REEDBAY");
+    hand.click(logon.chkExistingTrip);
+
+    hand.choose({&logon.mnuFiles, &logon.mnuNewFile, &logon.mnuNew}, logon.mnuNewKAV);
+    QApplication::processEvents();
+    gui::FormWindow& w = hand.window(logon.txtNewFile);
+    for (const ui::Control* gone : std::initializer_list<const ui::Control*>{
+             &logon.FrameOrganization, &logon.frameOrgDisplay, &logon.frameTrip})
+        EXPECT_FALSE(w.widgetFor(*gone) && w.widgetFor(*gone)->isVisible()) << gone->name();
+    EXPECT_EQ(logon.txtNewFile.text(), "");
+    EXPECT_EQ(t.file("c:\\reedlark\\batchfile\\first.txt"), "");
+
+    hand.type(logon.txtNewFile, "lakes");
+    hand.click(logon.cmdAccept);
+    hand.click(logon.cmdFormatNext);
+    hand.pickRow(logon.MSHFlexOrganization, "REEDBAY");
+    hand.click(logon.cmdKavContinue);
+    EXPECT_TRUE(renderer.window(t.program.frmStart())->isVisible());
+    EXPECT_TRUE(std::filesystem::exists(t.path("c:\\reedlark\\kav\\lakes.txt")));
+}
+
 }  // namespace

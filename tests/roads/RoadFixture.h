@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "base/Text.h"
 #include "context/AllScreens.h"
@@ -140,6 +142,168 @@ protected:
         pick(s.MSHFlexSampleCollection, "GRAB-01");
         pick(s.MSHFlexGear, "VANDORN-2L");
         pick(s.MSHFlexGearConfiguration, "VD-SURF");
+    }
+
+    // The visit screen of the spring trip, reached either through a new file or "Add To File".
+    void riverVisit(const std::string& station, const std::string& number)
+    {
+        auto& s = start();
+        user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
+        user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, station));
+        user().type(s.txtVisitNumber, number);
+        user().click(s.cmdVisitCheck);
+        user().click(s.optChangeDateNo);
+        user().click(s.cmdSave);
+    }
+    void saveDetails()
+    {
+        rl::frmResult& r = program().frmResult();
+        ASSERT_TRUE(r.visible());
+        user().click(r.cmdActivityDetailsSave);
+        user().click(r.cmdSureYes);
+        ASSERT_EQ(r.chkSaved.value(), 1);
+    }
+    // "Continue =>" to the field water group, its first results typed row by row and saved.
+    void results(const std::vector<std::string>& values)
+    {
+        user().click(program().frmResult().cmdContinue);
+        rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
+        for (int i = 0; i < groups.lstGroups.listCount(); ++i)
+            if (groups.lstGroups.list(i).rfind("FIELDWAT\t", 0) == 0)
+                user().pick(groups.lstGroups, i);
+        user().click(groups.cmdNext);
+        rl::frmDataEntry& entry = program().frmDataEntry();
+        ASSERT_TRUE(entry.visible());
+        for (const std::string& v : values) {
+            user().typeInto(entry.MSFlexresult, v);
+            user().key(entry.MSFlexresult, ui::keys::Return, '\r');
+        }
+        user().click(entry.cmdSave);
+        user().click(entry.cmdTempSave);
+        ASSERT_TRUE(entry.frameEnterMoreData.seen());
+    }
+
+    // A batch file of two field measurements at one visit of the spring trip, from Files > New to
+    // the quit's Yes.
+    void springMeasurements(const std::string& name)
+    {
+        newFile(logon().mnuNewBatch, name);
+        pickOrganization();
+        existingTrip("RB-2024-SPRING");
+        riverVisit("RB-RIV-002", "2");
+        activity("RIV2-F1", false, "Routine Msr/Obs");
+        user().openMenu(program().frmSample().mnuExit);
+        saveDetails();
+        results({"14.5", "9.8"});
+
+        rl::frmDataEntry& entry = program().frmDataEntry();
+        user().click(entry.cmdEnterMoreDataYes);
+        user().click(entry.chkSameStationYes);
+        user().click(entry.chkSameVisitYes);
+        user().click(entry.chkSameActivityNo);
+        user().click(entry.cmdNext);
+        rl::frmActivity& act = program().frmActivity();
+        ASSERT_TRUE(act.visible());
+        user().type(act.txtNewActivity, "RIV2-F2");
+        user().pick(act.lstActivityCategory, "Routine Msr/Obs");
+        user().pick(act.lstMedium, "Water");
+        user().click(act.cmdOK);
+        user().pickDate(act.calActivity, base::Date{2024, 4, 16});
+        user().click(act.cmdActDateTimeNext);
+        rl::frmProject& prj = program().frmProject();
+        user().pick(prj.lstProjects, 0);
+        user().click(prj.optNo);
+        user().click(prj.cmdNext);
+        user().openMenu(program().frmSample().mnuExit);
+        saveDetails();
+        results({"15.0"});
+
+        user().click(entry.cmdEnterMoreDataNo);
+        user().click(entry.cmdSureYes);
+    }
+
+    // A batch file with the electric-fishing sample of a taxon-abundance activity, its details
+    // saved.
+    void fishSurvey(const std::string& file)
+    {
+        springVisit(file, "RB-RIV-002", "4");
+        user().click(start().optChangeDateNo);
+        user().click(start().cmdSave);
+        auto& act = program().frmActivity();
+        ASSERT_TRUE(act.visible());
+        user().type(act.txtNewActivity, "RIV2-FISH");
+        user().click(act.optSample);
+        user().pick(act.lstActivityCategory, "Routine Sample");
+        user().pick(act.lstMedium, "Biological");
+        user().click(act.cmdOK);
+        user().click(act.chkTaxonAbundance);
+        user().pick(act.lstCommunity, "Fish/Nekton");
+        user().click(act.cmdNext);
+        user().pickDate(act.calActivity, base::Date{2024, 4, 30});
+        user().click(act.cmdActDateTimeNext);
+        auto& prj = program().frmProject();
+        ASSERT_TRUE(prj.visible());
+        user().pick(prj.lstProjects, 0);
+        user().click(prj.optNo);
+        user().click(prj.cmdNext);
+
+        auto& s = program().frmSample();
+        ASSERT_TRUE(s.visible());
+        user().openMenu(s.mnuSampleSpecifications);
+        pick(s.MSHFlexSampleCollection, "EFISH-WADE");
+        pick(s.MSHFlexGear, "EF-BACKPACK");
+        pick(s.MSHFlexGearConfiguration, "EF-200V");
+        user().click(s.cmdContinue);
+        auto& o = program().frmSampleOptions();
+        user().click(o.chkSkipSampleTransport);
+        user().click(o.cmdSampleTransport);
+        user().click(o.cmdNext);
+        auto& bio = program().frmBiological();
+        ASSERT_TRUE(bio.visible());
+        user().type(bio.txtVoltage, "200");
+        user().click(bio.cmdContinue);
+
+        rl::frmResult& r = program().frmResult();
+        ASSERT_TRUE(r.visible());
+        user().click(r.cmdActivityDetailsSave);
+        user().click(r.cmdSureYes);
+        ASSERT_EQ(r.chkSaved.value(), 1);
+    }
+
+    // The subject-taxon list of two fish and the common class list as the program ships it.
+    void fishLists()
+    {
+        const std::string species = "c:\\reedlark\\species.txt";
+        std::filesystem::create_directories(tp->path(species).parent_path());
+        writeBytes(tp->path(species), "Salmo trutta\r\nPerca fluviatilis\r\n");
+        writeBytes(tp->path("c:\\reedlark\\physical.txt"),
+                   readBytes(std::string(REEDLARK_SOURCE_DIR) + "/data/root/physical.txt"));
+    }
+
+    // Trout lengths by physical condition, a frequency-class group written with three classes.
+    void troutLengths()
+    {
+        rl::frmResult& r = program().frmResult();
+        user().click(r.cmdBioTaxonContinue);
+        user().click(r.chkSTFCP);
+        user().type(r.txtBioResultGroup, "FL-1");
+        user().pick(r.cmbSubjectTaxon, "Salmo trutta");
+        user().type(r.txtResultGroupDescription, "Pass 1, all sizes");
+        user().click(r.cmdBioContinue);
+        user().pick(r.lstLifeStage, "Juvenile");
+        user().click(r.cmdPhysicalConditionContinue);
+        user().pick(r.cmbCommonClass, "Fish Fork Length");
+        user().pick(r.cmdUOM, "mm");
+        for (const auto& [lower, upper, count] :
+             {std::tuple{"50", "99", "7"}, {"100", "149", "12"}, {"150", "199", "3"}}) {
+            user().type(r.txtLowerCount, lower);
+            user().type(r.txtUpperCount, upper);
+            user().type(r.txtClassResultCount, count);
+            user().click(r.cmdPcountContinue);
+            if (std::string(lower) != "150")
+                user().click(r.cmdPcountYes);
+        }
+        user().click(r.cmdPcountNo);
     }
 
     // The row whose first column, trimmed, is `id`, picked as a person clicks it.

@@ -9,53 +9,6 @@ class BioRoad : public ConnectedRoad {
 protected:
     rl::frmResult& result() { return program().frmResult(); }
 
-    // The electric-fishing sample of a taxon-abundance activity, its details saved.
-    void fishSurvey()
-    {
-        springVisit("fish", "RB-RIV-002", "4");
-        user().click(start().optChangeDateNo);
-        user().click(start().cmdSave);
-        auto& act = program().frmActivity();
-        ASSERT_TRUE(act.visible());
-        user().type(act.txtNewActivity, "RIV2-FISH");
-        user().click(act.optSample);
-        user().pick(act.lstActivityCategory, "Routine Sample");
-        user().pick(act.lstMedium, "Biological");
-        user().click(act.cmdOK);
-        user().click(act.chkTaxonAbundance);
-        user().pick(act.lstCommunity, "Fish/Nekton");
-        user().click(act.cmdNext);
-        user().pickDate(act.calActivity, base::Date{2024, 4, 30});
-        user().click(act.cmdActDateTimeNext);
-        auto& prj = program().frmProject();
-        ASSERT_TRUE(prj.visible());
-        user().pick(prj.lstProjects, 0);
-        user().click(prj.optNo);
-        user().click(prj.cmdNext);
-
-        auto& s = program().frmSample();
-        ASSERT_TRUE(s.visible());
-        user().openMenu(s.mnuSampleSpecifications);
-        pick(s.MSHFlexSampleCollection, "EFISH-WADE");
-        pick(s.MSHFlexGear, "EF-BACKPACK");
-        pick(s.MSHFlexGearConfiguration, "EF-200V");
-        user().click(s.cmdContinue);
-        auto& o = program().frmSampleOptions();
-        user().click(o.chkSkipSampleTransport);
-        user().click(o.cmdSampleTransport);
-        user().click(o.cmdNext);
-        auto& bio = program().frmBiological();
-        ASSERT_TRUE(bio.visible());
-        user().type(bio.txtVoltage, "200");
-        user().click(bio.cmdContinue);
-
-        rl::frmResult& r = result();
-        ASSERT_TRUE(r.visible());
-        user().click(r.cmdActivityDetailsSave);
-        user().click(r.cmdSureYes);
-        ASSERT_EQ(r.chkSaved.value(), 1);
-    }
-
     // "Yes" to "Enter More Taxon Abundance Data For This Activity?".
     void anotherGroup()
     {
@@ -68,36 +21,10 @@ protected:
 
 TEST_P(BioRoad, FrequencyClassesAndAGroupSummaryAreWrittenToTheBatchFile)
 {
-    const std::string species = "c:\\reedlark\\species.txt";
-    std::filesystem::create_directories(tp->path(species).parent_path());
-    writeBytes(tp->path(species), "Salmo trutta\r\nPerca fluviatilis\r\n");
-    // The common class list as the program ships it.
-    writeBytes(tp->path("c:\\reedlark\\physical.txt"),
-               readBytes(std::string(REEDLARK_SOURCE_DIR) + "/data/root/physical.txt"));
-    fishSurvey();
+    fishLists();
+    fishSurvey("fish");
+    troutLengths();
     rl::frmResult& r = result();
-    user().click(r.cmdBioTaxonContinue);
-
-    // Trout lengths by physical condition.
-    user().click(r.chkSTFCP);
-    user().type(r.txtBioResultGroup, "FL-1");
-    user().pick(r.cmbSubjectTaxon, "Salmo trutta");
-    user().type(r.txtResultGroupDescription, "Pass 1, all sizes");
-    user().click(r.cmdBioContinue);
-    user().pick(r.lstLifeStage, "Juvenile");
-    user().click(r.cmdPhysicalConditionContinue);
-    user().pick(r.cmbCommonClass, "Fish Fork Length");
-    user().pick(r.cmdUOM, "mm");
-    for (const auto& [lower, upper, count] :
-         {std::tuple{"50", "99", "7"}, {"100", "149", "12"}, {"150", "199", "3"}}) {
-        user().type(r.txtLowerCount, lower);
-        user().type(r.txtUpperCount, upper);
-        user().type(r.txtClassResultCount, count);
-        user().click(r.cmdPcountContinue);
-        if (std::string(lower) != "150")
-            user().click(r.cmdPcountYes);
-    }
-    user().click(r.cmdPcountNo);
     anotherGroup();
 
     // Perch by sex and life stage.

@@ -9,45 +9,7 @@ namespace {
 // characteristic group line.
 class RecordsRoad : public Road {
 protected:
-    // The visit screen of the spring trip, reached either through a new file or "Add To File".
-    void visit(const std::string& station, const std::string& number)
-    {
-        auto& s = start();
-        user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
-        user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, station));
-        user().type(s.txtVisitNumber, number);
-        user().click(s.cmdVisitCheck);
-        user().click(s.optChangeDateNo);
-        user().click(s.cmdSave);
-    }
-    void saveDetails()
-    {
-        rl::frmResult& r = program().frmResult();
-        ASSERT_TRUE(r.visible());
-        user().click(r.cmdActivityDetailsSave);
-        user().click(r.cmdSureYes);
-        ASSERT_EQ(r.chkSaved.value(), 1);
-    }
     std::string file() { return tp->file("c:\\reedlark\\batchfile\\spring.txt"); }
-    // "Continue =>" to the field water group, its first results typed row by row and saved.
-    void results(const std::vector<std::string>& values)
-    {
-        user().click(program().frmResult().cmdContinue);
-        rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
-        for (int i = 0; i < groups.lstGroups.listCount(); ++i)
-            if (groups.lstGroups.list(i).rfind("FIELDWAT\t", 0) == 0)
-                user().pick(groups.lstGroups, i);
-        user().click(groups.cmdNext);
-        rl::frmDataEntry& entry = program().frmDataEntry();
-        ASSERT_TRUE(entry.visible());
-        for (const std::string& v : values) {
-            user().typeInto(entry.MSFlexresult, v);
-            user().key(entry.MSFlexresult, ui::keys::Return, '\r');
-        }
-        user().click(entry.cmdSave);
-        user().click(entry.cmdTempSave);
-        ASSERT_TRUE(entry.frameEnterMoreData.seen());
-    }
 };
 
 TEST_P(RecordsRoad, AWaterSampleIsWrittenWithItsDepthGearTransportAndCollector)
@@ -56,7 +18,7 @@ TEST_P(RecordsRoad, AWaterSampleIsWrittenWithItsDepthGearTransportAndCollector)
     newFile(logon().mnuNewBatch, "spring");
     pickOrganization();
     existingTrip("RB-2024-SPRING");
-    visit("RB-RIV-002", "2");
+    riverVisit("RB-RIV-002", "2");
     activity("RIV2-S1", true, "Routine Sample");
 
     auto& s = program().frmSample();
@@ -88,7 +50,7 @@ TEST_P(RecordsRoad, AddToFileLeavesOutTheOrganizationAndTripLines)
     user().openMenu(logon().mnuBatch);
     user().pick(logon().fileListExisting, "spring.txt");
     user().click(logon().cmdAdd);
-    visit("RB-RIV-002", "2");
+    riverVisit("RB-RIV-002", "2");
     activity("RIV2-F1", false, "Routine Msr/Obs");
     user().openMenu(program().frmSample().mnuExit);
     saveDetails();
@@ -106,39 +68,7 @@ TEST_P(RecordsRoad, AddToFileLeavesOutTheOrganizationAndTripLines)
 TEST_P(RecordsRoad, TwoFieldMeasurementsAtOneVisitFromLogonToTheEnd)
 {
     startConnected();
-    newFile(logon().mnuNewBatch, "spring");
-    pickOrganization();
-    existingTrip("RB-2024-SPRING");
-    visit("RB-RIV-002", "2");
-    activity("RIV2-F1", false, "Routine Msr/Obs");
-    user().openMenu(program().frmSample().mnuExit);
-    saveDetails();
-    results({"14.5", "9.8"});
-
-    rl::frmDataEntry& entry = program().frmDataEntry();
-    user().click(entry.cmdEnterMoreDataYes);
-    user().click(entry.chkSameStationYes);
-    user().click(entry.chkSameVisitYes);
-    user().click(entry.chkSameActivityNo);
-    user().click(entry.cmdNext);
-    rl::frmActivity& act = program().frmActivity();
-    ASSERT_TRUE(act.visible());
-    user().type(act.txtNewActivity, "RIV2-F2");
-    user().pick(act.lstActivityCategory, "Routine Msr/Obs");
-    user().pick(act.lstMedium, "Water");
-    user().click(act.cmdOK);
-    user().pickDate(act.calActivity, base::Date{2024, 4, 16});
-    user().click(act.cmdActDateTimeNext);
-    rl::frmProject& prj = program().frmProject();
-    user().pick(prj.lstProjects, 0);
-    user().click(prj.optNo);
-    user().click(prj.cmdNext);
-    user().openMenu(program().frmSample().mnuExit);
-    saveDetails();
-    results({"15.0"});
-
-    user().click(program().frmDataEntry().cmdEnterMoreDataNo);
-    user().click(program().frmDataEntry().cmdSureYes);
+    springMeasurements("spring");
     EXPECT_EQ(file(), golden("records/road-spring.txt"));
 }
 

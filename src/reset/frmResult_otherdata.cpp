@@ -1,0 +1,127 @@
+#include "chargroups/frmResult.h"
+
+#include "common/Messages.h"
+#include "common/Visibility.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "records/Append.h"
+#include "records/OutputFile.h"
+#include "reset/ResetAllScreens.h"
+
+namespace rl {
+
+// "Continue =>" after "Enter Other Types Of Data?": back to result entry for another activity of
+// the same file, or the end of the file.
+void frmResult::cmdOtherData_Click()
+{
+    const bool otherData = chkOtherData.value() != 0;
+    // The end line first: when it cannot be written, the question and every screen stay as
+    // they are and nothing is reset.
+    if (!otherData && !records::isKavFormat(program)) {
+        try {
+            records::appendEndLine(program);
+        } catch (const platform::FileError& e) {
+            showMessage(fileMessage(e));
+            return;
+        }
+    }
+    cmdOtherData.setEnabled(false);
+    setShown({&frameMore, &frameMoreData, &frameMoreNonTaxonData}, false);
+    frameSave.setVisible(true);
+    if (otherData) {
+        backToResultEntry();
+        return;
+    }
+
+    ResetAllScreens(program, ResetVariant::OD);
+    hide();
+    if (program.frmLogon().chkStandAlone.value() == 1) {
+        frmStandAlone& sa = program.frmStandAlone();
+        sa.show();
+        setShown({&sa.frameStart, &sa.frameDate, &sa.frameProjectStation, &sa.frameTrip}, false);
+    }
+    frmLogon& logon = program.frmLogon();
+    if (logon.chkStandAlone.value() == 0) {
+        logon.show();
+        chkOtherData.setValue(0);
+        setShown({&logon.FrameExistingTrip, &logon.frameOrgDisplay, &logon.frameNewTrip,
+                  &logon.frameTrip},
+                 false);
+    }
+}
+
+// The same file goes on with a new activity: result entry asks "Enter More Data For:" from its
+// first answer, and the activity's biological details are gone.
+void frmResult::backToResultEntry()
+{
+    hide();
+    frmDataEntry& entry = program.frmDataEntry();
+    entry.show();
+    for (ui::Label* l :
+         {&lblActivityType, &lblMedium, &lblIntent, &lblCommunityDisplay, &lblGroupTypeDisplay})
+        l->setCaption("");
+    entry.frameMoreData.setVisible(true);
+    setShown({&entry.frameDefault, &entry.frameTaxonAbundance}, false);
+    entry.MSFlexresult.clear();
+    entry.MSFlexresult.setVisible(false);
+    // The same activity cannot be chosen again on this road.
+    entry.chkSameActivityYes.setEnabled(false);
+    entry.cmdLabTest.setDefault(false);
+    entry.frameSaveResults.setVisible(false);
+    for (ui::CheckBox* box :
+         {&entry.chkNotDetected, &entry.chkNotQuantified, &entry.chkAboveDetection,
+          &entry.chkBelowQuantification, &entry.chkNotReported})
+        box->setValue(0);
+    setShown({&entry.cmdNext, &entry.lblSameVisit, &entry.lblSameActivity}, false);
+    entry.chkSameVisitYes.setValue(0);
+    setShown({&entry.chkSameVisitYes, &entry.chkSameVisitNo, &entry.chkSameActivityYes,
+              &entry.chkSameActivityNo},
+             false);
+    for (ui::CheckBox* box :
+         {&entry.chkAnotherCritterYes, &entry.chkAnotherCritterNo,
+          &entry.chkSameCharacteristicGroupYes, &entry.chkSameCharacteristicGroupNo})
+        box->setValue(0);
+    setShown({&entry.frameMoreCritters, &entry.chkSameCharacteristicGroupYes,
+              &entry.chkSameCharacteristicGroupNo},
+             false);
+    entry.chkSameStationNo.setValue(0);
+    entry.chkSameStationNo.setVisible(true);
+    entry.chkSameStationYes.setVisible(true);
+    entry.chkSameStationYes.setValue(0);
+    entry.lblSameStation.setVisible(true);
+    setAllEnabled({&entry.cmdChoices, &entry.cmdLabTest}, false);
+
+    frmActivity& act = program.frmActivity();
+    for (ui::CheckBox* box : {&act.chkIndividual, &act.chkTaxonAbundance, &act.chkTissue})
+        box->setValue(0);
+    act.cmbSubjectTaxon.clear();
+    act.cmbSubjectTaxon.setText("");
+    act.txtSpeciesNumber.setText("");
+    act.lblBioPart.setCaption("");
+    act.txtReplicate.setText("");
+    act.lblCommunity.setCaption("");
+    if (act.lblSelectedMedium.caption() == "Biological") {
+        act.frameTime.setVisible(false);
+        act.cmdOK.setEnabled(true);
+    }
+
+    for (ui::CheckBox* box : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP})
+        box->setValue(0);
+    // The file already holds its organization and trip lines.
+    if (program.frmLogon().chkStandAlone.value() == 1) {
+        program.frmStandAlone().chkMoreData.setValue(1);
+        return;
+    }
+    frmStart& start = program.frmStart();
+    start.chkMoreData.setValue(1);
+    start.optChangeDateNo.setValue(false);
+    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
+    groups.cmdNext.setVisible(false);
+    groups.lblSelected.setCaption("");
+    program.frmSample().frameSampleCollection.setVisible(false);
+    frmSampleOptions& options = program.frmSampleOptions();
+    setShown({&options.frameContainer, &options.frameSampleTransportOption}, false);
+    chkOtherData.setValue(0);
+}
+
+}  // namespace rl

@@ -1,0 +1,85 @@
+#include "RoadFixture.h"
+
+namespace test {
+namespace {
+
+// Files ended each way a person ends them, and the next file begun in the same run.
+class ResetRoad : public ConnectedRoad {
+protected:
+    std::string batch(const std::string& name)
+    {
+        return tp->file("c:\\reedlark\\batchfile\\" + name + ".txt");
+    }
+};
+
+// The second file of the run is what the first is: it begins with the organization and trip
+// lines again, has its station and visit lines again, and holds nothing else of the first.
+TEST_P(ResetRoad, TwoBatchFilesInOneRunAreEachWhole)
+{
+    springMeasurements("first");
+    EXPECT_TRUE(logon().visible());
+    for (auto [screen, field] : {std::pair{"frmStart", "lblTripSelect"},
+                                 {"frmActivity", "lblNewActivity"},
+                                 {"frmResult", "lblActivityID"},
+                                 {"frmDataEntry", "lblActivityID"},
+                                 {"frmCharacteristicGroup", "lblCharacteristicGroup"},
+                                 {"frmLogon", "lblOrganizationSelect"}})
+        EXPECT_EQ(program().find(screen, field)->caption(), "") << screen << "." << field;
+
+    springMeasurements("second");
+    EXPECT_EQ(batch("first"), golden("records/road-spring.txt"));
+    EXPECT_EQ(batch("second"), golden("records/road-spring.txt"));
+    EXPECT_EQ(batch("second").rfind("Organization ID,", 0), 0u);
+}
+
+// Files > New again on the organization page: the file just made stays as it is, without
+// "END", and the page begins the new format's file.
+TEST_P(ResetRoad, ANewFileChosenOnTheOrganizationPageLeavesTheFirstAsItIs)
+{
+    newFile(logon().mnuNewBatch, "first");
+    pickOrganization();
+    ASSERT_TRUE(logon().frameTrip.seen());
+    user().openMenu(logon().mnuNewKAV);
+    EXPECT_EQ(batch("first"), "");
+    EXPECT_FALSE(logon().frameTrip.seen());
+    EXPECT_FALSE(logon().FrameOrganization.seen());
+    EXPECT_EQ(logon().lblOrganizationSelect.caption(), "");
+    EXPECT_EQ(logon().lblChoice.caption(), "KAV");
+
+    newFile(logon().mnuNewKAV, "lakes");
+    pickOrganization();
+    user().click(logon().cmdKavContinue);
+    EXPECT_TRUE(start().visible());
+    EXPECT_EQ(tp->file("c:\\reedlark\\kav\\lakes.txt"), "");
+}
+
+// "No" to other types of data ends the fish survey's file with "END", and the next file of the
+// run begins on the start-up screen as the first did.
+TEST_P(ResetRoad, NoOtherDataEndsTheFileAndTheNextBeginsAfresh)
+{
+    fishLists();
+    fishSurvey("fish");
+    troutLengths();
+    rl::frmResult& r = program().frmResult();
+    user().click(r.cmdNoMoreData);
+    user().click(r.cmdMoreTaxonContinue);
+    user().click(r.cmdNoMoreOtherData);
+    const std::string written = batch("fish");
+    user().click(r.cmdOtherData);
+
+    EXPECT_EQ(batch("fish"), written + "END\r\n");
+    EXPECT_FALSE(r.visible());
+    EXPECT_TRUE(logon().visible());
+    EXPECT_FALSE(logon().frameTrip.seen());
+    EXPECT_EQ(program().frmBiological().txtVoltage.text(), "");
+    EXPECT_EQ(program().frmActivity().chkTaxonAbundance.value(), 0);
+
+    springMeasurements("second");
+    EXPECT_EQ(batch("second"), golden("records/road-spring.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ResetRoad, ::testing::Values("sqlite", "postgres"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace test
