@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rl::loggers {
+
+// What the lines of an Automatic Data Logger File are made of: the run's header values and
+// the readings of an instrument file (TAB-separated: date, time, up to ten values).
+
+// The instrument's own header lines before the first reading.
+inline constexpr int kInstrumentHeaderLines = 3;
+// Fields of a reading line that are read: date, time and ten values.
+inline constexpr int kReadingFields = 12;
+
+struct LoggerHeader {
+    std::string organization, installation, opLog, group;
+    std::vector<std::string> rowIds;
+};
+
+// "Organization ID,", "Installation ID,", "Op Log,", "Char Group ID," and "Row Id," lines,
+// every value trimmed.
+std::vector<std::string> headerLines(const LoggerHeader& header);
+
+// A reading's date as the file gives it (month without a leading zero, day, two-digit year,
+// run together) as "MM-DD-20YY"; any other length stays as it is.
+std::string recordDate(std::string_view date);
+// A reading's time (hour without leading zeros, minute, second) as six digits; "0", blank and
+// other lengths as the logger file keeps them.
+std::string recordTime(std::string_view time);
+
+// One logger record: the "Record Date," and "Result," lines, without line ends.
+struct LoggerRecord {
+    std::string dateLine;
+    std::string resultLine;
+};
+
+// The record of a reading whose fields are already apart: date, time, then the values. An
+// empty value is left out, so later values move one place to the left.
+void convertFields(const std::vector<std::string_view>& fields, LoggerRecord& record);
+// The record of one reading line; only its first twelve fields count.
+void convertReading(std::string_view line, LoggerRecord& record);
+
+// Turns an instrument file, given line by line, into logger records: the instrument's header
+// lines give nothing, every later line (a blank one too) one record.
+class ReadingConverter {
+public:
+    using Emit = std::function<void(const std::string&)>;
+    explicit ReadingConverter(Emit emit) : m_emit(std::move(emit)) {}
+    // One line of the file, without its line end.
+    void line(std::string_view text);
+
+private:
+    Emit m_emit;
+    long m_seen = 0;
+    LoggerRecord m_record;
+    std::vector<std::string_view> m_fields;
+};
+
+}  // namespace rl::loggers
