@@ -135,4 +135,20 @@ void ReadingConverter::line(std::string_view text)
     m_emit(m_record.resultLine);
 }
 
+bool convertInstrumentFile(const platform::Files& files, const std::string& source,
+                           const std::vector<std::string>& header,
+                           const std::function<void(const std::string&)>& emit)
+{
+    for (const std::string& line : header)
+        emit(line);
+    bool readings = false;
+    ReadingConverter converter{[&](const std::string& line) {
+        readings = true;
+        emit(line);
+    }};
+    files.forEachLine(source, [&](std::string&& line) { converter.line(line); });
+    emit("END");
+    return readings;
+}
+
 }  // namespace rl::loggers

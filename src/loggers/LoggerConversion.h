@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Platform.h"
+
 namespace rl::loggers {
 
 // What the lines of an Automatic Data Logger File are made of: the run's header values and
@@ -58,5 +60,12 @@ private:
     LoggerRecord m_record;
     std::vector<std::string_view> m_fields;
 };
+
+// Hands on the whole converted text of an instrument file, reading it line by line: the header
+// lines, one record per reading and "END". Returns whether any reading was there. Throws
+// platform::FileError when the file cannot be read.
+bool convertInstrumentFile(const platform::Files& files, const std::string& source,
+                           const std::vector<std::string>& header,
+                           const std::function<void(const std::string&)>& emit);
 
 }  // namespace rl::loggers

@@ -23,6 +23,9 @@ std::string driveTop(const std::string& drive)
 
 void frmDataLoggerResults::Drive1_Change()
 {
+    // Already there: the folder list stays where it is.
+    if (base::equalsNoCase(dirLoggerFile.path().substr(0, 2), Drive1.drive()))
+        return;
     const std::string top = driveTop(Drive1.drive());
     bool readable = false;
     try {
@@ -100,16 +103,9 @@ void frmDataLoggerResults::cmdConvert_Click()
     try {
         const std::vector<std::string> header =
             loggers::headerLines(loggers::currentHeader(program));
-        platform::Files& files = program.platform().files();
         loggers::writeLoggerFile(program, [&](const std::function<void(const std::string&)>& emit) {
-            for (const std::string& line : header)
-                emit(line);
-            loggers::ReadingConverter converter{[&](const std::string& line) {
-                readings = true;
-                emit(line);
-            }};
-            files.forEachLine(source, [&](std::string&& line) { converter.line(line); });
-            emit("END");
+            readings = loggers::convertInstrumentFile(program.platform().files(), source, header,
+                                                      emit);
         });
     } catch (const platform::FileError& e) {
         showMessage(fileMessage(e));
