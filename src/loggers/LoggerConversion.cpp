@@ -40,6 +40,52 @@ void splitFields(std::string_view line, std::vector<std::string_view>& fields, i
     }
 }
 
+// The date as the logger file has it, trimmed.
+void appendRecordDate(std::string& out, std::string_view d)
+{
+    const std::size_t at = out.size();
+    if (d.size() == 5) {
+        out += '0';
+        out += d.substr(0, 1);
+        out += '-';
+        out += d.substr(1, 2);
+        out += "-20";
+        out += d.substr(3, 2);
+    } else if (d.size() == 6) {
+        out += d.substr(0, 2);
+        out += '-';
+        out += d.substr(2, 2);
+        out += "-20";
+        out += d.substr(4, 2);
+    } else {
+        out += d;
+    }
+    while (out.size() > at && out.back() == ' ')
+        out.pop_back();
+    std::size_t lead = at;
+    while (lead < out.size() && out[lead] == ' ')
+        ++lead;
+    out.erase(at, lead - at);
+}
+
+void appendRecordTime(std::string& out, std::string_view t)
+{
+    const std::string_view core = trimmed(t);
+    if (core == "0" || core.empty()) {
+        out += "000000";
+        return;
+    }
+    if (t.size() == 4)
+        out += "00";
+    else if (t.size() == 5)
+        out += '0';
+    else if (t.size() != 6) {
+        out += t;
+        return;
+    }
+    out += core;
+}
+
 }  // namespace
 
 std::vector<std::string> headerLines(const LoggerHeader& header)
@@ -57,55 +103,17 @@ std::vector<std::string> headerLines(const LoggerHeader& header)
     return lines;
 }
 
-std::string recordDate(std::string_view d)
-{
-    std::string out;
-    if (d.size() == 5) {
-        out = "0";
-        out += d.substr(0, 1);
-        out += '-';
-        out += d.substr(1, 2);
-        out += "-20";
-        out += d.substr(3, 2);
-    } else if (d.size() == 6) {
-        out = d.substr(0, 2);
-        out += '-';
-        out += d.substr(2, 2);
-        out += "-20";
-        out += d.substr(4, 2);
-    } else {
-        out = d;
-    }
-    return out;
-}
-
-std::string recordTime(std::string_view t)
-{
-    const std::string_view core = trimmed(t);
-    if (core == "0" || core.empty())
-        return "000000";
-    std::string out;
-    if (t.size() == 4)
-        out = "00";
-    else if (t.size() == 5)
-        out = "0";
-    else if (t.size() != 6)
-        return std::string(t);
-    out += core;
-    return out;
-}
-
 void convertFields(const std::vector<std::string_view>& fields, LoggerRecord& record)
 {
     const std::string_view date = fields.empty() ? std::string_view{} : fields[0];
     const std::string_view time = fields.size() < 2 ? std::string_view{} : fields[1];
     record.dateLine = "Record Date,";
-    record.dateLine += trimmed(recordDate(date));
+    appendRecordDate(record.dateLine, date);
     record.dateLine += ',';
 
     std::string& r = record.resultLine;
     r = "Result,";
-    r += recordTime(time);
+    appendRecordTime(r, time);
     r += ',';
     for (std::size_t c = 2; c < fields.size(); ++c) {
         const std::string_view v = fields[c];

@@ -26,21 +26,18 @@ struct LoggerHeader {
 // every value trimmed.
 std::vector<std::string> headerLines(const LoggerHeader& header);
 
-// A reading's date as the file gives it (month without a leading zero, day, two-digit year,
-// run together) as "MM-DD-20YY"; any other length stays as it is.
-std::string recordDate(std::string_view date);
-// A reading's time (hour without leading zeros, minute, second) as six digits; "0", blank and
-// other lengths as the logger file keeps them.
-std::string recordTime(std::string_view time);
-
 // One logger record: the "Record Date," and "Result," lines, without line ends.
 struct LoggerRecord {
     std::string dateLine;
     std::string resultLine;
 };
 
-// The record of a reading whose fields are already apart: date, time, then the values. An
-// empty value is left out, so later values move one place to the left.
+// The record of a reading whose fields are already apart: date, time, then the values. A date
+// of five or six digits (month without its leading zero, day, two-digit year) is written
+// "MM-DD-20YY"; a time of four to six digits (hour without leading zeros, minute, second) as
+// six digits, "0" and a blank time as "000000"; other dates and times stay as they are. A lone
+// zero value becomes "000000"; an empty value is left out, so later values move one place to
+// the left.
 void convertFields(const std::vector<std::string_view>& fields, LoggerRecord& record);
 // The record of one reading line; only its first twelve fields count.
 void convertReading(std::string_view line, LoggerRecord& record);

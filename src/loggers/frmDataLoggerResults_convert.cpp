@@ -104,8 +104,8 @@ void frmDataLoggerResults::cmdConvert_Click()
         const std::vector<std::string> header =
             loggers::headerLines(loggers::currentHeader(program));
         loggers::writeLoggerFile(program, [&](const std::function<void(const std::string&)>& emit) {
-            readings = loggers::convertInstrumentFile(program.platform().files(), source, header,
-                                                      emit);
+            readings =
+                loggers::convertInstrumentFile(program.platform().files(), source, header, emit);
         });
     } catch (const platform::FileError& e) {
         showMessage(fileMessage(e));

@@ -63,9 +63,17 @@ TEST_F(PortableTest, SaveAppendsThePortableBlockAfterTheGroupLine)
                             "Result,1,upstream,11.8,9.6,,312,\r\nResult,2,,12.0,,,,\r\n";
     for (const Case& c :
          {Case{"no lines", "0", {}, {}, 1, std::string("Data Line Count,0,\r\n") + kRowIds},
-          Case{"two lines, blanks round the count", " 2 ", {"upstream"},
-               {"11.8", "9.6", "", "312", "12.0"}, 1, two},
-          Case{"saved twice", "2", {"upstream"}, {"11.8", "9.6", "", "312", "12.0"}, 2,
+          Case{"two lines, blanks round the count",
+               " 2 ",
+               {"upstream"},
+               {"11.8", "9.6", "", "312", "12.0"},
+               1,
+               two},
+          Case{"saved twice",
+               "2",
+               {"upstream"},
+               {"11.8", "9.6", "", "312", "12.0"},
+               2,
                two + two}}) {
         SCOPED_TRACE(c.what);
         SetUp();
@@ -214,9 +222,9 @@ TEST_F(PortableTest, EachContinuationLeadsToItsScreenWithItsFlags)
         int sameStation, sameVisit;
         bool onStart;  // else the activity screen
     };
-    for (const Case& c : {Case{"new station", false, false, 0, 0, true},
-                          Case{"new visit", true, false, 1, 0, true},
-                          Case{"new activity", true, true, 1, 1, false}}) {
+    for (const Case& c :
+         {Case{"new station", false, false, 0, 0, true}, Case{"new visit", true, false, 1, 0, true},
+          Case{"new activity", true, true, 1, 1, false}}) {
         SCOPED_TRACE(c.what);
         SetUp();
         rl::frmStart& start = program().frmStart();

@@ -157,9 +157,9 @@ TEST_F(LoggerTest, YesAndNoBothForgetTheConversionAndReturnToTheStartScreen)
 
         EXPECT_FALSE(r.visible());
         EXPECT_TRUE(program().frmLogon().visible());
-        for (ui::Label* l : {&r.lblSelectedFile, &r.lblInstallationID,
-                             &r.lblOperatingPeriodLogConvert, &r.lblStartDateTime,
-                             &r.lblStopDateTime, &r.lblSelectedFileConverted})
+        for (ui::Label* l :
+             {&r.lblSelectedFile, &r.lblInstallationID, &r.lblOperatingPeriodLogConvert,
+              &r.lblStartDateTime, &r.lblStopDateTime, &r.lblSelectedFileConverted})
             EXPECT_EQ(l->caption(), "") << l->name();
         EXPECT_EQ(r.lstLoggerFile.listCount(), 0);
         EXPECT_FALSE(r.lblConvertedFile.visible());
