@@ -49,6 +49,13 @@ void frmDataLoggerResults::Drive1_Change()
 void frmDataLoggerResults::dirLoggerFile_Change()
 {
     const std::string folder = dirLoggerFile.path();
+    // ".." opened: the folder above, written plainly.
+    if (folder.size() > 3 && folder.ends_with("\\..")) {
+        const std::string below = folder.substr(0, folder.size() - 3);
+        const std::size_t cut = below.rfind('\\');
+        dirLoggerFile.setPath(cut <= 2 ? below.substr(0, 3) : below.substr(0, cut));
+        return;
+    }
     bool readable = false;
     try {
         readable = program.platform().files().canList(folder);
@@ -57,6 +64,9 @@ void frmDataLoggerResults::dirLoggerFile_Change()
     if (!readable)
         showMessage("The folder " + folder + " cannot be read. Choose another folder.");
     fileLogger.setPath(folder);
+    // The way up, but from the top of a drive.
+    if (folder.size() > 3)
+        dirLoggerFile.addItem("..", 0);
     lblSelectedFile.setCaption("");
     // A file of another folder was displayed: convert only what is displayed again.
     setAllEnabled({&cmdView, &cmdConvert}, false);

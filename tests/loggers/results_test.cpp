@@ -71,7 +71,15 @@ TEST_F(LoggerTest, AnotherDriveOrFolderTakesBackTheDisplayedFile)
     choose("road.txt");
     user().click(r.cmdView);
     ASSERT_TRUE(r.cmdConvert.enabled());
-    r.dirLoggerFile.setPath("c:\\reedlark");
+    // Up to the top of the drive and down into another folder.
+    ASSERT_EQ(r.dirLoggerFile.list(0), "..");
+    r.dirLoggerFile.userOpen(0);
+    EXPECT_EQ(r.dirLoggerFile.path(), "c:\\");
+    EXPECT_NE(r.dirLoggerFile.list(0), "..");
+    const Items top = r.dirLoggerFile.items();
+    r.dirLoggerFile.userOpen(
+        static_cast<int>(std::find(top.begin(), top.end(), "reedlark") - top.begin()));
+    EXPECT_EQ(r.dirLoggerFile.path(), "c:\\reedlark");
     EXPECT_FALSE(r.cmdConvert.enabled());
     EXPECT_EQ(r.lblSelectedFile.caption(), "");
 
