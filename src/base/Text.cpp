@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 
 namespace base {
 
@@ -210,6 +211,12 @@ namespace {
 std::size_t asciiRun(std::string_view s)
 {
     std::size_t i = 0;
+    // Eight bytes at a time while none has its high bit set.
+    for (std::uint64_t word; i + 8 <= s.size(); i += 8) {
+        std::memcpy(&word, s.data() + i, 8);
+        if (word & 0x8080808080808080ull)
+            break;
+    }
     while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80)
         ++i;
     return i;
