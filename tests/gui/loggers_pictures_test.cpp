@@ -28,6 +28,24 @@ protected:
     ui::User& u = t.user;
 };
 
+TEST_F(LoggerPictures, TheLoggerSelectionOfTheVisitScreenIsDrawn)
+{
+    rl::frmLogon& logon = t.program.frmLogon();
+    logon.txtOracleID.setText(db->user());
+    logon.txtOraclePassWord.setText(db->password());
+    logon.lblOrganizationSelect.setCaption("REEDBAY ");
+    rl::frmStart& s = t.program.frmStart();
+    s.chkDataLogger.setValue(1);
+    s.setCaption("Automatic Data Logger Selection");
+    s.frameStart.setVisible(false);
+    s.frameDataLogger.setVisible(true);
+    s.show();
+    u.click(s.cmdLoggerNext);
+    u.pickRow(s.MSHFlexInstallationID, 0);
+    u.pickRow(s.MSHFlexOperatingPeriod, 1);
+    shoot(s, "0-selection");
+}
+
 TEST_F(LoggerPictures, TheDataLoggerResultsScreenIsDrawn)
 {
     std::filesystem::create_directories(t.path("c:\\") / "data");
