@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 
 namespace base {
 
@@ -204,9 +205,30 @@ std::string cp1252ToUtf8(std::string_view bytes)
     return out;
 }
 
+namespace {
+
+// How many bytes from the start are plain ASCII, the same in both encodings.
+std::size_t asciiRun(std::string_view s)
+{
+    std::size_t i = 0;
+    // Eight bytes at a time while none has its high bit set.
+    for (std::uint64_t word; i + 8 <= s.size(); i += 8) {
+        std::memcpy(&word, s.data() + i, 8);
+        if (word & 0x8080808080808080ull)
+            break;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80)
+        ++i;
+    return i;
+}
+
+}  // namespace
+
 void appendCp1252AsUtf8(std::string& out, std::string_view bytes)
 {
-    for (char ch : bytes) {
+    const std::size_t plain = asciiRun(bytes);
+    out.append(bytes.substr(0, plain));
+    for (char ch : bytes.substr(plain)) {
         const auto b = static_cast<unsigned char>(ch);
         if (b < 0x80)
             out += ch;
@@ -227,7 +249,8 @@ std::string utf8ToCp1252(std::string_view s)
 
 void appendUtf8AsCp1252(std::string& out, std::string_view s)
 {
-    std::size_t i = 0;
+    std::size_t i = asciiRun(s);
+    out.append(s.substr(0, i));
     while (i < s.size()) {
         const auto b = static_cast<unsigned char>(s[i]);
         char32_t cp;

@@ -51,6 +51,10 @@ public:
     ui::CheckBox chkImported{*this, "chkImported", &frameStandAlone, "imported"};
     ui::CheckBox chkCreated{*this, "chkCreated", &frameStandAlone, "created"};
 
+    // The logger installation and operating-period log of a data-logger run
+    ui::Label lblInstallationID{*this, "lblInstallationID"};
+    ui::Label lblOperatingPeriodLogID{*this, "lblOperatingPeriodLogID"};
+
     ui::Label lblSelectedGroupCaption{*this, "lblSelectedGroupCaption", nullptr, "Selected Group:"};
     ui::Label lblCharacteristicGroup{*this, "lblCharacteristicGroup"};
     ui::CommandButton cmdNext{*this, "cmdNext", nullptr, "Continue =>"};

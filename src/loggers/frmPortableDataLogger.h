@@ -1,38 +1,120 @@
 #pragma once
 
+#include <string>
+
 #include "context/Screen.h"
 
 namespace rl {
 
+// The readings of a portable data logger for the current activity: a number of data lines,
+// a label per line and one value per row ID, appended to the batch file; then the way on to
+// the next station, visit or activity, or the end of the file.
+// Handlers: frmPortableDataLogger.cpp (set-up, menus, lines and labels),
+// frmPortableDataLogger_results.cpp (values, Save, the more-data question),
+// frmPortableDataLogger_continue.cpp (on to the next activity).
 class frmPortableDataLogger : public Screen {
 public:
     explicit frmPortableDataLogger(Program& program);
 
-    // Fields other screens write
+    // ---- the context, written by the screens before this one
     ui::Frame frameDisplay{*this, "frameDisplay"};
+    ui::Label lblTripCaption{*this, "lblTripCaption", &frameDisplay, "Trip ID:"};
     ui::Label lblTrip{*this, "lblTrip", &frameDisplay};
+    ui::Label lblStationCaption{*this, "lblStationCaption", &frameDisplay, "Station ID:"};
     ui::Label lblStation{*this, "lblStation", &frameDisplay};
+    ui::Label lblVisitCaption{*this, "lblVisitCaption", &frameDisplay, "Visit Number:"};
     ui::Label lblVisit{*this, "lblVisit", &frameDisplay};
+    ui::Label lblActivityCaption{*this, "lblActivityCaption", &frameDisplay, "Activity ID:"};
     ui::Label lblActivity{*this, "lblActivity", &frameDisplay};
+    ui::Label lblProjectCaption{*this, "lblProjectCaption", &frameDisplay, "Project ID:"};
     ui::Label lblProject{*this, "lblProject", &frameDisplay};
+    ui::Label lblStartDateCaption{*this, "lblStartDateCaption", &frameDisplay, "Start Date:"};
     ui::Label lblStartDate{*this, "lblStartDate", &frameDisplay};
+    ui::Label lblStartTimeCaption{*this, "lblStartTimeCaption", &frameDisplay, "Start Time:"};
     ui::Label lblStartTime{*this, "lblStartTime", &frameDisplay};
 
-    // "Enter Data Line Labels", "Results" and "More Data Options:"
-    ui::Label lblLines{*this, "lblLines", nullptr, "Number Of Data Lines:"};
-    ui::TextBox txtLines{*this, "txtLines"};
-    ui::CommandButton cmdContinue{*this, "cmdContinue", nullptr, "Continue =>"};
-    ui::Frame frameLabelLines{*this, "frameLabelLines", nullptr, "Enter Data Line Labels"};
-    ui::FlexGrid MSHFlexLabels{*this, "MSHFlexLabels", &frameLabelLines};
-    ui::Frame frameResults{*this, "frameResults", nullptr, "Results"};
-    ui::Frame frameEnterMoreData{*this, "frameEnterMoreData"};
-    ui::Frame frameMoreData{*this, "frameMoreData", nullptr, "More Data Options:"};
-    ui::CheckBox chkDataYes{*this, "chkDataYes", &frameMoreData, "Yes"};
-    ui::CheckBox chkDataNo{*this, "chkDataNo", &frameMoreData, "No"};
-    ui::CommandButton cmdMoreData{*this, "cmdMoreData", &frameMoreData, "Confirm =>"};
+    // ---- "Enter Number Of Data Lines"
+    ui::Frame frameLines{*this, "frameLines", nullptr, "Enter Number Of Data Lines"};
+    ui::Label lblLines{*this, "lblLines", &frameLines, "Number of Data Lines:"};
+    ui::TextBox txtLines{*this, "txtLines", &frameLines};
+    ui::CommandButton cmdContinue{*this, "cmdContinue", &frameLines, "Continue =>"};
 
-    // One column per characteristic of the group, its row ID in the first row.
-    ui::FlexGrid MSHFlexResults{*this, "MSHFlexResults"};
+    // ---- "Enter Data Line Labels": line number, label
+    ui::Frame frameLabelLines{*this, "frameLabelLines", nullptr, "Enter Data Line Labels"};
+    ui::Label lblLineNumber{*this, "lblLineNumber", &frameLabelLines, "Line #"};
+    ui::Label lblLineLabel{*this, "lblLineLabel", &frameLabelLines, "Line Label"};
+    ui::FlexGrid MSHFlexLabels{*this, "MSHFlexLabels", &frameLabelLines};
+    ui::CommandButton cmdLinesContinue{*this, "cmdLinesContinue", &frameLabelLines, "Continue =>"};
+
+    // ---- "Results": line number, label, then one column per row ID of the group
+    ui::Frame frameResults{*this, "frameResults", nullptr, "Results"};
+    ui::Label lblResultsLine{*this, "lblResultsLine", &frameResults, "Line #"};
+    ui::Label lblResultsLabel{*this, "lblResultsLabel", &frameResults, "Label"};
+    ui::Label lblResultsRowID{*this, "lblResultsRowID", &frameResults, "Row ID:"};
+    ui::FlexGrid MSHFlexResults{*this, "MSHFlexResults", &frameResults};
+    ui::CommandButton cmdBack{*this, "cmdBack", &frameResults, "<= Back"};
+    ui::CommandButton cmdSave{*this, "cmdSave", &frameResults, "Save"};
+
+    // ---- "Do You Want To Enter More Data ?"
+    ui::Frame frameEnterMoreData{*this, "frameEnterMoreData"};
+    ui::Label lblEnterMoreData{*this, "lblEnterMoreData", &frameEnterMoreData,
+                               "Do You Want To Enter More Data ?"};
+    ui::CheckBox chkDataYes{*this, "chkDataYes", &frameEnterMoreData, "Yes"};
+    ui::CheckBox chkDataNo{*this, "chkDataNo", &frameEnterMoreData, "No"};
+    ui::CommandButton cmdMoreData{*this, "cmdMoreData", &frameEnterMoreData, "Confirm =>"};
+
+    // ---- "More Data Options:"
+    ui::Frame frameMoreData{*this, "frameMoreData", nullptr, "More Data Options:"};
+    ui::Label lblMoreDataFor{*this, "lblMoreDataFor", &frameMoreData,
+                             "Check Box To Enter More Data For Same:"};
+    ui::CheckBox chkStationYes{*this, "chkStationYes", &frameMoreData, "Station"};
+    ui::CheckBox chkVisitYes{*this, "chkVisitYes", &frameMoreData, "Visit"};
+    ui::CommandButton cmdMoreDataContinue{*this, "cmdMoreDataContinue", &frameMoreData,
+                                          "Continue =>"};
+
+    // A step that could not be done: what the person typed stays.
+    ui::Frame frameMessage{*this, "frameMessage", nullptr, "Reedlark"};
+    ui::Label lblMessage{*this, "lblMessage", &frameMessage};
+    ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
+
+    ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
+    ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};
+    ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
+    ui::Image Image1{*this, "Image1"};
+
+    // The most data lines a count may ask for.
+    static constexpr int kMostLines = 10000;
+
+protected:
+    void Form_Load() override;
+
+private:
+    // lines and labels (frmPortableDataLogger.cpp)
+    void txtLines_Change();
+    void cmdContinue_Click();
+    void MSHFlexLabels_LeaveCell();
+    void AdvanceLabelRow();
+    void cmdLinesContinue_Click();
+    void mnuExit_Click();
+    void showMessage(const std::string& text);
+    void cmdMessageOK_Click();
+
+    // values, Save and the question (frmPortableDataLogger_results.cpp)
+    void AdvanceValueCell();
+    void cmdBack_Click();
+    void cmdSave_Click();
+    void chkDataYes_Click();
+    void chkDataNo_Click();
+    void cmdMoreData_Click();
+    void chkStationYes_Click();
+
+    // on to the next activity (frmPortableDataLogger_continue.cpp)
+    void cmdMoreDataContinue_Click();
+    // Back to the number-of-lines page with nothing typed.
+    void showOpeningPage();
+    void newStation();
+    void newVisit();
+    void newActivity();
 };
 
 }  // namespace rl

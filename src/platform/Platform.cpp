@@ -227,8 +227,6 @@ struct Fd {
 
 namespace {
 
-using Produce = std::function<void(const std::function<void(const std::string&)>& emit)>;
-
 // Writes the lines `produce` hands on (CR LF each) to a temporary file beside `target`, made
 // durable and given `mode`, and renames it over `target` once `stillSo` has not thrown. On any
 // failure the temporary file goes and `target` is as it was.
@@ -354,6 +352,13 @@ std::vector<std::string> Files::listDirs(const std::string& dir) const
     return names;
 }
 
+bool Files::canList(const std::string& dir) const
+{
+    std::error_code ec;
+    fs::directory_iterator it(m_paths.map(dir), ec);
+    return !ec;
+}
+
 void Files::forEachLine(const std::string& p, const std::function<void(std::string&&)>& line) const
 {
     Fd f{::open(m_paths.map(p).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
@@ -379,27 +384,29 @@ std::vector<std::string> Files::readLines(const std::string& p) const
 
 void Files::rewrite(const std::string& p, const std::vector<std::string>& lines)
 {
+    rewrite(p, [&](const std::function<void(const std::string&)>& emit) {
+        for (const std::string& l : lines)
+            emit(l);
+    });
+}
+
+void Files::rewrite(const std::string& p, const Produce& produce)
+{
     if (exists(p)) {
-        Rewrite(*this, p).replaceWith(lines);
+        Rewrite(*this, p).replaceFrom(produce);
         return;
     }
     // A new file: made whole beside its place, and put there only while nothing else is.
     const fs::path target = m_paths.map(p);
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    replaceThroughTemp(
-        *m_device, p, target, 0666 & ~mask,
-        [&](const std::function<void(const std::string&)>& emit) {
-            for (const std::string& l : lines)
-                emit(l);
-        },
-        [&] {
-            struct stat st {};
-            if (::lstat(target.c_str(), &st) == 0)
-                throw FileRefused("The file " + p +
-                                  " was made by another program meanwhile, so it was left as it "
-                                  "is.");
-        });
+    replaceThroughTemp(*m_device, p, target, 0666 & ~mask, produce, [&] {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) == 0)
+            throw FileRefused("The file " + p +
+                              " was made by another program meanwhile, so it was left as it "
+                              "is.");
+    });
 }
 
 // ---- Rewrite
@@ -475,7 +482,7 @@ void Rewrite::unchangedOrThrow() const
 
 void Rewrite::replace(const std::function<std::string(std::string&&)>& change)
 {
-    write([&](const std::function<void(const std::string&)>& emit) {
+    replaceFrom([&](const std::function<void(const std::string&)>& emit) {
         if (!readLinesOf(m_fd, [&](std::string&& l) {
                 emit(change(std::move(l)));
                 return true;
@@ -486,13 +493,13 @@ void Rewrite::replace(const std::function<std::string(std::string&&)>& change)
 
 void Rewrite::replaceWith(const std::vector<std::string>& lines)
 {
-    write([&](const std::function<void(const std::string&)>& emit) {
+    replaceFrom([&](const std::function<void(const std::string&)>& emit) {
         for (const std::string& l : lines)
             emit(l);
     });
 }
 
-void Rewrite::write(const Produce& produce)
+void Rewrite::replaceFrom(const Produce& produce)
 {
     replaceThroughTemp(m_files.device(), m_path, m_target, m_mode, produce,
                        [this] { unchangedOrThrow(); });

@@ -64,6 +64,9 @@ public:
 
 class Rewrite;
 
+// Hands each line of a new file text to `emit`, in order (a streaming rewrite).
+using Produce = std::function<void(const std::function<void(const std::string&)>& emit)>;
+
 // Whole-file and folder steps on program paths.
 class Files {
 public:
@@ -84,6 +87,8 @@ public:
     // in a folder; none when it does not exist.
     std::vector<std::string> listFiles(const std::string& dir) const;
     std::vector<std::string> listDirs(const std::string& dir) const;
+    // A folder whose entries can be read. Throws FileError for a drive that is not there.
+    bool canList(const std::string& dir) const;
     // Lines of a text file in Windows-1252 with CR LF or LF ends, as UTF-8. Throws FileError.
     std::vector<std::string> readLines(const std::string& p) const;
     // Calls `line` with each line of a text file, as readLines reads them, without holding the
@@ -92,6 +97,9 @@ public:
     // Replaces a file with these lines (CR LF each), as Rewrite does; a missing file is made
     // the same way, never through a link. Throws FileError.
     void rewrite(const std::string& p, const std::vector<std::string>& lines);
+    // The same with the lines as `produce` hands them on, never all held at once; an error
+    // thrown by `produce` leaves the old file as it was.
+    void rewrite(const std::string& p, const Produce& produce);
 
 private:
     Paths& m_paths;
@@ -117,10 +125,10 @@ public:
     void replace(const std::function<std::string(std::string&&)>& change);
     // Puts these lines (CR LF each) in the file's place. Throws FileError.
     void replaceWith(const std::vector<std::string>& lines);
+    // Puts the lines `produce` hands on (CR LF each) in the file's place. Throws FileError.
+    void replaceFrom(const Produce& produce);
 
 private:
-    void write(
-        const std::function<void(const std::function<void(const std::string&)>& emit)>& produce);
     void unchangedOrThrow() const;
     Files& m_files;
     std::string m_path;

@@ -59,6 +59,7 @@ void frmLogon::MSHFlexOrganization_Click()
         }
         start.frameDataLogger.setVisible(true);
         start.cmdLoggerNext.setEnabled(true);
+        start.cmdDataLoggerContinue.setVisible(true);
         start.cmdDataLoggerContinue.setEnabled(false);
         loggers.frameLoggerFiles.setVisible(convert);
         loggers.lblInstallationIDConvert.setCaption("");

@@ -56,8 +56,18 @@ frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Sta
               &lstAdlIsNumber,
               &lstOpprdIsNumber,
               &lblAdlIsNumber,
-              &FramOrgDisplay},
+              &FramOrgDisplay,
+              &lblInstallationID,
+              &MSHFlexInstallationID,
+              &lblOperatingPeriod,
+              &MSHFlexOperatingPeriod,
+              &lblSelectedInstallationId,
+              &lblModel,
+              &lblSelectedOperatingPeriodLog,
+              &lstInstallationID,
+              &lstOperatingPeriod},
              false);
+    cmdDataLoggerContinue.setEnabled(false);
     cmdVisitCheck.setEnabled(false);
     cmdAlpNext.setEnabled(false);
     optStopTime.setEnabled(false);
@@ -118,6 +128,7 @@ frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Sta
     cmdNo.Click = [this] { cmdNo_Click(); };
     cmdYes.Click = [this] { cmdYes_Click(); };
     cmdDatabaseErrorOK.Click = [this] { cmdDatabaseErrorOK_Click(); };
+    setUpLoggerGrids();
 }
 
 void frmStart::Form_Load()

@@ -11,7 +11,8 @@ namespace rl {
 // visit's arrival and departure, then on to the activity screen.
 // Handlers: frmStart.cpp (set-up, queries, what other screens ask), frmStart_station.cpp
 // (project and station), frmStart_visit.cpp (visit number), frmStart_location.cpp (location
-// point), frmStart_dates.cpp (arrival and departure), frmStart_save.cpp (leaving the screen).
+// point), frmStart_dates.cpp (arrival and departure), frmStart_save.cpp (leaving the screen),
+// frmStart_loggers.cpp (the logger installation and operating period of a logger file).
 class frmStart : public Screen {
 public:
     explicit frmStart(Program& program);
@@ -197,20 +198,29 @@ public:
     ui::Label lblTrip{*this, "lblTrip", &frameStart};
     ui::ListBox lstStaVisit{*this, "lstStaVisit", &frameStart};
     ui::Label lblOptions{*this, "lblOptions"};
-    ui::Frame frameDataLogger{*this, "frameDataLogger"};
-    ui::Label lblInstallationID{*this, "lblInstallationID", &frameDataLogger};
-    ui::Label lblOperatingPeriod{*this, "lblOperatingPeriod", &frameDataLogger};
+
+    // ---- "Automatic Data Logger Selection": installation and operating period of a logger file
+    ui::Frame frameDataLogger{*this, "frameDataLogger", nullptr, "Automatic Data Logger Selection"};
+    ui::CommandButton cmdLoggerNext{*this, "cmdLoggerNext", &frameDataLogger, "Continue =>"};
+    ui::Label lblInstallationID{*this, "lblInstallationID", &frameDataLogger, "Installation ID:"};
+    ui::DataControl AdodcLogger{*this, "AdodcLogger", &frameDataLogger};
+    ui::BoundGrid MSHFlexInstallationID{*this, "MSHFlexInstallationID", &frameDataLogger};
     ui::Label lblSelectedInstallationId{*this, "lblSelectedInstallationId", &frameDataLogger};
+    ui::Label lblModel{*this, "lblModel", &frameDataLogger};
+    ui::Label lblAdlIsNumber{*this, "lblAdlIsNumber", &frameDataLogger};
+    ui::Label lblOperatingPeriod{*this, "lblOperatingPeriod", &frameDataLogger,
+                                 "Operating Period Log:"};
+    ui::DataControl AdodcOperatingPeriod{*this, "AdodcOperatingPeriod", &frameDataLogger};
+    ui::BoundGrid MSHFlexOperatingPeriod{*this, "MSHFlexOperatingPeriod", &frameDataLogger};
     ui::Label lblSelectedOperatingPeriodLog{*this, "lblSelectedOperatingPeriodLog",
                                             &frameDataLogger};
+    ui::CommandButton cmdDataLoggerContinue{*this, "cmdDataLoggerContinue", &frameDataLogger,
+                                            "Continue"};
+    ui::DataControl AdodcLoggerGroups{*this, "AdodcLoggerGroups", &frameDataLogger};
     ui::ListBox lstInstallationID{*this, "lstInstallationID", &frameDataLogger};
     ui::ListBox lstOperatingPeriod{*this, "lstOperatingPeriod", &frameDataLogger};
     ui::ListBox lstAdlIsNumber{*this, "lstAdlIsNumber", &frameDataLogger};
     ui::ListBox lstOpprdIsNumber{*this, "lstOpprdIsNumber", &frameDataLogger};
-    ui::Label lblAdlIsNumber{*this, "lblAdlIsNumber", &frameDataLogger};
-    ui::CommandButton cmdLoggerNext{*this, "cmdLoggerNext", &frameDataLogger, "Next"};
-    ui::CommandButton cmdDataLoggerContinue{*this, "cmdDataLoggerContinue", &frameDataLogger,
-                                            "Continue =>"};
 
     ui::Menu mnuQuit{*this, "mnuQuit", nullptr, "Quit"};
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
@@ -292,6 +302,13 @@ private:
     bool runOrReport(ui::DataControl& data, const std::string& sql,
                      std::vector<std::string> params = {});
     void cmdDatabaseErrorOK_Click();
+
+    // logger installation and operating period (frmStart_loggers.cpp)
+    void setUpLoggerGrids();
+    void cmdLoggerNext_Click();
+    void MSHFlexInstallationID_Click();
+    void MSHFlexOperatingPeriod_Click();
+    void cmdDataLoggerContinue_Click();
 
     // Location points the last station pick found (0 after a failed lookup).
     std::size_t m_alpPoints = 0;

@@ -113,4 +113,15 @@ inline void shootChecked(gui::Renderer& renderer, ui::Form& form, const QString&
     EXPECT_TRUE(w->grab().toImage().save(path));
 }
 
+// The picture of a page of a screen, <build>/screens/<prefix><name>.png, checked as above and
+// with its layout tidy.
+inline void shootPage(gui::Renderer& renderer, ui::Form& form, const QString& prefix,
+                      const char* name)
+{
+    shootChecked(renderer, form,
+                 QStringLiteral(REEDLARK_BINARY_DIR) + "/screens/" + prefix + name + ".png");
+    if (gui::FormWindow* w = renderer.window(form))
+        expectTidy(w->centralWidget(), name);
+}
+
 }  // namespace guitest

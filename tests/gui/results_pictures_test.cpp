@@ -55,15 +55,12 @@ protected:
 
     void shoot(ui::Form& form, const char* name)
     {
-        guitest::shootChecked(renderer, form, dir + "/results-" + name + ".png");
-        if (gui::FormWindow* w = renderer.window(form))
-            guitest::expectTidy(w->centralWidget(), name);
+        guitest::shootPage(renderer, form, "results-", name);
     }
 
     test::Database* db = test::Database::sqliteDemo();
     test::TestProgram t{test::Options{.db = &db->runner()}};
     gui::Renderer renderer{t.program};
-    const QString dir = QStringLiteral(REEDLARK_BINARY_DIR) + "/screens";
     ui::User& u = t.user;
 };
 

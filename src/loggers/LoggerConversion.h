@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace rl::loggers {
+
+// What the lines of an Automatic Data Logger File are made of: the run's header values and
+// the readings of an instrument file (TAB-separated: date, time, up to ten values).
+
+// The instrument's own header lines before the first reading.
+inline constexpr int kInstrumentHeaderLines = 3;
+// Fields of a reading line that are read: date, time and ten values.
+inline constexpr int kReadingFields = 12;
+
+struct LoggerHeader {
+    std::string organization, installation, opLog, group;
+    std::vector<std::string> rowIds;
+};
+
+// "Organization ID,", "Installation ID,", "Op Log,", "Char Group ID," and "Row Id," lines,
+// every value trimmed.
+std::vector<std::string> headerLines(const LoggerHeader& header);
+
+// One logger record: the "Record Date," and "Result," lines, without line ends.
+struct LoggerRecord {
+    std::string dateLine;
+    std::string resultLine;
+};
+
+// The record of a reading whose fields are already apart: date, time, then the values. A date
+// of five or six digits (month without its leading zero, day, two-digit year) is written
+// "MM-DD-20YY"; a time of four to six digits (hour without leading zeros, minute, second) as
+// six digits, "0" and a blank time as "000000"; other dates and times stay as they are. A lone
+// zero value becomes "000000"; an empty value is left out, so later values move one place to
+// the left.
+void convertFields(const std::vector<std::string_view>& fields, LoggerRecord& record);
+// The record of one reading line; only its first twelve fields count.
+void convertReading(std::string_view line, LoggerRecord& record);
+
+// Turns an instrument file, given line by line, into logger records: the instrument's header
+// lines give nothing, every later line (a blank one too) one record.
+class ReadingConverter {
+public:
+    using Emit = std::function<void(const std::string&)>;
+    explicit ReadingConverter(Emit emit) : m_emit(std::move(emit)) {}
+    // One line of the file, without its line end.
+    void line(std::string_view text);
+
+private:
+    Emit m_emit;
+    long m_seen = 0;
+    LoggerRecord m_record;
+    std::vector<std::string_view> m_fields;
+};
+
+// Hands on the whole converted text of an instrument file, reading it line by line: the header
+// lines, one record per reading and "END". Returns whether any reading was there. Throws
+// platform::FileError when the file cannot be read.
+bool convertInstrumentFile(const platform::Files& files, const std::string& source,
+                           const std::vector<std::string>& header,
+                           const std::function<void(const std::string&)>& emit);
+
+}  // namespace rl::loggers

@@ -1,0 +1,64 @@
+#include "loggers/LoggerFile.h"
+
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "startup/OutputFolders.h"
+
+namespace rl::loggers {
+
+namespace {
+
+// A name is held when it compares greater than a single blank.
+bool held(const std::string& name)
+{
+    return name > " ";
+}
+
+}  // namespace
+
+std::string loggerFilePath(Program& program)
+{
+    frmLogon& logon = program.frmLogon();
+    if (held(logon.lblSelectedFile.caption()))
+        return kLoggerFolder + logon.lblSelectedFile.caption();
+    if (held(logon.txtNewFile.text()))
+        return kLoggerFolder + logon.txtNewFile.text();
+    return {};
+}
+
+LoggerHeader currentHeader(Program& program)
+{
+    frmStart& start = program.frmStart();
+    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
+    LoggerHeader h{program.frmLogon().lblOrganizationSelect.caption(),
+                   start.lblSelectedInstallationId.caption(),
+                   start.lblSelectedOperatingPeriodLog.caption(),
+                   groups.lblCharacteristicGroup.caption(), groups.lstFinalOut.items()};
+    return h;
+}
+
+void writeLoggerFile(Program& program, const platform::Produce& produce)
+{
+    const std::string path = loggerFilePath(program);
+    if (path.empty())
+        throw platform::FileError(
+            "No logger file is chosen: start a new logger file from the Files menu.");
+    platform::Platform& p = program.platform();
+    p.closeAll();
+    platform::Files& files = p.files();
+    const bool appends = held(program.frmLogon().lblSelectedFile.caption());
+    if (!appends || !files.exists(path)) {
+        files.rewrite(path, produce);
+        return;
+    }
+    platform::Rewrite old(files, path);
+    old.replaceFrom([&](const std::function<void(const std::string&)>& emit) {
+        old.readLines([&](std::string&& line) {
+            emit(line);
+            return true;
+        });
+        produce(emit);
+    });
+}
+
+}  // namespace rl::loggers

@@ -1,0 +1,133 @@
+// The instrument file: found on a drive and folder, displayed, and converted into the whole
+// logger file.
+#include "base/Text.h"
+#include "common/Messages.h"
+#include "common/Visibility.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "loggers/LoggerConversion.h"
+#include "loggers/LoggerFile.h"
+#include "loggers/frmDataLoggerResults.h"
+
+namespace rl {
+
+namespace {
+
+// The folder a drive opens on: its top.
+std::string driveTop(const std::string& drive)
+{
+    return drive + "\\";
+}
+
+}  // namespace
+
+void frmDataLoggerResults::Drive1_Change()
+{
+    // Already there: the folder list stays where it is.
+    if (base::equalsNoCase(dirLoggerFile.path().substr(0, 2), Drive1.drive()))
+        return;
+    const std::string top = driveTop(Drive1.drive());
+    bool readable = false;
+    try {
+        readable = program.platform().files().canList(top);
+    } catch (const platform::FileError&) {
+    }
+    if (!readable) {
+        showMessage("The drive " + Drive1.drive() +
+                    " cannot be read. Insert its medium or choose another drive.");
+        // Back to the drive the folder list shows.
+        const std::string shown = dirLoggerFile.path().substr(0, 2);
+        if (!shown.empty() && shown != Drive1.drive())
+            Drive1.setDrive(shown);
+        return;
+    }
+    dirLoggerFile.setPath(top);
+    lblSelectedFile.setCaption("");
+    setAllEnabled({&cmdView, &cmdConvert}, false);
+}
+
+void frmDataLoggerResults::dirLoggerFile_Change()
+{
+    const std::string folder = dirLoggerFile.path();
+    // ".." opened: the folder above, written plainly.
+    if (folder.size() > 3 && folder.ends_with("\\..")) {
+        const std::string below = folder.substr(0, folder.size() - 3);
+        const std::size_t cut = below.rfind('\\');
+        dirLoggerFile.setPath(cut <= 2 ? below.substr(0, 3) : below.substr(0, cut));
+        return;
+    }
+    bool readable = false;
+    try {
+        readable = program.platform().files().canList(folder);
+    } catch (const platform::FileError&) {
+    }
+    if (!readable)
+        showMessage("The folder " + folder + " cannot be read. Choose another folder.");
+    fileLogger.setPath(folder);
+    // The way up, but from the top of a drive.
+    if (folder.size() > 3)
+        dirLoggerFile.addItem("..", 0);
+    lblSelectedFile.setCaption("");
+    // A file of another folder was displayed: convert only what is displayed again.
+    setAllEnabled({&cmdView, &cmdConvert}, false);
+}
+
+void frmDataLoggerResults::fileLogger_Click()
+{
+    const std::string path =
+        platform::Paths::join(dirLoggerFile.path(), base::trim(fileLogger.fileName()));
+    lblSelectedFile.setCaption(path);
+    lblSelectedFileConverted.setCaption(path);
+    cmdView.setEnabled(true);
+    lstLoggerFile.clear();
+}
+
+void frmDataLoggerResults::cmdView_Click()
+{
+    lstLoggerFile.clear();
+    program.platform().closeAll();
+    std::vector<std::string> lines;
+    try {
+        program.platform().files().forEachLine(
+            base::trim(lblSelectedFile.caption()),
+            [&](std::string&& line) { lines.push_back(std::move(line)); });
+    } catch (const platform::FileError& e) {
+        showMessage(fileMessage(e));
+        return;
+    }
+    lstLoggerFile.setItems(lines);
+    cmdConvert.setEnabled(true);
+}
+
+void frmDataLoggerResults::cmdConvert_Click()
+{
+    const std::string source = base::trim(lblSelectedFile.caption());
+    if (source.empty()) {
+        showMessage("Choose the instrument file to convert, then press \"Display =>\".");
+        return;
+    }
+    MSFlexLog.clear();
+    MSFlexLog.setRows(0);
+    setBusy(true);
+    bool readings = false;
+    try {
+        const std::vector<std::string> header =
+            loggers::headerLines(loggers::currentHeader(program));
+        loggers::writeLoggerFile(program, [&](const std::function<void(const std::string&)>& emit) {
+            readings =
+                loggers::convertInstrumentFile(program.platform().files(), source, header, emit);
+        });
+    } catch (const platform::FileError& e) {
+        showMessage(fileMessage(e));
+        return;
+    }
+    setBusy(false);
+    setShown({&lblRowID, &lblDisplayName, &lblUnits, &lblResult, &MSFlexLog, &frameLogDateTime},
+             false);
+    setShown({&lblSelectedFileConverted, &lblConvertedFile, &frameEnterMoreData});
+    if (readings)
+        cmdContinue.setEnabled(true);
+    setAllEnabled({&cmdView, &cmdConvert}, false);
+}
+
+}  // namespace rl

@@ -1,0 +1,125 @@
+// The values of the data lines, their Save into the batch file and the more-data question.
+#include "base/Text.h"
+#include "common/Messages.h"
+#include "common/Visibility.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "loggers/frmPortableDataLogger.h"
+#include "records/Append.h"
+#include "records/OutputFile.h"
+#include "reset/ResetAllScreens.h"
+
+namespace rl {
+
+void frmPortableDataLogger::AdvanceValueCell()
+{
+    ui::FlexGrid& g = MSHFlexResults;
+    if (g.rows() <= g.fixedRows())
+        return;
+    // Along the line's values, then to the first value of the next line; the last cell stays.
+    g.setRedraw(false);
+    if (g.col() < g.cols() - 1)
+        g.setCol(g.col() + 1);
+    else if (g.row() < g.rows() - 1)
+        g.setCurrent(g.row() + 1, g.fixedCols());
+    if (g.top() + g.height() < g.cellTop() + g.cellHeight())
+        g.setTopRow(g.topRow() + 1);
+    g.setRedraw(true);
+}
+
+void frmPortableDataLogger::cmdBack_Click()
+{
+    frameResults.setVisible(false);
+    setShown({&frameLabelLines, &frameLines});
+}
+
+void frmPortableDataLogger::cmdSave_Click()
+{
+    if (records::isKavFormat(program)) {
+        showMessage(
+            "Portable data logger lines go only into batch files; a KAV file has no "
+            "place for them, so nothing was written.");
+        return;
+    }
+    const ui::FlexGrid& g = MSHFlexResults;
+    std::vector<std::string> block{"Data Line Count," + base::trim(txtLines.text()) + ","};
+    std::string rowIds = "Row ID,";
+    for (int c = 2; c < g.cols(); ++c)
+        rowIds += g.textMatrix(0, c) + ",";
+    block.push_back(rowIds);
+    for (int r = 1; r < g.rows(); ++r) {
+        std::string line = "Result,";
+        for (int c = 0; c < g.cols(); ++c)
+            line += g.textMatrix(r, c) + ",";
+        block.push_back(line);
+    }
+    try {
+        records::appendLines(program, block);
+    } catch (const platform::FileError& e) {
+        program.platform().closeAll();
+        showMessage(fileMessage(e));
+        return;
+    }
+    frameEnterMoreData.setVisible(true);
+}
+
+// ---- "Do You Want To Enter More Data ?": one answer at a time
+
+void frmPortableDataLogger::chkDataYes_Click()
+{
+    if (chkDataYes.value() == 1) {
+        chkDataNo.setValue(0);
+        cmdMoreData.setEnabled(true);
+    } else if (chkDataNo.value() == 0) {
+        cmdMoreData.setEnabled(false);
+    }
+}
+
+void frmPortableDataLogger::chkDataNo_Click()
+{
+    if (chkDataNo.value() == 1) {
+        chkDataYes.setValue(0);
+        cmdMoreData.setEnabled(true);
+    } else if (chkDataYes.value() == 0) {
+        frameMoreData.setVisible(false);
+    }
+}
+
+void frmPortableDataLogger::cmdMoreData_Click()
+{
+    if (records::isKavFormat(program))
+        return;
+    if (chkDataNo.value() != 1) {
+        frameMoreData.setVisible(true);
+        return;
+    }
+    // The file ends only when "END" is really in it; otherwise everything stays for another try.
+    const std::string file = records::currentOutputFile(program);
+    try {
+        if (file.empty())
+            throw platform::FileError("no output file is chosen");
+        // Appending would make a file holding only "END".
+        if (!program.platform().files().exists(file))
+            throw platform::FileError(file + " is no longer there");
+        records::appendLinesTo(program, file, {"END"});
+    } catch (const platform::FileError& e) {
+        program.platform().closeAll();
+        showMessage(fileMessage(e));
+        return;
+    }
+    cmdSave.setEnabled(true);
+    ResetAllScreens(program, ResetVariant::PD);
+    hide();
+}
+
+void frmPortableDataLogger::chkStationYes_Click()
+{
+    if (chkStationYes.value() == 1) {
+        chkVisitYes.setEnabled(true);
+    } else {
+        chkVisitYes.setValue(0);
+        chkVisitYes.setEnabled(false);
+    }
+}
+
+}  // namespace rl

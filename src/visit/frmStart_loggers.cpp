@@ -1,0 +1,166 @@
+// The logger installation and operating period of a new logger file, its header lines, and
+// the organization's data-logger groups offered next.
+#include "base/Text.h"
+#include "common/HalvenQuery.h"
+#include "common/Messages.h"
+#include "common/Visibility.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "loggers/LoggerFile.h"
+#include "records/Append.h"
+#include "startup/TripText.h"
+#include "visit/frmStart.h"
+
+namespace rl {
+
+namespace {
+
+// CHAR columns compared right-trimmed, as on the other screens.
+const char* const kInstallationQuery =
+    "SELECT tsradl_org_id, tsradl_is_number, id_code, tsmstatn_org_id, tsmstatn_is_number, "
+    "model FROM tsradl WHERE RTRIM(tsradl_org_id) = ?";
+
+const char* const kOperatingPeriodQuery =
+    "SELECT DISTINCT tsropprd_org_id, log_file_name, tsradl_is_number, start_date, start_time, "
+    "stop_date, stop_time FROM tsropprd "
+    "WHERE RTRIM(tsropprd_org_id) = ? AND tsradl_is_number = ?";
+
+const char* const kLoggerGroupQuery =
+    "SELECT id_code, tsrchgrp_is_number, tsrchgrp_org_id, name, fld_act_type_nm FROM tsrchgrp "
+    "WHERE fld_act_type_nm = ? AND RTRIM(tsrchgrp_org_id) = ?";
+
+// Operating-period grid columns.
+enum { kLog = 0, kStartDate = 1, kStartTime = 2, kStopDate = 3, kStopTime = 4 };
+
+// A database time of day comes with a date before it; the screens show the time only.
+std::string timeOfDay(const std::string& cell)
+{
+    return cell.size() > 8 ? cell.substr(cell.size() - 8) : cell;
+}
+
+}  // namespace
+
+void frmStart::setUpLoggerGrids()
+{
+    MSHFlexInstallationID.setColumns({"tsradl_is_number", "id_code", "model", "tsradl_org_id",
+                                      "tsmstatn_org_id", "tsmstatn_is_number"},
+                                     3);
+    MSHFlexInstallationID.bind(AdodcLogger);
+    MSHFlexOperatingPeriod.setColumns({"log_file_name", "start_date", "start_time", "stop_date",
+                                       "stop_time", "tsropprd_org_id", "tsradl_is_number"},
+                                      5);
+    MSHFlexOperatingPeriod.bind(AdodcOperatingPeriod);
+    MSHFlexInstallationID.Click = [this] { MSHFlexInstallationID_Click(); };
+    MSHFlexOperatingPeriod.Click = [this] { MSHFlexOperatingPeriod_Click(); };
+    cmdLoggerNext.Click = [this] { cmdLoggerNext_Click(); };
+    cmdDataLoggerContinue.Click = [this] { cmdDataLoggerContinue_Click(); };
+}
+
+void frmStart::cmdLoggerNext_Click()
+{
+    const int widths[] = {1500, 1200, 1800};
+    for (int c = 0; c < 3; ++c)
+        MSHFlexInstallationID.setColWidth(c, widths[c]);
+    const int periodWidths[] = {2000, 1400, 1400, 1400, 1400};
+    for (int c = 0; c < 5; ++c)
+        MSHFlexOperatingPeriod.setColWidth(c, periodWidths[c]);
+    if (!runOrReport(AdodcLogger, kInstallationQuery, {program.frmLogon().organizationId()}))
+        return;
+    setShown({&MSHFlexInstallationID, &lblInstallationID});
+}
+
+void frmStart::MSHFlexInstallationID_Click()
+{
+    const int r = MSHFlexInstallationID.row();
+    const std::string id = MSHFlexInstallationID.textMatrix(r, 1);
+    const std::string number = MSHFlexInstallationID.textMatrix(r, 0);
+    // The empty row of an organization without installations chooses nothing.
+    if (number.empty())
+        return;
+    if (!runOrReport(AdodcOperatingPeriod, kOperatingPeriodQuery,
+                     {program.frmLogon().organizationId(), number}))
+        return;
+    lblSelectedInstallationId.setCaption(id);
+    lblSelectedInstallationId.setVisible(true);
+    program.frmDataLoggerResults().lblInstallationIDConvert.setCaption(id);
+    lblAdlIsNumber.setCaption(number);
+    lblModel.setCaption(MSHFlexInstallationID.textMatrix(r, 2));
+    setShown(
+        {&MSHFlexOperatingPeriod, &lblOperatingPeriod, &lblSelectedOperatingPeriodLog, &lblModel});
+    // A period chosen for another installation is not this one's.
+    lblSelectedOperatingPeriodLog.setCaption("");
+    cmdDataLoggerContinue.setEnabled(false);
+    ui::BoundGrid& g = MSHFlexOperatingPeriod;
+    for (int row = 0; row < g.rows(); ++row) {
+        for (int c : {kStartDate, kStopDate})
+            g.setTextMatrix(row, c, tripStartDate(g.textMatrix(row, c)));
+        for (int c : {kStartTime, kStopTime})
+            g.setTextMatrix(row, c, timeOfDay(g.textMatrix(row, c)));
+    }
+}
+
+void frmStart::MSHFlexOperatingPeriod_Click()
+{
+    ui::BoundGrid& g = MSHFlexOperatingPeriod;
+    const std::string log = g.textMatrix(g.row(), kLog);
+    if (log.empty())
+        return;
+    frmDataLoggerResults& results = program.frmDataLoggerResults();
+    lblSelectedOperatingPeriodLog.setCaption(log);
+    cmdDataLoggerContinue.setEnabled(true);
+    // The whole span of the installation's periods: first start, last stop.
+    const int last = g.rows() - 1;
+    results.lblStartDateTime.setCaption(g.textMatrix(0, kStartDate) + std::string(6, ' ') +
+                                        base::trim(g.textMatrix(0, kStartTime)));
+    results.lblStopDateTime.setCaption(g.textMatrix(last, kStopDate) + std::string(7, ' ') +
+                                       base::trim(g.textMatrix(last, kStopTime)));
+    results.lblInstallationIDConvert.setCaption(lblSelectedInstallationId.caption());
+    results.lblOperatingPeriodLogConvert.setCaption(log);
+}
+
+void frmStart::cmdDataLoggerContinue_Click()
+{
+    frmLogon& logon = program.frmLogon();
+    // The groups are read first: when the database fails, nothing is written and the choice
+    // stays on the screen.
+    if (!runOrReport(AdodcLoggerGroups, kLoggerGroupQuery, {"Data Logger", logon.organizationId()}))
+        return;
+    const std::string path = loggers::loggerFilePath(program);
+    try {
+        if (path.empty())
+            throw platform::FileError(
+                "No logger file is chosen: start a new logger file from the Files menu.");
+        records::appendLinesTo(
+            program, path,
+            {"Organization ID," + logon.organizationId() + ",",
+             "Installation ID," + base::trim(lblSelectedInstallationId.caption()) + ",",
+             "Op Log," + base::trim(lblSelectedOperatingPeriodLog.caption()) + ","});
+    } catch (const platform::FileError& e) {
+        program.platform().closeAll();
+        lblDatabaseError.setCaption(fileMessage(e));
+        frameDatabaseError.setVisible(true);
+        return;
+    }
+    setShown({&cmdDataLoggerContinue, &frameDataLogger}, false);
+
+    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
+    hide();
+    groups.show();
+    groups.frameActivityDetails.setVisible(false);
+    frmDataLoggerResults& results = program.frmDataLoggerResults();
+    groups.lblInstallationID.setCaption(lblSelectedInstallationId.caption());
+    results.lblInstallationID.setCaption(lblSelectedInstallationId.caption());
+    groups.lblOperatingPeriodLogID.setCaption(lblSelectedOperatingPeriodLog.caption());
+    results.lblOperatingPeriodLog.setCaption(lblSelectedOperatingPeriodLog.caption());
+    groups.lstPcodes.clear();
+    groups.lstGroups.clear();
+    groups.lstGroups.setVisible(true);
+    program.frmResult().hide();
+    groups.frameTaxonAbundance.setVisible(false);
+
+    const base::ResultSet& rows = AdodcLoggerGroups.recordset();
+    for (std::size_t r = 0; r < rows.rows.size(); ++r)
+        groups.lstGroups.addItem(rows.text(r, "id_code") + "\t\t" + rows.text(r, "name"));
+}
+
+}  // namespace rl

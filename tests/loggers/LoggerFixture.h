@@ -1,0 +1,88 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Text.h"
+#include "context/AllScreens.h"
+#include "support/Database.h"
+#include "support/TestProgram.h"
+
+namespace test {
+
+using Items = std::vector<std::string>;
+
+// The data-logger results screen as a logger run reaches it: a new logger file with its
+// header and group lines, the installation, operating period and group of the run chosen.
+// Instrument files lie in c:\data.
+class LoggerTest : public ::testing::Test {
+protected:
+    static constexpr const char* kLoggerFile = "c:\\reedlark\\loggerfile\\sonde.txt";
+
+    void SetUp() override
+    {
+        tp = std::make_unique<TestProgram>(Options{.db = &Database::sqliteDemo()->runner()});
+        std::filesystem::create_directories(tp->path("c:\\") / "data");
+        rl::frmLogon& logon = program().frmLogon();
+        logon.lblOrganizationSelect.setCaption("REEDBAY ");
+        logon.txtNewFile.setText("sonde.txt");
+        rl::frmStart& start = program().frmStart();
+        start.chkDataLogger.setValue(1);
+        start.chkLoggerConvert.setValue(1);
+        start.lblSelectedInstallationId.setCaption("SONDE-01");
+        start.lblSelectedOperatingPeriodLog.setCaption("SONDE01_2024B.TXT");
+        rl::frmCharacteristicGroup& g = program().frmCharacteristicGroup();
+        g.lblCharacteristicGroup.setCaption("LOGGER1");
+        for (const char* id : {"LWT", "LDO", "LPH", "LSC"})
+            g.lstFinalOut.addItem(id);
+        writeBytes(tp->path(kLoggerFile), "header and group lines\r\n");
+    }
+
+    // An instrument file in c:\data, there before the screen first lists the folders.
+    void putSource(const std::string& name, const std::string& bytes)
+    {
+        writeBytes(tp->path("c:\\") / "data" / name, bytes);
+    }
+
+    // The results screen as the group step shows it, the conversion page with it.
+    rl::frmDataLoggerResults& open()
+    {
+        rl::frmDataLoggerResults& r = results();
+        r.frameLoggerFiles.setVisible(true);
+        r.frameLogDateTime.setVisible(true);
+        r.show();
+        return r;
+    }
+
+    // The folder data opened and the file picked, as a person finds it.
+    void choose(const std::string& name)
+    {
+        rl::frmDataLoggerResults& r = results();
+        const Items folders = r.dirLoggerFile.items();
+        const auto data = std::find(folders.begin(), folders.end(), "data");
+        ASSERT_NE(data, folders.end());
+        r.dirLoggerFile.userOpen(static_cast<int>(data - folders.begin()));
+        user().pick(r.fileLogger, name);
+    }
+
+    void convert(const std::string& name)
+    {
+        choose(name);
+        user().click(results().cmdView);
+        user().click(results().cmdConvert);
+    }
+
+    std::string loggerFile() { return tp->file(kLoggerFile); }
+    rl::Program& program() { return tp->program; }
+    ui::User& user() { return tp->user; }
+    rl::frmDataLoggerResults& results() { return program().frmDataLoggerResults(); }
+
+    std::unique_ptr<TestProgram> tp;
+};
+
+}  // namespace test

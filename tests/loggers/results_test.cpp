@@ -1,0 +1,185 @@
+#include "LoggerFixture.h"
+#include "support/FaultyDevice.h"
+
+namespace test {
+namespace {
+
+TEST_F(LoggerTest, AConvertedFileHoldsTheRunsHeaderAndEveryReadingAsTheLoggerFileHasThem)
+{
+    putSource("cases.txt", golden("loggers/cases-source.txt"));
+    rl::frmDataLoggerResults& r = open();
+    convert("cases.txt");
+
+    EXPECT_EQ(loggerFile(), golden("loggers/cases-converted.txt"));
+    EXPECT_EQ(r.lblSelectedFileConverted.caption(), "c:\\data\\cases.txt");
+    EXPECT_TRUE(r.lblConvertedFile.seen());
+    EXPECT_TRUE(r.frameEnterMoreData.seen());
+    EXPECT_FALSE(r.frameLogDateTime.visible());
+    EXPECT_FALSE(r.lblRowID.visible());
+    EXPECT_FALSE(r.cmdView.enabled());
+    EXPECT_FALSE(r.cmdConvert.enabled());
+    EXPECT_TRUE(r.cmdContinue.enabled()) << "readings were converted";
+    EXPECT_EQ(r.lstLoggerFile.listCount(), 12) << "the display shows every line";
+}
+
+TEST_F(LoggerTest, AnInstrumentFileOfOnlyItsHeaderGivesTheHeaderRowIdsAndEnd)
+{
+    putSource("empty.txt", "a\r\nb\nc\r\n");
+    rl::frmDataLoggerResults& r = open();
+    convert("empty.txt");
+    EXPECT_EQ(loggerFile(),
+              "Organization ID,REEDBAY,\r\nInstallation ID,SONDE-01,\r\nOp Log,SONDE01_2024B.TXT,"
+              "\r\nChar Group ID,LOGGER1,\r\nRow Id,LWT,LDO,LPH,LSC,\r\nEND\r\n");
+    EXPECT_FALSE(r.cmdContinue.enabled()) << "no reading, nothing to type";
+}
+
+// Whatever fails on the way, the logger file stays as it was and the person is told.
+TEST_F(LoggerTest, AConversionThatFailsLeavesTheOldFileWhole)
+{
+    struct Case {
+        const char* what;
+        FaultyDevice::Step step;
+        bool sourceGone;
+    };
+    for (const Case& c : {Case{"source removed after display", FaultyDevice::Step::None, true},
+                          Case{"disk full", FaultyDevice::Step::Write, false},
+                          Case{"rename refused", FaultyDevice::Step::Rename, false}}) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        putSource("road.txt", golden("loggers/road-source.txt"));
+        rl::frmDataLoggerResults& r = open();
+        choose("road.txt");
+        user().click(r.cmdView);
+        FaultyDevice disk;
+        disk.failing = c.step;
+        tp->platform.setDevice(disk);
+        if (c.sourceGone)
+            std::filesystem::remove(tp->path("c:\\data\\road.txt"));
+        user().click(r.cmdConvert);
+        EXPECT_EQ(loggerFile(), "header and group lines\r\n");
+        EXPECT_TRUE(r.frameMessage.seen());
+        EXPECT_FALSE(r.frameEnterMoreData.visible());
+        EXPECT_TRUE(r.cmdConvert.enabled()) << "it can be tried again";
+        tp->platform.setDevice(platform::Device::system());
+    }
+}
+
+TEST_F(LoggerTest, AnotherDriveOrFolderTakesBackTheDisplayedFile)
+{
+    putSource("road.txt", golden("loggers/road-source.txt"));
+    rl::frmDataLoggerResults& r = open();
+    choose("road.txt");
+    user().click(r.cmdView);
+    ASSERT_TRUE(r.cmdConvert.enabled());
+    // Up to the top of the drive and down into another folder.
+    ASSERT_EQ(r.dirLoggerFile.list(0), "..");
+    r.dirLoggerFile.userOpen(0);
+    EXPECT_EQ(r.dirLoggerFile.path(), "c:\\");
+    EXPECT_NE(r.dirLoggerFile.list(0), "..");
+    const Items top = r.dirLoggerFile.items();
+    r.dirLoggerFile.userOpen(
+        static_cast<int>(std::find(top.begin(), top.end(), "reedlark") - top.begin()));
+    EXPECT_EQ(r.dirLoggerFile.path(), "c:\\reedlark");
+    EXPECT_FALSE(r.cmdConvert.enabled());
+    EXPECT_EQ(r.lblSelectedFile.caption(), "");
+
+    // A drive that cannot be read: a message, and the folder list stays where it was.
+    r.Drive1.addItem("e:");
+    user().pick(r.Drive1, "e:");
+    EXPECT_TRUE(r.frameMessage.seen());
+    EXPECT_EQ(r.Drive1.drive(), "c:");
+    EXPECT_EQ(r.dirLoggerFile.path(), "c:\\reedlark");
+}
+
+TEST_F(LoggerTest, ContinueMakesAMissingLoggerFileAndLeavesAnExistingOneAlone)
+{
+    rl::frmDataLoggerResults& r = open();
+    for (bool exists : {true, false}) {
+        SCOPED_TRACE(exists ? "file there" : "file missing");
+        if (!exists)
+            std::filesystem::remove(tp->path(kLoggerFile));
+        r.frameLogDateTime.setVisible(true);
+        r.cmdContinue.setEnabled(true);
+        user().click(r.cmdContinue);
+        EXPECT_TRUE(std::filesystem::exists(tp->path(kLoggerFile)));
+        EXPECT_EQ(loggerFile(), exists ? "header and group lines\r\n" : "");
+        EXPECT_TRUE(r.cmdSave.seen());
+        EXPECT_TRUE(r.MSFlexresult.seen());
+        EXPECT_FALSE(r.cmdContinue.enabled());
+        EXPECT_FALSE(r.frameLogDateTime.visible());
+    }
+}
+
+TEST_F(LoggerTest, SaveWritesThisRunsHeaderAndTheTypedReadingsWithoutEnd)
+{
+    rl::frmDataLoggerResults& r = open();
+    for (const char* row : {"LWT\tWater temperature\tdeg C", "LDO\tDissolved oxygen\tmg/l",
+                            "LPH\tpH\tpH", "LSC\tConductance\tuS/cm"})
+        r.MSFlexresult.addItem(row);
+    r.cmdContinue.setEnabled(true);
+    user().click(r.cmdContinue);
+    EXPECT_EQ(r.MSFlexresult.col(), 3);
+    user().typeInto(r.MSFlexresult, "12.5\r");
+    user().typeInto(r.MSFlexresult, "\r");
+    user().typeInto(r.MSFlexresult, "-0.4\r0");
+    user().click(r.cmdSave);
+
+    EXPECT_EQ(loggerFile(), golden("loggers/saved.txt"));
+    EXPECT_FALSE(r.cmdSave.visible());
+    EXPECT_TRUE(r.frameEnterMoreData.seen());
+    EXPECT_TRUE(r.cmdContinue.enabled());
+}
+
+TEST_F(LoggerTest, GoBackAndExitBothReturnToTheLoggerSelection)
+{
+    for (bool exitMenu : {false, true}) {
+        SCOPED_TRACE(exitMenu ? "Exit" : "<= Go Back");
+        rl::frmDataLoggerResults& r = open();
+        r.MSFlexLog.setRows(1);
+        r.MSFlexLog.setTextMatrix(0, 0, "71504");
+        rl::frmStart& start = program().frmStart();
+        start.chkDataLogger.setValue(1);
+        if (exitMenu)
+            user().openMenu(r.mnuExit);
+        else
+            user().click(r.cmdGoBack);
+        EXPECT_FALSE(r.visible());
+        EXPECT_EQ(r.MSFlexLog.textMatrix(0, 0), "");
+        EXPECT_EQ(start.chkDataLogger.value(), 0);
+        EXPECT_TRUE(start.visible());
+        EXPECT_TRUE(start.frameDataLogger.seen());
+        EXPECT_FALSE(start.frameStart.visible());
+    }
+}
+
+TEST_F(LoggerTest, YesAndNoBothForgetTheConversionAndReturnToTheStartScreen)
+{
+    for (bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        SetUp();
+        putSource("road.txt", golden("loggers/road-source.txt"));
+        rl::frmDataLoggerResults& r = open();
+        r.MSFlexresult.addItem("LWT\tWater temperature\tdeg C");
+        convert("road.txt");
+        user().click(yes ? r.cmdEnterMoreDataYes : r.cmdEnterMoreDataNo);
+
+        EXPECT_FALSE(r.visible());
+        EXPECT_TRUE(program().frmLogon().visible());
+        for (ui::Label* l :
+             {&r.lblSelectedFile, &r.lblInstallationID, &r.lblOperatingPeriodLogConvert,
+              &r.lblStartDateTime, &r.lblStopDateTime, &r.lblSelectedFileConverted})
+            EXPECT_EQ(l->caption(), "") << l->name();
+        EXPECT_EQ(r.lstLoggerFile.listCount(), 0);
+        EXPECT_FALSE(r.lblConvertedFile.visible());
+        EXPECT_FALSE(r.frameEnterMoreData.visible());
+        EXPECT_FALSE(r.cmdView.enabled());
+        EXPECT_FALSE(r.cmdConvert.enabled());
+        // What the next run may take up stays.
+        EXPECT_TRUE(r.cmdContinue.enabled());
+        EXPECT_EQ(r.MSFlexresult.rows(), 1);
+        EXPECT_EQ(loggerFile(), golden("loggers/converted.txt"));
+    }
+}
+
+}  // namespace
+}  // namespace test

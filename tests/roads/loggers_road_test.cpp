@@ -1,0 +1,134 @@
+#include "RoadFixture.h"
+
+namespace test {
+namespace {
+
+using Items = std::vector<std::string>;
+
+// A logger file of the demo organization's sonde, from Files > New to the converted file, with
+// the instrument's file in c:\data.
+class LoggerRoad : public Road {
+protected:
+    void SetUp() override
+    {
+        Road::SetUp();
+        if (IsSkipped())
+            return;
+        std::filesystem::create_directories(tp->path("c:\\") / "data");
+        writeBytes(tp->path("c:\\") / "data" / "sonde.txt", golden("loggers/road-source.txt"));
+        startConnected();
+    }
+
+    rl::frmDataLoggerResults& results() { return program().frmDataLoggerResults(); }
+    rl::frmCharacteristicGroup& groups() { return program().frmCharacteristicGroup(); }
+    std::string loggerFile(const std::string& name)
+    {
+        return tp->file("c:\\reedlark\\loggerfile\\" + name + ".txt");
+    }
+
+    // Files > New > Auto Data Logger Results, the name, the organization.
+    void newLoggerFile(const std::string& name)
+    {
+        user().openMenu(logon().mnuDataLoggerNew);
+        user().type(logon().txtNewFile, name);
+        user().click(logon().cmdAccept);
+        pickOrganization();
+        ASSERT_TRUE(start().frameDataLogger.seen());
+    }
+
+    // The sonde's installation and the operating period of that row.
+    void sondePeriod(int row)
+    {
+        auto& s = start();
+        user().click(s.cmdLoggerNext);
+        user().pickRow(s.MSHFlexInstallationID, rowOf(s.MSHFlexInstallationID, "SONDE-01", 1));
+        user().pickRow(s.MSHFlexOperatingPeriod, row);
+    }
+
+    void loggerGroup(const std::string& id)
+    {
+        ui::ListBox& list = groups().lstGroups;
+        for (int i = 0; i < list.listCount(); ++i)
+            if (list.list(i).substr(0, list.list(i).find('\t')) == id)
+                user().pick(list, i);
+        user().click(groups().cmdLoggerNext);
+        ASSERT_TRUE(results().visible());
+    }
+};
+
+TEST_P(LoggerRoad, AnInstrumentFileBecomesTheLoggerFileStepByStep)
+{
+    newLoggerFile("sonde");
+    EXPECT_EQ(loggerFile("sonde"), "");
+
+    sondePeriod(1);
+    auto& s = start();
+    EXPECT_EQ(s.MSHFlexOperatingPeriod.rows(), 3);
+    EXPECT_EQ(s.lblSelectedOperatingPeriodLog.caption(), "SONDE01_2024B.TXT");
+    // The span shown for checking runs from the first period's start to the last one's stop.
+    EXPECT_EQ(results().lblStartDateTime.caption(), "03-01-2024      09:15:00");
+    EXPECT_EQ(results().lblStopDateTime.caption(), "07-15-2024       08:45:00");
+    EXPECT_EQ(results().lblInstallationIDConvert.caption(), "SONDE-01");
+
+    user().click(s.cmdDataLoggerContinue);
+    EXPECT_EQ(loggerFile("sonde"), golden("loggers/after-selection.txt"));
+    ASSERT_TRUE(groups().visible());
+    // Another organization's group of the same ID is not offered.
+    EXPECT_EQ(groups().lstGroups.items(),
+              (Items{"LOGGER1\t\tSonde: temp, DO, pH, cond", "LOGGER2\t\tTemperature logger"}));
+    EXPECT_EQ(groups().lblOperatingPeriodLogID.caption(), "SONDE01_2024B.TXT");
+
+    loggerGroup("LOGGER1");
+    EXPECT_EQ(loggerFile("sonde"), golden("loggers/after-group.txt"));
+
+    auto& r = results();
+    user().pick(r.dirLoggerFile, "data");
+    r.dirLoggerFile.userOpen(r.dirLoggerFile.listIndex());
+    user().pick(r.fileLogger, "sonde.txt");
+    user().click(r.cmdView);
+    EXPECT_EQ(r.lstLoggerFile.list(3), "41224\t171500\t11.8\t9.6\t7.4\t312");
+    user().click(r.cmdConvert);
+    EXPECT_EQ(loggerFile("sonde"), golden("loggers/converted.txt"));
+
+    user().click(r.cmdEnterMoreDataYes);
+    EXPECT_TRUE(logon().visible());
+    EXPECT_FALSE(r.visible());
+}
+
+TEST_P(LoggerRoad, TheNextRunSavesTypedReadingsUnderItsOwnHeader)
+{
+    newLoggerFile("sonde");
+    sondePeriod(1);
+    user().click(start().cmdDataLoggerContinue);
+    loggerGroup("LOGGER1");
+    auto& r = results();
+    user().pick(r.dirLoggerFile, "data");
+    r.dirLoggerFile.userOpen(r.dirLoggerFile.listIndex());
+    user().pick(r.fileLogger, "sonde.txt");
+    user().click(r.cmdView);
+    user().click(r.cmdConvert);
+    user().click(r.cmdEnterMoreDataNo);
+
+    newLoggerFile("manual");
+    EXPECT_TRUE(start().cmdDataLoggerContinue.seen());
+    EXPECT_FALSE(start().cmdDataLoggerContinue.enabled());
+    sondePeriod(0);
+    user().click(start().cmdDataLoggerContinue);
+    loggerGroup("LOGGER2");
+    ASSERT_TRUE(r.frameLogDateTime.seen());
+    user().click(r.cmdContinue);
+    // The connected logger road lists no characteristics to type readings for.
+    ASSERT_TRUE(r.MSFlexresult.seen());
+    EXPECT_EQ(r.MSFlexresult.rows(), 0);
+    user().click(r.cmdSave);
+    EXPECT_EQ(loggerFile("manual"),
+              "Organization ID,REEDBAY,\r\nInstallation ID,SONDE-01,\r\nOp Log,SONDE01_2024A.TXT,"
+              "\r\nChar Group ID,LOGGER2,\r\nRow Id,TEMP,\r\nRecord Date,,\r\nResult,000000,\r\n");
+    EXPECT_EQ(loggerFile("sonde"), golden("loggers/converted.txt")) << "the first file is done";
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, LoggerRoad, ::testing::Values("sqlite", "postgres"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace test
