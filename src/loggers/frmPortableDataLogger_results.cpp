@@ -94,14 +94,8 @@ void frmPortableDataLogger::cmdMoreData_Click()
         return;
     }
     // The file ends only when "END" is really in it; otherwise everything stays for another try.
-    const std::string file = records::currentOutputFile(program);
     try {
-        if (file.empty())
-            throw platform::FileError("no output file is chosen");
-        // Appending would make a file holding only "END".
-        if (!program.platform().files().exists(file))
-            throw platform::FileError(file + " is no longer there");
-        records::appendLinesTo(program, file, {"END"});
+        records::appendEndLine(program);
     } catch (const platform::FileError& e) {
         program.platform().closeAll();
         showMessage(fileMessage(e));
