@@ -41,6 +41,72 @@ public:
     ui::Label lblMessage{*this, "lblMessage", &frameMessage};
     ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
 
+    // Whether the visit gets a date and time of its own, and the date page. Asked last, they
+    // stand first: what they show and hide below never moves the box being typed in.
+    ui::Frame frameChangeDate{*this, "frameChangeDate"};
+    ui::Label lblChangeDate{*this, "lblChangeDate", &frameChangeDate,
+                            "Do you want to change the station visit arrival date and time? "
+                            "Default is the date/time the Trip began"};
+    ui::OptionButton optChangeDateNo{*this, "optChangeDateNo", &frameChangeDate,
+                                     "Don't Change Visit Date/Time"};
+    ui::OptionButton optChangeDateYes{*this, "optChangeDateYes", &frameChangeDate,
+                                      "Change Visit Date/Time"};
+
+    // Visit date and time
+    ui::Frame frameDate{*this, "frameDate", nullptr, "Select Visit Date and Time"};
+    ui::Frame frameDateTimeOptions{*this, "frameDateTimeOptions", &frameDate};
+    ui::Label lblEnterOrChange{*this, "lblEnterOrChange", &frameDateTimeOptions,
+                               "Enter or Change:"};
+    ui::OptionButton optStartDate{*this, "optStartDate", &frameDateTimeOptions, " Start Date =>"};
+    ui::OptionButton optStartTime{*this, "optStartTime", &frameDateTimeOptions, " Start Time =>"};
+    ui::OptionButton optStopDate{*this, "optStopDate", &frameDateTimeOptions, " Stop Date =>"};
+    ui::OptionButton optStopTime{*this, "optStopTime", &frameDateTimeOptions, " Stop Time =>"};
+    ui::Frame frameCalendar{*this, "frameCalendar", &frameDate, "Visit Start Date"};
+    ui::Calendar calStandAlone{*this, "calStandAlone", &frameCalendar};
+    ui::Label lblDeleteStopDate{*this, "lblDeleteStopDate", &frameCalendar,
+                                "Delete Visit Stop Time?"};
+    ui::CommandButton cmdDeleteStopDate{*this, "cmdDeleteStopDate", &frameCalendar, "Delete =>"};
+    ui::Frame frameDateError{*this, "frameDateError", &frameDate};
+    ui::Label lblDateError{*this, "lblDateError", &frameDateError,
+                           "Stop Date is earlier than Start Date, please change"};
+    ui::Frame frameTime{*this, "frameTime", &frameDate, "Visit Start Time"};
+    ui::Label lblHourLabel{*this, "lblHourLabel", &frameTime, "Hour:"};
+    ui::TextBox txtStartHour{*this, "txtStartHour", &frameTime};
+    ui::Label lblMinuteLabel{*this, "lblMinuteLabel", &frameTime, "Minute:"};
+    ui::TextBox txtStartMinute{*this, "txtStartMinute", &frameTime};
+    ui::Label lblTimeZone{*this, "lblTimeZone", &frameTime, "Time Zone"};
+    ui::ListBox lstStartTimeZone{*this, "lstStartTimeZone", &frameTime};
+    ui::Label lblDeleteStartTime{*this, "lblDeleteStartTime", &frameTime, "Delete Start Time"};
+    ui::CommandButton cmdDeleteStartTime{*this, "cmdDeleteStartTime", &frameTime, "Delete =>"};
+    ui::Frame frameStopDate{*this, "frameStopDate", &frameDate, "Visit Stop Time"};
+    ui::Label lblStopHourLabel{*this, "lblStopHourLabel", &frameStopDate, "Hour:"};
+    ui::TextBox txtStopHour{*this, "txtStopHour", &frameStopDate};
+    ui::Label lblStopMinuteLabel{*this, "lblStopMinuteLabel", &frameStopDate, "Minute:"};
+    ui::TextBox txtStopMinute{*this, "txtStopMinute", &frameStopDate};
+    ui::Label lblStopTimeZoneLabel{*this, "lblStopTimeZoneLabel", &frameStopDate, "Time Zone"};
+    ui::ListBox lstStopTimeZone{*this, "lstStopTimeZone", &frameStopDate};
+    ui::Label lblDeleteStopTime{*this, "lblDeleteStopTime", &frameStopDate, "Delete Stop Time"};
+    ui::CommandButton cmdDeleteStopTime{*this, "cmdDeleteStopTime", &frameStopDate, "Delete =>"};
+    // The visit's values, read by the output writers.
+    ui::Frame frameTimeDateDisplay{*this, "frameTimeDateDisplay", &frameDate,
+                                   "New Visit Date and Time Display"};
+    ui::Label lblStartDateCaption{*this, "lblStartDateCaption", &frameTimeDateDisplay,
+                                  "Start Date:"};
+    ui::Label lblStartDate{*this, "lblStartDate", &frameTimeDateDisplay};
+    ui::Label lblStartTimeCaption{*this, "lblStartTimeCaption", &frameTimeDateDisplay,
+                                  "Start Time:"};
+    ui::Label lblStartTime{*this, "lblStartTime", &frameTimeDateDisplay};
+    ui::Label lblStartTimeZoneCaption{*this, "lblStartTimeZoneCaption", &frameTimeDateDisplay,
+                                      "Start Time Zone:"};
+    ui::Label lblStartTimeZone{*this, "lblStartTimeZone", &frameTimeDateDisplay};
+    ui::Label lblStopDateCaption{*this, "lblStopDateCaption", &frameTimeDateDisplay, "Stop Date:"};
+    ui::Label lblStopDate{*this, "lblStopDate", &frameTimeDateDisplay};
+    ui::Label lblStopTimeCaption{*this, "lblStopTimeCaption", &frameTimeDateDisplay, "Stop Time:"};
+    ui::Label lblStopTime{*this, "lblStopTime", &frameTimeDateDisplay};
+    ui::Label lblStopTimeZoneCaption{*this, "lblStopTimeZoneCaption", &frameTimeDateDisplay,
+                                     "Stop Time Zone:"};
+    ui::Label lblStopTimeZone{*this, "lblStopTimeZone", &frameTimeDateDisplay};
+
     // Output format
     ui::Frame FrameChoice{*this, "FrameChoice", nullptr, "File Format Options"};
     ui::Label lblFormat{*this, "lblFormat", &FrameChoice,
@@ -111,71 +177,6 @@ public:
     ui::Label lblVisit{*this, "lblVisit", &frameProjectStation, "Visit ID:"};
     ui::TextBox txtVisit{*this, "txtVisit", &frameProjectStation};
     ui::CommandButton cmdStationNext{*this, "cmdStationNext", &frameProjectStation, "Next =>"};
-
-    // Whether the visit gets a date and time of its own
-    ui::Frame frameChangeDate{*this, "frameChangeDate"};
-    ui::Label lblChangeDate{*this, "lblChangeDate", &frameChangeDate,
-                            "Do you want to change the station visit arrival date and time? "
-                            "Default is the date/time the Trip began"};
-    ui::OptionButton optChangeDateNo{*this, "optChangeDateNo", &frameChangeDate,
-                                     "Don't Change Visit Date/Time"};
-    ui::OptionButton optChangeDateYes{*this, "optChangeDateYes", &frameChangeDate,
-                                      "Change Visit Date/Time"};
-
-    // Visit date and time
-    ui::Frame frameDate{*this, "frameDate", nullptr, "Select Visit Date and Time"};
-    ui::Frame frameCalendar{*this, "frameCalendar", &frameDate, "Visit Start Date"};
-    ui::Calendar calStandAlone{*this, "calStandAlone", &frameCalendar};
-    ui::Label lblDeleteStopDate{*this, "lblDeleteStopDate", &frameCalendar,
-                                "Delete Visit Stop Time?"};
-    ui::CommandButton cmdDeleteStopDate{*this, "cmdDeleteStopDate", &frameCalendar, "Delete =>"};
-    ui::Frame frameDateError{*this, "frameDateError", &frameDate};
-    ui::Label lblDateError{*this, "lblDateError", &frameDateError,
-                           "Stop Date is earlier than Start Date, please change"};
-    ui::Frame frameDateTimeOptions{*this, "frameDateTimeOptions", &frameDate};
-    ui::Label lblEnterOrChange{*this, "lblEnterOrChange", &frameDateTimeOptions,
-                               "Enter or Change:"};
-    ui::OptionButton optStartDate{*this, "optStartDate", &frameDateTimeOptions, " Start Date =>"};
-    ui::OptionButton optStartTime{*this, "optStartTime", &frameDateTimeOptions, " Start Time =>"};
-    ui::OptionButton optStopDate{*this, "optStopDate", &frameDateTimeOptions, " Stop Date =>"};
-    ui::OptionButton optStopTime{*this, "optStopTime", &frameDateTimeOptions, " Stop Time =>"};
-    ui::Frame frameTime{*this, "frameTime", &frameDate, "Visit Start Time"};
-    ui::Label lblHourLabel{*this, "lblHourLabel", &frameTime, "Hour:"};
-    ui::TextBox txtStartHour{*this, "txtStartHour", &frameTime};
-    ui::Label lblMinuteLabel{*this, "lblMinuteLabel", &frameTime, "Minute:"};
-    ui::TextBox txtStartMinute{*this, "txtStartMinute", &frameTime};
-    ui::Label lblTimeZone{*this, "lblTimeZone", &frameTime, "Time Zone"};
-    ui::ListBox lstStartTimeZone{*this, "lstStartTimeZone", &frameTime};
-    ui::Label lblDeleteStartTime{*this, "lblDeleteStartTime", &frameTime, "Delete Start Time"};
-    ui::CommandButton cmdDeleteStartTime{*this, "cmdDeleteStartTime", &frameTime, "Delete =>"};
-    ui::Frame frameStopDate{*this, "frameStopDate", &frameDate, "Visit Stop Time"};
-    ui::Label lblStopHourLabel{*this, "lblStopHourLabel", &frameStopDate, "Hour:"};
-    ui::TextBox txtStopHour{*this, "txtStopHour", &frameStopDate};
-    ui::Label lblStopMinuteLabel{*this, "lblStopMinuteLabel", &frameStopDate, "Minute:"};
-    ui::TextBox txtStopMinute{*this, "txtStopMinute", &frameStopDate};
-    ui::Label lblStopTimeZoneLabel{*this, "lblStopTimeZoneLabel", &frameStopDate, "Time Zone"};
-    ui::ListBox lstStopTimeZone{*this, "lstStopTimeZone", &frameStopDate};
-    ui::Label lblDeleteStopTime{*this, "lblDeleteStopTime", &frameStopDate, "Delete Stop Time"};
-    ui::CommandButton cmdDeleteStopTime{*this, "cmdDeleteStopTime", &frameStopDate, "Delete =>"};
-    // The visit's values, read by the output writers.
-    ui::Frame frameTimeDateDisplay{*this, "frameTimeDateDisplay", &frameDate,
-                                   "New Visit Date and Time Display"};
-    ui::Label lblStartDateCaption{*this, "lblStartDateCaption", &frameTimeDateDisplay,
-                                  "Start Date:"};
-    ui::Label lblStartDate{*this, "lblStartDate", &frameTimeDateDisplay};
-    ui::Label lblStartTimeCaption{*this, "lblStartTimeCaption", &frameTimeDateDisplay,
-                                  "Start Time:"};
-    ui::Label lblStartTime{*this, "lblStartTime", &frameTimeDateDisplay};
-    ui::Label lblStartTimeZoneCaption{*this, "lblStartTimeZoneCaption", &frameTimeDateDisplay,
-                                      "Start Time Zone:"};
-    ui::Label lblStartTimeZone{*this, "lblStartTimeZone", &frameTimeDateDisplay};
-    ui::Label lblStopDateCaption{*this, "lblStopDateCaption", &frameTimeDateDisplay, "Stop Date:"};
-    ui::Label lblStopDate{*this, "lblStopDate", &frameTimeDateDisplay};
-    ui::Label lblStopTimeCaption{*this, "lblStopTimeCaption", &frameTimeDateDisplay, "Stop Time:"};
-    ui::Label lblStopTime{*this, "lblStopTime", &frameTimeDateDisplay};
-    ui::Label lblStopTimeZoneCaption{*this, "lblStopTimeZoneCaption", &frameTimeDateDisplay,
-                                     "Stop Time Zone:"};
-    ui::Label lblStopTimeZone{*this, "lblStopTimeZone", &frameTimeDateDisplay};
 
     ui::CommandButton cmdSave{*this, "cmdSave", nullptr, "Continue =>"};
 
