@@ -233,6 +233,7 @@ private:
     // frmStandAlone_trip.cpp
     void chkBatch_Click();
     void chkSaveKAV_Click();
+    void formatBoxClicked(ui::CheckBox& box, ui::CheckBox& other, const char* fileType);
     void cmdOptionNext_Click();
     void txtTripID_Change();
     void cmdTripAccept_Click();

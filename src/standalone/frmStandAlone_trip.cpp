@@ -10,21 +10,21 @@ namespace rl {
 
 void frmStandAlone::chkBatch_Click()
 {
-    if (chkBatch.value() == 1) {
-        chkSaveKAV.setValue(0);
-        cmdOptionNext.setEnabled(true);
-        program.frmFileType().lblFileType.setCaption("HALVEN Batch");
-    }
-    if (chkBatch.value() == 0 && chkSaveKAV.value() == 0)
-        cmdOptionNext.setEnabled(false);
+    formatBoxClicked(chkBatch, chkSaveKAV, "HALVEN Batch");
 }
 
 void frmStandAlone::chkSaveKAV_Click()
 {
-    if (chkSaveKAV.value() == 1) {
-        chkBatch.setValue(0);
+    formatBoxClicked(chkSaveKAV, chkBatch, "KAV");
+}
+
+// The two boxes are exclusive; "Next =>" waits for one of them.
+void frmStandAlone::formatBoxClicked(ui::CheckBox& box, ui::CheckBox& other, const char* fileType)
+{
+    if (box.value() == 1) {
+        other.setValue(0);
         cmdOptionNext.setEnabled(true);
-        program.frmFileType().lblFileType.setCaption("KAV");
+        program.frmFileType().lblFileType.setCaption(fileType);
     }
     if (chkBatch.value() == 0 && chkSaveKAV.value() == 0)
         cmdOptionNext.setEnabled(false);

@@ -309,7 +309,6 @@ TEST_F(RoadPictures, ReferenceListExportPagesAreDrawn)
 TEST_F(RoadPictures, StandAloneSetUpPagesAreDrawn)
 {
     auto put = [this](const std::string& path, const std::string& bytes) {
-        std::filesystem::create_directories(t.path(path).parent_path());
         test::writeBytes(t.path(path), bytes);
     };
     const std::string project = "REEDBAY  RIVMON    River Monitoring Network";

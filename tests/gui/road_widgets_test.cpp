@@ -236,7 +236,6 @@ TEST_F(RoadThroughTheWindows, NewTripToTheVisitScreen)
 TEST_F(RoadThroughTheWindows, StandAloneVisitToTheActivityScreen)
 {
     auto put = [this](const std::string& path, const std::string& bytes) {
-        std::filesystem::create_directories(t.path(path).parent_path());
         test::writeBytes(t.path(path), bytes);
     };
     const std::string project = "REEDBAY  RIVMON    River Monitoring Network";

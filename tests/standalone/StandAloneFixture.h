@@ -45,9 +45,7 @@ protected:
     // Writes a file under the working root, making its folders.
     void write(const std::string& programPath, const std::string& bytes)
     {
-        const std::filesystem::path p = tp().path(programPath);
-        std::filesystem::create_directories(p.parent_path());
-        writeBytes(p, bytes);
+        writeBytes(tp().path(programPath), bytes);
     }
 
     static std::string crlf(const Lines& lines)
