@@ -125,6 +125,17 @@ void frmActivity::cmdBack_Click()
     showVisitScreen(true);
 }
 
+void frmActivity::prepareForNewActivity()
+{
+    frameActivityType.setVisible(false);
+    frameActivityComments.setVisible(false);
+    cmdActDateTimeNext.setEnabled(false);
+    cmdOK.setEnabled(false);
+    setShown({&frameDateTimeOptions, &frameCalendar, &frameActivityStopTime, &frameTime}, false);
+    frameActTimeDateDisplay.setVisible(!lblActStartDate.caption().empty());
+    setShown({&lstActivityCategory, &lstMedium, &lblActivityCategory, &lblSelectedMedium}, false);
+}
+
 void frmActivity::mnuExit_Click()
 {
     showVisitScreen(false);

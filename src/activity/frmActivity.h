@@ -16,6 +16,9 @@ public:
     explicit frmActivity(Program& program);
     // Fills the subject-taxon list again from the subject-taxon list file; runs no handler.
     void reloadSubjectTaxa();
+    // The pages back to the activity ID step for a new activity at a new visit; the activity
+    // date display stays only when a start date is kept. Runs no handler.
+    void prepareForNewActivity();
 
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};

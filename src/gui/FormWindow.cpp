@@ -196,6 +196,8 @@ void FormWindow::buildMenus()
             action = parent ? parent->addMenu(menu) : menuBar()->addMenu(menu);
         } else {
             action = new QAction(this);
+            // A menu line captioned "-" is the dividing line between two groups of items.
+            action->setSeparator(m.caption() == "-");
             if (parent)
                 parent->addAction(action);
             else

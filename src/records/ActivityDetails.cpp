@@ -144,10 +144,11 @@ void standAloneHeaderLines(Program& program, Block& block)
         block.add("Visit Number," + trim(sa.txtVisit.text()) + ",*ADD,");
         const std::string item = visitListItem(station, sa.txtVisit.text());
         block.then([&program, item] { program.frmStandAlone().lstStaVisit.addItem(item); });
-    }
-    if (sa.optChangeDateYes.value())
+        // "Don't Change Visit Date/Time" leaves these empty; the set-up's "Continue =>" clears
+        // the question's answer, so only the values tell.
         visitTimeLines(block, sa.lblStartDate, sa.lblStartTime, sa.lblStartTimeZone, sa.lblStopDate,
                        sa.lblStopTime, sa.lblStopTimeZone);
+    }
 }
 
 void activityLines(Program& program, Block& block)

@@ -1,74 +1,275 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "context/Screen.h"
 
 namespace rl {
 
+// Sets up work without the database: the output file, the organization, the trip (batch) and
+// the station visit, all from the reference lists exported earlier; then hands over to the
+// activity screen. Handlers: frmStandAlone.cpp (start, menus, messages),
+// frmStandAlone_files.cpp (new and existing files), frmStandAlone_organization.cpp,
+// frmStandAlone_trip.cpp (format and trip), frmStandAlone_visit.cpp (project, station, visit
+// ID), frmStandAlone_datetime.cpp (visit date and time), frmStandAlone_save.cpp ("Continue =>").
 class frmStandAlone : public Screen {
 public:
     explicit frmStandAlone(Program& program);
 
-    // Fields other screens write
-    ui::ListBox lstOrganization{*this, "lstOrganization"};
-    ui::CommandButton cmdOrganizationAccept{*this, "cmdOrganizationAccept", nullptr, "Next =>"};
-    ui::Label lblVisit{*this, "lblVisit", nullptr, "Visit ID:"};
-    ui::TextBox txtVisit{*this, "txtVisit"};
-    ui::CommandButton cmdSave{*this, "cmdSave", nullptr, "Continue =>"};
-    // Fields other screens write
-    ui::ListBox lstProject{*this, "lstProject"};
-    ui::Frame frameTrip{*this, "frameTrip", nullptr, "Create New Trip"};
-    ui::TextBox txtTripID{*this, "txtTripID"};
-    ui::Frame frameProjectStation{*this, "frameProjectStation"};
-    // The organization, trimmed and in upper case; names its reference-list folder.
-    ui::Label lblOrganizationSelect{*this, "lblOrganizationSelect"};
-    ui::Label lblStation{*this, "lblStation"};
-    // The output file: a new one made here, or one picked (the new one once a visit is saved).
-    ui::TextBox txtNewFile{*this, "txtNewFile"};
-    ui::Label lblSelectedFile{*this, "lblSelectedFile"};
-    ui::CheckBox chkOpen{*this, "chkOpen"};
-    // "File Format Options"
-    ui::CheckBox chkBatch{*this, "chkBatch", nullptr, "Batch File Format"};
-    ui::CheckBox chkSaveKAV{*this, "chkSaveKAV", nullptr, "KAV Format"};
-    // "File Management"
-    ui::Frame frameFiles{*this, "frameFiles", nullptr, "File Management"};
-    ui::Frame frameAccept{*this, "frameAccept", &frameFiles};
-    ui::Frame frameOptions{*this, "frameOptions", &frameFiles, "File Options"};
-    ui::Frame frameDelete{*this, "frameDelete", &frameFiles};
-    // "Organization Selection" and the visit's date and time pages
-    ui::Frame frameStart{*this, "frameStart", nullptr, "Organization Selection"};
-    ui::Label lblOrganization{*this, "lblOrganization", nullptr, "Organization ID:"};
+    ui::Menu mnuFiles{*this, "mnuFiles", nullptr, "Files"};
+    ui::Menu mnuNew{*this, "mnuNew", &mnuFiles, "New"};
+    ui::Menu mnuResults{*this, "mnuResults", &mnuNew, "Results"};
+    ui::Menu mnuDataLogger{*this, "mnuDataLogger", &mnuNew, "Automatic Data Logger"};
+    ui::Menu mnuSep{*this, "mnuSep", &mnuFiles, "-"};
+    ui::Menu mnuOpen{*this, "mnuOpen", &mnuFiles, "Open"};
+    ui::Menu mnuOpenResults{*this, "mnuOpenResults", &mnuOpen, "Results"};
+    ui::Menu mnuOpenDataLogger{*this, "mnuOpenDataLogger", &mnuOpen, "Automatic Data Logger"};
+    ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};
+    ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
+    ui::Image Image1{*this, "Image1"};
+    ui::Label lblBanner{*this, "lblBanner", nullptr, "Reedlark Stand Alone"};
+
+    // No organization list yet
+    ui::Frame FrameOrganization{*this, "FrameOrganization"};
+    ui::Label lblNoOrganization{*this, "lblNoOrganization", &FrameOrganization,
+                                "You must enter at least one Organization ID.  Click the "
+                                "\"Organization\" option under \"Set Up\" to continue."};
+
+    // A step that could not be done
+    ui::Frame frameMessage{*this, "frameMessage", nullptr, "Reedlark"};
+    ui::Label lblMessage{*this, "lblMessage", &frameMessage};
+    ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
+
+    // Whether the visit gets a date and time of its own, and the date page. Asked last, they
+    // stand first: what they show and hide below never moves the box being typed in.
     ui::Frame frameChangeDate{*this, "frameChangeDate"};
-    ui::OptionButton optChangeDateYes{*this, "optChangeDateYes", &frameChangeDate,
-                                      "Change Visit Date/Time"};
+    ui::Label lblChangeDate{*this, "lblChangeDate", &frameChangeDate,
+                            "Do you want to change the station visit arrival date and time? "
+                            "Default is the date/time the Trip began"};
     ui::OptionButton optChangeDateNo{*this, "optChangeDateNo", &frameChangeDate,
                                      "Don't Change Visit Date/Time"};
+    ui::OptionButton optChangeDateYes{*this, "optChangeDateYes", &frameChangeDate,
+                                      "Change Visit Date/Time"};
+
+    // Visit date and time
     ui::Frame frameDate{*this, "frameDate", nullptr, "Select Visit Date and Time"};
-    ui::Frame frameTime{*this, "frameTime"};
+    ui::Frame frameDateTimeOptions{*this, "frameDateTimeOptions", &frameDate};
+    ui::Label lblEnterOrChange{*this, "lblEnterOrChange", &frameDateTimeOptions,
+                               "Enter or Change:"};
+    ui::OptionButton optStartDate{*this, "optStartDate", &frameDateTimeOptions, " Start Date =>"};
+    ui::OptionButton optStartTime{*this, "optStartTime", &frameDateTimeOptions, " Start Time =>"};
+    ui::OptionButton optStopDate{*this, "optStopDate", &frameDateTimeOptions, " Stop Date =>"};
+    ui::OptionButton optStopTime{*this, "optStopTime", &frameDateTimeOptions, " Stop Time =>"};
+    ui::Frame frameCalendar{*this, "frameCalendar", &frameDate, "Visit Start Date"};
+    ui::Calendar calStandAlone{*this, "calStandAlone", &frameCalendar};
+    ui::Label lblDeleteStopDate{*this, "lblDeleteStopDate", &frameCalendar,
+                                "Delete Visit Stop Time?"};
+    ui::CommandButton cmdDeleteStopDate{*this, "cmdDeleteStopDate", &frameCalendar, "Delete =>"};
+    ui::Frame frameDateError{*this, "frameDateError", &frameDate};
+    ui::Label lblDateError{*this, "lblDateError", &frameDateError,
+                           "Stop Date is earlier than Start Date, please change"};
+    ui::Frame frameTime{*this, "frameTime", &frameDate, "Visit Start Time"};
+    ui::Label lblHourLabel{*this, "lblHourLabel", &frameTime, "Hour:"};
     ui::TextBox txtStartHour{*this, "txtStartHour", &frameTime};
+    ui::Label lblMinuteLabel{*this, "lblMinuteLabel", &frameTime, "Minute:"};
     ui::TextBox txtStartMinute{*this, "txtStartMinute", &frameTime};
+    ui::Label lblTimeZone{*this, "lblTimeZone", &frameTime, "Time Zone"};
     ui::ListBox lstStartTimeZone{*this, "lstStartTimeZone", &frameTime};
-    ui::Frame frameStopDate{*this, "frameStopDate"};
+    ui::Label lblDeleteStartTime{*this, "lblDeleteStartTime", &frameTime, "Delete Start Time"};
+    ui::CommandButton cmdDeleteStartTime{*this, "cmdDeleteStartTime", &frameTime, "Delete =>"};
+    ui::Frame frameStopDate{*this, "frameStopDate", &frameDate, "Visit Stop Time"};
+    ui::Label lblStopHourLabel{*this, "lblStopHourLabel", &frameStopDate, "Hour:"};
     ui::TextBox txtStopHour{*this, "txtStopHour", &frameStopDate};
+    ui::Label lblStopMinuteLabel{*this, "lblStopMinuteLabel", &frameStopDate, "Minute:"};
     ui::TextBox txtStopMinute{*this, "txtStopMinute", &frameStopDate};
+    ui::Label lblStopTimeZoneLabel{*this, "lblStopTimeZoneLabel", &frameStopDate, "Time Zone"};
     ui::ListBox lstStopTimeZone{*this, "lstStopTimeZone", &frameStopDate};
-    ui::Frame frameTimeDateDisplay{*this, "frameTimeDateDisplay"};
-    ui::Frame frameDataLogger{*this, "frameDataLogger", nullptr, "Automatic Data Logger"};
-    // Continuation flags of the stand-alone road, never shown.
-    ui::CheckBox chkMoreData{*this, "chkMoreData"};
-    ui::CheckBox chkSameStation{*this, "chkSameStation"};
-    ui::CheckBox chkSameVisit{*this, "chkSameVisit"};
+    ui::Label lblDeleteStopTime{*this, "lblDeleteStopTime", &frameStopDate, "Delete Stop Time"};
+    ui::CommandButton cmdDeleteStopTime{*this, "cmdDeleteStopTime", &frameStopDate, "Delete =>"};
+    // The visit's values, read by the output writers.
+    ui::Frame frameTimeDateDisplay{*this, "frameTimeDateDisplay", &frameDate,
+                                   "New Visit Date and Time Display"};
+    ui::Label lblStartDateCaption{*this, "lblStartDateCaption", &frameTimeDateDisplay,
+                                  "Start Date:"};
+    ui::Label lblStartDate{*this, "lblStartDate", &frameTimeDateDisplay};
+    ui::Label lblStartTimeCaption{*this, "lblStartTimeCaption", &frameTimeDateDisplay,
+                                  "Start Time:"};
+    ui::Label lblStartTime{*this, "lblStartTime", &frameTimeDateDisplay};
+    ui::Label lblStartTimeZoneCaption{*this, "lblStartTimeZoneCaption", &frameTimeDateDisplay,
+                                      "Start Time Zone:"};
+    ui::Label lblStartTimeZone{*this, "lblStartTimeZone", &frameTimeDateDisplay};
+    ui::Label lblStopDateCaption{*this, "lblStopDateCaption", &frameTimeDateDisplay, "Stop Date:"};
+    ui::Label lblStopDate{*this, "lblStopDate", &frameTimeDateDisplay};
+    ui::Label lblStopTimeCaption{*this, "lblStopTimeCaption", &frameTimeDateDisplay, "Stop Time:"};
+    ui::Label lblStopTime{*this, "lblStopTime", &frameTimeDateDisplay};
+    ui::Label lblStopTimeZoneCaption{*this, "lblStopTimeZoneCaption", &frameTimeDateDisplay,
+                                     "Stop Time Zone:"};
+    ui::Label lblStopTimeZone{*this, "lblStopTimeZone", &frameTimeDateDisplay};
+
+    // Output format
+    ui::Frame FrameChoice{*this, "FrameChoice", nullptr, "File Format Options"};
+    ui::Label lblFormat{*this, "lblFormat", &FrameChoice,
+                        "Select Format This File Will Be Saved In:"};
+    ui::CheckBox chkBatch{*this, "chkBatch", &FrameChoice, "Batch File Format"};
+    ui::CheckBox chkSaveKAV{*this, "chkSaveKAV", &FrameChoice, "KAV Format"};
+    ui::CommandButton cmdOptionNext{*this, "cmdOptionNext", &FrameChoice, "Next =>"};
+
+    // New file, existing files, preview and deletion
+    ui::Frame frameFiles{*this, "frameFiles", nullptr, "File Management"};
+    ui::Label lblNewFileName{*this, "lblNewFileName", &frameFiles, "New File Name"};
+    // The new file's name: as typed, then with ".txt" from Accept on; the writers find the file
+    // by it.
+    ui::TextBox txtNewFile{*this, "txtNewFile", &frameFiles};
+    ui::CommandButton cmdAccept{*this, "cmdAccept", &frameFiles, "Accept"};
+    ui::Frame frameAccept{*this, "frameAccept", &frameFiles};
+    ui::Label lblFileExists{*this, "lblFileExists", &frameAccept,
+                            "File Already Exists - Please Enter A Different Name"};
+    ui::Label lblExistingFiles{*this, "lblExistingFiles", &frameFiles,
+                               "Existing Sample and Field Results Files"};
+    ui::FileList fileListBatch{*this, "fileListBatch", &frameFiles};
+    ui::FileList fileListExisting{*this, "fileListExisting", &frameFiles};
+    ui::FileList fileLogger{*this, "fileLogger", &frameFiles};
+    ui::FileList fileExistingLogger{*this, "fileExistingLogger", &frameFiles};
+    ui::Label lblSelectedFileName{*this, "lblSelectedFileName", &frameFiles, "Selected File"};
+    // The existing file picked; from "Continue =>" on, the output file of the work.
+    ui::Label lblSelectedFile{*this, "lblSelectedFile", &frameFiles};
+    ui::ListBox lstFile{*this, "lstFile", &frameFiles};
+    ui::Frame frameOptions{*this, "frameOptions", &frameFiles};
+    ui::Label lblFileOptions{*this, "lblFileOptions", &frameOptions, "File Options"};
+    ui::CommandButton cmdDelete{*this, "cmdDelete", &frameOptions, "Delete"};
+    ui::Frame frameDelete{*this, "frameDelete", &frameFiles};
+    ui::Label lblDeleteQuestion{*this, "lblDeleteQuestion", &frameDelete,
+                                "Are You Sure You Want To Delete This File?"};
+    ui::CommandButton cmdYes{*this, "cmdYes", &frameDelete, "Yes"};
+    ui::CommandButton cmdNo{*this, "cmdNo", &frameDelete, "No"};
+
+    // Organization
+    ui::Frame frameStart{*this, "frameStart", nullptr, "Organization Selection"};
+    ui::Label lblOrganization{*this, "lblOrganization", &frameStart, "Organization ID:"};
+    // The lines of organization.txt as they stand; the pick stays selected, the writers take
+    // the organization line from it.
+    ui::ListBox lstOrganization{*this, "lstOrganization", &frameStart};
+    // The organization of stand-alone work, upper case, blanks kept; paths trim it.
+    ui::Label lblOrganizationSelect{*this, "lblOrganizationSelect", &frameStart};
+    ui::CommandButton cmdOrganizationAccept{*this, "cmdOrganizationAccept", &frameStart, "Next =>"};
+
+    // Trip (batch files)
+    ui::Frame frameTrip{*this, "frameTrip", nullptr, "Create New Trip"};
+    ui::Label lblTripID{*this, "lblTripID", &frameTrip, "Trip ID Code:"};
+    ui::TextBox txtTripID{*this, "txtTripID", &frameTrip};
+    ui::CommandButton cmdTripAccept{*this, "cmdTripAccept", &frameTrip, "Accept =>"};
+
+    // Project, station and visit ID
+    ui::Frame frameProjectStation{*this, "frameProjectStation", nullptr,
+                                  "Project And Station Selection"};
+    ui::Label lblProjectCaption{*this, "lblProjectCaption", &frameProjectStation,
+                                "SelectTrip Project ID:"};
+    // Whole projects.txt lines.
+    ui::ListBox lstProject{*this, "lstProject", &frameProjectStation};
+    ui::Label lblProjectID{*this, "lblProjectID", &frameProjectStation};
+    ui::Label lblStationsCaption{*this, "lblStationsCaption", &frameProjectStation,
+                                 "Select Station:"};
+    // Whole station list lines.
+    ui::ListBox lstStations{*this, "lstStations", &frameProjectStation};
+    // The station of the visit.
+    ui::Label lblStation{*this, "lblStation", &frameProjectStation};
+    ui::Label lblVisit{*this, "lblVisit", &frameProjectStation, "Visit ID:"};
+    ui::TextBox txtVisit{*this, "txtVisit", &frameProjectStation};
+    ui::CommandButton cmdStationNext{*this, "cmdStationNext", &frameProjectStation, "Next =>"};
+
+    ui::CommandButton cmdSave{*this, "cmdSave", nullptr, "Continue =>"};
+
+    // Working fields, never shown: the padded time parts, which date the calendar sets
+    // ("" arrival, "X" departure), the file's flag, the station-visit pairs written and the
+    // trip dates.
+    ui::Label lblStartHour{*this, "lblStartHour"};
+    ui::Label lblStartMinute{*this, "lblStartMinute"};
+    ui::Label lblStopHour{*this, "lblStopHour"};
+    ui::Label lblStopMinute{*this, "lblStopMinute"};
+    ui::Label lblStopDateCheck{*this, "lblStopDateCheck"};
+    // 1 after Files > Open > Results.
+    ui::CheckBox chkOpen{*this, "chkOpen"};
+    ui::ListBox lstStaVisit{*this, "lstStaVisit"};
+    ui::ListBox lstTripDate{*this, "lstTripDate"};
+    // Continuation flags: 1 = the file already holds the organization and trip lines, same
+    // station, same visit, same activity.
+    ui::CheckBox chkMoreData{*this, "chkMoreData", nullptr, "more data"};
+    ui::CheckBox chkSameStation{*this, "chkSameStation", nullptr, "station"};
+    ui::CheckBox chkSameVisit{*this, "chkSameVisit", nullptr, "visit"};
     ui::CheckBox chkSameActivity{*this, "chkSameActivity"};
-    // The logger installation and the operating-period file picked for it.
+    // Stand-alone work writes no data-logger file; the frame is only ever hidden.
+    ui::Frame frameDataLogger{*this, "frameDataLogger", nullptr, "Automatic Data Logger"};
     ui::Label lblSelectedInstallationId{*this, "lblSelectedInstallationId"};
     ui::Label lblSelectedOperatingPeriod{*this, "lblSelectedOperatingPeriod"};
-    // Read by the output writers
-    ui::Label lblStartDate{*this, "lblStartDate"};
-    ui::Label lblStartTime{*this, "lblStartTime"};
-    ui::Label lblStartTimeZone{*this, "lblStartTimeZone"};
-    ui::Label lblStopDate{*this, "lblStopDate"};
-    ui::Label lblStopTime{*this, "lblStopTime"};
-    ui::Label lblStopTimeZone{*this, "lblStopTimeZone"};
-    ui::ListBox lstStaVisit{*this, "lstStaVisit"};
+
+protected:
+    void Form_Load() override;
+
+private:
+    void mnuResults_Click();
+    void mnuExit_Click();
+    void mnuOpenResults_Click();
+    void cmdMessageOK_Click();
+    void showMessage(const std::string& text);
+
+    // frmStandAlone_files.cpp
+    void txtNewFile_Change();
+    void txtNewFile_Click();
+    void cmdAccept_Click();
+    void fileListExisting_Click();
+    void cmdDelete_Click();
+    void cmdYes_Click();
+    void cmdNo_Click();
+    void refreshFileLists();
+
+    // frmStandAlone_organization.cpp
+    void readOrganizations();
+    void lstOrganization_Click();
+    void cmdOrganizationAccept_Click();
+    // The organization's projects.txt lines; a message and false when it cannot be read.
+    bool readProjects(std::vector<std::string>& lines);
+
+    // frmStandAlone_trip.cpp
+    void chkBatch_Click();
+    void chkSaveKAV_Click();
+    void formatBoxClicked(ui::CheckBox& box, ui::CheckBox& other, const char* fileType);
+    void cmdOptionNext_Click();
+    void txtTripID_Change();
+    void cmdTripAccept_Click();
+
+    // frmStandAlone_visit.cpp
+    void lstProject_Click();
+    void lstStations_Click();
+    void txtVisit_Change();
+    void cmdStationNext_Click();
+
+    // frmStandAlone_datetime.cpp
+    void optChangeDateNo_Click();
+    void optChangeDateYes_Click();
+    void calStandAlone_Click();
+    void optStartDate_Click();
+    void optStartTime_Click();
+    void optStopDate_Click();
+    void optStopTime_Click();
+    void txtStartHour_Change();
+    void txtStartMinute_Change();
+    void txtStopHour_Change();
+    void txtStopMinute_Change();
+    void lstStartTimeZone_Click();
+    void lstStopTimeZone_Click();
+    void cmdDeleteStartTime_Click();
+    void cmdDeleteStopDate_Click();
+    void cmdDeleteStopTime_Click();
+    // The visit entry back to its first state for a new organization (the arrival hour box
+    // too when `withStartHour`).
+    void clearVisitEntry(bool withStartHour);
+    void emptyTimeBoxesAndValues();
+
+    // frmStandAlone_save.cpp
+    void cmdSave_Click();
+    void returnToActivity();
+    void handOverNewVisit();
 };
 
 }  // namespace rl

@@ -1,6 +1,7 @@
 #include "startup/FileName.h"
 
 #include "base/Text.h"
+#include "ui/Lists.h"
 
 namespace rl {
 
@@ -42,6 +43,14 @@ std::string fileNameProblem(const std::string& name)
     if (name.size() > 251)
         return "The file name is too long. Please type a shorter name.";
     return {};
+}
+
+bool listsFile(const ui::ListBox& list, const std::string& name)
+{
+    for (const std::string& item : list.items())
+        if (base::equalsNoCase(item, name))
+            return true;
+    return false;
 }
 
 }  // namespace rl

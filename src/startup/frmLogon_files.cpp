@@ -1,4 +1,5 @@
 // Viewing and deleting existing output files.
+#include "common/FilePreview.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
@@ -178,10 +179,7 @@ void frmLogon::fileExistingLogger_Click()
 bool frmLogon::previewFile(const std::string& path)
 {
     try {
-        // Straight into the list, line by line: one copy of the file in memory.
-        lstFile.clear();
-        program.platform().files().forEachLine(path,
-                                               [&](std::string&& line) { lstFile.addItem(line); });
+        previewLines(program.platform().files(), lstFile, path);
         return true;
     } catch (const platform::FileError& e) {
         lstFile.clear();

@@ -10,19 +10,6 @@
 
 namespace rl {
 
-namespace {
-
-// The same file, as Windows sees names: "Data.txt" is "data.txt".
-bool listed(const ui::FileList& list, const std::string& name)
-{
-    for (const std::string& item : list.items())
-        if (base::equalsNoCase(item, name))
-            return true;
-    return false;
-}
-
-}  // namespace
-
 // ---- Opening the page
 
 void frmLogon::mnuNewBatch_Click()
@@ -230,7 +217,7 @@ void frmLogon::cmdAccept_Click()
 
     if (logger) {
         fileLogger.refresh();
-        if (listed(fileLogger, name)) {
+        if (listsFile(fileLogger, name)) {
             frameAccept.setVisible(true);
             FrameOrganization.setVisible(false);
             return;
@@ -256,7 +243,7 @@ void frmLogon::cmdAccept_Click()
 
     const bool kav = chkBatch.value() != 1 && chkKav.value() == 1;
     fileListExisting.refresh();
-    if (listed(fileListExisting, name)) {
+    if (listsFile(fileListExisting, name)) {
         frameAccept.setVisible(true);
         FrameOrganization.setVisible(false);
         setBusy(false);

@@ -104,17 +104,7 @@ void frmStart::cmdSave_Click()
     hide();
     activity.show();
     activity.txtNewActivity.setText("");
-    activity.frameActivityType.setVisible(false);
-    activity.frameActivityComments.setVisible(false);
-    activity.cmdActDateTimeNext.setEnabled(false);
-    activity.cmdOK.setEnabled(false);
-    setShown({&activity.frameDateTimeOptions, &activity.frameCalendar,
-              &activity.frameActivityStopTime, &activity.frameTime},
-             false);
-    activity.frameActTimeDateDisplay.setVisible(!activity.lblActStartDate.caption().empty());
-    setShown({&activity.lstActivityCategory, &activity.lstMedium, &activity.lblActivityCategory,
-              &activity.lblSelectedMedium},
-             false);
+    activity.prepareForNewActivity();
 }
 
 void frmStart::cmdKavNext_Click()

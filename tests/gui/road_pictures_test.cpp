@@ -305,4 +305,72 @@ TEST_F(RoadPictures, ReferenceListExportPagesAreDrawn)
     shoot(exp, "e4-export-taxa");
 }
 
+// The stand-alone set-up page by page, on small reference lists.
+TEST_F(RoadPictures, StandAloneSetUpPagesAreDrawn)
+{
+    auto put = [this](const std::string& path, const std::string& bytes) {
+        test::writeBytes(t.path(path), bytes);
+    };
+    const std::string project = "REEDBAY  RIVMON    River Monitoring Network";
+    put("c:\\reedlark\\import\\organization\\organization.txt", "FENWATCH\r\nREEDBAY\r\n");
+    put("c:\\reedlark\\import\\REEDBAY\\projects.txt",
+        project + "\r\nREEDBAY  LAKES     Lakes Trophic Status Survey\r\n");
+    put("c:\\reedlark\\import\\REEDBAY\\projects\\RIVMON.txt",
+        "RB-RIV-001     \tReed River at Mill Bridge\r\n"
+        "REEDRIVER-UPPER\tReed River at Upper Ford\r\n");
+    put("c:\\reedlark\\batchfile\\earlier.txt", "Organization ID,REEDBAY,\r\nEND\r\n");
+
+    t.program.start();
+    u.click(logon.chkStandAlone);
+    u.click(logon.cmdHalvenContinue);
+    auto& sa = t.program.frmStandAlone();
+    shoot(sa, "sa1-start");
+    u.openMenu(sa.mnuOpenResults);
+    u.pick(sa.fileListExisting, "earlier.txt");
+    u.click(sa.cmdDelete);
+    shoot(sa, "sa2-existing-files");
+    u.click(sa.cmdNo);
+    u.openMenu(sa.mnuResults);
+    u.click(sa.chkBatch);
+    shoot(sa, "sa3-format");
+    u.click(sa.cmdOptionNext);
+    u.type(sa.txtNewFile, "earlier");
+    u.click(sa.cmdAccept);
+    shoot(sa, "sa4-file-exists");
+    u.click(sa.txtNewFile);
+    u.type(sa.txtNewFile, "fieldday");
+    u.click(sa.cmdAccept);
+    u.pick(sa.lstOrganization, "REEDBAY");
+    u.click(sa.cmdOrganizationAccept);
+    u.type(sa.txtTripID, "RB-FIELD-1");
+    shoot(sa, "sa5-trip");
+    u.click(sa.cmdTripAccept);
+    auto& trip = t.program.frmNewTrip();
+    u.pick(trip.lstTripProjects, project);
+    u.click(trip.cmdTripDate);
+    u.click(trip.optStartDate);
+    u.pickDate(trip.Calendar1, {2026, 12, 12});
+    u.click(trip.cmdOption);
+    u.click(trip.cmdTripContinue);
+    u.click(trip.cmdContinue);
+    u.pick(sa.lstProject, project);
+    u.pick(sa.lstStations, 1);
+    u.type(sa.txtVisit, "1");
+    u.click(sa.cmdStationNext);
+    shoot(sa, "sa6-project-station");
+    u.click(sa.optChangeDateYes);
+    shoot(sa, "sa7-visit-calendar");
+    u.pickDate(sa.calStandAlone, {2026, 12, 12});
+    u.click(sa.optStartTime);
+    u.type(sa.txtStartHour, "9");
+    u.pick(sa.lstStartTimeZone, "GMT Greenwich Mean Time");
+    u.click(sa.optStopDate);
+    u.pickDate(sa.calStandAlone, {2026, 12, 11});
+    shoot(sa, "sa8-visit-stop-before-start");
+    u.pickDate(sa.calStandAlone, {2026, 12, 13});
+    u.click(sa.optStopTime);
+    u.type(sa.txtStopHour, "16");
+    shoot(sa, "sa9-visit-times");
+}
+
 }  // namespace

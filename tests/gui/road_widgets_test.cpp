@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTableWidget>
 #include <QTest>
+#include <filesystem>
 
 #include "WindowChecks.h"
 #include "base/Text.h"
@@ -257,6 +258,64 @@ TEST_F(RoadThroughTheWindows, ANewFileChosenAgainStartsOnAnEmptyPage)
     hand.click(logon.cmdKavContinue);
     EXPECT_TRUE(renderer.window(t.program.frmStart())->isVisible());
     EXPECT_TRUE(std::filesystem::exists(t.path("c:\\reedlark\\kav\\lakes.txt")));
+}
+
+// Without the database: the reference lists exported earlier carry a batch visit from the mode
+// choice to the activity screen, every step a click or a keystroke in the windows.
+TEST_F(RoadThroughTheWindows, StandAloneVisitToTheActivityScreen)
+{
+    auto put = [this](const std::string& path, const std::string& bytes) {
+        test::writeBytes(t.path(path), bytes);
+    };
+    const std::string project = "REEDBAY  RIVMON    River Monitoring Network";
+    const std::string station = "RB-RIV-002     \tReed River below Abbey Weir";
+    put("c:\\reedlark\\import\\organization\\organization.txt", "FENWATCH\r\nREEDBAY\r\n");
+    put("c:\\reedlark\\import\\REEDBAY\\projects.txt", project + "\r\n");
+    put("c:\\reedlark\\import\\REEDBAY\\projects\\RIVMON.txt", station + "\r\n");
+
+    hand.click(logon.chkStandAlone);
+    hand.click(logon.cmdHalvenContinue);
+    auto& sa = t.program.frmStandAlone();
+    ASSERT_TRUE(sa.visible());
+    hand.choose({&sa.mnuFiles, &sa.mnuNew}, sa.mnuResults);
+    hand.click(sa.chkBatch);
+    hand.click(sa.cmdOptionNext);
+    hand.type(sa.txtNewFile, "fieldday");
+    hand.click(sa.cmdAccept);
+    hand.pick(sa.lstOrganization, "REEDBAY");
+    hand.click(sa.cmdOrganizationAccept);
+    hand.type(sa.txtTripID, "RB-FIELD-1");
+    hand.click(sa.cmdTripAccept);
+
+    auto& trip = t.program.frmNewTrip();
+    ASSERT_TRUE(trip.visible());
+    hand.pick(trip.lstTripProjects, project);
+    hand.click(trip.cmdTripDate);
+    hand.click(trip.optStartDate);
+    hand.pickDay(trip.Calendar1, 12);
+    hand.click(trip.cmdOption);
+    hand.click(trip.cmdTripContinue);
+    hand.click(trip.cmdContinue);
+
+    ASSERT_TRUE(sa.visible());
+    hand.pick(sa.lstProject, project);
+    hand.pick(sa.lstStations, station);
+    hand.type(sa.txtVisit, "1");
+    hand.click(sa.cmdStationNext);
+    hand.click(sa.optChangeDateYes);
+    hand.pickDay(sa.calStandAlone, 12);
+    hand.click(sa.optStartTime);
+    hand.type(sa.txtStartHour, "9");
+    hand.pick(sa.lstStartTimeZone, "GMT Greenwich Mean Time");
+    EXPECT_EQ(sa.lblStartTime.caption(), "0900");
+    hand.click(sa.cmdSave);
+
+    auto& act = t.program.frmActivity();
+    ASSERT_TRUE(act.visible());
+    EXPECT_EQ(act.lblTripId.caption(), "RB-FIELD-1");
+    EXPECT_EQ(act.lblStationID.caption(), "RB-RIV-002");
+    EXPECT_EQ(act.lblVisit.caption(), "1");
+    EXPECT_EQ(act.lblVisitStartDate.caption(), "12-12-2026");
 }
 
 }  // namespace

@@ -159,18 +159,22 @@ TEST_F(LineRules, AStandAloneFileTakesItsHeaderFromTheSetUpScreen)
     logon().txtTrip.setText("SA-TRIP");
     sa.lblStation.setCaption(" rb-riv-001 ");
     sa.txtVisit.setText("5");
-    sa.lblStartDate.setCaption("04-16-2024");
     fieldActivity("A-1");
-    for (bool changed : {false, true}) {
-        sa.optChangeDateYes.setValue(changed);
-        sa.optChangeDateNo.setValue(!changed);
+    // The set-up clears its date question on the way out: the visit's values alone tell.
+    sa.optChangeDateYes.setValue(false);
+    for (const char* date : {"", "04-16-2024"}) {
+        sa.lblStartDate.setCaption(date);
         const Lines lines = rl::records::activityDetailsBlock(program()).lines;
         ASSERT_GE(lines.size(), 5u);
         EXPECT_EQ(Lines(lines.begin(), lines.begin() + 4),
                   (Lines{"Organization ID,REEDBAY,", "Trip ID,SA-TRIP,*ADD,",
                          "Station ID,RB-RIV-001,", "Visit Number,5,*ADD,"}));
-        EXPECT_EQ(has(lines, "Arrival Date,04-16-2024,"), changed);
+        EXPECT_EQ(has(lines, "Arrival Date,04-16-2024,"), *date != 0);
     }
+    // The same visit again: no visit lines, its dates included.
+    sa.chkSameVisit.setValue(1);
+    EXPECT_FALSE(
+        has(rl::records::activityDetailsBlock(program()).lines, "Arrival Date,04-16-2024,"));
 }
 
 class KavFields : public RecordsTest {

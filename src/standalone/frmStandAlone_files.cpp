@@ -1,0 +1,160 @@
+// The output file: a new batch or KAV file, or a look at (and the deletion of) an existing
+// batch file.
+#include "common/FilePreview.h"
+#include "common/Messages.h"
+#include "common/Visibility.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "standalone/frmStandAlone.h"
+#include "startup/FileName.h"
+#include "startup/OutputFolders.h"
+
+namespace rl {
+
+// ---- New file
+
+void frmStandAlone::txtNewFile_Change()
+{
+    if (!txtNewFile.text().empty())
+        cmdAccept.setVisible(true);
+}
+
+void frmStandAlone::txtNewFile_Click()
+{
+    txtNewFile.setText("");
+    cmdAccept.setVisible(false);
+    frameAccept.setVisible(false);
+}
+
+void frmStandAlone::cmdAccept_Click()
+{
+    // The typed name must stay a plain name in its folder.
+    if (const std::string problem = fileNameProblem(txtNewFile.text()); !problem.empty()) {
+        showMessage(problem);
+        txtNewFile.setFocus();
+        return;
+    }
+    program.frmFileType().lblFileName.setCaption(txtNewFile.text());
+    cmdAccept.setVisible(false);
+    readOrganizations();
+    lstStaVisit.clear();
+    auto& platform = program.platform();
+    platform.closeAll();
+    lblSelectedFile.setCaption("");
+    txtNewFile.setText(txtNewFile.text() + ".txt");
+    chkMoreData.setValue(0);
+
+    const std::string name = txtNewFile.text();
+    // The folder may have changed since it was listed.
+    fileListBatch.refresh();
+    if (listsFile(fileListBatch, name))
+        frameAccept.setVisible(true);
+    if (frameAccept.visible())
+        return;
+
+    const std::string path = (chkSaveKAV.value() == 1 ? kKavFolder : kBatchFolder) + name;
+    try {
+        // Made only when absent: an existing file is never emptied.
+        platform.files().createEmpty(path);
+    } catch (const platform::FileError& e) {
+        if (platform.files().exists(path))
+            frameAccept.setVisible(true);
+        else
+            showMessage(fileMessage(e));
+        refreshFileLists();
+        return;
+    }
+    setShown({&FrameChoice, &frameFiles}, false);
+    frameStart.setVisible(true);
+    program.frmLogon().txtNewFile.setText(name);
+    refreshFileLists();
+}
+
+void frmStandAlone::refreshFileLists()
+{
+    fileListBatch.refresh();
+    fileListExisting.refresh();
+}
+
+// ---- Existing files: look and delete only; a stand-alone file cannot be continued.
+
+void frmStandAlone::mnuOpenResults_Click()
+{
+    chkOpen.setValue(1);
+    program.frmStart().chkDataLogger.setValue(0);
+    program.frmLogon().chkStandAlone.setValue(1);
+
+    program.frmCharacteristicGroup().lblSelected.setCaption("");
+    auto& act = program.frmActivity();
+    setShown({&act.frameCalendar, &act.frameDateTimeOptions}, false);
+    program.frmSample().lblFieldGearID.setCaption("");
+
+    setShown({&frameChangeDate, &frameStart}, false);
+    frameFiles.setVisible(true);
+    fileListExisting.refresh();
+    fileListExisting.setVisible(true);
+    lblExistingFiles.setCaption("Existing Sample and Field Results Files");
+    setShown({&lblExistingFiles, &lblSelectedFileName, &lblSelectedFile});
+    lblSelectedFile.setCaption("");
+    txtNewFile.setText("");
+    lstFile.clear();
+    setShown({&fileListBatch, &lblNewFileName, &txtNewFile, &lstFile, &frameDelete, &frameAccept,
+              &frameOptions, &cmdAccept},
+             false);
+}
+
+void frmStandAlone::fileListExisting_Click()
+{
+    txtNewFile.setText("");
+    lstFile.clear();
+    lblSelectedFile.setCaption(fileListExisting.fileName());
+    frameOptions.setVisible(true);
+    cmdAccept.setVisible(false);
+    cmdDelete.setEnabled(true);
+    frameDelete.setVisible(false);
+    lstFile.setVisible(true);
+    program.platform().closeAll();
+    try {
+        previewLines(program.platform().files(), lstFile, kBatchFolder + lblSelectedFile.caption());
+    } catch (const platform::FileError& e) {
+        lblSelectedFile.setCaption("");
+        frameOptions.setVisible(false);
+        cmdDelete.setEnabled(false);
+        refreshFileLists();
+        showMessage("The file could not be read; it may have been moved or deleted. (" +
+                    std::string(e.what()) + ")");
+    }
+}
+
+void frmStandAlone::cmdDelete_Click()
+{
+    frameDelete.setVisible(true);
+}
+
+void frmStandAlone::cmdNo_Click()
+{
+    frameDelete.setVisible(false);
+}
+
+void frmStandAlone::cmdYes_Click()
+{
+    auto& platform = program.platform();
+    platform.closeAll();
+    std::string failure;
+    try {
+        platform.files().removeFile(kBatchFolder + lblSelectedFile.caption());
+    } catch (const platform::FileError& e) {
+        failure = e.what();
+    }
+    refreshFileLists();
+    frameDelete.setVisible(false);
+    cmdDelete.setEnabled(false);
+    frameOptions.setVisible(false);
+    lstFile.clear();
+    lblSelectedFile.setCaption("");
+    if (!failure.empty())
+        showMessage("The file could not be deleted; it may have been moved or deleted already. (" +
+                    failure + ")");
+}
+
+}  // namespace rl

@@ -1,0 +1,77 @@
+// The organization of stand-alone work, from the organization list the export wrote.
+#include "base/Text.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "sample/ReferenceLists.h"
+#include "standalone/frmStandAlone.h"
+
+namespace rl {
+
+namespace {
+const char* const kOrganizationList = "c:\\reedlark\\import\\organization\\organization.txt";
+}
+
+// Every line as it stands, blank ones too; no list yet gives an empty list.
+void frmStandAlone::readOrganizations()
+{
+    lstOrganization.clear();
+    try {
+        lstOrganization.setItems(program.platform().files().readLines(kOrganizationList));
+    } catch (const platform::FileError&) {
+        lstOrganization.clear();
+    }
+}
+
+void frmStandAlone::lstOrganization_Click()
+{
+    for (int i = 0; i < lstOrganization.listCount(); ++i) {
+        if (lstOrganization.selected(i)) {
+            const std::string id = base::toUpper(base::trim(lstOrganization.list(i)));
+            lblOrganizationSelect.setCaption(id);
+            program.frmNewTrip().lblOrgID.setCaption(id);
+            lblOrganizationSelect.setVisible(true);
+        }
+        cmdOrganizationAccept.setEnabled(true);
+    }
+    clearVisitEntry(false);
+    // Blanks kept: every path built from it trims them.
+    lblOrganizationSelect.setCaption(base::toUpper(lstOrganization.text()));
+}
+
+void frmStandAlone::cmdOrganizationAccept_Click()
+{
+    if (base::trim(lblOrganizationSelect.caption()).empty()) {
+        showMessage("Please pick an organization first.");
+        return;
+    }
+    if (chkBatch.value() == 1) {
+        frameTrip.setVisible(true);
+        frameProjectStation.setVisible(false);
+        cmdTripAccept.setEnabled(false);
+        txtTripID.setVisible(true);
+    }
+    if (chkSaveKAV.value() == 1) {
+        std::vector<std::string> projects;
+        if (!readProjects(projects))
+            return;
+        frameProjectStation.setVisible(true);
+        lstProject.setItems(projects);
+        cmdTripAccept.setEnabled(false);
+        frameTrip.setVisible(false);
+    }
+    cmdOrganizationAccept.setEnabled(false);
+    clearVisitEntry(true);
+}
+
+bool frmStandAlone::readProjects(std::vector<std::string>& lines)
+{
+    try {
+        lines = sample::readOrganizationList(program, "projects.txt");
+        return true;
+    } catch (const platform::FileError& e) {
+        showMessage(sample::listMessage(e));
+        return false;
+    }
+}
+
+}  // namespace rl

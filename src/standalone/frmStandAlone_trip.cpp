@@ -1,0 +1,81 @@
+// The output format of the new file and, for a batch file, the new trip.
+#include "base/Text.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "standalone/frmStandAlone.h"
+
+namespace rl {
+
+// ---- Format
+
+void frmStandAlone::chkBatch_Click()
+{
+    formatBoxClicked(chkBatch, chkSaveKAV, "HALVEN Batch");
+}
+
+void frmStandAlone::chkSaveKAV_Click()
+{
+    formatBoxClicked(chkSaveKAV, chkBatch, "KAV");
+}
+
+// The two boxes are exclusive; "Next =>" waits for one of them.
+void frmStandAlone::formatBoxClicked(ui::CheckBox& box, ui::CheckBox& other, const char* fileType)
+{
+    if (box.value() == 1) {
+        other.setValue(0);
+        cmdOptionNext.setEnabled(true);
+        program.frmFileType().lblFileType.setCaption(fileType);
+    }
+    if (chkBatch.value() == 0 && chkSaveKAV.value() == 0)
+        cmdOptionNext.setEnabled(false);
+}
+
+void frmStandAlone::cmdOptionNext_Click()
+{
+    auto& logon = program.frmLogon();
+    if (chkBatch.value() == 1) {
+        logon.chkBatch.setValue(1);
+        logon.chkSaveKAV.setValue(0);
+        fileListBatch.setPath("c:\\reedlark\\batchfile");
+    }
+    if (chkSaveKAV.value() == 1) {
+        logon.chkSaveKAV.setValue(1);
+        logon.chkBatch.setValue(0);
+        logon.chkKav.setValue(1);
+        fileListBatch.setPath("c:\\reedlark\\kav");
+    }
+    FrameChoice.setVisible(false);
+    frameFiles.setVisible(true);
+    txtNewFile.setFocus();
+}
+
+// ---- Trip
+
+void frmStandAlone::txtTripID_Change()
+{
+    // Blanks count as a trip ID here; the new-trip screen gets it trimmed.
+    cmdTripAccept.setEnabled(!txtTripID.text().empty());
+}
+
+void frmStandAlone::cmdTripAccept_Click()
+{
+    // Read first: without the project list the trip cannot be made, and nothing has changed.
+    std::vector<std::string> projects;
+    if (!readProjects(projects))
+        return;
+    const std::string trip = base::trim(txtTripID.text());
+    auto& newTrip = program.frmNewTrip();
+    newTrip.lblTripId.setCaption(trip);
+    program.frmDataEntry().lblTripId.setCaption(trip);
+    program.frmLogon().txtTrip.setText(trip);
+    hide();
+    newTrip.show();
+    newTrip.lstSelectedTripProjects.clear();
+    newTrip.lstTripProjects.clear();
+    newTrip.frameProject.setVisible(true);
+    for (const std::string& line : projects)
+        newTrip.lstTripProjects.addItem(line);
+    cmdTripAccept.setEnabled(false);
+}
+
+}  // namespace rl
