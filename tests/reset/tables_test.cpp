@@ -171,6 +171,8 @@ const std::vector<HandlerResult>& handlerResults()
         {{"frmNewTrip", "cmdContinue", Write::Enabled}, v::all & ~(v::NB | v::NK | v::SR), "0"},
         // The emptied visit number disables its check.
         {{"frmStart", "cmdVisitCheck", Write::Enabled}, v::all & ~v::QR, "0"},
+        // The stand-alone visit box emptied by the new results file disables its way on.
+        {{"frmStandAlone", "cmdSave", Write::Enabled}, v::SR, "0"},
     };
     return results;
 }
