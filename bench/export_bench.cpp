@@ -1,6 +1,6 @@
 // The reference-list export of the largest organization, as a person runs it (every project,
-// the procedures, every characteristic and habitat group), beside the engine's own tool writing
-// the same SELECTs' rows to files.
+// the procedures, every characteristic and habitat group, Exit), beside the engine's own tool
+// writing the same SELECTs' rows to files.
 //
 //   bench_export sqlite <data source> <sqlite file>
 //   bench_export postgres <data source>        (REEDLARK_PG_* say where and who)
@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "Recorded.h"
@@ -74,6 +75,10 @@ int main(int argc, char** argv)
             user.pick(exp.lstCharacteristicGroups, i);
         for (int i = 0; i < exp.lstHabitat.listCount(); ++i, ++files)
             user.pick(exp.lstHabitat, i);
+        // Leaving makes the lists durable: part of the export's time.
+        user.openMenu(exp.mnuExit);
+        if (!f.visible())
+            throw std::runtime_error("Exit stayed on the export: " + exp.lblMessage.caption());
         ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
                  .count();
         recorder.recording = false;
