@@ -234,7 +234,7 @@ int main(int argc, char** argv)
     std::printf("first show of the activity screen: %.1f ms with %d taxa, %.1f ms without\n",
                 median(withTaxa), taxa, median(without));
     row("2 " + std::to_string(taxa) + "-taxon list, first shown in its widget",
-        median(withTaxa) - median(without), median(plainFirst), 30);
+        std::max(0.0, median(withTaxa) - median(without)), median(plainFirst), 30);
 
     Drawn d;
     auto& prog = d.program;
