@@ -51,24 +51,36 @@ struct Timed {
     int count = 0;  // files written, or taxa listed
 };
 
+// Logged on to connected work, its queries not recorded.
+void loggedOn(bench::Driven& d, bench::Recorder& recorder, const base::Connection& logon)
+{
+    recorder.recording = false;
+    bench::logOnConnected(d.program, d.user, logon);
+}
+
+// The export opened from the logon screen and the organization picked: its list is written.
+void openOnOrganization(bench::Driven& d, const std::string& org)
+{
+    auto& exp = d.program.frmPreferencesExport();
+    d.user.openMenu(d.program.frmLogon().mnuReferenceLists);
+    d.user.pickRow(exp.MSHFlexOrganization, bench::rowOf(exp.MSHFlexOrganization, org));
+    d.user.click(exp.cmdOrganizationNext);
+}
+
 // Every list of the organization written, as a person runs it, up to Exit.
 Timed exportAll(const fs::path& drive, bench::Recorder& recorder, const base::Connection& logon,
                 const std::string& org, bool record)
 {
     bench::Driven d(drive, recorder);
+    loggedOn(d, recorder, logon);
     auto& user = d.user;
-    auto& f = d.program.frmLogon();
     auto& exp = d.program.frmPreferencesExport();
     Timed t;
     int& files = t.count;
-    recorder.recording = false;
-    bench::logOnConnected(d.program, user, logon);
     recorder.recording = record;
     recorder.kind = "";
     const auto began = Clock::now();
-    user.openMenu(f.mnuReferenceLists);
-    user.pickRow(exp.MSHFlexOrganization, bench::rowOf(exp.MSHFlexOrganization, org));
-    user.click(exp.cmdOrganizationNext);
+    openOnOrganization(d, org);
     // Each project picked is written and leaves the list.
     for (int guard = 0; exp.lstProjects.listCount() > 0 && guard < 1000; ++guard, ++files)
         user.pick(exp.lstProjects, 0);
@@ -86,7 +98,7 @@ Timed exportAll(const fs::path& drive, bench::Recorder& recorder, const base::Co
     user.openMenu(exp.mnuExit);
     t.ms = msSince(began);
     recorder.recording = false;
-    if (!f.visible())
+    if (!d.program.frmLogon().visible())
         throw std::runtime_error("Exit stayed on the export: " + exp.lblMessage.caption());
     d.platform.closeAll();
     return t;
@@ -98,14 +110,10 @@ Timed taxonList(const fs::path& drive, bench::Recorder& recorder, const base::Co
                 const std::string& org, bool record)
 {
     bench::Driven d(drive, recorder);
+    loggedOn(d, recorder, logon);
+    openOnOrganization(d, org);
     auto& user = d.user;
-    auto& f = d.program.frmLogon();
     auto& exp = d.program.frmPreferencesExport();
-    recorder.recording = false;
-    bench::logOnConnected(d.program, user, logon);
-    user.openMenu(f.mnuReferenceLists);
-    user.pickRow(exp.MSHFlexOrganization, bench::rowOf(exp.MSHFlexOrganization, org));
-    user.click(exp.cmdOrganizationNext);
     user.click(exp.cmdTripsExit);
     recorder.recording = record;
     recorder.kind = "taxa";
