@@ -21,9 +21,6 @@ frmResult::frmResult(Program& program)
               &chkSaved, &chkSubjectTaxon},
              false);
     setShown({&lblOldSampleField, &lblNewSampleField}, false);
-    setShown({&txtBCount, &txtCommonClass, &txtLowerCount, &txtUpperCount, &txtClassResultCount,
-              &lstResults},
-             false);
     cmdNext.setVisible(false);
     chkSameGroup.setVisible(false);
     chkNewGroup.setVisible(false);
@@ -37,25 +34,10 @@ frmResult::frmResult(Program& program)
 
     Image1.setPicture("tile", 96, 96);
     setBackground(Image1);
-    lblGroupType.setVisible(false);
-    // The biological result pages open from their own steps.
-    for (ui::Frame* f : {&frameBiological, &frameBioCondition, &frameBiologicalConditions,
-                         &frameCommonClass, &framePcount, &framePhysicalCondition,
-                         &frameSexSelection, &frameSingleTaxon, &frameSubjectTaxon})
-        f->setVisible(false);
-    // Values other screens hold here, and the biological group inputs, until their pages open.
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &lblMedium, &lblIntent, &lblCommunity, &lblCommunityDisplay, &lblBioResultGroup,
-             &txtBioResultGroup, &lblCount, &txtCount, &lblSubjectTaxon, &cmbSubjectTaxon,
-             &lblSpeciesNumber, &txtSpeciesNumber, &lblResultGroupDescription,
-             &txtResultGroupDescription, &chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
-        c->setVisible(false);
     frameMessage.setVisible(false);
-    setShown({&frameMoreData, &lblBioResultGroupType, &lblGroupTypeDisplay, &lblTypeIndicator,
-              &lblSex, &lblSexDisplay, &lblLifeStage, &lblLifestageDisplay, &lblPrimaryBioCondition,
-              &lblSecondaryBioCondition, &lblSexSelection, &lblSelectedLifestage, &cmbCommonClass,
-              &lstPcount},
-             false);
+    // Values other screens hold here until their pages show them.
+    setShown({&lblMedium, &lblIntent, &lblCommunity, &lblCommunityDisplay}, false);
+    setUpBioPages();
     mnuFileInfo.Click = [this] { showFileInfo(this->program); };
     mnuHelp.Click = [this] { openHelp(this->program); };
     cmdMessageOK.Click = [this] { frameMessage.setVisible(false); };

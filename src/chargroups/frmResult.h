@@ -9,7 +9,8 @@ namespace rl {
 
 // "Results": the result-type page and the biological result pages.
 // Handlers: the result type, the save and "<= Go Back" in frmResult.cpp; "Continue =>" to the
-// group screen in frmResult_groups.cpp.
+// group screen in frmResult_groups.cpp; the bio result group pages in frmResult_bio.cpp,
+// frmResult_pcount.cpp, frmResult_bcount.cpp and frmResult_questions.cpp.
 class frmResult : public Screen, public ActivityDetails {
 public:
     explicit frmResult(Program& program);
@@ -58,57 +59,178 @@ public:
     ui::Label lblCommunityDisplay{*this, "lblCommunityDisplay"};
     ui::Label lblOldSampleField{*this, "lblOldSampleField"};
     ui::Label lblNewSampleField{*this, "lblNewSampleField"};
+    // 1 while the subject-taxon list editor is open from this screen.
     ui::CheckBox chkSubjectTaxon{*this, "chkSubjectTaxon"};
-    ui::Frame frameBiological{*this, "frameBiological"};
-    ui::Frame frameBioCondition{*this, "frameBioCondition"};
-    ui::Frame frameBiologicalConditions{*this, "frameBiologicalConditions"};
-    ui::Frame frameCommonClass{*this, "frameCommonClass"};
-    ui::Frame framePcount{*this, "framePcount"};
-    ui::Frame framePhysicalCondition{*this, "framePhysicalCondition"};
-    ui::TextBox txtUOM{*this, "txtUOM", &framePhysicalCondition};
-    ui::Frame frameSexSelection{*this, "frameSexSelection"};
-    ui::Frame frameSingleTaxon{*this, "frameSingleTaxon"};
-    ui::Frame frameSubjectTaxon{*this, "frameSubjectTaxon"};
-    ui::Label lblBioResultGroup{*this, "lblBioResultGroup"};
-    ui::TextBox txtBioResultGroup{*this, "txtBioResultGroup"};
-    ui::Label lblCount{*this, "lblCount"};
-    ui::TextBox txtCount{*this, "txtCount"};
-    ui::Label lblSubjectTaxon{*this, "lblSubjectTaxon"};
-    ui::ComboBox cmbSubjectTaxon{*this, "cmbSubjectTaxon"};
-    ui::Label lblSpeciesNumber{*this, "lblSpeciesNumber"};
-    ui::TextBox txtSpeciesNumber{*this, "txtSpeciesNumber"};
-    ui::Label lblResultGroupDescription{*this, "lblResultGroupDescription"};
-    ui::TextBox txtResultGroupDescription{*this, "txtResultGroupDescription"};
-    ui::CheckBox chkMTPC{*this, "chkMTPC"};
-    ui::CheckBox chkSTGS{*this, "chkSTGS"};
-    ui::CheckBox chkSTFCB{*this, "chkSTFCB"};
-    ui::CheckBox chkSTFCP{*this, "chkSTFCP"};
-    ui::CheckBox chkSTI{*this, "chkSTI"};
-    // The long name of the bio result group type.
-    ui::Label lblGroupType{*this, "lblGroupType"};
-    // The biological result-group pages own these; the taxon-abundance type resets them.
+    // The biological result pages own these; the taxon-abundance type resets them.
     ui::CommandButton cmdNext{*this, "cmdNext", nullptr, "Next =>"};
     ui::CheckBox chkSameGroup{*this, "chkSameGroup"};
     ui::CheckBox chkNewGroup{*this, "chkNewGroup"};
 
-    ui::Image Image1{*this, "Image1"};
-
-    // Fields of the biological result pages that the result screen's questions clear
-    ui::Frame frameMoreData{*this, "frameMoreData", nullptr,
-                            "Enter More Taxon Abundance Data For This Activity?"};
+    // Group type page (frmResult_bio.cpp)
+    ui::Frame frameBiological{*this, "frameBiological"};
+    ui::Label lblBiologicalGroupType{*this, "lblBiologicalGroupType", &frameBiological,
+                                     "Biological Group Type"};
+    ui::CheckBox chkMTPC{*this, "chkMTPC", &frameBiological, "  Multi-Taxon Population Census"};
+    ui::CheckBox chkSTGS{*this, "chkSTGS", &frameBiological, "  Single Taxon Group Summary"};
+    ui::CheckBox chkSTI{*this, "chkSTI", &frameBiological, "  Single Taxon Individuals"};
+    ui::CheckBox chkSTFCB{*this, "chkSTFCB", &frameBiological,
+                          "  Single Taxon Frequency Classes/Biological Condition"};
+    ui::CheckBox chkSTFCP{*this, "chkSTFCP", &frameBiological,
+                          "  Single Taxon Frequency Classes/Physical Condition"};
+    ui::Label lblRequiredNote{*this, "lblRequiredNote", &frameBiological,
+                              "All fields highlighted in yellow MUST be filled in"};
+    ui::Label lblBioResultGroup{*this, "lblBioResultGroup", &frameBiological, "Bio Result Group:"};
+    ui::TextBox txtBioResultGroup{*this, "txtBioResultGroup", &frameBiological};
+    ui::Label lblSubjectTaxon{*this, "lblSubjectTaxon", &frameBiological,
+                              "Bio Result Group Subject Taxon:"};
+    ui::ComboBox cmbSubjectTaxon{*this, "cmbSubjectTaxon", &frameBiological};
+    ui::Label lblSpeciesNumber{*this, "lblSpeciesNumber", &frameBiological, "Species Number:"};
+    ui::TextBox txtSpeciesNumber{*this, "txtSpeciesNumber", &frameBiological};
+    ui::Label lblCount{*this, "lblCount", &frameBiological, "Count:"};
+    ui::TextBox txtCount{*this, "txtCount", &frameBiological};
+    ui::Label lblResultGroupDescription{*this, "lblResultGroupDescription", &frameBiological,
+                                        "Result Group Description:"};
+    ui::TextBox txtResultGroupDescription{*this, "txtResultGroupDescription", &frameBiological};
+    ui::CommandButton cmdBioContinue{*this, "cmdBioContinue", &frameBiological, "Continue =>"};
+    ui::Frame frameSubjectTaxon{*this, "frameSubjectTaxon"};
+    ui::Label lblSubjectTaxonHint{*this, "lblSubjectTaxonHint", &frameSubjectTaxon,
+                                  "Click Taxon Button To Edit Bio Result Group Subject Taxon List"};
+    ui::CommandButton cmdSubjectTaxon{*this, "cmdSubjectTaxon", &frameSubjectTaxon, "Taxon =>"};
+    // The chosen type as the writers read it: long name, type code, "B" or "P" for STFC.
+    ui::Label lblGroupType{*this, "lblGroupType"};
     ui::Label lblBioResultGroupType{*this, "lblBioResultGroupType"};
-    ui::Label lblGroupTypeDisplay{*this, "lblGroupTypeDisplay"};
     ui::Label lblTypeIndicator{*this, "lblTypeIndicator"};
-    ui::Label lblSex{*this, "lblSex"};
-    ui::Label lblSexDisplay{*this, "lblSexDisplay"};
-    ui::Label lblLifeStage{*this, "lblLifeStage"};
-    ui::Label lblLifestageDisplay{*this, "lblLifestageDisplay"};
-    ui::Label lblPrimaryBioCondition{*this, "lblPrimaryBioCondition"};
-    ui::Label lblSecondaryBioCondition{*this, "lblSecondaryBioCondition"};
-    ui::Label lblSexSelection{*this, "lblSexSelection"};
-    ui::Label lblSelectedLifestage{*this, "lblSelectedLifestage"};
-    ui::ComboBox cmbCommonClass{*this, "cmbCommonClass"};
-    ui::ListBox lstPcount{*this, "lstPcount"};
+    ui::Label lblGroupTypeDisplay{*this, "lblGroupTypeDisplay"};
+
+    // Physical condition (frmResult_pcount.cpp)
+    ui::Frame framePhysicalCondition{*this, "framePhysicalCondition", nullptr,
+                                     "Single Taxon Frequency Class - Physical Condition"};
+    ui::Label lblSexCaption{*this, "lblSexCaption", &framePhysicalCondition, "Sex:"};
+    ui::ListBox lstSex{*this, "lstSex", &framePhysicalCondition};
+    ui::Label lblSex{*this, "lblSex", &framePhysicalCondition};
+    ui::Label lblLifeStageCaption{*this, "lblLifeStageCaption", &framePhysicalCondition,
+                                  "Lifestage:"};
+    ui::ListBox lstLifeStage{*this, "lstLifeStage", &framePhysicalCondition};
+    ui::Label lblLifeStage{*this, "lblLifeStage", &framePhysicalCondition};
+    ui::CommandButton cmbBioPhysycalBack{*this, "cmbBioPhysycalBack", &framePhysicalCondition,
+                                         "<= Back"};
+    ui::CommandButton cmdPhysicalConditionContinue{*this, "cmdPhysicalConditionContinue",
+                                                   &framePhysicalCondition, "Continue =>"};
+    ui::Frame frameCommonClass{*this, "frameCommonClass", nullptr, "Common Class"};
+    ui::Label lblCommonClassTitle{*this, "lblCommonClassTitle", &frameCommonClass,
+                                  "Taxonomic Frequency Class - Physical Condition Counts"};
+    ui::Label lblCommonClassCaption{*this, "lblCommonClassCaption", &frameCommonClass,
+                                    "Common Class:"};
+    ui::ComboBox cmbCommonClass{*this, "cmbCommonClass", &frameCommonClass};
+    ui::TextBox txtCommonClass{*this, "txtCommonClass", &frameCommonClass};
+    ui::Label lblUOMCaption{*this, "lblUOMCaption", &frameCommonClass, "Unit of Measure:"};
+    ui::DataControl AdodcUOM{*this, "AdodcUOM", &frameCommonClass};
+    ui::DataCombo cmdUOM{*this, "cmdUOM", &frameCommonClass};
+    ui::ComboBox cmbUOM{*this, "cmbUOM", &frameCommonClass};
+    ui::TextBox txtUOM{*this, "txtUOM", &frameCommonClass};
+    ui::Label lblSexDisplayCaption{*this, "lblSexDisplayCaption", &frameCommonClass, "Sex:"};
+    ui::Label lblSexDisplay{*this, "lblSexDisplay", &frameCommonClass};
+    ui::Label lblLifestageDisplayCaption{*this, "lblLifestageDisplayCaption", &frameCommonClass,
+                                         "Lifestage:"};
+    ui::Label lblLifestageDisplay{*this, "lblLifestageDisplay", &frameCommonClass};
+    ui::Frame framePcount{*this, "framePcount", &frameCommonClass, "Pcount"};
+    ui::Label lblLowerCount{*this, "lblLowerCount", &framePcount, "Lower Count:"};
+    ui::TextBox txtLowerCount{*this, "txtLowerCount", &framePcount};
+    ui::Label lblUpperCount{*this, "lblUpperCount", &framePcount, "Upper Count:"};
+    ui::TextBox txtUpperCount{*this, "txtUpperCount", &framePcount};
+    ui::Label lblClassResultCount{*this, "lblClassResultCount", &framePcount,
+                                  "Class Result Count:"};
+    ui::TextBox txtClassResultCount{*this, "txtClassResultCount", &framePcount};
+    ui::CommandButton cmdPcountContinue{*this, "cmdPcountContinue", &framePcount, "Continue =>"};
+    ui::Frame frameMore{*this, "frameMore", &frameCommonClass};
+    ui::Label lblMorePcount{*this, "lblMorePcount", &frameMore, "Add another Pcount?"};
+    ui::CommandButton cmdPcountYes{*this, "cmdPcountYes", &frameMore, "Yes"};
+    ui::CommandButton cmdPcountNo{*this, "cmdPcountNo", &frameMore, "No"};
+    ui::Label lblPcountSummary{*this, "lblPcountSummary", &frameCommonClass, "Pcount Summary"};
+    ui::ListBox lstPcount{*this, "lstPcount", &frameCommonClass};
+    ui::CommandButton cmdCommonClassBack{*this, "cmdCommonClassBack", &frameCommonClass, "<= Back"};
+
+    // Biological condition (frmResult_bcount.cpp)
+    ui::Frame frameSingleTaxon{*this, "frameSingleTaxon", nullptr,
+                               "Single Taxon Frequency Class - Biological Condition"};
+    ui::Frame frameBioCondition{*this, "frameBioCondition", &frameSingleTaxon};
+    ui::Label lblBioConditionSex{*this, "lblBioConditionSex", &frameBioCondition,
+                                 "Bio Condition Sex"};
+    ui::CheckBox chkFirstPrimary{*this, "chkFirstPrimary", &frameBioCondition, "Primary"};
+    ui::CheckBox chkFirstSecondary{*this, "chkFirstSecondary", &frameBioCondition, "Secondary"};
+    ui::Label lblBioConditionLifestage{*this, "lblBioConditionLifestage", &frameBioCondition,
+                                       "Bio Condition Lifestage"};
+    ui::CheckBox chkSecondPrimary{*this, "chkSecondPrimary", &frameBioCondition, "Primary"};
+    ui::CheckBox chkSecondSecondary{*this, "chkSecondSecondary", &frameBioCondition, "Secondary"};
+    ui::Label lblPrimaryBioConditionCaption{*this, "lblPrimaryBioConditionCaption",
+                                            &frameBioCondition, "Selected Primary Bio Condition:"};
+    ui::Label lblPrimaryBioCondition{*this, "lblPrimaryBioCondition", &frameBioCondition};
+    ui::Label lblSecondaryBioConditionCaption{*this, "lblSecondaryBioConditionCaption",
+                                              &frameBioCondition,
+                                              "Selected Secondary Bio Condition:"};
+    ui::Label lblSecondaryBioCondition{*this, "lblSecondaryBioCondition", &frameBioCondition};
+    ui::CommandButton cmdBioConditionBack{*this, "cmdBioConditionBack", &frameBioCondition,
+                                          "<= Back"};
+    ui::CommandButton cmdBioConditionContinue{*this, "cmdBioConditionContinue", &frameBioCondition,
+                                              "Continue =>"};
+    ui::Frame frameBiologicalConditions{*this, "frameBiologicalConditions", nullptr,
+                                        "Biological Conditions Class Descriptor And Count"};
+    ui::Frame frameCondition{*this, "frameCondition", &frameBiologicalConditions};
+    ui::Label lblPrimaryConditionCaption{*this, "lblPrimaryConditionCaption", &frameCondition,
+                                         "Primary Condition:"};
+    ui::Label lblPrimaryCondition{*this, "lblPrimaryCondition", &frameCondition};
+    ui::Label lblSecondaryConditionCaption{*this, "lblSecondaryConditionCaption", &frameCondition,
+                                           "Secondary Condition:"};
+    ui::Label lblSecondaryCondition{*this, "lblSecondaryCondition", &frameCondition};
+    ui::Frame frameSexSelection{*this, "frameSexSelection", &frameBiologicalConditions, "Sex"};
+    ui::OptionButton optFemale{*this, "optFemale", &frameSexSelection, "Female"};
+    ui::OptionButton optMale{*this, "optMale", &frameSexSelection, "Male"};
+    ui::OptionButton optHermaphrod{*this, "optHermaphrod", &frameSexSelection, "Hermaphrod"};
+    ui::OptionButton optIndeterminate{*this, "optIndeterminate", &frameSexSelection,
+                                      "Indeterminate"};
+    ui::Label lblSexSelectionCaption{*this, "lblSexSelectionCaption", &frameSexSelection,
+                                     "Current Selection"};
+    ui::Label lblSexSelection{*this, "lblSexSelection", &frameSexSelection};
+    ui::Frame frameBioConditionsLifestage{*this, "frameBioConditionsLifestage",
+                                          &frameBiologicalConditions, "Lifestage"};
+    ui::ListBox lstBioLifestage{*this, "lstBioLifestage", &frameBioConditionsLifestage};
+    ui::Label lblSelectedLifestageCaption{*this, "lblSelectedLifestageCaption",
+                                          &frameBioConditionsLifestage, "Selected Lifestage"};
+    ui::Label lblSelectedLifestage{*this, "lblSelectedLifestage", &frameBioConditionsLifestage};
+    ui::Frame frameCount{*this, "frameCount", &frameBiologicalConditions};
+    ui::Label lblBCount{*this, "lblBCount", &frameCount, "Count"};
+    ui::TextBox txtBCount{*this, "txtBCount", &frameCount};
+    ui::CommandButton cmdBcountNext{*this, "cmdBcountNext", &frameCount, "Add =>"};
+    ui::Label lblResults{*this, "lblResults", &frameBiologicalConditions, "Results:"};
+    ui::ListBox lstResults{*this, "lstResults", &frameBiologicalConditions};
+    ui::Frame frameBcountDelete{*this, "frameBcountDelete", &frameBiologicalConditions};
+    ui::Label lblConfirmDelete{*this, "lblConfirmDelete", &frameBcountDelete, "Confirm Delete =>"};
+    ui::Label lblBcountDelete{*this, "lblBcountDelete", &frameBcountDelete};
+    ui::CommandButton cmdBCountDeleteConfirm{*this, "cmdBCountDeleteConfirm", &frameBcountDelete,
+                                             "Confrim"};
+    ui::CommandButton cmdBiologicalBack{*this, "cmdBiologicalBack", &frameBiologicalConditions,
+                                        "<= Back"};
+    ui::CommandButton cmdBcountContinue{*this, "cmdBcountContinue", &frameBiologicalConditions,
+                                        "Save "};
+
+    // Questions after a frequency-class group (frmResult_questions.cpp)
+    ui::Frame frameMoreData{*this, "frameMoreData"};
+    ui::Label lblMoreData{*this, "lblMoreData", &frameMoreData,
+                          "Enter More Taxon Abundance Data For This Activity?"};
+    ui::CommandButton cmdMoreData{*this, "cmdMoreData", &frameMoreData, "Yes"};
+    ui::CommandButton cmdNoMoreData{*this, "cmdNoMoreData", &frameMoreData, "No"};
+    ui::CommandButton cmdMoreTaxonContinue{*this, "cmdMoreTaxonContinue", &frameMoreData,
+                                           "Continue =>"};
+    ui::CheckBox chkMoreTaxon{*this, "chkMoreTaxon"};
+    ui::Frame frameMoreNonTaxonData{*this, "frameMoreNonTaxonData"};
+    ui::Label lblMoreNonTaxonData{*this, "lblMoreNonTaxonData", &frameMoreNonTaxonData,
+                                  "Enter Other Types Of Data?"};
+    ui::CommandButton cmdMoreOtherData{*this, "cmdMoreOtherData", &frameMoreNonTaxonData, "Yes"};
+    ui::CommandButton cmdNoMoreOtherData{*this, "cmdNoMoreOtherData", &frameMoreNonTaxonData, "No"};
+    ui::CommandButton cmdOtherData{*this, "cmdOtherData", &frameMoreNonTaxonData, "Continue =>"};
+    ui::CheckBox chkOtherData{*this, "chkOtherData"};
+
+    ui::Image Image1{*this, "Image1"};
 
     // A step that could not be done
     ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
@@ -119,14 +241,6 @@ public:
     void resetForNewFile();
     // Fills the subject-taxon list again from the subject-taxon list file; runs no handler.
     void reloadSubjectTaxa();
-
-    // Read by the output writers
-    ui::TextBox txtBCount{*this, "txtBCount"};
-    ui::TextBox txtCommonClass{*this, "txtCommonClass"};
-    ui::TextBox txtLowerCount{*this, "txtLowerCount"};
-    ui::TextBox txtUpperCount{*this, "txtUpperCount"};
-    ui::TextBox txtClassResultCount{*this, "txtClassResultCount"};
-    ui::ListBox lstResults{*this, "lstResults"};
 
 private:
     // frmResult.cpp
@@ -148,7 +262,67 @@ private:
     void continueConnected();
     void continueStandAlone();
     void takeOnlyGroupFile(const std::string& folder, const std::string& name);
+    void toCharacteristicGroups();
     void showMessage(const std::string& text);
+    // frmResult_bio.cpp
+    // Wires the bio result group pages and sets their first state.
+    void setUpBioPages();
+    void Form_Load() override;
+    void groupTypeChanged(ui::CheckBox& box);
+    void groupTypeChosen(ui::CheckBox& box);
+    void txtBioResultGroup_Change();
+    void txtCount_Change();
+    void txtSpeciesNumber_Change();
+    bool subjectTaxonChanged();
+    void cmbSubjectTaxon_Change();
+    void cmbSubjectTaxon_Click();
+    void cmdBioTaxonContinue_Click();
+    void cmdBioContinue_Click();
+    void cmdSubjectTaxon_Click();
+    void cmdSave_Click();
+    // Empties the group inputs and hides them with their captions; their handlers run.
+    void clearGroupInputs();
+    // What every group writer empties on the frequency-class pages.
+    void clearFrequencyClassPages();
+    // frmResult_pcount.cpp
+    void lstSex_Click();
+    void lstLifeStage_Click();
+    void cmdPhysicalConditionContinue_Click();
+    void cmbBioPhysycalBack_Click();
+    void cmbCommonClass_Click();
+    void loadUnits();
+    void cmdUOM_Click();
+    void txtCommonClass_Change();
+    void txtUOM_Change();
+    void pcountCounts_Change();
+    void cmdPcountContinue_Click();
+    void cmdPcountYes_Click();
+    void cmdCommonClassBack_Click();
+    void cmdPcountNo_Click();
+    // frmResult_bcount.cpp
+    void chkFirstPrimary_Click();
+    void chkSecondPrimary_Click();
+    void chkFirstSecondary_Click();
+    void chkSecondSecondary_Click();
+    void cmdBioConditionContinue_Click();
+    void cmdBioConditionBack_Click();
+    void sexChosen(const std::string& value);
+    void lstBioLifestage_Click();
+    void updateBcountAdd();
+    void cmdBcountNext_Click();
+    void lstResults_Click();
+    void cmdBCountDeleteConfirm_Click();
+    void cmdBiologicalBack_Click();
+    void cmdBcountContinue_Click();
+    // frmResult_questions.cpp
+    void cmdMoreData_Click();
+    void cmdNoMoreData_Click();
+    void cmdMoreTaxonContinue_Click();
+    void cmdMoreOtherData_Click();
+    void cmdNoMoreOtherData_Click();
+
+    // "Add =>" takes a new count: set by a row added, cleared by the next change of the count.
+    bool m_bcountAdded = false;
 };
 
 }  // namespace rl

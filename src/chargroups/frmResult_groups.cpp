@@ -16,11 +16,17 @@ namespace rl {
 
 void frmResult::cmdContinue_Click()
 {
-    frmActivity& act = program.frmActivity();
-    frmDataEntry& entry = program.frmDataEntry();
-    if (act.chkTaxonAbundance.value() == 1)
+    if (program.frmActivity().chkTaxonAbundance.value() == 1)
         frmResults.setVisible(false);
     cmdReturn.setEnabled(false);
+    toCharacteristicGroups();
+}
+
+// The characteristic groups that fit the activity, for "Continue =>" and the bio group's "Save".
+void frmResult::toCharacteristicGroups()
+{
+    frmActivity& act = program.frmActivity();
+    frmDataEntry& entry = program.frmDataEntry();
     if (act.optSample.value())
         entry.frameDefault.setVisible(true);
     if (act.optField.value())

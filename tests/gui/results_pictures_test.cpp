@@ -120,4 +120,63 @@ TEST_F(ResultPictures, TheEndOfTheFileAsks)
     shoot(e, "9-quit-program");
 }
 
+// The bio result group pages of a taxon-abundance activity, as a person fills them.
+TEST_F(ResultPictures, TheBioResultGroupPagesAreDrawn)
+{
+    for (auto [path, bytes] :
+         {std::pair{"c:\\reedlark\\species.txt", "Salmo trutta\r\nPerca fluviatilis\r\n"},
+          {"c:\\reedlark\\physical.txt", "Fish Fork Length\r\nAge\r\nWeight\r\n"},
+          {"c:\\reedlark\\batchfile\\pictures.txt", ""}}) {
+        std::filesystem::create_directories(t.path(path).parent_path());
+        test::writeBytes(t.path(path), bytes);
+    }
+    t.program.frmDataEntry().hide();
+    rl::frmResult& r = t.program.frmResult();
+    r.reloadSubjectTaxa();  // the screen was loaded before the list was written
+    r.chkBiological.setValue(1);
+    r.show();
+    u.click(r.cmdBioTaxonContinue);
+    u.click(r.chkSTFCP);
+    u.type(r.txtBioResultGroup, "FL-1");
+    u.pick(r.cmbSubjectTaxon, "Salmo trutta");
+    u.type(r.txtResultGroupDescription, "Pass 1");
+    shoot(r, "bio-1-group");
+    u.click(r.cmdBioContinue);
+    u.pick(r.lstSex, "Female");
+    shoot(r, "bio-2-physical");
+    u.click(r.cmdPhysicalConditionContinue);
+    u.pick(r.cmbCommonClass, "Fish Fork Length");
+    u.pick(r.cmdUOM, "mm");
+    u.type(r.txtLowerCount, "50");
+    u.type(r.txtUpperCount, "99");
+    u.type(r.txtClassResultCount, "7");
+    u.click(r.cmdPcountContinue);
+    shoot(r, "bio-3-pcount");
+    u.click(r.cmdPcountNo);
+    shoot(r, "bio-4-more-taxon");
+    u.click(r.cmdMoreData);
+    u.click(r.cmdMoreTaxonContinue);
+
+    u.click(r.chkSTFCB);
+    u.type(r.txtBioResultGroup, "SX-1");
+    u.pick(r.cmbSubjectTaxon, "Perca fluviatilis");
+    u.click(r.cmdBioContinue);
+    u.click(r.chkFirstPrimary);
+    u.click(r.chkSecondSecondary);
+    shoot(r, "bio-5-conditions");
+    u.click(r.cmdBioConditionContinue);
+    u.click(r.optMale);
+    u.pick(r.lstBioLifestage, "Adult");
+    u.type(r.txtBCount, "6");
+    u.click(r.cmdBcountNext);
+    u.pick(r.lstResults, 0);
+    u.click(r.optFemale);
+    u.pick(r.lstBioLifestage, "Adult");
+    shoot(r, "bio-6-bcount");
+    u.click(r.cmdBcountContinue);
+    u.click(r.cmdNoMoreData);
+    u.click(r.cmdMoreTaxonContinue);
+    shoot(r, "bio-7-other-data");
+}
+
 }  // namespace

@@ -22,6 +22,7 @@ TEST_F(Individuals, ChoosingAnIndividualEmptiesTheResultsAndStartsAtTheTop)
 {
     group();
     rl::frmDataEntry& e = entry();
+    user().pick(e.lstIndividual, "2");  // the grid of an individuals group opens with a pick
     enter("31");
     enter("2.5");
     user().pick(e.lstIndividual, "3");

@@ -1,0 +1,415 @@
+// The bio result group page: the group type, the group's description, its routing and "Save".
+#include <array>
+
+#include "base/Text.h"
+#include "chargroups/frmResult.h"
+#include "common/Messages.h"
+#include "common/Visibility.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "records/BioGroupWriters.h"
+
+namespace rl {
+
+namespace {
+
+struct GroupType {
+    ui::CheckBox frmResult::*box;
+    const char* longName;
+    const char* code;
+    const char* indicator;
+};
+
+const std::array<GroupType, 5> kGroupTypes{{
+    {&frmResult::chkMTPC, "Multi-Taxon Population Census", "MTPC", ""},
+    {&frmResult::chkSTGS, "Single Taxon Group Summary", "STGS", ""},
+    {&frmResult::chkSTI, "Single Taxon Individuals", "STI", ""},
+    {&frmResult::chkSTFCB, "Single Taxon Frequency Classes", "STFC", "B"},
+    {&frmResult::chkSTFCP, "Single Taxon Frequency Classes", "STFC", "P"},
+}};
+
+const std::vector<std::string> kSexes{"Female", "Male", "Indeterminate", "Hermaphrodite"};
+
+const std::vector<std::string> kLifeStages{
+    "Adult",     "Budded",       "Egg",         "Exfoliate",   "First Form",  "First Instar",
+    "Flowering", "Foliate",      "Fruited",     "Gravid",      "Imwcap",      "Juvenile",
+    "Larva",     "Larva Exuvia", "Late Instar", "Mid Instar",  "Naiad",       "Non-Gravid",
+    "Nymph.",    "Post Larva",   "Pupa",        "Pupa Exuvia", "Roe Present", "Second Form",
+    "Seed",      "Seedling",     "Spent",       "Subimago",    "Y.O.Y.",      "Yolk Larva"};
+
+// The number of individuals a count gives: its leading digits after any blanks, the whole part
+// only; no sign or exponent is read, so a text never asks for more rows than its digits say.
+int individualCount(const std::string& count)
+{
+    std::size_t i = count.find_first_not_of(' ');
+    long long n = 0;
+    for (; i < count.size() && count[i] >= '0' && count[i] <= '9'; ++i)
+        n = std::min<long long>(n * 10 + (count[i] - '0'), 99999);
+    return static_cast<int>(n);
+}
+
+}  // namespace
+
+void frmResult::setUpBioPages()
+{
+    for (const GroupType& t : kGroupTypes) {
+        ui::CheckBox& box = this->*t.box;
+        box.Click = [this, &box] { groupTypeChanged(box); };
+    }
+    txtBioResultGroup.Change = [this] { txtBioResultGroup_Change(); };
+    txtCount.Change = [this] { txtCount_Change(); };
+    txtSpeciesNumber.Change = [this] { txtSpeciesNumber_Change(); };
+    cmbSubjectTaxon.Change = [this] { cmbSubjectTaxon_Change(); };
+    cmbSubjectTaxon.Click = [this] { cmbSubjectTaxon_Click(); };
+    cmdBioTaxonContinue.Click = [this] { cmdBioTaxonContinue_Click(); };
+    cmdBioContinue.Click = [this] { cmdBioContinue_Click(); };
+    cmdSubjectTaxon.Click = [this] { cmdSubjectTaxon_Click(); };
+    cmdSave.Click = [this] { cmdSave_Click(); };
+
+    lstSex.Click = [this] { lstSex_Click(); };
+    lstLifeStage.Click = [this] { lstLifeStage_Click(); };
+    cmdPhysicalConditionContinue.Click = [this] { cmdPhysicalConditionContinue_Click(); };
+    cmbBioPhysycalBack.Click = [this] { cmbBioPhysycalBack_Click(); };
+    cmbCommonClass.Click = [this] { cmbCommonClass_Click(); };
+    cmdUOM.Click = [this] { cmdUOM_Click(); };
+    cmbUOM.Change = [this] { txtUOM.setText(cmbUOM.text()); };
+    cmbUOM.Click = [this] { txtUOM.setText(cmbUOM.text()); };
+    txtCommonClass.Change = [this] { txtCommonClass_Change(); };
+    txtUOM.Change = [this] { txtUOM_Change(); };
+    for (ui::TextBox* t : {&txtLowerCount, &txtUpperCount, &txtClassResultCount})
+        t->Change = [this] { pcountCounts_Change(); };
+    cmdPcountContinue.Click = [this] { cmdPcountContinue_Click(); };
+    cmdPcountYes.Click = [this] { cmdPcountYes_Click(); };
+    cmdPcountNo.Click = [this] { cmdPcountNo_Click(); };
+    cmdCommonClassBack.Click = [this] { cmdCommonClassBack_Click(); };
+
+    chkFirstPrimary.Click = [this] { chkFirstPrimary_Click(); };
+    chkSecondPrimary.Click = [this] { chkSecondPrimary_Click(); };
+    chkFirstSecondary.Click = [this] { chkFirstSecondary_Click(); };
+    chkSecondSecondary.Click = [this] { chkSecondSecondary_Click(); };
+    cmdBioConditionContinue.Click = [this] { cmdBioConditionContinue_Click(); };
+    cmdBioConditionBack.Click = [this] { cmdBioConditionBack_Click(); };
+    optFemale.Click = [this] { sexChosen("FEMALE"); };
+    optMale.Click = [this] { sexChosen("MALE"); };
+    optHermaphrod.Click = [this] { sexChosen("HERMAPHROD"); };
+    optIndeterminate.Click = [this] { sexChosen("INDETERMINATE"); };
+    lstBioLifestage.Click = [this] { lstBioLifestage_Click(); };
+    txtBCount.Change = [this] {
+        m_bcountAdded = false;
+        updateBcountAdd();
+    };
+    cmdBcountNext.Click = [this] { cmdBcountNext_Click(); };
+    lstResults.Click = [this] { lstResults_Click(); };
+    cmdBCountDeleteConfirm.Click = [this] { cmdBCountDeleteConfirm_Click(); };
+    cmdBiologicalBack.Click = [this] { cmdBiologicalBack_Click(); };
+    cmdBcountContinue.Click = [this] { cmdBcountContinue_Click(); };
+
+    cmdMoreData.Click = [this] { cmdMoreData_Click(); };
+    cmdNoMoreData.Click = [this] { cmdNoMoreData_Click(); };
+    cmdMoreTaxonContinue.Click = [this] { cmdMoreTaxonContinue_Click(); };
+    cmdMoreOtherData.Click = [this] { cmdMoreOtherData_Click(); };
+    cmdNoMoreOtherData.Click = [this] { cmdNoMoreOtherData_Click(); };
+
+    txtSpeciesNumber.setMaxLength(1);
+    txtCount.setMaxLength(5);
+    txtLowerCount.setMaxLength(8);
+    txtUpperCount.setMaxLength(8);
+    txtClassResultCount.setMaxLength(14);
+    cmdUOM.setStyle(ui::ComboBox::Style::DropDownList);
+    cmdUOM.setListField("short_form_name");
+    cmdUOM.bind(AdodcUOM);
+
+    setShown({&frameBiological, &frameSubjectTaxon, &framePhysicalCondition, &frameCommonClass,
+              &framePcount, &frameMore, &frameSingleTaxon, &frameBioCondition,
+              &frameBiologicalConditions, &frameSexSelection, &frameBioConditionsLifestage,
+              &frameCount, &frameBcountDelete, &frameMoreData, &frameMoreNonTaxonData},
+             false);
+    // Never shown: the type as the writers read it, the answers, the values behind the lists.
+    setShown({&lblGroupType, &lblBioResultGroupType, &lblTypeIndicator, &lblGroupTypeDisplay,
+              &chkMoreTaxon, &chkOtherData, &txtCommonClass, &txtUOM, &AdodcUOM, &cmbUOM},
+             false);
+    setShown({&lblBioResultGroup, &txtBioResultGroup, &lblCount, &txtCount, &lblSubjectTaxon,
+              &cmbSubjectTaxon, &lblSpeciesNumber, &txtSpeciesNumber, &lblResultGroupDescription,
+              &txtResultGroupDescription},
+             false);
+    setAllEnabled({&cmdBioContinue, &cmdPcountContinue, &cmdBioConditionContinue, &cmdBcountNext,
+                   &cmdBcountContinue, &cmdMoreTaxonContinue, &cmdOtherData},
+                  false);
+}
+
+void frmResult::Form_Load()
+{
+    lstSex.setItems(kSexes);
+    lstBioLifestage.setItems(kLifeStages);
+    lstLifeStage.setItems(kLifeStages);
+    reloadSubjectTaxa();
+}
+
+// ---- group type
+
+void frmResult::groupTypeChanged(ui::CheckBox& box)
+{
+    if (box.value() == 1)
+        groupTypeChosen(box);
+    if (&box == &chkMTPC)
+        return;
+    if (program.frmLogon().chkStandAlone.value() == 1)
+        frameSubjectTaxon.setVisible(true);
+    if (&box == &chkSTI)
+        cmdSave.setVisible(false);
+}
+
+void frmResult::groupTypeChosen(ui::CheckBox& box)
+{
+    const GroupType* type = nullptr;
+    for (const GroupType& t : kGroupTypes) {
+        if (&(this->*t.box) == &box)
+            type = &t;
+        else
+            (this->*t.box).setValue(0);
+    }
+    lblGroupType.setCaption(type->longName);
+    lblTypeIndicator.setCaption(type->indicator);
+    lblBioResultGroupType.setCaption(type->code);
+    const bool mtpc = &box == &chkMTPC;
+    const bool frequencyClass = *type->indicator != '\0';
+    if (!frequencyClass) {
+        lblGroupTypeDisplay.setCaption(type->longName);
+        frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
+        cg.lblResultGroup.setCaption(type->longName);
+        cg.lblNeedResultGroup.setCaption(type->longName);
+    }
+
+    setShown({&lblBioResultGroup, &txtBioResultGroup});
+    txtBioResultGroup.setText("");
+    const bool counted = &box == &chkSTGS || &box == &chkSTI;
+    setShown({&lblCount, &txtCount}, counted);
+    txtCount.setText("");
+    setShown({&lblSubjectTaxon, &cmbSubjectTaxon}, !mtpc);
+    if (mtpc)
+        cmbSubjectTaxon.setText("");
+    setShown({&lblSpeciesNumber, &txtSpeciesNumber}, !mtpc);
+    txtSpeciesNumber.setText("");
+    setShown({&lblResultGroupDescription, &txtResultGroupDescription});
+    txtResultGroupDescription.setText("");
+    if (&box != &chkSTFCP)
+        txtUOM.setText("");
+
+    frameSubjectTaxon.setVisible(!mtpc);
+    frmDataEntry& entry = program.frmDataEntry();
+    if (mtpc) {
+        entry.lblSubjectTaxon.setCaption("");
+        entry.lblSpeciesNumber.setCaption("");
+    } else {
+        entry.MSFlexresult.setVisible(&box != &chkSTI);
+    }
+    cmdBioContinue.setEnabled(false);
+    cmdSave.setVisible(false);
+    txtBioResultGroup.setFocus();
+}
+
+// ---- group inputs
+
+void frmResult::txtBioResultGroup_Change()
+{
+    const bool id = !txtBioResultGroup.text().empty();
+    const bool count = !txtCount.text().empty();
+    const bool taxon = !cmbSubjectTaxon.text().empty();
+    if (!id)
+        cmdBioContinue.setEnabled(false);
+    else if (chkMTPC.value() == 1)
+        cmdBioContinue.setEnabled(true);
+    else if (chkSTFCB.value() == 1 || chkSTFCP.value() == 1) {
+        if (taxon)
+            cmdBioContinue.setEnabled(true);
+    } else if (count && taxon)
+        cmdBioContinue.setEnabled(true);
+}
+
+void frmResult::txtCount_Change()
+{
+    if (txtCount.text().empty())
+        cmdBioContinue.setEnabled(false);
+    else if (!txtBioResultGroup.text().empty() && !cmbSubjectTaxon.text().empty())
+        cmdBioContinue.setEnabled(true);
+}
+
+void frmResult::txtSpeciesNumber_Change()
+{
+    frmDataEntry& entry = program.frmDataEntry();
+    if (!cmbSubjectTaxon.text().empty() && !txtSpeciesNumber.text().empty())
+        entry.lblSpeciesNumber.setCaption(txtSpeciesNumber.text());
+    else
+        entry.lblSpeciesNumber.setCaption("");
+    entry.lblKavSpeciesNumber.setCaption("");
+}
+
+// The taxon's part of the "Continue =>" rule; true when the taxon goes on to result entry
+// (an individuals or multi-taxon group, or no type yet).
+bool frmResult::subjectTaxonChanged()
+{
+    if (cmbSubjectTaxon.text().empty())
+        cmdBioContinue.setEnabled(false);
+    else if (!txtBioResultGroup.text().empty()) {
+        if (chkSTFCB.value() == 1 || chkSTFCP.value() == 1 || !txtCount.text().empty())
+            cmdBioContinue.setEnabled(true);
+    }
+    return chkSTGS.value() == 0 && chkSTFCB.value() == 0 && chkSTFCP.value() == 0;
+}
+
+void frmResult::cmbSubjectTaxon_Change()
+{
+    if (!subjectTaxonChanged())
+        return;
+    const std::string& taxon = cmbSubjectTaxon.text();
+    frmDataEntry& entry = program.frmDataEntry();
+    if (taxon.empty()) {
+        entry.lblSubjectTaxon.setCaption("");
+        entry.lblSpeciesNumber.setCaption("");
+        return;
+    }
+    entry.lblSubjectTaxon.setCaption(base::trim(taxon));
+    entry.lblKavSubjectTaxon.setCaption(base::trim(taxon));
+}
+
+// A picked row goes on as it stands in the list.
+void frmResult::cmbSubjectTaxon_Click()
+{
+    if (!subjectTaxonChanged())
+        return;
+    frmDataEntry& entry = program.frmDataEntry();
+    entry.lblSubjectTaxon.setCaption(cmbSubjectTaxon.text());
+    entry.lblKavSubjectTaxon.setCaption(cmbSubjectTaxon.text());
+}
+
+// ---- opening the page, routing, the taxon editor
+
+void frmResult::cmdBioTaxonContinue_Click()
+{
+    setShown({&framePhysicalCondition, &frameSingleTaxon}, false);
+    for (ui::CheckBox* box :
+         {&chkFirstPrimary, &chkSecondPrimary, &chkFirstSecondary, &chkSecondSecondary})
+        box->setValue(0);
+    lblPrimaryBioCondition.setCaption("");
+    lblSecondaryBioCondition.setCaption("");
+    frmResults.setVisible(false);
+    frameSexSelection.setVisible(false);
+    lblSexSelection.setCaption("");
+    for (ui::OptionButton* o : {&optFemale, &optMale, &optIndeterminate, &optHermaphrod})
+        o->setValue(false);
+    frameBiologicalConditions.setVisible(false);
+    cmdBcountContinue.setEnabled(false);
+    frameCommonClass.setVisible(false);
+    for (ui::TextBox* t : {&txtCommonClass, &txtUOM, &txtLowerCount, &txtUpperCount})
+        t->setText("");
+    setShown({&frameMore, &framePcount}, false);
+    txtClassResultCount.setText("");
+    frameBiological.setVisible(true);
+    cmbCommonClass.clear();
+    framePcount.setVisible(false);
+    lstPcount.clear();
+}
+
+void frmResult::cmdBioContinue_Click()
+{
+    cmdReturn.setEnabled(false);
+    cmdBioContinue.setEnabled(false);
+    setShown({&frameBiological, &frameSubjectTaxon}, false);
+    if (chkSTFCP.value() == 1) {
+        setShown({&frameSingleTaxon, &frameBioCondition, &frameBiologicalConditions}, false);
+        framePhysicalCondition.setVisible(true);
+        frmResults.setVisible(false);
+    }
+    if (chkSTFCB.value() == 1) {
+        setShown({&frameSingleTaxon, &frameBioCondition});
+        setShown({&frameBiologicalConditions, &frmResults}, false);
+    }
+    if (chkSTFCB.value() == 0 && chkSTFCP.value() == 0)
+        cmdSave.setVisible(true);
+    if (chkSTI.value() != 1)
+        return;
+    frmDataEntry& entry = program.frmDataEntry();
+    entry.frameSingleTaxonIndividual.setVisible(true);
+    entry.cmdChoices.setEnabled(false);
+    entry.lstIndividual.clear();
+    entry.MSFlexresult.setVisible(false);
+    entry.lblKavSubjectTaxon.setCaption(base::trim(cmbSubjectTaxon.text()));
+    entry.lblKavSpeciesNumber.setCaption(base::trim(txtSpeciesNumber.text()));
+    cmdBioContinue.setEnabled(true);
+    std::vector<std::string> rows;
+    for (int i = 1, n = individualCount(txtCount.text()); i <= n; ++i)
+        rows.push_back(std::to_string(i));
+    entry.lstIndividual.setItems(rows);
+}
+
+void frmResult::cmdSubjectTaxon_Click()
+{
+    chkSubjectTaxon.setValue(1);
+    hide();
+    program.frmPreferencesExport().openForSpecies(program.frmLogon().organizationId(), true);
+}
+
+// ---- what the group writers clear
+
+void frmResult::clearGroupInputs()
+{
+    txtBioResultGroup.setText("");
+    txtResultGroupDescription.setText("");
+    txtCount.setText("");
+    cmbSubjectTaxon.setText("");
+    txtSpeciesNumber.setText("");
+    setShown({&lblBioResultGroup, &txtBioResultGroup, &lblCount, &txtCount, &lblSubjectTaxon,
+              &cmbSubjectTaxon, &lblSpeciesNumber, &txtSpeciesNumber, &lblResultGroupDescription,
+              &txtResultGroupDescription, &frameSubjectTaxon},
+             false);
+}
+
+void frmResult::clearFrequencyClassPages()
+{
+    setShown({&frameSingleTaxon, &frameSexSelection, &frameBiologicalConditions, &frameCommonClass,
+              &framePcount},
+             false);
+    for (ui::Label* l :
+         {&lblSex, &lblLifeStage, &lblSexDisplay, &lblLifestageDisplay, &lblSexSelection,
+          &lblSelectedLifestage, &lblPrimaryBioCondition, &lblSecondaryBioCondition})
+        l->setCaption("");
+    for (ui::TextBox* t : {&txtClassResultCount, &txtUpperCount, &txtLowerCount})
+        t->setText("");
+    for (ui::OptionButton* o : {&optFemale, &optMale, &optIndeterminate, &optHermaphrod})
+        o->setValue(false);
+    for (ui::CheckBox* box :
+         {&chkFirstPrimary, &chkFirstSecondary, &chkSecondPrimary, &chkSecondSecondary})
+        box->setValue(0);
+    cmdBioConditionContinue.setEnabled(false);
+}
+
+// "Save" of an MTPC, STGS or STI group: its lines, then the characteristic group of its results.
+void frmResult::cmdSave_Click()
+{
+    try {
+        records::writeBioResultGroupLines(program);
+    } catch (const platform::FileError& e) {
+        // The group stays on the page, to be saved again.
+        showMessage(fileMessage(e));
+        return;
+    }
+    cmdSave.setVisible(false);
+    cmdReturn.setEnabled(true);
+    frmResults.setVisible(true);
+    clearGroupInputs();
+    frameBiological.setVisible(false);
+    program.frmCharacteristicGroup().lblNeedResultGroup.setCaption(
+        base::trim(lblGroupType.caption()));
+    frmDataEntry& entry = program.frmDataEntry();
+    if (chkSTI.value() == 1)
+        setAllEnabled({&entry.cmdSave, &entry.cmdLabTest}, false);
+    if (chkMTPC.value() == 1 || chkSTGS.value() == 1)
+        setAllEnabled({&entry.cmdSave, &entry.cmdLabTest});
+    clearFrequencyClassPages();
+    txtCommonClass.setText("");
+    txtUOM.setText("");
+    hide();
+    toCharacteristicGroups();
+}
+
+}  // namespace rl

@@ -1,0 +1,252 @@
+// Frequency classes by physical condition: sex and life stage, the common class and its unit,
+// the Pcount rows and the group's writer.
+#include <array>
+
+#include "base/Text.h"
+#include "chargroups/frmResult.h"
+#include "common/HalvenQuery.h"
+#include "common/Messages.h"
+#include "common/SubjectTaxonList.h"
+#include "common/Visibility.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "records/BioGroupWriters.h"
+
+namespace rl {
+
+namespace {
+
+constexpr const char* kCommonClassFile = "c:\\reedlark\\physical.txt";
+constexpr const char* kUnitFile = "c:\\reedlark\\import\\uom.txt";
+// The common class list offers this much of each line.
+constexpr std::size_t kCommonClassWidth = 23;
+
+struct CommonClass {
+    const char* picked;
+    const char* value;
+};
+
+// The classes the output file knows, as they are written after "Common Class,".
+const std::array<CommonClass, 13> kCommonClasses{{
+    {"Fish Fork Length", "\"Length,Fork(Fish)\""},
+    {"Fish Standard Length", "\"Length,Standard(Fish)\""},
+    {"Fish Total Length", "\"Length,Total(Fish)\""},
+    {"Fish Otolith Age", "\"Age,Otolith(Fish)\""},
+    {"Fish Scales Age", "\"Age,Scales(Fish)\""},
+    {"Fish Spines Age", "\"Age,Spines(Fish)\""},
+    {"Fish Vertebra Age", "\"Age,Vertebra(Fish)\""},
+    {"Age", "Age"},
+    {"Diameter", "Diameter"},
+    {"Girth", "Girth"},
+    {"Height", "Height"},
+    {"Width", "Width"},
+    {"Weight", "Weight"},
+}};
+
+// The unit type of a common class as written; empty when the class has none.
+std::string unitType(const std::string& commonClass)
+{
+    const std::string whole = base::trim(commonClass);
+    if (base::trim(base::left(commonClass, 4)) == "\"Age" || whole == "Age")
+        return "TIME";
+    if (base::trim(base::left(commonClass, 7)) == "\"Length" || whole == "Diameter" ||
+        whole == "Girth" || whole == "Height" || whole == "Width")
+        return "LEN";
+    if (whole == "Weight")
+        return "SUBST";
+    return {};
+}
+
+// Lines of a list file the program is supplied with or exports; the message names the file.
+std::vector<std::string> readListFile(const platform::Files& files, const std::string& path,
+                                      const std::string& what, std::string& message)
+{
+    try {
+        if (!files.exists(path)) {
+            message = "The " + what + " " + path + " was not found, so its list is empty.";
+            return {};
+        }
+        return files.readLines(path);
+    } catch (const platform::FileError& e) {
+        message = "The " + what + " " + path + " could not be read, so its list is empty. (" +
+                  std::string(e.what()) + ")";
+        return {};
+    }
+}
+
+}  // namespace
+
+// ---- sex and life stage
+
+void frmResult::lstSex_Click()
+{
+    if (lstSex.listIndex() < 0)
+        return;
+    lblSex.setCaption(base::toUpper(lstSex.text()));
+    lblSexDisplay.setCaption(lblSex.caption());
+    lblPrimaryBioCondition.setCaption("");
+    lblSecondaryBioCondition.setCaption("");
+    chkFirstPrimary.setValue(0);
+    chkSecondPrimary.setValue(0);
+}
+
+void frmResult::lstLifeStage_Click()
+{
+    if (lstLifeStage.listIndex() < 0)
+        return;
+    lblLifeStage.setCaption(base::toUpper(lstLifeStage.text()));
+    lblLifestageDisplay.setCaption(lblLifeStage.caption());
+    lblPrimaryBioCondition.setCaption("");
+    lblSecondaryBioCondition.setCaption("");
+    chkFirstPrimary.setValue(0);
+    chkSecondPrimary.setValue(0);
+}
+
+void frmResult::cmbBioPhysycalBack_Click()
+{
+    for (ui::Label* l : {&lblSex, &lblLifeStage, &lblSexDisplay, &lblLifestageDisplay})
+        l->setCaption("");
+    framePhysicalCondition.setVisible(false);
+    frameBiological.setVisible(true);
+    cmdBioContinue.setEnabled(true);
+    frameSubjectTaxon.setVisible(true);
+}
+
+// ---- common class and unit
+
+void frmResult::cmdPhysicalConditionContinue_Click()
+{
+    framePhysicalCondition.setVisible(false);
+    frameCommonClass.setVisible(true);
+    cmbCommonClass.clear();
+    std::string message;
+    std::vector<std::string> classes;
+    for (const std::string& line :
+         readListFile(program.platform().files(), kCommonClassFile, "common class list", message))
+        classes.push_back(base::utf8Left(line, kCommonClassWidth));
+    cmbCommonClass.setItems(classes);
+    txtCommonClass.setText("");
+    cmbCommonClass.setFocus();
+    if (!message.empty())
+        showMessage(message);
+}
+
+void frmResult::cmbCommonClass_Click()
+{
+    const std::string picked = base::trim(cmbCommonClass.text());
+    for (const CommonClass& c : kCommonClasses)
+        if (picked == c.picked)
+            txtCommonClass.setText(c.value);
+    loadUnits();
+}
+
+void frmResult::loadUnits()
+{
+    if (program.frmLogon().chkStandAlone.value() == 1) {
+        cmdUOM.setVisible(false);
+        cmbUOM.setVisible(true);
+        cmbUOM.clear();
+        std::string message;
+        const std::vector<std::string> lines =
+            readListFile(program.platform().files(), kUnitFile, "unit list", message);
+        cmbUOM.setItems(taxa::readSubjectTaxa(lines));
+        if (!message.empty())
+            showMessage(message);
+        return;
+    }
+    const std::string type = unitType(txtCommonClass.text());
+    if (type.empty())
+        return;
+    // The same order on every engine: the units as HALVEN numbers them.
+    if (const auto error = runQuery(program, AdodcUOM,
+                                    "SELECT uom_type, short_form_name FROM tsruom WHERE "
+                                    "uom_type = ? ORDER BY tsruom_is_number",
+                                    {type}))
+        showMessage(*error);
+}
+
+void frmResult::cmdUOM_Click()
+{
+    txtUOM.setText(base::trim(cmdUOM.text()));
+    // Without a class the counts would go out without their "Common Class," line.
+    if (txtCommonClass.text().empty())
+        return;
+    framePcount.setVisible(true);
+    txtLowerCount.setFocus();
+}
+
+void frmResult::txtCommonClass_Change()
+{
+    if (!txtCommonClass.text().empty() && !txtUOM.text().empty())
+        framePcount.setVisible(true);
+}
+
+void frmResult::txtUOM_Change()
+{
+    const bool set = !txtCommonClass.text().empty() && !txtUOM.text().empty();
+    const bool counts = !txtLowerCount.text().empty() && !txtUpperCount.text().empty() &&
+                        !txtClassResultCount.text().empty();
+    if (!set || !counts)
+        frameMore.setVisible(false);
+    if (set)
+        framePcount.setVisible(true);
+    if (set && counts)
+        frameMore.setVisible(true);
+}
+
+// ---- the classes
+
+void frmResult::pcountCounts_Change()
+{
+    const bool counts = !txtLowerCount.text().empty() && !txtUpperCount.text().empty() &&
+                        !txtClassResultCount.text().empty();
+    frameMore.setVisible(false);
+    cmdPcountContinue.setEnabled(counts);
+}
+
+void frmResult::cmdPcountContinue_Click()
+{
+    cmdPcountContinue.setEnabled(false);
+    lstPcount.addItem("Pcount," + base::trim(txtLowerCount.text()) + "," +
+                      base::trim(txtUpperCount.text()) + "," +
+                      base::trim(txtClassResultCount.text()) + ",");
+    frameMore.setVisible(true);
+}
+
+void frmResult::cmdPcountYes_Click()
+{
+    frameMore.setVisible(false);
+    for (ui::TextBox* t : {&txtUpperCount, &txtLowerCount, &txtClassResultCount})
+        t->setText("");
+    txtLowerCount.setFocus();
+}
+
+void frmResult::cmdCommonClassBack_Click()
+{
+    for (ui::TextBox* t :
+         {&txtCommonClass, &txtUOM, &txtLowerCount, &txtUpperCount, &txtClassResultCount})
+        t->setText("");
+    lstPcount.clear();
+    setShown({&frameMore, &framePcount, &frameCommonClass}, false);
+    framePhysicalCondition.setVisible(true);
+    frameBiological.setVisible(false);
+}
+
+// "No" of "Add another Pcount?": the group goes out, then the question of more groups.
+void frmResult::cmdPcountNo_Click()
+{
+    try {
+        records::writeFrequencyClassGroup(program, records::FrequencyClass::ByPhysicalCondition);
+    } catch (const platform::FileError& e) {
+        // The group stays on its page, to be written again.
+        showMessage(fileMessage(e));
+        return;
+    }
+    frameMoreData.setVisible(true);
+    setShown({&cmdSave, &frameMore, &frameBiological}, false);
+    lblBioResultGroupType.setCaption("");
+    clearGroupInputs();
+    clearFrequencyClassPages();
+}
+
+}  // namespace rl

@@ -1,0 +1,60 @@
+// The questions after a frequency-class group: more taxon abundance data for the activity, then
+// other types of data. "Yes" and "No" only record the answer; "Continue =>" acts on it.
+#include "chargroups/frmResult.h"
+
+namespace rl {
+
+void frmResult::cmdMoreData_Click()
+{
+    chkMoreTaxon.setValue(1);
+    cmdMoreTaxonContinue.setEnabled(true);
+    cmdMoreTaxonContinue.setFocus();
+}
+
+void frmResult::cmdNoMoreData_Click()
+{
+    chkMoreTaxon.setValue(0);
+    cmdMoreTaxonContinue.setEnabled(true);
+}
+
+// Either answer clears the group just written; the common class and unit stay for the next one.
+void frmResult::cmdMoreTaxonContinue_Click()
+{
+    cmdMoreTaxonContinue.setEnabled(false);
+    if (chkMoreTaxon.value() == 1)
+        frameBiological.setVisible(true);
+    else
+        frameMoreNonTaxonData.setVisible(true);
+    frameMoreData.setVisible(false);
+
+    for (ui::CheckBox* box : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
+        box->setValue(0);
+    lblBioResultGroupType.setCaption("");
+    lblTypeIndicator.setCaption("");
+    txtCount.setText("");
+    cmbSubjectTaxon.setText("");
+    txtSpeciesNumber.setText("");
+    txtResultGroupDescription.setText("");
+    for (ui::Label* l : {&lblSex, &lblLifeStage, &lblSexDisplay, &lblLifestageDisplay,
+                         &lblPrimaryBioCondition, &lblSecondaryBioCondition, &lblSexSelection})
+        l->setCaption("");
+    txtBCount.setText("");
+    lblSelectedLifestage.setCaption("");
+    cmbCommonClass.setText("");
+    lstPcount.clear();
+    chkMoreTaxon.setValue(0);
+}
+
+void frmResult::cmdMoreOtherData_Click()
+{
+    cmdOtherData.setEnabled(true);
+    chkOtherData.setValue(1);
+}
+
+void frmResult::cmdNoMoreOtherData_Click()
+{
+    cmdOtherData.setEnabled(true);
+    chkOtherData.setValue(0);
+}
+
+}  // namespace rl

@@ -1,0 +1,227 @@
+#include "BioFixture.h"
+
+namespace test {
+namespace {
+
+TEST_F(BioTest, EachGroupTypeShowsItsInputsInBothModes)
+{
+    struct Case {
+        ui::CheckBox rl::frmResult::*box;
+        const char* code;
+        const char* indicator;
+        bool count, taxon;  // shown
+        bool unitKept;
+        bool grid;  // the result grid of frmDataEntry after the check (it starts shown)
+    };
+    using R = rl::frmResult;
+    const Case cases[] = {
+        {&R::chkMTPC, "MTPC", "", false, false, false, true},
+        {&R::chkSTGS, "STGS", "", true, true, false, true},
+        {&R::chkSTI, "STI", "", true, true, false, false},
+        {&R::chkSTFCB, "STFC", "B", false, true, false, true},
+        {&R::chkSTFCP, "STFC", "P", false, true, true, true},
+    };
+    for (const bool standAlone : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.code) + c.indicator + (standAlone ? " stand-alone" : ""));
+            toBioPage(standAlone);
+            rl::frmResult& r = result();
+            r.txtUOM.setText("mm");
+            r.cmbSubjectTaxon.setText("Salmo trutta");
+            entry().lblSubjectTaxon.setCaption("Esox");
+            entry().MSFlexresult.setVisible(true);
+            ui::CheckBox& box = r.*c.box;
+            user().click(box);
+            EXPECT_EQ(r.lblBioResultGroupType.caption(), c.code);
+            EXPECT_EQ(r.lblTypeIndicator.caption(), c.indicator);
+            EXPECT_TRUE(r.txtBioResultGroup.seen());
+            EXPECT_TRUE(r.txtResultGroupDescription.seen());
+            EXPECT_EQ(r.txtCount.seen(), c.count);
+            EXPECT_EQ(r.cmbSubjectTaxon.seen(), c.taxon);
+            EXPECT_EQ(r.txtSpeciesNumber.seen(), c.taxon);
+            EXPECT_EQ(r.cmbSubjectTaxon.text(), c.taxon ? "Salmo trutta" : "");
+            EXPECT_EQ(r.txtUOM.text(), c.unitKept ? "mm" : "");
+            EXPECT_EQ(r.frameSubjectTaxon.visible(), c.taxon);
+            EXPECT_EQ(entry().MSFlexresult.visible(), c.grid);
+            EXPECT_EQ(entry().lblSubjectTaxon.caption(), c.taxon ? "Esox" : "");
+            EXPECT_FALSE(r.cmdBioContinue.enabled());
+            if (*c.indicator == '\0') {
+                EXPECT_EQ(r.lblGroupTypeDisplay.caption(), r.lblGroupType.caption());
+                EXPECT_EQ(groups().lblNeedResultGroup.caption(), r.lblGroupType.caption());
+            }
+
+            // Unchecking leaves the inputs; stand-alone shows the taxon editor button.
+            user().type(r.txtBioResultGroup, "G1");
+            r.frameSubjectTaxon.setVisible(false);
+            r.cmdSave.setVisible(true);
+            user().click(box);
+            EXPECT_EQ(box.value(), 0);
+            EXPECT_EQ(r.txtBioResultGroup.text(), "G1");
+            EXPECT_EQ(r.lblBioResultGroupType.caption(), c.code);
+            EXPECT_EQ(r.frameSubjectTaxon.visible(), standAlone && c.box != &R::chkMTPC);
+            EXPECT_EQ(r.cmdSave.visible(), c.box != &R::chkSTI);
+        }
+    }
+}
+
+TEST_F(BioTest, AnotherTypeUnchecksTheFirstAndKeepsTheTaxon)
+{
+    toBioPage();
+    rl::frmResult& r = result();
+    describe(r.chkSTI, "G1", ">Salmo trutta", "12");
+    user().click(r.chkSTGS);
+    EXPECT_EQ(r.chkSTI.value(), 0);
+    EXPECT_EQ(r.cmbSubjectTaxon.text(), "Salmo trutta");
+    EXPECT_EQ(r.txtBioResultGroup.text(), "");
+    EXPECT_EQ(r.txtCount.text(), "");
+    user().click(r.chkMTPC);
+    EXPECT_EQ(r.cmbSubjectTaxon.text(), "");
+    EXPECT_EQ(r.cmbSubjectTaxon.listCount(), 3) << "the list keeps its rows";
+}
+
+TEST_F(BioTest, ContinueNeedsTheRequiredInputsOfTheType)
+{
+    struct Case {
+        ui::CheckBox rl::frmResult::*box;
+        const char* id;
+        const char* count;
+        const char* taxon;
+        bool enabled;
+    };
+    using R = rl::frmResult;
+    const Case cases[] = {
+        {&R::chkMTPC, " ", "", "", true},
+        {&R::chkSTGS, "G1", "", ">Salmo trutta", false},
+        {&R::chkSTGS, "G1", "14", ">Salmo trutta", true},
+        {&R::chkSTGS, "G1", "14", "", false},
+        {&R::chkSTI, "G1", "3", "Salmo", true},
+        {&R::chkSTFCB, "G1", "", ">Baetis", true},
+        {&R::chkSTFCP, "G1", "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + "/" + c.count + "/" + c.taxon);
+        toBioPage();
+        describe(result().*c.box, c.id, c.taxon, c.count);
+        EXPECT_EQ(result().cmdBioContinue.enabled(), c.enabled);
+    }
+
+    // Emptying a required input disables it again.
+    rl::frmResult& r = result();
+    describe(r.chkSTGS, "G1", ">Salmo trutta", "14");
+    ASSERT_TRUE(r.cmdBioContinue.enabled());
+    user().clear(r.txtCount);
+    EXPECT_FALSE(r.cmdBioContinue.enabled());
+    // STI with the ID typed last while the count is empty stays disabled.
+    user().click(r.chkSTI);
+    user().pick(r.cmbSubjectTaxon, "Salmo trutta");
+    user().type(r.txtBioResultGroup, "G9");
+    EXPECT_FALSE(r.cmdBioContinue.enabled());
+}
+
+TEST_F(BioTest, AnIndividualsTaxonReachesResultEntryTypedTrimmedAndPickedAsItStands)
+{
+    toBioPage();
+    rl::frmResult& r = result();
+    writeRootFile("c:\\reedlark\\species.txt", "\"  Esox lucius\"\r\n");
+    r.reloadSubjectTaxa();
+    user().click(r.chkSTI);
+    user().type(r.cmbSubjectTaxon, "  Salmo ");
+    EXPECT_EQ(entry().lblSubjectTaxon.caption(), "Salmo");
+    EXPECT_EQ(entry().lblKavSubjectTaxon.caption(), "Salmo");
+    user().pick(r.cmbSubjectTaxon, "  Esox lucius");
+    EXPECT_EQ(entry().lblSubjectTaxon.caption(), "  Esox lucius");
+    user().type(r.txtSpeciesNumber, "3");
+    EXPECT_EQ(entry().lblSpeciesNumber.caption(), "3");
+    EXPECT_EQ(entry().lblKavSpeciesNumber.caption(), "");
+
+    // A group summary copies nothing.
+    user().click(r.chkSTGS);
+    user().type(r.cmbSubjectTaxon, "x");
+    EXPECT_EQ(entry().lblSubjectTaxon.caption(), "  Esox lucius");
+}
+
+TEST_F(BioTest, ContinueRoutesByTypeAndCountsTheIndividuals)
+{
+    struct Case {
+        const char* count;
+        int rows;
+    };
+    for (const Case c : {Case{"12", 12}, {"3.7", 3}, {"x1", 0}, {"1E99", 1}, {" 7", 7}}) {
+        SCOPED_TRACE(c.count);
+        toBioPage();
+        rl::frmResult& r = result();
+        describe(r.chkSTI, "G1", ">Salmo trutta", c.count);
+        user().type(r.txtSpeciesNumber, "2");
+        user().click(r.cmdBioContinue);
+        EXPECT_EQ(entry().lstIndividual.listCount(), c.rows);
+        if (c.rows > 0) {
+            EXPECT_EQ(entry().lstIndividual.list(c.rows - 1), std::to_string(c.rows));
+        }
+        EXPECT_TRUE(entry().frameSingleTaxonIndividual.visible());
+        EXPECT_FALSE(entry().MSFlexresult.visible());
+        EXPECT_FALSE(entry().cmdChoices.enabled());
+        EXPECT_EQ(entry().lblKavSubjectTaxon.caption(), "Salmo trutta");
+        EXPECT_EQ(entry().lblKavSpeciesNumber.caption(), "2");
+        EXPECT_TRUE(r.cmdSave.visible());
+        EXPECT_FALSE(r.frameBiological.visible());
+        EXPECT_FALSE(r.cmdReturn.enabled());
+    }
+
+    for (const bool physical : {true, false}) {
+        SCOPED_TRACE(physical ? "STFC/P" : "STFC/B");
+        toBioPage();
+        rl::frmResult& r = result();
+        describe(physical ? r.chkSTFCP : r.chkSTFCB, "G2", ">Baetis");
+        user().click(r.cmdBioContinue);
+        EXPECT_TRUE((physical ? r.framePhysicalCondition : r.frameBioCondition).seen());
+        EXPECT_FALSE(r.cmdSave.visible());
+        EXPECT_FALSE(r.frmResults.visible());
+        // "<= Back" returns to the group as it was described.
+        user().click(physical ? r.cmbBioPhysycalBack : r.cmdBioConditionBack);
+        EXPECT_TRUE(r.frameBiological.seen());
+        EXPECT_TRUE(r.frameSubjectTaxon.seen());
+        EXPECT_TRUE(r.cmdBioContinue.enabled());
+        EXPECT_EQ(r.txtBioResultGroup.text(), "G2");
+    }
+}
+
+TEST_F(BioTest, SaveWritesTheGroupAndGoesOnToTheCharacteristicGroups)
+{
+    toBioPage();
+    rl::frmResult& r = result();
+    describe(r.chkSTGS, "G1", ">Salmo trutta", "14");
+    user().type(r.txtResultGroupDescription, "pool 2");
+    user().click(r.cmdBioContinue);
+    user().click(r.cmdSave);
+    EXPECT_EQ(tp->file(output()),
+              "Bio Result Group,G1,STGS,\r\nBio Result Group Subject Taxon,Salmo trutta,\r\n"
+              "Count,14,\r\nBio Result Group Description,pool 2,\r\n");
+    EXPECT_FALSE(r.visible());
+    EXPECT_TRUE(groups().visible());
+    EXPECT_EQ(groups().lblNeedResultGroup.caption(), "Single Taxon Group Summary");
+    EXPECT_EQ(r.txtBioResultGroup.text(), "");
+    EXPECT_FALSE(r.txtBioResultGroup.visible());
+    EXPECT_TRUE(r.cmdReturn.enabled());
+    EXPECT_TRUE(entry().cmdSave.enabled());
+}
+
+TEST_F(BioTest, TaxonOpensTheListEditorAndItsSaveReturnsWithTheNewList)
+{
+    toBioPage();
+    rl::frmResult& r = result();
+    user().click(r.chkSTGS);
+    user().click(r.cmdSubjectTaxon);
+    EXPECT_FALSE(r.visible());
+    EXPECT_EQ(r.chkSubjectTaxon.value(), 1);
+    rl::frmPreferencesExport& x = program().frmPreferencesExport();
+    EXPECT_TRUE(x.frameImportSpecies.seen());
+    EXPECT_FALSE(x.frameGroup.visible());
+    writeRootFile("c:\\reedlark\\species.txt", "Esox lucius\r\n");
+    user().openMenu(x.mnuExit);
+    EXPECT_TRUE(r.visible());
+    EXPECT_EQ(r.cmbSubjectTaxon.items(), Items{"Esox lucius"});
+    EXPECT_TRUE(r.frameBiological.seen());
+}
+
+}  // namespace
+}  // namespace test
