@@ -1,18 +1,24 @@
 // The reference-list export of the largest organization, as a person runs it (every project,
-// the procedures, every characteristic and habitat group), beside the engine's own tool writing
-// the same SELECTs' rows to files.
+// the procedures, every characteristic and habitat group, Exit), and the subject-taxon list
+// editor on a list of every taxon (a search listing them all, save, both lists reloaded), each
+// beside the engine's own tool writing the same SELECTs' rows to files.
 //
-//   bench_export sqlite <data source> <sqlite file>
-//   bench_export postgres <data source>        (REEDLARK_PG_* say where and who)
+//   bench_export sqlite <data source> <sqlite file> [rounds]
+//   bench_export postgres <data source> [rounds]     (REEDLARK_PG_* say where and who)
 //
-// The data source is looked up in $ODBCINI (scripts/bench writes it). Prints a "ROW" line, tab
+// The data source is looked up in $ODBCINI (scripts/bench writes it). Prints "ROW" lines, tab
 // separated: figure, value, baseline, ratio, target, verdict.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Recorded.h"
 #include "base/Text.h"
@@ -23,6 +29,126 @@
 #include "ui/User.h"
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double msSince(Clock::time_point began)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - began).count();
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty() || *std::min_element(v.begin(), v.end()) < 0)
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+struct Timed {
+    double ms = -1;
+    int count = 0;  // files written, or taxa listed
+};
+
+// Logged on to connected work, its queries not recorded.
+void loggedOn(bench::Driven& d, bench::Recorder& recorder, const base::Connection& logon)
+{
+    recorder.recording = false;
+    bench::logOnConnected(d.program, d.user, logon);
+}
+
+// The export opened from the logon screen and the organization picked: its list is written.
+void openOnOrganization(bench::Driven& d, const std::string& org)
+{
+    auto& exp = d.program.frmPreferencesExport();
+    d.user.openMenu(d.program.frmLogon().mnuReferenceLists);
+    d.user.pickRow(exp.MSHFlexOrganization, bench::rowOf(exp.MSHFlexOrganization, org));
+    d.user.click(exp.cmdOrganizationNext);
+}
+
+// Every list of the organization written, as a person runs it, up to Exit.
+Timed exportAll(const fs::path& drive, bench::Recorder& recorder, const base::Connection& logon,
+                const std::string& org, bool record)
+{
+    bench::Driven d(drive, recorder);
+    loggedOn(d, recorder, logon);
+    auto& user = d.user;
+    auto& exp = d.program.frmPreferencesExport();
+    Timed t;
+    int& files = t.count;
+    recorder.recording = record;
+    recorder.kind = "";
+    const auto began = Clock::now();
+    openOnOrganization(d, org);
+    // Each project picked is written and leaves the list.
+    for (int guard = 0; exp.lstProjects.listCount() > 0 && guard < 1000; ++guard, ++files)
+        user.pick(exp.lstProjects, 0);
+    user.click(exp.cmdTripsExit);
+    user.click(exp.optSampleCollectionProcedures);
+    user.click(exp.cmdContinue);
+    files += exp.lstCreatedFiles.listCount();
+    user.click(exp.optCharacteristicGroups);
+    user.click(exp.cmdContinue);
+    for (int i = 0; i < exp.lstCharacteristicGroups.listCount(); ++i, ++files)
+        user.pick(exp.lstCharacteristicGroups, i);
+    for (int i = 0; i < exp.lstHabitat.listCount(); ++i, ++files)
+        user.pick(exp.lstHabitat, i);
+    // Leaving makes the lists durable: part of the export's time.
+    user.openMenu(exp.mnuExit);
+    t.ms = msSince(began);
+    recorder.recording = false;
+    if (!d.program.frmLogon().visible())
+        throw std::runtime_error("Exit stayed on the export: " + exp.lblMessage.caption());
+    d.platform.closeAll();
+    return t;
+}
+
+// The subject-taxon list of someone who keeps every taxon: the editor opened on it, a search
+// listing all taxa, one more picked, the list saved and both screens' lists reloaded.
+Timed taxonList(const fs::path& drive, bench::Recorder& recorder, const base::Connection& logon,
+                const std::string& org, bool record)
+{
+    bench::Driven d(drive, recorder);
+    loggedOn(d, recorder, logon);
+    openOnOrganization(d, org);
+    auto& user = d.user;
+    auto& exp = d.program.frmPreferencesExport();
+    user.click(exp.cmdTripsExit);
+    recorder.recording = record;
+    recorder.kind = "taxa";
+    const auto began = Clock::now();
+    user.click(exp.optSpecies);
+    user.type(exp.txtTaxa, "s");  // every name holds an S
+    user.click(exp.cmdTaxaNext);
+    const int listed = exp.MSHFlexCritters.rows();
+    if (listed < 1)
+        throw std::runtime_error("the taxon search listed nothing");
+    user.pickRow(exp.MSHFlexCritters, listed / 2);
+    user.click(exp.cmdTaxaSave);
+    const double ms = msSince(began);
+    recorder.recording = false;
+    user.openMenu(exp.mnuExit);
+    d.platform.closeAll();
+    return {ms, listed};
+}
+
+// species.txt of someone who keeps every taxon of the database.
+void keepsEveryTaxon(const fs::path& drive, bench::Recorder& recorder,
+                     const base::Connection& logon)
+{
+    const bool was = recorder.recording;
+    recorder.recording = false;
+    const auto taxa = recorder.select(
+        logon, "SELECT display_name FROM tsrchar WHERE d_scr_type_cd = ? ORDER BY display_name",
+        {"TAXA"});
+    recorder.recording = was;
+    std::ofstream out(drive / "reedlark" / "species.txt", std::ios::binary);
+    for (std::size_t r = 0; r < taxa.rows.size(); ++r)
+        out << bench::cell(taxa, r, 0) << "\r\n";
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -46,52 +172,45 @@ int main(int argc, char** argv)
     recorder.recording = false;
     const std::string org = bench::largestOrganization(recorder, logon);
 
-    bench::Driven d(drive, recorder);
-    auto& program = d.program;
-    auto& user = d.user;
-    auto& f = program.frmLogon();
-    auto& exp = program.frmPreferencesExport();
-    int files = 0;
-    double ms = -1;
-    try {
-        bench::logOnConnected(program, user, logon);
-
-        recorder.recording = true;
-        const auto began = std::chrono::steady_clock::now();
-        user.openMenu(f.mnuReferenceLists);
-        user.pickRow(exp.MSHFlexOrganization, bench::rowOf(exp.MSHFlexOrganization, org));
-        user.click(exp.cmdOrganizationNext);
-        // Each project picked is written and leaves the list.
-        for (int guard = 0; exp.lstProjects.listCount() > 0 && guard < 1000; ++guard, ++files)
-            user.pick(exp.lstProjects, 0);
-        user.click(exp.cmdTripsExit);
-        user.click(exp.optSampleCollectionProcedures);
-        user.click(exp.cmdContinue);
-        files += exp.lstCreatedFiles.listCount();
-        user.click(exp.optCharacteristicGroups);
-        user.click(exp.cmdContinue);
-        for (int i = 0; i < exp.lstCharacteristicGroups.listCount(); ++i, ++files)
-            user.pick(exp.lstCharacteristicGroups, i);
-        for (int i = 0; i < exp.lstHabitat.listCount(); ++i, ++files)
-            user.pick(exp.lstHabitat, i);
-        ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
-                 .count();
-        recorder.recording = false;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "the export of %s stopped: %s\n", org.c_str(), e.what());
+    // Rounds of the export and of the taxon list, each beside its baseline, the medians kept:
+    // the machines are shared.
+    const int roundsArg = engine == "sqlite" ? 4 : 3;
+    const int rounds = argc > roundsArg ? std::max(1, std::atoi(argv[roundsArg])) : 3;
+    std::vector<double> exportMs, exportBase, taxaMs, taxaBase;
+    Timed exported, taxa;
+    keepsEveryTaxon(drive, recorder, logon);
+    for (int round = 0; round < rounds; ++round) {
+        try {
+            exported = exportAll(drive, recorder, logon, org, round == 0);
+            exportMs.push_back(exported.ms);
+            taxa = taxonList(drive, recorder, logon, org, round == 0);
+            taxaMs.push_back(taxa.ms);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "the export of %s stopped: %s\n", org.c_str(), e.what());
+            return 1;
+        }
+        exportBase.push_back(
+            bench::toolTime(engine, sqliteFile, recorder.queries[""], drive, true));
+        taxaBase.push_back(
+            bench::toolTime(engine, sqliteFile, recorder.queries["taxa"], drive, true));
     }
-    d.platform.closeAll();
-    const auto& queries = recorder.queries[""];
-    const double base = bench::toolTime(engine, sqliteFile, queries, drive, true);
     std::error_code ec;
     fs::remove_all(drive, ec);
-    if (ms < 0 || base < 0)
-        return 1;
-    std::printf("%s: export of %s, %d files, %zu queries\n", engine.c_str(), org.c_str(), files,
-                queries.size());
-    const double ratio = ms / base;
-    std::printf("ROW\t4 reference-list export of %s (%s)\t%.0f ms\t%.0f ms (%s)\t%.2f\t<= 2x\t%s\n",
-                org.c_str(), engine.c_str(), ms, base, engine == "sqlite" ? "sqlite3" : "psql",
-                ratio, ratio <= 2 ? "pass" : "FAIL");
-    return 0;
+    const char* tool = engine == "sqlite" ? "sqlite3" : "psql";
+    std::printf("%s: export of %s, %d files, %zu queries; %d taxa listed\n", engine.c_str(),
+                org.c_str(), exported.count, recorder.queries[""].size(), taxa.count);
+    auto row = [&](const std::string& figure, const std::vector<double>& ms,
+                   const std::vector<double>& base) {
+        const double value = median(ms), baseline = median(base);
+        if (baseline <= 0)
+            return false;
+        const double ratio = value / baseline;
+        std::printf("ROW\t%s (%s)\t%.0f ms\t%.0f ms (%s)\t%.2f\t<= 2x\t%s\n", figure.c_str(),
+                    engine.c_str(), value, baseline, tool, ratio, ratio <= 2 ? "pass" : "FAIL");
+        return true;
+    };
+    const bool ok =
+        row("4 reference-list export of " + org, exportMs, exportBase) &&
+        row("4 subject-taxon list: all taxa searched, saved, reloaded", taxaMs, taxaBase);
+    return ok ? 0 : 1;
 }

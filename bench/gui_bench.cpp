@@ -1,6 +1,6 @@
 // The front end (offscreen Qt): start to the first window, beside a bare Qt program showing an
-// empty window; and the subject-taxon list of 51,200 taxa drawn in its widget, beside a plain
-// uniform-size list view given the same texts.
+// empty window; and the subject-taxon list of 51,200 taxa in its widget, first shown and
+// refilled, beside a plain uniform-size list view given the same texts.
 //
 //   bench_gui [taxa]      prints "ROW" lines, tab separated: figure, value, baseline, ratio,
 //                         target, verdict
@@ -176,8 +176,66 @@ int main(int argc, char** argv)
         std::none_of(program.begin(), program.end(), [](double t) { return t < 0; });
     row("2 start to first window", started ? median(program) : -1, median(bare), 500);
 
-    // The taxon list: two orders of the same taxa in turn, so every fill is a change.
+    // The taxon list as the person first meets it: filled before its screen first shows (the
+    // screen's first show with no taxa set beside it, the difference kept), and later refilled,
+    // two orders of the same taxa in turn so that every fill is a change. Beside each, a plain
+    // uniform-size list view given the same texts.
     QApplication app(argc, argv);
+    std::vector<std::string> a, b;
+    for (int i = 0; i < taxa; ++i) {
+        a.push_back("Genus" + std::to_string(i / 8 + 1) + " species" + std::to_string(i % 8 + 1));
+        b.push_back(a.back() + " var.");
+    }
+    auto msSince = [](std::chrono::steady_clock::time_point began) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+            .count();
+    };
+    // Milliseconds to the activity screen on the screen, its taxon list holding `items`.
+    auto firstShow = [&](const std::vector<std::string>& items) {
+        Drawn d;
+        d.program.start();
+        auto& activity = d.program.frmActivity();
+        activity.cmbSubjectTaxon.setItems(items);
+        const auto began = std::chrono::steady_clock::now();
+        activity.show();
+        d.renderer.sync();
+        const bool shown = waitExposed(d.renderer.window(activity));
+        const double ms = msSince(began);
+        auto* combo = qobject_cast<QComboBox*>(
+            d.renderer.window(activity)->widgetFor(activity.cmbSubjectTaxon));
+        return shown && combo && combo->count() == static_cast<int>(items.size()) ? ms : -1;
+    };
+    auto plainFirstShow = [&](const std::vector<std::string>& items) {
+        const auto began = std::chrono::steady_clock::now();
+        QListView view;
+        view.setUniformItemSizes(true);
+        QStringList texts;
+        texts.reserve(static_cast<int>(items.size()));
+        for (const auto& s : items)
+            texts.push_back(QString::fromStdString(s));
+        view.setModel(new QStringListModel(texts, &view));
+        view.show();
+        waitExposed(&view);
+        return msSince(began);
+    };
+    std::vector<double> withTaxa, without, plainFirst;
+    for (int i = 0; i < 5; ++i) {
+        without.push_back(firstShow({}));
+        withTaxa.push_back(firstShow(a));
+        plainFirst.push_back(plainFirstShow(a));
+    }
+    auto failed = [](const std::vector<double>& v) {
+        return std::any_of(v.begin(), v.end(), [](double t) { return t < 0; });
+    };
+    if (failed(withTaxa) || failed(without)) {
+        std::fprintf(stderr, "the activity screen did not show its %d taxa\n", taxa);
+        return 1;
+    }
+    std::printf("first show of the activity screen: %.1f ms with %d taxa, %.1f ms without\n",
+                median(withTaxa), taxa, median(without));
+    row("2 " + std::to_string(taxa) + "-taxon list, first shown in its widget",
+        std::max(0.0, median(withTaxa) - median(without)), median(plainFirst), 30);
+
     Drawn d;
     auto& prog = d.program;
     auto& renderer = d.renderer;
@@ -185,11 +243,6 @@ int main(int argc, char** argv)
     auto& activity = prog.frmActivity();
     activity.show();
     renderer.sync();
-    std::vector<std::string> a, b;
-    for (int i = 0; i < taxa; ++i) {
-        a.push_back("Genus" + std::to_string(i / 8 + 1) + " species" + std::to_string(i % 8 + 1));
-        b.push_back(a.back() + " var.");
-    }
     auto* combo =
         qobject_cast<QComboBox*>(renderer.window(activity)->widgetFor(activity.cmbSubjectTaxon));
     std::vector<double> widget, plain;
@@ -202,9 +255,7 @@ int main(int argc, char** argv)
         auto began = std::chrono::steady_clock::now();
         activity.cmbSubjectTaxon.setItems(items);
         renderer.sync();
-        widget.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
-                .count());
+        widget.push_back(msSince(began));
         if (!combo || combo->count() != taxa) {
             std::fprintf(stderr, "the taxon list's widget holds %d items, not %d\n",
                          combo ? combo->count() : -1, taxa);
@@ -216,11 +267,9 @@ int main(int argc, char** argv)
         for (const auto& s : items)
             texts.push_back(QString::fromStdString(s));
         model->setStringList(texts);
-        plain.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
-                .count());
+        plain.push_back(msSince(began));
     }
-    row("2 " + std::to_string(taxa) + "-taxon list in its widget", median(widget), median(plain),
-        30);
+    row("2 " + std::to_string(taxa) + "-taxon list refilled in its widget", median(widget),
+        median(plain), 30);
     return 0;
 }

@@ -1,6 +1,8 @@
 // The connected road driven as a person drives it, many times over with different trips,
-// projects and stations of the largest organization: each action's time, grouped by kind, beside
-// the same queries run once by the engine's own command-line tool. Ends with the resident memory.
+// projects, stations and groups of the largest organization, from the logon through a sample,
+// two groups' results and "Enter More Data For" to the end of the file: each action's time,
+// grouped by kind, beside the same queries run once by the engine's own command-line tool. Ends
+// with the resident memory.
 //
 //   bench_road sqlite <data source> <sqlite file> [repetitions]
 //   bench_road postgres <data source> [repetitions]      (REEDLARK_PG_* say where and who)
@@ -121,8 +123,7 @@ public:
         return picked;
     }
 
-    // One road from the first screen through the sample screens to the results; false when it
-    // did not get there.
+    // One road from the first screen to the end of the file; false when it stopped short.
     bool drive(int n, const Target& t)
     {
         bench::Driven d(m_drive, m_recorder);
@@ -229,8 +230,53 @@ public:
             return false;
         step("sample", [&] { user.pickRow(options.MSHFlexPerson, 0); });
         step("sample", [&] { user.click(options.cmdNext); });
+        auto& result = program.frmResult();
+        if (!result.visible())
+            return false;
+
+        // The activity's details saved, a group's results typed and saved; "Enter More Data
+        // For" the same activity gives another group, then the file ends.
+        step("save", [&] { user.click(result.cmdActivityDetailsSave); });
+        step("save", [&] { user.click(result.cmdSureYes); });
+        step("group", [&] { user.click(result.cmdContinue); });
+        if (!results(program, user, n))
+            return false;
+        auto& entry = program.frmDataEntry();
+        step("more data", [&] { user.click(entry.cmdEnterMoreDataYes); });
+        step("more data", [&] { user.click(entry.chkSameStationYes); });
+        step("more data", [&] { user.click(entry.chkSameVisitYes); });
+        step("more data", [&] { user.click(entry.chkSameActivityYes); });
+        step("more data", [&] { user.click(entry.cmdNext); });
+        if (!results(program, user, n + 1))
+            return false;
+        step("more data", [&] { user.click(entry.cmdEnterMoreDataNo); });
+        step("more data", [&] { user.click(entry.cmdSureYes); });
         d.platform.closeAll();
-        return program.frmResult().visible();
+        return logon.visible();
+    }
+
+    // On the group screen: a group picked by the road's number, its first rows' results typed
+    // as a person types them and saved; false when the results were not saved.
+    bool results(rl::Program& program, ui::User& user, int n)
+    {
+        auto& groups = program.frmCharacteristicGroup();
+        auto& entry = program.frmDataEntry();
+        if (!groups.visible() || groups.lstGroups.listCount() < 1)
+            return false;
+        const int pick = (n * 13) % groups.lstGroups.listCount();
+        step("group", [&] { user.pick(groups.lstGroups, pick); });
+        step("group", [&] { user.click(groups.cmdNext); });
+        if (!entry.visible())
+            return false;
+        const int rows = std::min(entry.MSFlexresult.rows(), 12);
+        for (int r = 0; r < rows; ++r) {
+            const std::string value = std::to_string((n + r) % 90) + "." + std::to_string(r % 10);
+            step("result entry", [&] { user.typeInto(entry.MSFlexresult, value); });
+            step("result entry", [&] { user.key(entry.MSFlexresult, ui::keys::Return, '\r'); });
+        }
+        step("save", [&] { user.click(entry.cmdSave); });
+        step("save", [&] { user.click(entry.cmdTempSave); });
+        return entry.frameEnterMoreData.seen();
     }
 
     // The slowest action of each kind on each road.
@@ -309,7 +355,7 @@ int main(int argc, char** argv)
         road.endRoad();
     }
     const long endKb = residentKb();
-    std::printf("%s: %d roads of %s to the results screen, %d stopped short\n", engine.c_str(),
+    std::printf("%s: %d roads of %s to the end of the file, %d stopped short\n", engine.c_str(),
                 driven, road.organization.c_str(), failed);
 
     int status = failed ? 1 : 0;
@@ -325,7 +371,7 @@ int main(int argc, char** argv)
         char value[64], baseline[64], ratio[32], want[32];
         std::snprintf(value, sizeof value, "p50 %.1f ms, p99 %.1f ms", p50, p99);
         if (connectOnly)
-            std::snprintf(baseline, sizeof baseline, "%.1f ms (connect, SELECT 1)", base);
+            std::snprintf(baseline, sizeof baseline, "%.1f ms (no query: connect, SELECT 1)", base);
         else
             std::snprintf(baseline, sizeof baseline, "%.1f ms (%zu queries)", base, queries.size());
         if (base > 0)

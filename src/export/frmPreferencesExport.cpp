@@ -222,6 +222,12 @@ void frmPreferencesExport::chooseCategory(const std::string& name)
 
 void frmPreferencesExport::mnuExit_Click()
 {
+    // The lists written here are on the disk before the person leaves; if not, they are told
+    // and stay.
+    if (!syncLists()) {
+        showProblems();
+        return;
+    }
     MSHFlexCritters.setRows(0);
     txtTaxa.setText("");
     cmdTaxaNext.setEnabled(false);
@@ -316,10 +322,23 @@ bool frmPreferencesExport::writeList(const std::string& path, const std::vector<
 {
     showProgress(path, lines.size());
     try {
-        program.platform().files().rewrite(path, lines);
+        // Many lists in a row: made durable together when the person leaves (syncLists).
+        program.platform().files().rewrite(path, lines, platform::Durable::AtSync);
     } catch (const platform::FileError& e) {
         addProblem(fileMessage(e));
         keepList(path);
+        return false;
+    }
+    return true;
+}
+
+bool frmPreferencesExport::syncLists()
+{
+    try {
+        program.platform().files().syncRewritten();
+    } catch (const platform::FileError& e) {
+        addProblem("The lists written could not all be made safe on the disk. (" +
+                   std::string(e.what()) + ")");
         return false;
     }
     return true;

@@ -213,8 +213,10 @@ private:
     base::Connection halven() const;
     base::ResultSet select(const std::string& sql, const std::vector<std::string>& params);
     // Replaces a list whole through a temporary file; false (the list named in the messages)
-    // when it could not be written, the earlier list then stays.
+    // when it could not be written, the earlier list then stays. Durable at syncLists().
     bool writeList(const std::string& path, const std::vector<std::string>& lines);
+    // Makes the lists written so far durable; false (the failure in the messages) when not.
+    bool syncLists();
     // After a list could not be written: the earlier list stays, and a list that did not exist
     // is created empty, so that a reader finds one.
     void keepList(const std::string& path);

@@ -98,7 +98,7 @@ void frmPreferencesExport::cmdTaxaSave_Click()
     for (const std::string& name : lstSpeciesOut.items())
         lines.push_back(taxa::subjectTaxonLine(name));
     hourglass(true);
-    const bool written = writeList(taxa::kSpeciesFile, lines);
+    const bool written = writeList(taxa::kSpeciesFile, lines) && syncLists();
     hourglass(false);
     if (!written) {
         // The list stays in the editor, so nothing picked is lost.

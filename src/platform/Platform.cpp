@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -228,10 +229,12 @@ struct Fd {
 namespace {
 
 // Writes the lines `produce` hands on (CR LF each) to a temporary file beside `target`, made
-// durable and given `mode`, and renames it over `target` once `stillSo` has not thrown. On any
-// failure the temporary file goes and `target` is as it was.
+// durable (or, with Durable::AtSync, only sent on its way to the disk) and given `mode`, and
+// renames it over `target` once `stillSo` has not thrown. On any failure the temporary file
+// goes and `target` is as it was.
 void replaceThroughTemp(Device& device, const std::string& path, const fs::path& target,
-                        unsigned mode, const Produce& produce, const std::function<void()>& stillSo)
+                        unsigned mode, const Produce& produce, const std::function<void()>& stillSo,
+                        Durable when)
 {
     std::string pattern = (target.parent_path() / (target.filename().string() + ".XXXXXX"));
     Fd out{::mkstemp(pattern.data())};
@@ -271,8 +274,13 @@ void replaceThroughTemp(Device& device, const std::string& path, const fs::path&
     }
     if (!failure.empty())
         fail(failure);
-    if (!writeAll(device, out.fd, buf.data(), buf.size()) || device.flush(out.fd) != 0)
+    if (!writeAll(device, out.fd, buf.data(), buf.size()))
         fail(errnoText());
+    if (when == Durable::BeforeRename && device.flush(out.fd) != 0)
+        fail(errnoText());
+    // Written back while the next file is made, so that the sync at the end finds it done.
+    if (when == Durable::AtSync)
+        ::sync_file_range(out.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     const int fd = std::exchange(out.fd, -1);
     if (::close(fd) != 0) {
         const std::string why = errnoText();
@@ -382,31 +390,71 @@ std::vector<std::string> Files::readLines(const std::string& p) const
     return lines;
 }
 
-void Files::rewrite(const std::string& p, const std::vector<std::string>& lines)
+void Files::rewrite(const std::string& p, const std::vector<std::string>& lines, Durable when)
 {
-    rewrite(p, [&](const std::function<void(const std::string&)>& emit) {
-        for (const std::string& l : lines)
-            emit(l);
-    });
+    rewrite(
+        p,
+        [&](const std::function<void(const std::string&)>& emit) {
+            for (const std::string& l : lines)
+                emit(l);
+        },
+        when);
 }
 
-void Files::rewrite(const std::string& p, const Produce& produce)
+void Files::rewrite(const std::string& p, const Produce& produce, Durable when)
 {
     if (exists(p)) {
-        Rewrite(*this, p).replaceFrom(produce);
-        return;
+        Rewrite(*this, p).replaceFrom(produce, when);
+    } else {
+        makeWhole(p, produce, when);
     }
+    std::pair<std::string, fs::path> written{p, m_paths.map(p)};
+    if (when == Durable::AtSync &&
+        std::find(m_unsynced.begin(), m_unsynced.end(), written) == m_unsynced.end())
+        m_unsynced.push_back(std::move(written));
+}
+
+void Files::syncRewritten()
+{
+    const auto files = std::exchange(m_unsynced, {});
+    // A file removed or replaced by a link since is no longer ours to sync.
+    auto sync = [this](const std::string& p, const fs::path& real, int flags) {
+        Fd fd{::open(real.c_str(), flags | O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
+        if (fd.fd < 0 && (errno == ENOENT || errno == ELOOP))
+            return;
+        if (fd.fd < 0 || m_device->flush(fd.fd) != 0)
+            throw FileError("Cannot write " + p + ": " + errnoText());
+    };
+    std::vector<std::pair<std::string, fs::path>> folders;
+    for (const auto& [p, real] : files) {
+        sync(p, real, 0);
+        const std::size_t cut = p.rfind('\\');
+        std::pair<std::string, fs::path> folder{p.substr(0, cut), real.parent_path()};
+        if (cut != std::string::npos &&
+            std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(std::move(folder));
+    }
+    // The renames themselves.
+    for (const auto& [p, real] : folders)
+        sync(p, real, O_DIRECTORY);
+}
+
+void Files::makeWhole(const std::string& p, const Produce& produce, Durable when)
+{
     // A new file: made whole beside its place, and put there only while nothing else is.
     const fs::path target = m_paths.map(p);
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    replaceThroughTemp(*m_device, p, target, 0666 & ~mask, produce, [&] {
-        struct stat st {};
-        if (::lstat(target.c_str(), &st) == 0)
-            throw FileRefused("The file " + p +
-                              " was made by another program meanwhile, so it was left as it "
-                              "is.");
-    });
+    replaceThroughTemp(
+        *m_device, p, target, 0666 & ~mask, produce,
+        [&] {
+            struct stat st {};
+            if (::lstat(target.c_str(), &st) == 0)
+                throw FileRefused("The file " + p +
+                                  " was made by another program meanwhile, so it was left as it "
+                                  "is.");
+        },
+        when);
 }
 
 // ---- Rewrite
@@ -491,18 +539,20 @@ void Rewrite::replace(const std::function<std::string(std::string&&)>& change)
     });
 }
 
-void Rewrite::replaceWith(const std::vector<std::string>& lines)
+void Rewrite::replaceWith(const std::vector<std::string>& lines, Durable when)
 {
-    replaceFrom([&](const std::function<void(const std::string&)>& emit) {
-        for (const std::string& l : lines)
-            emit(l);
-    });
+    replaceFrom(
+        [&](const std::function<void(const std::string&)>& emit) {
+            for (const std::string& l : lines)
+                emit(l);
+        },
+        when);
 }
 
-void Rewrite::replaceFrom(const Produce& produce)
+void Rewrite::replaceFrom(const Produce& produce, Durable when)
 {
-    replaceThroughTemp(m_files.device(), m_path, m_target, m_mode, produce,
-                       [this] { unchangedOrThrow(); });
+    replaceThroughTemp(
+        m_files.device(), m_path, m_target, m_mode, produce, [this] { unchangedOrThrow(); }, when);
 }
 
 // ---- OutputFile

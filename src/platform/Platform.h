@@ -67,6 +67,12 @@ class Rewrite;
 // Hands each line of a new file text to `emit`, in order (a streaming rewrite).
 using Produce = std::function<void(const std::function<void(const std::string&)>& emit)>;
 
+// When a rewritten file's new text is made durable: before it takes the old file's place, or at
+// the next Files::syncRewritten() (many files written in one go). Either way a failure the
+// program sees keeps the old file; with AtSync a crash before the sync may leave a replaced
+// file empty or as it was.
+enum class Durable { BeforeRename, AtSync };
+
 // Whole-file and folder steps on program paths.
 class Files {
 public:
@@ -96,14 +102,22 @@ public:
     void forEachLine(const std::string& p, const std::function<void(std::string&&)>& line) const;
     // Replaces a file with these lines (CR LF each), as Rewrite does; a missing file is made
     // the same way, never through a link. Throws FileError.
-    void rewrite(const std::string& p, const std::vector<std::string>& lines);
+    void rewrite(const std::string& p, const std::vector<std::string>& lines,
+                 Durable when = Durable::BeforeRename);
     // The same with the lines as `produce` hands them on, never all held at once; an error
     // thrown by `produce` leaves the old file as it was.
-    void rewrite(const std::string& p, const Produce& produce);
+    void rewrite(const std::string& p, const Produce& produce,
+                 Durable when = Durable::BeforeRename);
+    // Makes the files rewritten with Durable::AtSync since the last call durable, and their
+    // folders. Throws FileError naming the first file or folder that failed.
+    void syncRewritten();
 
 private:
+    // A missing file made through a temporary file, never through a link.
+    void makeWhole(const std::string& p, const Produce& produce, Durable when);
     Paths& m_paths;
     Device* m_device = &Device::system();
+    std::vector<std::pair<std::string, std::filesystem::path>> m_unsynced;  // path, real file
 };
 
 // A whole-file rewrite of one existing file. The file is locked against other copies of the
@@ -124,9 +138,9 @@ public:
     // place. Throws FileError.
     void replace(const std::function<std::string(std::string&&)>& change);
     // Puts these lines (CR LF each) in the file's place. Throws FileError.
-    void replaceWith(const std::vector<std::string>& lines);
+    void replaceWith(const std::vector<std::string>& lines, Durable when = Durable::BeforeRename);
     // Puts the lines `produce` hands on (CR LF each) in the file's place. Throws FileError.
-    void replaceFrom(const Produce& produce);
+    void replaceFrom(const Produce& produce, Durable when = Durable::BeforeRename);
 
 private:
     void unchangedOrThrow() const;

@@ -79,9 +79,11 @@ void ItemList::dropText(Slot s)
     // Mostly dead text is packed afresh, so that edits never let the blocks grow without end.
     if (m_dead > kBlock && m_dead * 2 > m_stored) {
         std::vector<std::string> keep = items();
+        const bool inOrder = m_inOrder;
         clear();
         for (const auto& k : keep)
             m_slots.push_back(store(k));
+        m_inOrder = inOrder;
     }
 }
 
@@ -89,17 +91,32 @@ int ItemList::add(std::string_view item, int index)
 {
     ++m_revision;
     int at = count();
-    if (m_sorted) {
+    if (m_sorted && m_inOrder) {
         // After every item that does not sort after it: stable for equal items.
+        at = static_cast<int>(std::upper_bound(m_slots.begin(), m_slots.end(), item,
+                                               [](std::string_view v, Slot s) {
+                                                   return base::compareNoCase(v, textOf(s)) < 0;
+                                               }) -
+                              m_slots.begin());
+    } else if (m_sorted) {
+        // Items out of order (replaced, or added before sorting was asked): the same rule, item
+        // by item.
         at = 0;
         while (at < count() && base::compareNoCase(view(at), item) <= 0)
             ++at;
     } else if (index >= 0 && index < count()) {
         at = index;
     }
+    m_inOrder = m_inOrder && fitsBetween(at - 1, at, item);
     const Slot s = store(item);
     m_slots.insert(m_slots.begin() + at, s);
     return at;
+}
+
+bool ItemList::fitsBetween(int before, int after, std::string_view item) const
+{
+    return (before < 0 || base::compareNoCase(view(before), item) <= 0) &&
+           (after >= count() || base::compareNoCase(item, view(after)) <= 0);
 }
 
 void ItemList::remove(int index)
@@ -121,6 +138,7 @@ void ItemList::clear()
     m_room = 0;
     m_lastBlock = 0;
     m_stored = m_dead = 0;
+    m_inOrder = true;
 }
 
 void ItemList::assign(const std::vector<std::string>& items)
@@ -135,8 +153,10 @@ void ItemList::assign(const std::vector<std::string>& items)
             return base::compareNoCase(items[a], items[b]) < 0;
         });
     m_slots.reserve(items.size());
-    for (std::size_t i : order)
+    for (std::size_t i : order) {
+        m_inOrder = m_inOrder && fitsBetween(count() - 1, count(), items[i]);
         m_slots.push_back(store(items[i]));
+    }
 }
 
 std::string_view ItemList::view(int index) const
@@ -151,6 +171,7 @@ void ItemList::set(int index, std::string_view item)
     if (index < 0 || index >= count())
         return;
     ++m_revision;
+    m_inOrder = m_inOrder && fitsBetween(index - 1, index + 1, item);
     Slot& s = m_slots[static_cast<std::size_t>(index)];
     const Slot old = s;
     s = store(item);

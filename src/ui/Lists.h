@@ -44,6 +44,9 @@ private:
     Slot store(std::string_view text);
     static std::string_view textOf(Slot s);
     void dropText(Slot s);
+    // `item` sorts at or after the item at `before` and at or before the one at `after` (an
+    // index outside the list sets no bound).
+    bool fitsBetween(int before, int after, std::string_view item) const;
     std::vector<Slot> m_slots;
     std::vector<std::unique_ptr<char[]>> m_blocks;
     char* m_next = nullptr;
@@ -51,6 +54,8 @@ private:
     std::size_t m_lastBlock = 0;
     std::size_t m_stored = 0, m_dead = 0;  // bytes of text kept, and of those no longer used
     bool m_sorted = false;
+    // Every item sorts at or after the one before it: a sorted add may then search by halves.
+    bool m_inOrder = true;
     std::uint64_t m_revision = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "ExportFixture.h"
+#include "support/FaultyDevice.h"
 
 namespace {
 
@@ -266,6 +267,30 @@ TEST_F(ExportTest, AQueryFailingMidRunIsToldAndKeepsTheOldFileWhole)
     EXPECT_FALSE(tp.program.ended());
     EXPECT_FALSE(exp().busy());
     EXPECT_EQ(file("c:\\reedlark\\import\\ABC\\samproc.txt"), golden("samproc.txt"));
+}
+
+// The lists are made durable together when the person leaves: a disk that fails then is told,
+// and the person stays until they are.
+TEST_F(ExportTest, ExitTellsOfListsThatDidNotReachTheDisk)
+{
+    openSetUp();
+    test::FaultyDevice disk;
+    tp.platform.setDevice(disk);
+    disk.failing = test::FaultyDevice::Step::Flush;
+    organization("ABC");
+    EXPECT_NE(file("c:\\reedlark\\import\\organization\\organization.txt"), "");
+    user.openMenu(exp().mnuExit);
+    EXPECT_TRUE(exp().visible());
+    EXPECT_TRUE(exp().frameMessage.seen());
+    EXPECT_NE(exp().lblMessage.caption().find(
+                  "(Cannot write c:\\reedlark\\import\\organization\\organization.txt: "
+                  "Input/output error)"),
+              std::string::npos)
+        << exp().lblMessage.caption();
+    user.click(exp().cmdMessageOK);
+    disk.failing = test::FaultyDevice::Step::None;
+    user.openMenu(exp().mnuExit);
+    EXPECT_TRUE(logon().visible());
 }
 
 TEST_F(ExportTest, AnOrganizationIdThatIsNoPlainNameWritesNoFile)

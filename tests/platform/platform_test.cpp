@@ -127,6 +127,38 @@ TEST_F(PlatformTest, RewriteReplacesWholeOrLeavesTheOldFile)
     EXPECT_FALSE(fs::exists(drive.path() / "outside.txt"));
 }
 
+// Many files written in one go are made durable together: a sync that fails is told once and
+// names the file, while a write that fails still keeps the old file.
+TEST_F(PlatformTest, RewritesSyncedTogetherAtTheEnd)
+{
+    const fs::path real = drive.path() / "data.txt";
+    test::writeBytes(real, "old\r\n");
+    test::FaultyDevice disk;
+    files.setDevice(disk);
+    disk.failing = test::FaultyDevice::Step::Flush;
+    files.rewrite("c:\\data.txt", {"new"}, platform::Durable::AtSync);
+    files.rewrite("c:\\fresh.txt", {"made"}, platform::Durable::AtSync);
+    EXPECT_EQ(test::readBytes(real), "new\r\n");
+    EXPECT_EQ(test::readBytes(drive.path() / "fresh.txt"), "made\r\n");
+    try {
+        files.syncRewritten();
+        ADD_FAILURE() << "a failed sync passed";
+    } catch (const platform::FileError& e) {
+        EXPECT_STREQ(e.what(), "Cannot write c:\\data.txt: Input/output error");
+    }
+    EXPECT_NO_THROW(files.syncRewritten()) << "told once";
+
+    disk.failing = test::FaultyDevice::Step::Write;
+    EXPECT_THROW(files.rewrite("c:\\data.txt", {"half"}, platform::Durable::AtSync),
+                 platform::FileError);
+    EXPECT_EQ(test::readBytes(real), "new\r\n");
+    disk.failing = test::FaultyDevice::Step::None;
+    files.rewrite("c:\\data.txt", {"last"}, platform::Durable::AtSync);
+    EXPECT_NO_THROW(files.syncRewritten());
+    EXPECT_EQ(test::readBytes(real), "last\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(drive.path()), fs::directory_iterator()), 2);
+}
+
 // Runs this very test again as an unprivileged user, where the system's own permission checks
 // apply (root writes anything). Returns false when this process is to run the test itself.
 bool ranAsAnotherUser(const std::string& test)

@@ -234,6 +234,16 @@ TEST_F(Controls, SortedListsIgnoreCaseAndKeepOrderOfEquals)
     EXPECT_EQ(f.cmbA.items(), (std::vector<std::string>{"A", "b"}));
     EXPECT_EQ(f.cmbA.text(), "kept");
     EXPECT_TRUE(f.log.empty());
+
+    // Items added before sorting was asked keep their places; a new item goes after every item
+    // before it that does not sort after it, as it always did.
+    ui::ItemList list;
+    for (const char* s : {"m", "c", "x", "a"})
+        list.add(s);
+    list.setSorted(true);
+    list.add("d");
+    list.add("b");
+    EXPECT_EQ(list.items(), (std::vector<std::string>{"b", "d", "m", "c", "x", "a"}));
 }
 
 TEST(ItemLists, LongListsKeepEveryTextThroughEdits)
