@@ -322,7 +322,7 @@ bool frmPreferencesExport::writeList(const std::string& path, const std::vector<
 {
     showProgress(path, lines.size());
     try {
-        // Many lists in a row: made durable together when the person leaves (syncLists).
+        // Many lists in a row: made durable together at the end of the step (syncLists).
         program.platform().files().rewrite(path, lines, platform::Durable::AtSync);
     } catch (const platform::FileError& e) {
         addProblem(fileMessage(e));
@@ -371,6 +371,8 @@ void frmPreferencesExport::addProblem(const std::string& text)
 
 void frmPreferencesExport::showProblems()
 {
+    // Each step ends with its lists on the disk, waited for once for all of them.
+    syncLists();
     lblWriting.setVisible(false);
     if (m_problems.empty())
         return;

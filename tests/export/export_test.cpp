@@ -269,9 +269,8 @@ TEST_F(ExportTest, AQueryFailingMidRunIsToldAndKeepsTheOldFileWhole)
     EXPECT_EQ(file("c:\\reedlark\\import\\ABC\\samproc.txt"), golden("samproc.txt"));
 }
 
-// The lists are made durable together when the person leaves: a disk that fails then is told,
-// and the person stays until they are.
-TEST_F(ExportTest, ExitTellsOfListsThatDidNotReachTheDisk)
+// The step itself waits for its lists to reach the disk, and tells when they did not.
+TEST_F(ExportTest, AStepTellsOfListsThatDidNotReachTheDisk)
 {
     openSetUp();
     test::FaultyDevice disk;
@@ -279,8 +278,6 @@ TEST_F(ExportTest, ExitTellsOfListsThatDidNotReachTheDisk)
     disk.failing = test::FaultyDevice::Step::Flush;
     organization("ABC");
     EXPECT_NE(file("c:\\reedlark\\import\\organization\\organization.txt"), "");
-    user.openMenu(exp().mnuExit);
-    EXPECT_TRUE(exp().visible());
     EXPECT_TRUE(exp().frameMessage.seen());
     EXPECT_NE(exp().lblMessage.caption().find(
                   "(Cannot write c:\\reedlark\\import\\organization\\organization.txt: "
