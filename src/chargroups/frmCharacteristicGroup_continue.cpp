@@ -9,6 +9,7 @@
 #include "common/ReferenceListFormat.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
+#include "loggers/LoggerFile.h"
 #include "records/Append.h"
 #include "records/OutputFile.h"
 #include "sample/ReferenceLists.h"
@@ -34,17 +35,10 @@ void emptyGrid(ui::FlexGrid& grid)
 
 bool frmCharacteristicGroup::writeGroupLine(const std::string& folder, const std::string& groupId)
 {
-    std::string path;
-    if (folder == kBatchFolder) {
-        // The batch file's lines all go where the results and "END" go.
-        path = records::currentOutputFile(program);
-    } else {
-        frmLogon& logon = program.frmLogon();
-        if (nonBlank(logon.txtNewFile.text()))
-            path = folder + logon.txtNewFile.text();
-        else if (nonBlank(logon.lblSelectedFile.caption()))
-            path = folder + logon.lblSelectedFile.caption();
-    }
+    // The group line goes where the lines after it go: the batch file's results and "END", or
+    // the logger file's readings.
+    const std::string path = folder == kBatchFolder ? records::currentOutputFile(program)
+                                                    : loggers::loggerFilePath(program);
     if (path.empty()) {
         showMessage(
             "No output file is open, so the group could not be written. Choose or "
