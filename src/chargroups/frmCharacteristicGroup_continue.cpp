@@ -1,10 +1,8 @@
 // The ways on from a chosen group: its rows on the result screen (or the portable data-logger
 // screen) with the group's "Char Group ID" line, and the data-logger results.
-#include "base/Text.h"
 #include "chargroups/GroupFiles.h"
 #include "chargroups/frmCharacteristicGroup.h"
 #include "common/CategoryNames.h"
-#include "common/HelpAndFileInfo.h"
 #include "common/Messages.h"
 #include "common/ReferenceListFormat.h"
 #include "context/AllScreens.h"
@@ -12,7 +10,6 @@
 #include "loggers/LoggerFile.h"
 #include "records/Append.h"
 #include "records/OutputFile.h"
-#include "sample/ReferenceLists.h"
 #include "startup/OutputFolders.h"
 
 namespace rl {
