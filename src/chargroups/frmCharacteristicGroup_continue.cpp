@@ -16,12 +16,6 @@ namespace rl {
 
 namespace {
 
-// Non-blank: greater than a single blank.
-bool nonBlank(const std::string& s)
-{
-    return s > " ";
-}
-
 void emptyGrid(ui::FlexGrid& grid)
 {
     grid.clear();
@@ -92,7 +86,7 @@ void frmCharacteristicGroup::finishConnected()
     for (ui::Label* l :
          {&lblGroupName, &lblActivity, &lblMedium, &lblIntent, &lblCommunity, &lblResultGroup})
         l->setCaption("");
-    if (nonBlank(program.frmLogon().txtNewFile.text()))
+    if (records::held(program.frmLogon().txtNewFile.text()))
         program.platform().closeAll();
 }
 
