@@ -68,22 +68,9 @@ void frmResult::backToResultEntry()
     entry.chkSameActivityYes.setEnabled(false);
     entry.cmdLabTest.setDefault(false);
     entry.frameSaveResults.setVisible(false);
-    for (ui::CheckBox* box :
-         {&entry.chkNotDetected, &entry.chkNotQuantified, &entry.chkAboveDetection,
-          &entry.chkBelowQuantification, &entry.chkNotReported})
-        box->setValue(0);
-    setShown({&entry.cmdNext, &entry.lblSameVisit, &entry.lblSameActivity}, false);
-    entry.chkSameVisitYes.setValue(0);
-    setShown({&entry.chkSameVisitYes, &entry.chkSameVisitNo, &entry.chkSameActivityYes,
-              &entry.chkSameActivityNo},
-             false);
-    for (ui::CheckBox* box :
-         {&entry.chkAnotherCritterYes, &entry.chkAnotherCritterNo,
-          &entry.chkSameCharacteristicGroupYes, &entry.chkSameCharacteristicGroupNo})
-        box->setValue(0);
-    setShown({&entry.frameMoreCritters, &entry.chkSameCharacteristicGroupYes,
-              &entry.chkSameCharacteristicGroupNo},
-             false);
+    entry.clearDefaultBoxes();
+    entry.cmdNext.setVisible(false);
+    entry.clearRowsBelowStation();
     entry.chkSameStationNo.setValue(0);
     entry.chkSameStationNo.setVisible(true);
     entry.chkSameStationYes.setVisible(true);
