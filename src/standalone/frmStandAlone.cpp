@@ -135,7 +135,6 @@ void frmStandAlone::mnuResults_Click()
     fileListBatch.refresh();
     fileListBatch.setPath("c:\\reedlark\\batchfile\\");
     FrameChoice.setVisible(true);
-    frameFiles.setVisible(false);
     fileListBatch.setVisible(true);
     setShown({&fileListExisting, &fileLogger, &fileExistingLogger}, false);
     setShown({&lblSelectedFileName, &lblSelectedFile}, false);
