@@ -151,9 +151,6 @@ void frmStandAlone::mnuResults_Click()
     txtVisit.setText("");
     lstTripDate.clear();
     cmdAccept.setVisible(false);
-    auto& act = program.frmActivity();
-    act.optField.setValue(false);
-    act.optSample.setValue(false);
 }
 
 // Existing files: look and delete only; a stand-alone file cannot be continued.
