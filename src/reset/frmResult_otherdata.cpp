@@ -33,20 +33,16 @@ void frmResult::cmdOtherData_Click()
         return;
     }
 
+    // The reset has hidden every set-up frame but the stand-alone trip frame.
     ResetAllScreens(program, ResetVariant::OD);
     hide();
     if (program.frmLogon().chkStandAlone.value() == 1) {
         frmStandAlone& sa = program.frmStandAlone();
         sa.show();
-        setShown({&sa.frameStart, &sa.frameDate, &sa.frameProjectStation, &sa.frameTrip}, false);
-    }
-    frmLogon& logon = program.frmLogon();
-    if (logon.chkStandAlone.value() == 0) {
-        logon.show();
+        sa.frameTrip.setVisible(false);
+    } else {
+        program.frmLogon().show();
         chkOtherData.setValue(0);
-        setShown({&logon.FrameExistingTrip, &logon.frameOrgDisplay, &logon.frameNewTrip,
-                  &logon.frameTrip},
-                 false);
     }
 }
 
