@@ -11,7 +11,7 @@ namespace rl {
 // Handlers: the result type, the save and "<= Go Back" in frmResult.cpp; "Continue =>" to the
 // group screen in frmResult_groups.cpp; the bio result group pages in frmResult_bio.cpp,
 // frmResult_pcount.cpp, frmResult_bcount.cpp and frmResult_questions.cpp; "Continue =>" after
-// "Enter Other Types Of Data?" in reset/frmResult_otherdata.cpp.
+// "Enter Other Types Of Data?" in frmResult_otherdata.cpp.
 class frmResult : public Screen, public ActivityDetails {
 public:
     explicit frmResult(Program& program);
@@ -319,7 +319,7 @@ private:
     void cmdMoreTaxonContinue_Click();
     void cmdMoreOtherData_Click();
     void cmdNoMoreOtherData_Click();
-    // reset/frmResult_otherdata.cpp
+    // frmResult_otherdata.cpp
     void cmdOtherData_Click();
     void backToResultEntry();
 
