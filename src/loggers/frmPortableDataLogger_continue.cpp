@@ -1,6 +1,5 @@
 // On from a saved portable block to a new station, a new visit at the same station or a new
 // activity at the same visit.
-#include "base/Text.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"

@@ -1,7 +1,6 @@
 // The logger installation and operating period of a new logger file, its header lines, and
 // the organization's data-logger groups offered next.
 #include "base/Text.h"
-#include "common/HalvenQuery.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
