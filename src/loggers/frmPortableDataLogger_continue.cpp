@@ -7,16 +7,21 @@
 
 namespace rl {
 
-void frmPortableDataLogger::showOpeningPage()
+void frmPortableDataLogger::clearBlock()
 {
     chkDataNo.setValue(0);
     chkDataYes.setValue(0);
     txtLines.setText("");
     setShown({&frameLabelLines, &frameResults, &frameEnterMoreData, &frameMoreData}, false);
-    frameLines.setVisible(true);
     setAllEnabled({&cmdContinue, &cmdMoreData}, false);
     MSHFlexLabels.clear();
     MSHFlexResults.clear();
+}
+
+void frmPortableDataLogger::showOpeningPage()
+{
+    clearBlock();
+    frameLines.setVisible(true);
 }
 
 void frmPortableDataLogger::cmdMoreDataContinue_Click()

@@ -123,16 +123,7 @@ void frmDataEntry::prepareForNext()
     clearDefaultBoxes();
     setShown({&frameMoreData, &frameEnterMoreData}, false);
 
-    frmPortableDataLogger& portable = program.frmPortableDataLogger();
-    portable.chkDataNo.setValue(0);
-    portable.chkDataYes.setValue(0);
-    portable.txtLines.setText("");
-    setShown({&portable.frameLabelLines, &portable.frameResults, &portable.frameEnterMoreData,
-              &portable.frameMoreData},
-             false);
-    setAllEnabled({&portable.cmdContinue, &portable.cmdMoreData}, false);
-    portable.MSHFlexLabels.clear();
-    portable.MSHFlexResults.clear();
+    program.frmPortableDataLogger().clearBlock();
 }
 
 void frmDataEntry::moreTaxonAbundance()
