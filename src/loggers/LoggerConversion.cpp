@@ -1,7 +1,5 @@
 #include "loggers/LoggerConversion.h"
 
-#include "base/Text.h"
-
 namespace rl::loggers {
 
 namespace {

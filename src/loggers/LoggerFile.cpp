@@ -26,6 +26,15 @@ std::string loggerFilePath(Program& program)
     return {};
 }
 
+std::string chosenLoggerFile(Program& program)
+{
+    std::string path = loggerFilePath(program);
+    if (path.empty())
+        throw platform::FileError(
+            "No logger file is chosen: start a new logger file from the Files menu.");
+    return path;
+}
+
 LoggerHeader currentHeader(Program& program)
 {
     frmStart& start = program.frmStart();
@@ -39,10 +48,7 @@ LoggerHeader currentHeader(Program& program)
 
 void writeLoggerFile(Program& program, const platform::Produce& produce)
 {
-    const std::string path = loggerFilePath(program);
-    if (path.empty())
-        throw platform::FileError(
-            "No logger file is chosen: start a new logger file from the Files menu.");
+    const std::string path = chosenLoggerFile(program);
     platform::Platform& p = program.platform();
     p.closeAll();
     platform::Files& files = p.files();

@@ -14,6 +14,9 @@ namespace loggers {
 // The Automatic Data Logger File of this run: the file picked from the list when one is
 // picked, else the file created in this run; "" when neither names one.
 std::string loggerFilePath(Program& program);
+// The same path for a step that must write to it. Throws platform::FileError when no file is
+// named.
+std::string chosenLoggerFile(Program& program);
 
 // The header of the logger file as this run's screens hold it: organization, installation
 // and operating period chosen on the visit screen, the group and its row IDs.

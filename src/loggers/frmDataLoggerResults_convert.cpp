@@ -88,9 +88,7 @@ void frmDataLoggerResults::cmdView_Click()
     program.platform().closeAll();
     std::vector<std::string> lines;
     try {
-        program.platform().files().forEachLine(
-            base::trim(lblSelectedFile.caption()),
-            [&](std::string&& line) { lines.push_back(std::move(line)); });
+        lines = program.platform().files().readLines(base::trim(lblSelectedFile.caption()));
     } catch (const platform::FileError& e) {
         showMessage(fileMessage(e));
         return;

@@ -85,6 +85,11 @@ public:
     // The most data lines a count may ask for.
     static constexpr int kMostLines = 10000;
 
+    // ---- what other screens ask of this screen
+    // Forgets the count, labels, values and more-data answers of the last block; the later
+    // pages hidden, Continue and the more-data button disabled.
+    void clearBlock();
+
 protected:
     void Form_Load() override;
 

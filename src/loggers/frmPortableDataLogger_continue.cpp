@@ -1,6 +1,5 @@
 // On from a saved portable block to a new station, a new visit at the same station or a new
 // activity at the same visit.
-#include "base/Text.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
@@ -8,16 +7,21 @@
 
 namespace rl {
 
-void frmPortableDataLogger::showOpeningPage()
+void frmPortableDataLogger::clearBlock()
 {
     chkDataNo.setValue(0);
     chkDataYes.setValue(0);
     txtLines.setText("");
     setShown({&frameLabelLines, &frameResults, &frameEnterMoreData, &frameMoreData}, false);
-    frameLines.setVisible(true);
     setAllEnabled({&cmdContinue, &cmdMoreData}, false);
     MSHFlexLabels.clear();
     MSHFlexResults.clear();
+}
+
+void frmPortableDataLogger::showOpeningPage()
+{
+    clearBlock();
+    frameLines.setVisible(true);
 }
 
 void frmPortableDataLogger::cmdMoreDataContinue_Click()

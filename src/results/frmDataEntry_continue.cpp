@@ -8,7 +8,6 @@
 #include "records/OutputFile.h"
 #include "results/GridCellEditor.h"
 #include "results/frmDataEntry.h"
-#include "sample/ReferenceLists.h"
 
 namespace rl {
 

@@ -1,5 +1,6 @@
 // "Next =>" of "Enter More Data For:": the screen where the next data begin, with the flags the
 // next activity-details block reads.
+#include "chargroups/GroupQueries.h"
 #include "common/HalvenQuery.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
@@ -16,11 +17,6 @@ bool blank(const std::string& s)
 {
     return !(s > " ");
 }
-
-constexpr const char* kLoggerGroupQuery =
-    "SELECT id_code, tsrchgrp_is_number, tsrchgrp_org_id, name, fld_act_type_nm, "
-    "habitat_assess_ind, char_defined_ind, medium_type_name, intent_type_name FROM tsrchgrp "
-    "WHERE tsrchgrp_org_id = ? AND fld_act_type_nm = 'Data Logger' AND habitat_assess_ind = 'N'";
 
 }  // namespace
 
@@ -123,16 +119,7 @@ void frmDataEntry::prepareForNext()
     clearDefaultBoxes();
     setShown({&frameMoreData, &frameEnterMoreData}, false);
 
-    frmPortableDataLogger& portable = program.frmPortableDataLogger();
-    portable.chkDataNo.setValue(0);
-    portable.chkDataYes.setValue(0);
-    portable.txtLines.setText("");
-    setShown({&portable.frameLabelLines, &portable.frameResults, &portable.frameEnterMoreData,
-              &portable.frameMoreData},
-             false);
-    setAllEnabled({&portable.cmdContinue, &portable.cmdMoreData}, false);
-    portable.MSHFlexLabels.clear();
-    portable.MSHFlexResults.clear();
+    program.frmPortableDataLogger().clearBlock();
 }
 
 void frmDataEntry::moreTaxonAbundance()
@@ -205,10 +192,11 @@ void frmDataEntry::refreshGroupList()
     const bool habitat =
         category == "Routine Habitat Assessment" || category == "Replicate Habitat Assessment";
     std::optional<std::string> failure;
-    if (!habitat && program.frmStart().chkDataLogger.value() == 1)
-        failure =
-            runQuery(program, data, kLoggerGroupQuery, {program.frmLogon().organizationColumn()});
-    else if (!data.recordSource().empty()) {
+    if (!habitat && program.frmStart().chkDataLogger.value() == 1) {
+        const chargroups::GroupQuery q =
+            chargroups::loggerGroups(chargroups::activityCategories(program));
+        failure = runQuery(program, data, q.sql, q.values);
+    } else if (!data.recordSource().empty()) {
         connectToHalven(program, data);
         try {
             data.refresh();

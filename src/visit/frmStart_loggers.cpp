@@ -1,7 +1,6 @@
 // The logger installation and operating period of a new logger file, its header lines, and
 // the organization's data-logger groups offered next.
 #include "base/Text.h"
-#include "common/HalvenQuery.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
@@ -125,13 +124,9 @@ void frmStart::cmdDataLoggerContinue_Click()
     // stays on the screen.
     if (!runOrReport(AdodcLoggerGroups, kLoggerGroupQuery, {"Data Logger", logon.organizationId()}))
         return;
-    const std::string path = loggers::loggerFilePath(program);
     try {
-        if (path.empty())
-            throw platform::FileError(
-                "No logger file is chosen: start a new logger file from the Files menu.");
         records::appendLinesTo(
-            program, path,
+            program, loggers::chosenLoggerFile(program),
             {"Organization ID," + logon.organizationId() + ",",
              "Installation ID," + base::trim(lblSelectedInstallationId.caption()) + ",",
              "Op Log," + base::trim(lblSelectedOperatingPeriodLog.caption()) + ","});
