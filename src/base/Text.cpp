@@ -46,6 +46,11 @@ void appendUtf8(std::string& out, char32_t cp)
 
 }  // namespace
 
+bool held(std::string_view s)
+{
+    return s > " ";
+}
+
 bool equalsNoCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())

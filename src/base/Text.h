@@ -22,6 +22,9 @@ std::string right(std::string_view s, std::size_t n);
 // Pads with blanks on the right to width (never cuts).
 std::string padRight(std::string_view s, std::size_t width);
 bool startsWithNoCase(std::string_view s, std::string_view prefix);
+// Whether a box or caption holds a value as the screens test it: it compares greater than a
+// single blank (a held name is then used as it stands).
+bool held(std::string_view s);
 // Windows-style wildcard match ('*' and '?'), without regard to case.
 bool wildcardMatch(std::string_view pattern, std::string_view name);
 

@@ -21,12 +21,6 @@ const char* const kCommunity = " AND community_name = ?";
 const char* const kGroupType = " AND res_grp_type_nm = ?";
 const char* const kGroupOrder = " ORDER BY id_code";
 
-// Blank: not greater than a single space.
-bool blank(const std::string& s)
-{
-    return s <= " ";
-}
-
 }  // namespace
 
 ActivityCategories activityCategories(Program& program)
@@ -62,9 +56,9 @@ GroupQuery activityGroups(const ActivityCategories& a)
     GroupQuery q{std::string(kGroupHead) + kTypeAndMedium,
                  {a.organization, a.activityType, a.medium}};
     enum { NoHabitat, Intent, Community, GroupType, TypeAndMedium } choice = NoHabitat;
-    if (!blank(a.intent) && a.community.empty())
+    if (base::held(a.intent) && a.community.empty())
         choice = Intent;
-    if (!blank(a.community) && a.groupType.empty())
+    if (base::held(a.community) && a.groupType.empty())
         choice = Community;
     if (a.intent == "Taxon Abundance")
         choice = GroupType;
@@ -99,8 +93,8 @@ GroupQuery biologicalGroups(const ActivityCategories& a)
 {
     GroupQuery q{std::string(kGroupHead) + kTypeAndMedium + kIntent,
                  {a.organization, a.activityType, a.medium, a.intent}};
-    const bool groupType = !blank(a.groupType);
-    if (groupType || (!blank(a.community) && a.groupType.empty())) {
+    const bool groupType = base::held(a.groupType);
+    if (groupType || (base::held(a.community) && a.groupType.empty())) {
         q.sql += kCommunity;
         q.values.push_back(a.community);
     }

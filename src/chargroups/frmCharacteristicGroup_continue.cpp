@@ -1,5 +1,6 @@
 // The ways on from a chosen group: its rows on the result screen (or the portable data-logger
 // screen) with the group's "Char Group ID" line, and the data-logger results.
+#include "base/Text.h"
 #include "chargroups/GroupFiles.h"
 #include "chargroups/frmCharacteristicGroup.h"
 #include "common/CategoryNames.h"
@@ -86,7 +87,7 @@ void frmCharacteristicGroup::finishConnected()
     for (ui::Label* l :
          {&lblGroupName, &lblActivity, &lblMedium, &lblIntent, &lblCommunity, &lblResultGroup})
         l->setCaption("");
-    if (records::held(program.frmLogon().txtNewFile.text()))
+    if (base::held(program.frmLogon().txtNewFile.text()))
         program.platform().closeAll();
 }
 

@@ -1,27 +1,18 @@
 #include "loggers/LoggerFile.h"
 
+#include "base/Text.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "startup/OutputFolders.h"
 
 namespace rl::loggers {
 
-namespace {
-
-// A name is held when it compares greater than a single blank.
-bool held(const std::string& name)
-{
-    return name > " ";
-}
-
-}  // namespace
-
 std::string loggerFilePath(Program& program)
 {
     frmLogon& logon = program.frmLogon();
-    if (held(logon.lblSelectedFile.caption()))
+    if (base::held(logon.lblSelectedFile.caption()))
         return kLoggerFolder + logon.lblSelectedFile.caption();
-    if (held(logon.txtNewFile.text()))
+    if (base::held(logon.txtNewFile.text()))
         return kLoggerFolder + logon.txtNewFile.text();
     return {};
 }
@@ -52,7 +43,7 @@ void writeLoggerFile(Program& program, const platform::Produce& produce)
     platform::Platform& p = program.platform();
     p.closeAll();
     platform::Files& files = p.files();
-    const bool appends = held(program.frmLogon().lblSelectedFile.caption());
+    const bool appends = base::held(program.frmLogon().lblSelectedFile.caption());
     if (!appends || !files.exists(path)) {
         files.rewrite(path, produce);
         return;

@@ -1,5 +1,6 @@
 // On from a saved portable block to a new station, a new visit at the same station or a new
 // activity at the same visit.
+#include "base/Text.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
@@ -106,7 +107,7 @@ void frmPortableDataLogger::newActivity()
     entry.hide();
     frmActivity& act = program.frmActivity();
     // A visit with an additional location point goes by the visit screen.
-    if (start.lblALP.caption() > " ")
+    if (base::held(start.lblALP.caption()))
         start.show();
     else
         act.show();
@@ -134,7 +135,7 @@ void frmPortableDataLogger::newActivity()
                   &act.lblMediumLabel, &act.lblSelectedMedium});
     }
     act.frameActivityComments.setVisible(false);
-    if (!(act.lblActStartDate.caption() > " "))
+    if (!base::held(act.lblActStartDate.caption()))
         act.frameActTimeDateDisplay.setVisible(false);
 }
 

@@ -1,16 +1,12 @@
 #include "records/OutputFile.h"
 
+#include "base/Text.h"
 #include "context/Program.h"
 #include "standalone/frmStandAlone.h"
 #include "startup/OutputFolders.h"
 #include "startup/frmLogon.h"
 
 namespace rl::records {
-
-bool held(const std::string& name)
-{
-    return name > " ";
-}
 
 std::string currentOutputFile(Program& program)
 {
@@ -19,14 +15,14 @@ std::string currentOutputFile(Program& program)
     std::string picked = logon.lblSelectedFile.caption();
     std::string created = logon.txtNewFile.text();
     // Stand-alone work names its files on the set-up screen; the start screen's copy comes first.
-    if (standAlone && !held(picked))
+    if (standAlone && !base::held(picked))
         picked = program.frmStandAlone().lblSelectedFile.caption();
-    if (standAlone && !held(created))
+    if (standAlone && !base::held(created))
         created = program.frmStandAlone().txtNewFile.text();
     std::string name;
-    if (held(picked))
+    if (base::held(picked))
         name = picked;
-    else if (held(created))
+    else if (base::held(created))
         name = created;
     else
         return {};

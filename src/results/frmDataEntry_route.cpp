@@ -1,5 +1,6 @@
 // "Next =>" of "Enter More Data For:": the screen where the next data begin, with the flags the
 // next activity-details block reads.
+#include "base/Text.h"
 #include "chargroups/GroupQueries.h"
 #include "common/HalvenQuery.h"
 #include "common/Messages.h"
@@ -10,15 +11,6 @@
 #include "results/frmDataEntry.h"
 
 namespace rl {
-
-namespace {
-
-bool blank(const std::string& s)
-{
-    return !(s > " ");
-}
-
-}  // namespace
 
 void frmDataEntry::cmdNext_Click()
 {
@@ -32,7 +24,7 @@ void frmDataEntry::cmdNext_Click()
     if (records::isKavFormat(program) && chkSameActivityYes.value() != 1)
         program.frmBiological().resetGearDetails();
     if (chkAnotherCritterYes.value() == 1)
-        frameSingleTaxonIndividual.setVisible(!blank(lstIndividual.list(0)));
+        frameSingleTaxonIndividual.setVisible(base::held(lstIndividual.list(0)));
     if (program.frmLogon().chkStandAlone.value() == 1) {
         standAloneRoute();
         return;
@@ -84,7 +76,7 @@ void frmDataEntry::prepareForNext()
     frameConfirmSave.setVisible(false);
     program.frmLogon().frameNewTrip.setVisible(false);
     act.cmdActDateTimeNext.setEnabled(false);
-    if (!blank(act.lblActStartDate.caption()))
+    if (base::held(act.lblActStartDate.caption()))
         act.optStartDate.setValue(true);
 
     setShown({&act.lblCommunity, &act.lblCommunityLabel, &act.lblSelectedCommunityLabel,
@@ -270,7 +262,7 @@ void frmDataEntry::newActivityConnected()
     start.txtVisitNumber.setVisible(false);
     program.frmCharacteristicGroup().lstGroups.setVisible(false);
     hide();
-    if (!blank(start.lblALP.caption())) {
+    if (base::held(start.lblALP.caption())) {
         start.show();
         start.lblVisitNumber.setVisible(true);
         start.frameChangeDate.setVisible(false);
@@ -298,7 +290,7 @@ void frmDataEntry::newActivityConnected()
                   &act.lblMediumLabel, &act.lblSelectedMedium});
     }
     act.frameActivityComments.setVisible(false);
-    if (blank(act.lblActStartDate.caption()))
+    if (!base::held(act.lblActStartDate.caption()))
         act.frameActTimeDateDisplay.setVisible(false);
 }
 
@@ -403,11 +395,11 @@ void frmDataEntry::standAloneRoute()
         // Picking the procedure again reloads its gear list.
         s.lstStandSampleCollection.setText(s.lblSampleCollectionProcedureID.caption());
         setShown({&s.lstStandSampleCollection, &s.lblGearCaption, &s.lblFieldGearID});
-        if (!blank(s.lblFieldGearIDSelected.caption())) {
+        if (base::held(s.lblFieldGearIDSelected.caption())) {
             setShown({&s.lblFieldGearIDSelected, &s.lblFieldGearIDLabel, &s.lstStandFieldGear});
             s.lstStandFieldGear.clear();
         }
-        if (!blank(s.lblGearConfiguration.caption())) {
+        if (base::held(s.lblGearConfiguration.caption())) {
             setShown({&s.lblGearConfiguration, &s.lblGearConfigurationLabel,
                       &s.lstStandGearConfiguration});
             s.lstStandGearConfiguration.clear();

@@ -46,7 +46,7 @@ void frmStandAlone::handOverNewVisit()
     lblStopDateCheck.setCaption("");
     frameDateTimeOptions.setVisible(false);
 
-    if (txtNewFile.text() > " ")
+    if (base::held(txtNewFile.text()))
         lblSelectedFile.setCaption(txtNewFile.text());
 
     auto& act = program.frmActivity();
