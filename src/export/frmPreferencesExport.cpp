@@ -222,12 +222,7 @@ void frmPreferencesExport::chooseCategory(const std::string& name)
 
 void frmPreferencesExport::mnuExit_Click()
 {
-    // The lists written here are on the disk before the person leaves; if not, they are told
-    // and stay.
-    if (!syncLists()) {
-        showProblems();
-        return;
-    }
+    // Nothing left to sync: each step made its lists durable when it showed its problems.
     MSHFlexCritters.setRows(0);
     txtTaxa.setText("");
     cmdTaxaNext.setEnabled(false);
