@@ -210,10 +210,9 @@ void frmPreferencesExport::chooseCategory(const std::string& name)
     lstCreatedFiles.setVisible(false);
     if (name == "Sample Descriptions")
         lstCreatedFiles.clear();
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&frameFileCreated, &frameCharacteristicGroup,
-                                             &frameImportSpecies, &frameHabitat, &frameDisplay})
-        c->setVisible(false);
+    setShown({&frameFileCreated, &frameCharacteristicGroup, &frameImportSpecies, &frameHabitat,
+              &frameDisplay},
+             false);
     lblFileCreated.setCaption("");
     cmdContinue.setEnabled(true);
 }
