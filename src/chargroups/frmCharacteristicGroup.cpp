@@ -5,7 +5,6 @@
 #include "chargroups/GroupQueries.h"
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
-#include "common/Messages.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 

@@ -1,10 +1,8 @@
 // The ways on from a chosen group: its rows on the result screen (or the portable data-logger
 // screen) with the group's "Char Group ID" line, and the data-logger results.
-#include "base/Text.h"
 #include "chargroups/GroupFiles.h"
 #include "chargroups/frmCharacteristicGroup.h"
 #include "common/CategoryNames.h"
-#include "common/HelpAndFileInfo.h"
 #include "common/Messages.h"
 #include "common/ReferenceListFormat.h"
 #include "context/AllScreens.h"
@@ -12,18 +10,11 @@
 #include "loggers/LoggerFile.h"
 #include "records/Append.h"
 #include "records/OutputFile.h"
-#include "sample/ReferenceLists.h"
 #include "startup/OutputFolders.h"
 
 namespace rl {
 
 namespace {
-
-// Non-blank: greater than a single blank.
-bool nonBlank(const std::string& s)
-{
-    return s > " ";
-}
 
 void emptyGrid(ui::FlexGrid& grid)
 {
@@ -95,7 +86,7 @@ void frmCharacteristicGroup::finishConnected()
     for (ui::Label* l :
          {&lblGroupName, &lblActivity, &lblMedium, &lblIntent, &lblCommunity, &lblResultGroup})
         l->setCaption("");
-    if (nonBlank(program.frmLogon().txtNewFile.text()))
+    if (records::held(program.frmLogon().txtNewFile.text()))
         program.platform().closeAll();
 }
 

@@ -4,8 +4,6 @@
 #include "chargroups/GroupQueries.h"
 #include "chargroups/frmCharacteristicGroup.h"
 #include "common/HalvenQuery.h"
-#include "common/HelpAndFileInfo.h"
-#include "common/Messages.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/ReferenceLists.h"

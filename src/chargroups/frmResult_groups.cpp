@@ -1,13 +1,10 @@
 // "Continue =>" of the result-type page: the characteristic groups that fit the activity, from
 // HALVEN when connected and from the organization's group files when stand-alone.
-#include "base/Text.h"
 #include "chargroups/GroupFiles.h"
 #include "chargroups/GroupQueries.h"
 #include "chargroups/frmResult.h"
 #include "common/CategoryNames.h"
 #include "common/HalvenQuery.h"
-#include "common/HelpAndFileInfo.h"
-#include "common/Messages.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/ReferenceLists.h"

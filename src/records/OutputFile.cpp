@@ -7,15 +7,10 @@
 
 namespace rl::records {
 
-namespace {
-
-// A name is held when it compares greater than a single blank; it is used as it stands.
 bool held(const std::string& name)
 {
     return name > " ";
 }
-
-}  // namespace
 
 std::string currentOutputFile(Program& program)
 {

@@ -33,20 +33,16 @@ void frmResult::cmdOtherData_Click()
         return;
     }
 
+    // The reset has hidden every set-up frame but the stand-alone trip frame.
     ResetAllScreens(program, ResetVariant::OD);
     hide();
     if (program.frmLogon().chkStandAlone.value() == 1) {
         frmStandAlone& sa = program.frmStandAlone();
         sa.show();
-        setShown({&sa.frameStart, &sa.frameDate, &sa.frameProjectStation, &sa.frameTrip}, false);
-    }
-    frmLogon& logon = program.frmLogon();
-    if (logon.chkStandAlone.value() == 0) {
-        logon.show();
+        sa.frameTrip.setVisible(false);
+    } else {
+        program.frmLogon().show();
         chkOtherData.setValue(0);
-        setShown({&logon.FrameExistingTrip, &logon.frameOrgDisplay, &logon.frameNewTrip,
-                  &logon.frameTrip},
-                 false);
     }
 }
 
@@ -68,22 +64,9 @@ void frmResult::backToResultEntry()
     entry.chkSameActivityYes.setEnabled(false);
     entry.cmdLabTest.setDefault(false);
     entry.frameSaveResults.setVisible(false);
-    for (ui::CheckBox* box :
-         {&entry.chkNotDetected, &entry.chkNotQuantified, &entry.chkAboveDetection,
-          &entry.chkBelowQuantification, &entry.chkNotReported})
-        box->setValue(0);
-    setShown({&entry.cmdNext, &entry.lblSameVisit, &entry.lblSameActivity}, false);
-    entry.chkSameVisitYes.setValue(0);
-    setShown({&entry.chkSameVisitYes, &entry.chkSameVisitNo, &entry.chkSameActivityYes,
-              &entry.chkSameActivityNo},
-             false);
-    for (ui::CheckBox* box :
-         {&entry.chkAnotherCritterYes, &entry.chkAnotherCritterNo,
-          &entry.chkSameCharacteristicGroupYes, &entry.chkSameCharacteristicGroupNo})
-        box->setValue(0);
-    setShown({&entry.frameMoreCritters, &entry.chkSameCharacteristicGroupYes,
-              &entry.chkSameCharacteristicGroupNo},
-             false);
+    entry.clearDefaultBoxes();
+    entry.cmdNext.setVisible(false);
+    entry.clearRowsBelowStation();
     entry.chkSameStationNo.setValue(0);
     entry.chkSameStationNo.setVisible(true);
     entry.chkSameStationYes.setVisible(true);

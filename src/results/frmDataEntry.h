@@ -192,6 +192,11 @@ public:
     void AdvanceResultRow();
     // Shows what went wrong on this screen.
     void showMessage(const std::string& text);
+    // Hides the visit, activity, critter and group questions of "Enter More Data For:" and
+    // clears their answers; the station row stays as it is.
+    void clearRowsBelowStation();
+    // Unchecks the five default-code boxes; their handlers put the default step away.
+    void clearDefaultBoxes();
 
 protected:
     void Form_Load() override;
@@ -231,7 +236,6 @@ private:
     void chkSameVisitNo_Click();
     void chkSameActivityYes_Click();
     void chkSameActivityNo_Click();
-    void clearDefaultBoxes();
     // frmDataEntry_route.cpp
     void cmdNext_Click();
     void prepareForNext();

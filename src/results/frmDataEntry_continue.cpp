@@ -44,15 +44,7 @@ void frmDataEntry::cmdEnterMoreDataYes_Click()
     cmdNext.setVisible(false);
     chkSameStationYes.setValue(0);
     chkSameStationNo.setValue(0);
-    setShown({&lblSameVisit, &lblSameActivity}, false);
-    chkSameVisitYes.setValue(0);
-    setShown({&chkSameVisitYes, &chkSameVisitNo, &chkSameActivityYes, &chkSameActivityNo}, false);
-    chkAnotherCritterYes.setValue(0);
-    chkAnotherCritterNo.setValue(0);
-    chkSameCharacteristicGroupYes.setValue(0);
-    chkSameCharacteristicGroupNo.setValue(0);
-    setShown({&frameMoreCritters, &chkSameCharacteristicGroupYes, &chkSameCharacteristicGroupNo},
-             false);
+    clearRowsBelowStation();
     act.txtReplicate.setText("");
     result.chkSaved.setValue(0);
     if (act.lblSelectedMedium.caption() == "Biological") {
@@ -94,6 +86,19 @@ void frmDataEntry::cmdEnterMoreDataYes_Click()
         setShown({&frameMoreCritters, &frameDefault}, false);
         coverStationRow();
     }
+}
+
+void frmDataEntry::clearRowsBelowStation()
+{
+    setShown({&lblSameVisit, &lblSameActivity}, false);
+    chkSameVisitYes.setValue(0);
+    setShown({&chkSameVisitYes, &chkSameVisitNo, &chkSameActivityYes, &chkSameActivityNo}, false);
+    chkAnotherCritterYes.setValue(0);
+    chkAnotherCritterNo.setValue(0);
+    chkSameCharacteristicGroupYes.setValue(0);
+    chkSameCharacteristicGroupNo.setValue(0);
+    setShown({&frameMoreCritters, &chkSameCharacteristicGroupYes, &chkSameCharacteristicGroupNo},
+             false);
 }
 
 void frmDataEntry::chkSameStationNo_Click()

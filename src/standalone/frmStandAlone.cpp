@@ -8,6 +8,18 @@
 
 namespace rl {
 
+namespace {
+
+// Both results menus begin stand-alone work: no data logger, and no group picked yet.
+void beginStandAloneWork(Program& program)
+{
+    program.frmStart().chkDataLogger.setValue(0);
+    program.frmLogon().chkStandAlone.setValue(1);
+    program.frmCharacteristicGroup().lblSelected.setCaption("");
+}
+
+}  // namespace
+
 frmStandAlone::frmStandAlone(Program& program) : Screen(program, "frmStandAlone", "Stand Alone")
 {
     Image1.setPicture("tile", 96, 96);
@@ -118,14 +130,11 @@ void frmStandAlone::mnuResults_Click()
     frameStart.setVisible(false);
     frameFiles.setVisible(false);
     txtTripID.setEnabled(true);
-    program.frmStart().chkDataLogger.setValue(0);
-    program.frmLogon().chkStandAlone.setValue(1);
-    program.frmCharacteristicGroup().lblSelected.setCaption("");
+    beginStandAloneWork(program);
     txtNewFile.setText("");
     fileListBatch.refresh();
     fileListBatch.setPath("c:\\reedlark\\batchfile\\");
     FrameChoice.setVisible(true);
-    frameFiles.setVisible(false);
     fileListBatch.setVisible(true);
     setShown({&fileListExisting, &fileLogger, &fileExistingLogger}, false);
     setShown({&lblSelectedFileName, &lblSelectedFile}, false);
@@ -142,9 +151,30 @@ void frmStandAlone::mnuResults_Click()
     txtVisit.setText("");
     lstTripDate.clear();
     cmdAccept.setVisible(false);
+}
+
+// Existing files: look and delete only; a stand-alone file cannot be continued.
+void frmStandAlone::mnuOpenResults_Click()
+{
+    chkOpen.setValue(1);
+    beginStandAloneWork(program);
+
     auto& act = program.frmActivity();
-    act.optField.setValue(false);
-    act.optSample.setValue(false);
+    setShown({&act.frameCalendar, &act.frameDateTimeOptions}, false);
+    program.frmSample().lblFieldGearID.setCaption("");
+
+    setShown({&frameChangeDate, &frameStart}, false);
+    frameFiles.setVisible(true);
+    fileListExisting.refresh();
+    fileListExisting.setVisible(true);
+    lblExistingFiles.setCaption("Existing Sample and Field Results Files");
+    setShown({&lblExistingFiles, &lblSelectedFileName, &lblSelectedFile});
+    lblSelectedFile.setCaption("");
+    txtNewFile.setText("");
+    lstFile.clear();
+    setShown({&fileListBatch, &lblNewFileName, &txtNewFile, &lstFile, &frameDelete, &frameAccept,
+              &frameOptions, &cmdAccept},
+             false);
 }
 
 // Back to the mode choice; everything here stays as it is for the way back.

@@ -78,31 +78,6 @@ void frmStandAlone::refreshFileLists()
 
 // ---- Existing files: look and delete only; a stand-alone file cannot be continued.
 
-void frmStandAlone::mnuOpenResults_Click()
-{
-    chkOpen.setValue(1);
-    program.frmStart().chkDataLogger.setValue(0);
-    program.frmLogon().chkStandAlone.setValue(1);
-
-    program.frmCharacteristicGroup().lblSelected.setCaption("");
-    auto& act = program.frmActivity();
-    setShown({&act.frameCalendar, &act.frameDateTimeOptions}, false);
-    program.frmSample().lblFieldGearID.setCaption("");
-
-    setShown({&frameChangeDate, &frameStart}, false);
-    frameFiles.setVisible(true);
-    fileListExisting.refresh();
-    fileListExisting.setVisible(true);
-    lblExistingFiles.setCaption("Existing Sample and Field Results Files");
-    setShown({&lblExistingFiles, &lblSelectedFileName, &lblSelectedFile});
-    lblSelectedFile.setCaption("");
-    txtNewFile.setText("");
-    lstFile.clear();
-    setShown({&fileListBatch, &lblNewFileName, &txtNewFile, &lstFile, &frameDelete, &frameAccept,
-              &frameOptions, &cmdAccept},
-             false);
-}
-
 void frmStandAlone::fileListExisting_Click()
 {
     txtNewFile.setText("");
