@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Recorded.h"
+#include "Timing.h"
 #include "base/Text.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
@@ -33,17 +34,13 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double msSince(Clock::time_point began)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - began).count();
-}
+using bench::msSince;
 
-double median(std::vector<double> v)
+// A round that failed (-1) fails the figure.
+double median(const std::vector<double>& v)
 {
-    if (v.empty() || *std::min_element(v.begin(), v.end()) < 0)
-        return -1;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return std::any_of(v.begin(), v.end(), [](double ms) { return ms < 0; }) ? -1
+                                                                             : bench::median(v);
 }
 
 struct Timed {

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "Timing.h"
 #include "activity/frmActivity.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
@@ -35,6 +36,9 @@ namespace fs = std::filesystem;
 extern char** environ;
 
 namespace {
+
+using bench::median;
+using bench::msSince;
 
 long long monotonicNs()
 {
@@ -142,12 +146,6 @@ double startTime(const char* self, const char* mode)
     return static_cast<double>(std::atoll(text.c_str()) - began) / 1e6;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? -1 : v[v.size() / 2];
-}
-
 void row(const std::string& figure, double value, double baseline, double target)
 {
     const bool ok = value >= 0 && value < target;
@@ -186,10 +184,6 @@ int main(int argc, char** argv)
         a.push_back("Genus" + std::to_string(i / 8 + 1) + " species" + std::to_string(i % 8 + 1));
         b.push_back(a.back() + " var.");
     }
-    auto msSince = [](std::chrono::steady_clock::time_point began) {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
-            .count();
-    };
     // Milliseconds to the activity screen on the screen, its taxon list holding `items`.
     auto firstShow = [&](const std::vector<std::string>& items) {
         Drawn d;

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "Timing.h"
 #include "loggers/LoggerConversion.h"
 #include "platform/Platform.h"
 
@@ -29,6 +30,8 @@ using Clock = std::chrono::steady_clock;
 using rl::loggers::convertInstrumentFile;
 
 namespace {
+
+using bench::median;
 
 constexpr int kInstruments = 8;
 
@@ -166,12 +169,6 @@ long peakOfConversion(platform::Platform& p, const std::string& source, const st
     rusage use{};
     ::wait4(child, &status, 0, &use);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? use.ru_maxrss : -1;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Timing.h"
 #include "platform/Platform.h"
 
 namespace fs = std::filesystem;
@@ -23,18 +24,14 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+using bench::median;
+
 std::string bytesOf(const fs::path& p)
 {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "Recorded.h"
+#include "Timing.h"
 #include "base/Text.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
@@ -36,14 +37,10 @@ using Clock = std::chrono::steady_clock;
 
 using bench::cell;
 using bench::env;
+using bench::msSince;
 using bench::rowOf;
 
 namespace {
-
-double msSince(Clock::time_point began)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - began).count();
-}
 
 struct Target {
     std::string trip, project, station;

@@ -205,8 +205,9 @@ base::ResultSet OdbcQueryRunner::select(const base::Connection& c, const std::st
                                   try {
                                       out.rows = held->select(sql, params, t.querySeconds);
                                   } catch (const base::DatabaseError& e) {
-                                      // A kept connection lost since its last use (a restarted server, a
-                                      // dropped network): open it again once.
+                                      // A kept connection lost since its last use (a
+                                      // restarted server, a dropped network): open it
+                                      // again once.
                                       if (e.sqlState().rfind("08", 0) != 0 && !held->dead())
                                           throw;
                                       held = open();

@@ -210,10 +210,9 @@ void frmPreferencesExport::chooseCategory(const std::string& name)
     lstCreatedFiles.setVisible(false);
     if (name == "Sample Descriptions")
         lstCreatedFiles.clear();
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&frameFileCreated, &frameCharacteristicGroup,
-                                             &frameImportSpecies, &frameHabitat, &frameDisplay})
-        c->setVisible(false);
+    setShown({&frameFileCreated, &frameCharacteristicGroup, &frameImportSpecies, &frameHabitat,
+              &frameDisplay},
+             false);
     lblFileCreated.setCaption("");
     cmdContinue.setEnabled(true);
 }
@@ -222,12 +221,7 @@ void frmPreferencesExport::chooseCategory(const std::string& name)
 
 void frmPreferencesExport::mnuExit_Click()
 {
-    // The lists written here are on the disk before the person leaves; if not, they are told
-    // and stay.
-    if (!syncLists()) {
-        showProblems();
-        return;
-    }
+    // Nothing left to sync: each step made its lists durable when it showed its problems.
     MSHFlexCritters.setRows(0);
     txtTaxa.setText("");
     cmdTaxaNext.setEnabled(false);

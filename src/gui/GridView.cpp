@@ -120,8 +120,8 @@ char keyAscii(const QKeyEvent& e)
     if (t.size() != 1)
         return 0;
     const char16_t c = t.at(0).unicode();
-    // Printable ASCII, and the control characters Windows types (Enter, Backspace, Escape, Ctrl+letter);
-    // Tab moves the focus and Delete types nothing.
+    // Printable ASCII, and the control characters Windows types (Enter, Backspace, Escape,
+    // Ctrl+letter); Tab moves the focus and Delete types nothing.
     if ((c >= 0x20 && c < 0x7f) || (c >= 1 && c < 0x20 && c != '\t'))
         return static_cast<char>(c);
     return 0;

@@ -408,9 +408,14 @@ void Files::rewrite(const std::string& p, const Produce& produce, Durable when)
     } else {
         makeWhole(p, produce, when);
     }
-    std::pair<std::string, fs::path> written{p, m_paths.map(p)};
-    if (when == Durable::AtSync &&
-        std::find(m_unsynced.begin(), m_unsynced.end(), written) == m_unsynced.end())
+}
+
+void Files::rewritten(const std::string& p, const fs::path& real, Durable when)
+{
+    if (when != Durable::AtSync)
+        return;
+    std::pair<std::string, fs::path> written{p, real};
+    if (std::find(m_unsynced.begin(), m_unsynced.end(), written) == m_unsynced.end())
         m_unsynced.push_back(std::move(written));
 }
 
@@ -455,6 +460,7 @@ void Files::makeWhole(const std::string& p, const Produce& produce, Durable when
                                   "is.");
         },
         when);
+    rewritten(p, target, when);
 }
 
 // ---- Rewrite
@@ -539,20 +545,11 @@ void Rewrite::replace(const std::function<std::string(std::string&&)>& change)
     });
 }
 
-void Rewrite::replaceWith(const std::vector<std::string>& lines, Durable when)
-{
-    replaceFrom(
-        [&](const std::function<void(const std::string&)>& emit) {
-            for (const std::string& l : lines)
-                emit(l);
-        },
-        when);
-}
-
 void Rewrite::replaceFrom(const Produce& produce, Durable when)
 {
     replaceThroughTemp(
         m_files.device(), m_path, m_target, m_mode, produce, [this] { unchangedOrThrow(); }, when);
+    m_files.rewritten(m_path, m_target, when);
 }
 
 // ---- OutputFile

@@ -113,8 +113,11 @@ public:
     void syncRewritten();
 
 private:
+    friend class Rewrite;
     // A missing file made through a temporary file, never through a link.
     void makeWhole(const std::string& p, const Produce& produce, Durable when);
+    // Notes a file just put in place, to be synced by syncRewritten() when `when` is AtSync.
+    void rewritten(const std::string& p, const std::filesystem::path& real, Durable when);
     Paths& m_paths;
     Device* m_device = &Device::system();
     std::vector<std::pair<std::string, std::filesystem::path>> m_unsynced;  // path, real file
@@ -137,8 +140,6 @@ public:
     // Writes each line as `change` gives it back (CR LF each) and puts the result in the file's
     // place. Throws FileError.
     void replace(const std::function<std::string(std::string&&)>& change);
-    // Puts these lines (CR LF each) in the file's place. Throws FileError.
-    void replaceWith(const std::vector<std::string>& lines, Durable when = Durable::BeforeRename);
     // Puts the lines `produce` hands on (CR LF each) in the file's place. Throws FileError.
     void replaceFrom(const Produce& produce, Durable when = Durable::BeforeRename);
 

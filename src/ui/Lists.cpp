@@ -211,19 +211,13 @@ void ListBox::setMultiSelect(bool m)
     touch();
 }
 
-void ListBox::itemsChanged()
-{
-    ++m_itemsRevision;
-    touch();
-}
-
 int ListBox::addItem(const std::string& item, int index)
 {
     const int at = m_list.add(item, index);
     m_selected.insert(m_selected.begin() + at, false);
     if (m_index >= at)
         ++m_index;
-    itemsChanged();
+    touch();
     return at;
 }
 
@@ -237,7 +231,7 @@ void ListBox::removeItem(int index)
         m_index = -1;
     else if (m_index > index)
         --m_index;
-    itemsChanged();
+    touch();
 }
 
 void ListBox::clear()
@@ -245,7 +239,7 @@ void ListBox::clear()
     m_list.clear();
     m_selected.clear();
     m_index = -1;
-    itemsChanged();
+    touch();
 }
 
 void ListBox::setItems(const std::vector<std::string>& items)
@@ -253,13 +247,13 @@ void ListBox::setItems(const std::vector<std::string>& items)
     m_selected.assign(items.size(), false);
     m_list.assign(items);
     m_index = -1;
-    itemsChanged();
+    touch();
 }
 
 void ListBox::setList(int index, const std::string& item)
 {
     m_list.set(index, item);
-    itemsChanged();
+    touch();
 }
 
 void ListBox::setListIndex(int i)

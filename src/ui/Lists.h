@@ -75,7 +75,7 @@ public:
     // Replaces every item in one step (as clear() and addItem() of each); the selection goes.
     void setItems(const std::vector<std::string>& items);
     // Changes whenever the items change (not the selection): views redraw the lines only then.
-    std::uint64_t itemsRevision() const { return m_itemsRevision; }
+    std::uint64_t itemsRevision() const { return m_list.revision(); }
     int listCount() const { return m_list.count(); }
     std::string list(int index) const { return m_list.at(index); }
     void setList(int index, const std::string& item);
@@ -106,12 +106,10 @@ protected:
     void replaceItems(const std::vector<std::string>& items);
 
 private:
-    void itemsChanged();
     ItemList m_list;
     int m_index = -1;
     bool m_multi = false;
     std::vector<bool> m_selected;
-    std::uint64_t m_itemsRevision = 0;
 };
 
 class ComboBox : public Control {

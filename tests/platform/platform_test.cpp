@@ -159,6 +159,18 @@ TEST_F(PlatformTest, RewritesSyncedTogetherAtTheEnd)
     EXPECT_EQ(std::distance(fs::directory_iterator(drive.path()), fs::directory_iterator()), 2);
 }
 
+// A file replaced through its own Rewrite, to be synced later, is synced with the rest.
+TEST_F(PlatformTest, ARewriteLeftForTheSyncIsSynced)
+{
+    test::writeBytes(drive.path() / "data.txt", "old\r\n");
+    test::FaultyDevice disk;
+    files.setDevice(disk);
+    platform::Rewrite(files, "c:\\data.txt")
+        .replaceFrom([](const auto& emit) { emit("new"); }, platform::Durable::AtSync);
+    disk.failing = test::FaultyDevice::Step::Flush;
+    EXPECT_THROW(files.syncRewritten(), platform::FileError);
+}
+
 // Runs this very test again as an unprivileged user, where the system's own permission checks
 // apply (root writes anything). Returns false when this process is to run the test itself.
 bool ranAsAnotherUser(const std::string& test)
