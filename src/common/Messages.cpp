@@ -15,4 +15,10 @@ std::string fileMessage(const platform::FileError& e)
            ")";
 }
 
+std::string unreadableFileMessage(const platform::FileError& e)
+{
+    return "The file could not be read; it may have been moved or deleted. (" +
+           std::string(e.what()) + ")";
+}
+
 }  // namespace rl

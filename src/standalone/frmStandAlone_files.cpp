@@ -96,8 +96,7 @@ void frmStandAlone::fileListExisting_Click()
         frameOptions.setVisible(false);
         cmdDelete.setEnabled(false);
         refreshFileLists();
-        showMessage("The file could not be read; it may have been moved or deleted. (" +
-                    std::string(e.what()) + ")");
+        showMessage(unreadableFileMessage(e));
     }
 }
 

@@ -56,8 +56,7 @@ void frmLogon::addToBatchFile()
         showMessage(e.what());
         return;
     } catch (const platform::FileError& e) {
-        showMessage("The file could not be read; it may have been moved or deleted. (" +
-                    std::string(e.what()) + ")");
+        showMessage(unreadableFileMessage(e));
         return;
     }
     // Only a file begun for an existing trip says which trip the new lines belong to.

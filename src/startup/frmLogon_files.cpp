@@ -1,5 +1,6 @@
 // Viewing and deleting existing output files.
 #include "common/FilePreview.h"
+#include "common/Messages.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
@@ -188,8 +189,7 @@ bool frmLogon::previewFile(const std::string& path)
         cmdDelete.setEnabled(false);
         fileListExisting.refresh();
         fileExistingLogger.refresh();
-        showMessage("The file could not be read; it may have been moved or deleted. (" +
-                    std::string(e.what()) + ")");
+        showMessage(unreadableFileMessage(e));
         return false;
     }
 }
