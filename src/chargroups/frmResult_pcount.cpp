@@ -6,6 +6,7 @@
 #include "chargroups/frmResult.h"
 #include "common/HalvenQuery.h"
 #include "common/Messages.h"
+#include "common/ReferenceListFormat.h"
 #include "common/SubjectTaxonList.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
@@ -17,7 +18,6 @@ namespace rl {
 namespace {
 
 constexpr const char* kCommonClassFile = "c:\\reedlark\\physical.txt";
-constexpr const char* kUnitFile = "c:\\reedlark\\import\\uom.txt";
 // The common class list offers this much of each line.
 constexpr std::size_t kCommonClassWidth = 23;
 
@@ -148,7 +148,7 @@ void frmResult::loadUnits()
         cmbUOM.clear();
         std::string message;
         const std::vector<std::string> lines =
-            readListFile(program.platform().files(), kUnitFile, "unit list", message);
+            readListFile(program.platform().files(), reflist::kUnitList, "unit list", message);
         cmbUOM.setItems(taxa::readSubjectTaxa(lines));
         if (!message.empty())
             showMessage(message);

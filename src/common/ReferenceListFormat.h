@@ -10,6 +10,10 @@ namespace rl::reflist {
 
 // Where the reference lists of stand-alone work live.
 inline constexpr const char* kImportFolder = "c:\\reedlark\\import";
+// The organization-level lists the export writes and stand-alone work reads.
+inline constexpr const char* kOrganizationList =
+    "c:\\reedlark\\import\\organization\\organization.txt";
+inline constexpr const char* kUnitList = "c:\\reedlark\\import\\uom.txt";
 
 // One field of a fixed-column record: its 1-based start column and its text.
 struct Field {

@@ -17,7 +17,6 @@ namespace rl {
 
 namespace {
 
-constexpr const char* kOrganizationList = "c:\\reedlark\\import\\organization\\organization.txt";
 }  // namespace
 
 frmPreferencesExport::frmPreferencesExport(Program& program)
@@ -170,7 +169,7 @@ void frmPreferencesExport::cmdOrganizationNext_Click()
     std::vector<std::string> orgs;
     for (int r = 0; r < rowsOf(AdodcOrganization); ++r)
         orgs.push_back(base::trim(MSHFlexOrganization.textMatrix(r, 0)));
-    writeList(kOrganizationList, orgs);
+    writeList(reflist::kOrganizationList, orgs);
 
     frameTrips.setVisible(true);
     optSampleCollectionProcedures.setValue(false);

@@ -15,7 +15,6 @@ namespace {
 using reflist::Field;
 using reflist::valueText;
 
-constexpr const char* kUomList = "c:\\reedlark\\import\\uom.txt";
 constexpr const char* kChoiceDisplayList = "c:\\reedlark\\import\\choicedisplay.txt";
 constexpr const char* kChoiceList = "c:\\reedlark\\import\\choicelist.txt";
 constexpr const char* kGearList = "c:\\reedlark\\gear\\gear.txt";
@@ -171,7 +170,7 @@ bool frmPreferencesExport::writeCommonLists()
         display.push_back(base::trim(MSHFlexDisplay.textMatrix(r, 1)));
     for (int r = 0; r < rowsOf(AdodcChoiceList); ++r)
         append(choices, {{1, MSHFlexList.textMatrix(r, 1)}, {60, MSHFlexList.textMatrix(r, 2)}});
-    writeList(kUomList, uom);
+    writeList(reflist::kUnitList, uom);
     writeList(kChoiceDisplayList, display);
     writeList(kChoiceList, choices);
     return true;

@@ -1,5 +1,6 @@
 // The organization of stand-alone work, from the organization list the export wrote.
 #include "base/Text.h"
+#include "common/ReferenceListFormat.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/ReferenceLists.h"
@@ -8,7 +9,6 @@
 namespace rl {
 
 namespace {
-const char* const kOrganizationList = "c:\\reedlark\\import\\organization\\organization.txt";
 }
 
 // Every line as it stands, blank ones too; no list yet gives an empty list.
@@ -16,7 +16,7 @@ void frmStandAlone::readOrganizations()
 {
     lstOrganization.clear();
     try {
-        lstOrganization.setItems(program.platform().files().readLines(kOrganizationList));
+        lstOrganization.setItems(program.platform().files().readLines(reflist::kOrganizationList));
     } catch (const platform::FileError&) {
         lstOrganization.clear();
     }
