@@ -138,14 +138,8 @@ void frmActivity::chooseIntent(Intent intent)
 
 void frmActivity::reloadSubjectTaxa()
 {
-    std::vector<std::string> names;
-    try {
-        names = taxa::loadSubjectTaxa(program.platform().files());
-    } catch (const std::exception&) {
-        // An unreadable list: the user can still type a taxon.
-    }
     // One step: the list may hold many thousand taxa, and the intent switches often.
-    cmbSubjectTaxon.setItems(names);
+    cmbSubjectTaxon.setItems(taxa::subjectTaxaToPick(program.platform().files()));
 }
 
 void frmActivity::cmbSubjectTaxon_Change()

@@ -204,15 +204,9 @@ void frmResult::chkTissue_Click()
 
 void frmResult::reloadSubjectTaxa()
 {
-    std::vector<std::string> names;
-    try {
-        names = taxa::loadSubjectTaxa(program.platform().files());
-    } catch (const std::exception&) {
-        // An unreadable list: the user can still type a taxon.
-    }
     cmbSubjectTaxon.setSorted(true);
     // One step: the list may hold many thousand taxa.
-    cmbSubjectTaxon.setItems(names);
+    cmbSubjectTaxon.setItems(taxa::subjectTaxaToPick(program.platform().files()));
 }
 
 }  // namespace rl

@@ -1,5 +1,7 @@
 #include "common/SubjectTaxonList.h"
 
+#include <exception>
+
 #include "base/Text.h"
 #include "platform/Platform.h"
 
@@ -51,6 +53,15 @@ std::vector<std::string> loadSubjectTaxa(const platform::Files& files)
     if (!files.exists(kSpeciesFile))
         return {};
     return readSubjectTaxa(files.readLines(kSpeciesFile));
+}
+
+std::vector<std::string> subjectTaxaToPick(const platform::Files& files)
+{
+    try {
+        return loadSubjectTaxa(files);
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 }  // namespace rl::taxa

@@ -24,5 +24,8 @@ std::string subjectTaxonLine(const std::string& name);
 // The entries of the file; none when it does not exist. Throws platform::FileError when an
 // existing file cannot be read.
 std::vector<std::string> loadSubjectTaxa(const platform::Files& files);
+// The entries for a pick list: none when the file is missing or unreadable, since a taxon can
+// still be typed.
+std::vector<std::string> subjectTaxaToPick(const platform::Files& files);
 
 }  // namespace rl::taxa
