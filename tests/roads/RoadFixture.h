@@ -19,11 +19,14 @@ class Road : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override
     {
-        database = GetParam() == "postgres" ? Database::postgres() : Database::sqliteDemo();
+        database = engine() == "postgres" ? Database::postgres() : Database::sqliteDemo();
         if (!database)
             GTEST_SKIP() << Database::postgresUnavailable();
         tp = std::make_unique<TestProgram>(Options{.db = &database->runner()});
     }
+
+    // The engine the road runs on: the test's parameter unless a road names it otherwise.
+    virtual std::string engine() const { return GetParam(); }
 
     rl::Program& program() { return tp->program; }
     ui::User& user() { return tp->user; }

@@ -1,0 +1,256 @@
+#pragma once
+
+// What a planned file must hold, computed from what the plan typed: every activity's block once
+// and before its results, a depth exactly where one was entered, each group's own values, and
+// no activity's values under another activity.
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "roads/RoadPlan.h"
+
+namespace test::plan {
+
+using Problems = std::vector<std::string>;
+
+inline std::vector<std::string> split(const std::string& text, const std::string& separator)
+{
+    std::vector<std::string> parts;
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find(separator, at)) != std::string::npos;
+         at = end + separator.size())
+        parts.push_back(text.substr(at, end - at));
+    parts.push_back(text.substr(at));
+    return parts;
+}
+
+inline std::vector<std::string> lines(const std::string& bytes)
+{
+    std::vector<std::string> out = split(bytes, "\r\n");
+    if (!out.empty() && out.back().empty())
+        out.pop_back();
+    return out;
+}
+
+// The values an activity typed that no other activity types: its ID, depth, results, groups.
+inline std::vector<std::string> ownValues(const Activity& a)
+{
+    std::vector<std::string> v{a.id};
+    if (!a.depth.empty())
+        v.push_back(a.depth);
+    for (const Group& g : a.groups) {
+        v.insert(v.end(), g.results.begin(), g.results.end());
+        if (!g.bioId.empty())
+            v.insert(v.end(), {g.bioId, g.description});
+    }
+    return v;
+}
+
+// Which activity's value `field` is, other than `self`; -1 when none.
+inline int leakedFrom(const File& f, int self, const std::string& field)
+{
+    for (int j = 0; j < static_cast<int>(f.activities.size()); ++j) {
+        if (j == self)
+            continue;
+        const std::vector<std::string> own = ownValues(f.activities[j]);
+        if (std::find(own.begin(), own.end(), field) != own.end())
+            return j;
+    }
+    return -1;
+}
+
+inline int activityIndex(const File& f, const std::string& id)
+{
+    for (int i = 0; i < static_cast<int>(f.activities.size()); ++i)
+        if (f.activities[i].id == id)
+            return i;
+    return -1;
+}
+
+inline bool isResultLine(const std::string& key)
+{
+    static const std::vector<std::string> keys{
+        "Char Group ID", "Result", "Bio Result Group", "Pcount", "Bcount", "Count",
+        "Common Class",  "Bio Condition", "Bio Result Group Description"};
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+// A batch file: key,value,... lines under the activity of the last "Activity ID" line.
+inline Problems checkBatch(const File& f, const std::string& bytes)
+{
+    Problems p;
+    const std::vector<std::string> all = lines(bytes);
+    const int n = static_cast<int>(f.activities.size());
+    std::vector<int> seen(n, 0);
+    std::vector<std::vector<std::vector<std::string>>> block(n);
+    std::vector<bool> stationLine(n), visitLine(n);
+    std::vector<std::string> visitNumber(n);
+    bool pendingStation = false;
+    bool pendingVisit = false;
+    std::string pendingVisitNumber;
+    int current = -1;
+    int last = -1;
+    for (const std::string& line : all) {
+        const std::vector<std::string> fields = split(line, ",");
+        const std::string& key = fields[0];
+        if (key == "Station ID") {
+            pendingStation = true;
+            continue;
+        }
+        if (key == "Visit Number") {
+            pendingVisit = true;
+            pendingVisitNumber = fields.size() > 1 ? fields[1] : "";
+            continue;
+        }
+        if (key == "Activity ID") {
+            const std::string id = fields.size() > 1 ? fields[1] : "";
+            current = activityIndex(f, id);
+            if (current < 0) {
+                p.push_back("an activity line of an activity nobody entered: " + line);
+                continue;
+            }
+            if (++seen[current] > 1)
+                p.push_back("the block of " + id + " is written again");
+            if (current < last)
+                p.push_back("the block of " + id + " comes after a later activity's");
+            last = std::max(last, current);
+            stationLine[current] = pendingStation;
+            visitLine[current] = pendingVisit;
+            visitNumber[current] = pendingVisitNumber;
+            pendingStation = pendingVisit = false;
+            continue;
+        }
+        if (current < 0) {
+            if (isResultLine(key))
+                p.push_back("a result line before any activity line: " + line);
+            continue;
+        }
+        block[current].push_back(fields);
+    }
+
+    for (int i = 0; i < n; ++i) {
+        const Activity& a = f.activities[i];
+        if (seen[i] == 0) {
+            p.push_back("no block of " + a.id);
+            continue;
+        }
+        const bool newVisit = a.route != Route::NewActivity;
+        if (newVisit && !visitLine[i])
+            p.push_back(a.id + ": no Visit Number line before its block");
+        if (newVisit && visitLine[i] && visitNumber[i] != a.visit)
+            p.push_back(a.id + ": Visit Number " + visitNumber[i] + ", typed " + a.visit);
+        if (!newVisit && (visitLine[i] || stationLine[i]))
+            p.push_back(a.id + ": a new activity at the same visit has a station or visit line");
+        if ((a.route == Route::FirstVisit || a.route == Route::NewStation) && !stationLine[i])
+            p.push_back(a.id + ": no Station ID line before its block");
+
+        std::vector<std::string> depths;
+        std::map<std::string, int> values;
+        for (const std::vector<std::string>& fields : block[i]) {
+            if (fields[0] == "Depth")
+                depths.push_back(fields.size() > 1 ? fields[1] : "");
+            for (std::size_t k = 1; k < fields.size(); ++k) {
+                ++values[fields[k]];
+                if (const int j = leakedFrom(f, i, fields[k]); j >= 0)
+                    p.push_back(a.id + "'s block holds " + f.activities[j].id + "'s value \"" +
+                                fields[k] + "\" (line " + fields[0] + ")");
+            }
+        }
+        if (a.depth.empty() && !depths.empty())
+            p.push_back(a.id + ": a Depth line (\"" + depths[0] + "\") but no depth entered");
+        if (!a.depth.empty() && depths != std::vector<std::string>{a.depth})
+            p.push_back(a.id + ": depth " + a.depth + " entered, the block's Depth lines: " +
+                        std::to_string(depths.size()) +
+                        (depths.empty() ? "" : " (\"" + depths[0] + "\")"));
+        for (const Group& g : a.groups) {
+            for (const std::string& r : g.results)
+                if (values[r] != 1)
+                    p.push_back(a.id + ": result " + r + " written " +
+                                std::to_string(values[r]) + " times in its block");
+            if (!g.bioId.empty() && values[g.bioId] != 1)
+                p.push_back(a.id + ": bio group " + g.bioId + " written " +
+                            std::to_string(values[g.bioId]) + " times in its block");
+            if (!g.description.empty() && values[g.description] != 1)
+                p.push_back(a.id + ": the description of " + g.bioId + " written " +
+                            std::to_string(values[g.description]) + " times in its block");
+        }
+    }
+    if (all.empty() || all.back() != "END")
+        p.push_back("the file does not end with END");
+    return p;
+}
+
+// KAV fields (1-based) the next activity may legitimately share: matrix, chain of custody and
+// the laboratory details stay on screens the next activity passes.
+inline bool keptOnScreens(std::size_t field) { return field >= 39 && field <= 46; }
+
+// A KAV file: one record per result or class, its activity in field 6.
+inline Problems checkKav(const File& f, const std::string& bytes)
+{
+    Problems p;
+    const int n = static_cast<int>(f.activities.size());
+    std::vector<int> records(n, 0);
+    std::map<std::string, int> lastValues;
+    int last = -1;
+    for (const std::string& line : lines(bytes)) {
+        const std::vector<std::string> fields = split(line, "~");
+        if (fields.size() < 54) {
+            p.push_back("a record of " + std::to_string(fields.size()) + " fields: " + line);
+            continue;
+        }
+        auto field = [&fields](std::size_t k) { return fields[k - 1]; };
+        const int i = activityIndex(f, field(6));
+        if (i < 0) {
+            p.push_back("a record of an activity nobody entered (\"" + field(6) + "\"): " + line);
+            continue;
+        }
+        const Activity& a = f.activities[i];
+        ++records[i];
+        if (i < last)
+            p.push_back("a record of " + a.id + " after a later activity's");
+        last = std::max(last, i);
+        if (field(21) != a.depth || field(22).empty() != a.depth.empty())
+            p.push_back(a.id + ": fields 21-22 \"" + field(21) + "\",\"" + field(22) +
+                        "\", depth entered \"" + a.depth + "\"");
+        for (std::size_t k = 1; k <= fields.size(); ++k)
+            if (!keptOnScreens(k))
+                if (const int j = leakedFrom(f, i, field(k)); j >= 0)
+                    p.push_back(a.id + "'s record holds " + f.activities[j].id + "'s value \"" +
+                                field(k) + "\" in field " + std::to_string(k));
+        if (a.kind == Kind::Fish) {
+            if (fields.size() < 80) {
+                p.push_back(a.id + ": a fish record of " + std::to_string(fields.size()) +
+                            " fields");
+                continue;
+            }
+            const auto g = std::find_if(a.groups.begin(), a.groups.end(),
+                                        [&](const Group& gr) { return gr.bioId == field(64); });
+            if (g == a.groups.end())
+                p.push_back(a.id + ": a record of bio group \"" + field(64) +
+                            "\", typed groups of the activity are others");
+            else if (field(66) != g->description)
+                p.push_back(a.id + ": group " + g->bioId + " field 66 \"" + field(66) +
+                            "\", typed \"" + g->description + "\"");
+        } else {
+            ++lastValues[a.id + "\n" + fields.back()];
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const Activity& a = f.activities[i];
+        if (records[i] == 0) {
+            p.push_back("no record of " + a.id);
+            continue;
+        }
+        for (const Group& g : a.groups) {
+            for (const std::string& r : g.results)
+                if (lastValues[a.id + "\n" + r] != 1)
+                    p.push_back(a.id + ": result " + r + " in " +
+                                std::to_string(lastValues[a.id + "\n" + r]) + " of its records");
+        }
+    }
+    return p;
+}
+
+}  // namespace test::plan

@@ -1,0 +1,235 @@
+#pragma once
+
+// A seeded plan of a person's work: files, the activities entered in each, what each activity
+// typed and how the person went on from it. Every value typed carries the activity's tag, so a
+// value found under another activity shows where it leaked from.
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace test::plan {
+
+enum class Kind { Field, Sample, Fish, PortableLogger };
+
+// How the person reached an activity from the one before it ("Enter More Data For:" or the
+// portable logger's "More Data Options"), or the file's first visit.
+enum class Route { FirstVisit, NewStation, NewVisit, NewActivity };
+
+// A fish group's type as the bio result group page offers it.
+enum class BioType { ByPhysicalCondition, ByBiologicalCondition };
+
+// One characteristic group of a water activity, or one bio result group of a fish survey.
+struct Group {
+    int listItem = 0;                  // fish: which taxon of the list
+    std::vector<std::string> results;  // water: typed row by row
+    BioType bioType = BioType::ByPhysicalCondition;
+    std::string bioId;        // fish: the group ID
+    std::string description;  // fish: the group description
+    std::vector<std::string> counts;  // fish: one class count (P) or one count per sex (B)
+};
+
+struct Activity {
+    int tag = 0;  // file * 10 + position: in every value the activity types
+    Kind kind = Kind::Field;
+    Route route = Route::FirstVisit;
+    int stationRow = 0;  // FirstVisit and NewStation: the row of the station list
+    std::string visit;   // batch FirstVisit, NewStation, NewVisit: the visit number typed
+    bool locationPoint = false;  // the visit's: the first point of its list, or none
+    std::string id;
+    std::string depth;  // empty: the depth page was skipped
+    bool gear = false;
+    std::vector<Group> groups;
+};
+
+struct File {
+    bool kav = false;
+    std::string name;
+    std::vector<Activity> activities;
+};
+
+struct Plan {
+    unsigned seed = 0;
+    std::vector<File> files;
+};
+
+inline const char* kindName(Kind k)
+{
+    switch (k) {
+    case Kind::Field: return "a field measurement of the water";
+    case Kind::Sample: return "a water sample";
+    case Kind::Fish: return "a fish survey (taxon abundance)";
+    case Kind::PortableLogger: return "a portable data logger's field measurement";
+    }
+    return "";
+}
+
+// Routes a plan may take. Each is on once the program lets a person through it.
+struct Routes {
+    // A new activity at the same visit when the visit has a location point.
+    bool newActivityAtLocationPoint = true;
+    // The portable logger's "More Data Options" on to the next activity.
+    bool onAfterPortableLogger = true;
+    // "Other Types Of Data?" Yes after a taxon-abundance activity, on to the next activity.
+    bool onAfterTaxonAbundance = true;
+};
+
+// The plan of one seed: 1-2 files, 2-6 activities each.
+inline Plan generate(unsigned seed, const Routes& routes = {})
+{
+    std::mt19937 rng(seed);
+    auto below = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    Plan p;
+    p.seed = seed;
+    const int files = 1 + below(2);
+    for (int f = 1; f <= files; ++f) {
+        File file;
+        file.kav = below(2) == 1;
+        file.name = "gen" + std::to_string(f);
+        const int count = 2 + below(5);
+        int visits = 0;
+        for (int a = 1; a <= count; ++a) {
+            Activity act;
+            act.tag = f * 10 + a;
+            // Portable logger lines go only into batch files.
+            act.kind = static_cast<Kind>(below(file.kav ? 3 : 4));
+            if (a < count && ((act.kind == Kind::Fish && !routes.onAfterTaxonAbundance) ||
+                              (act.kind == Kind::PortableLogger && !routes.onAfterPortableLogger)))
+                act.kind = Kind::Field;
+            if (a == 1) {
+                act.route = Route::FirstVisit;
+            } else {
+                // A KAV file has no visits of its own.
+                const int r = below(file.kav ? 2 : 3);
+                act.route = r == 0 ? Route::NewActivity : r == 1 ? Route::NewStation : Route::NewVisit;
+            }
+            if (act.route == Route::FirstVisit || act.route == Route::NewStation)
+                act.stationRow = below(2);
+            if (!file.kav && act.route != Route::NewActivity)
+                act.visit = std::to_string(20 + f * 10 + ++visits);
+            if (act.route != Route::NewActivity)
+                act.locationPoint = below(2) == 1;
+            const std::string t = std::to_string(act.tag);
+            act.id = "GEN" + t + "-" + "FSBP"[static_cast<int>(act.kind)];
+            if (below(2) == 1)
+                act.depth = t + ".7";
+            act.gear = (act.kind == Kind::Sample || act.kind == Kind::Fish) && below(2) == 1;
+            // The demo offers one usable group for each water activity; a fish survey takes
+            // one or two bio result groups.
+            const int groups = act.kind == Kind::Fish ? 1 + below(2) : 1;
+            for (int g = 1; g <= groups; ++g) {
+                const std::string gt = t + std::to_string(g);
+                Group group;
+                group.listItem = act.kind == Kind::Fish ? below(2) : 0;
+                if (act.kind == Kind::Fish) {
+                    group.bioType = static_cast<BioType>(below(2));
+                    group.bioId = "BG" + gt;
+                    group.description = "Group " + std::to_string(g) + " of " + act.id;
+                    group.counts = {gt + "1", gt + "2"};
+                } else {
+                    const int rows = 1 + below(2);
+                    for (int r = 1; r <= rows; ++r)
+                        group.results.push_back(gt + "0" + std::to_string(r));
+                }
+                act.groups.push_back(group);
+            }
+            file.activities.push_back(act);
+        }
+        if (!routes.newActivityAtLocationPoint)
+            for (std::size_t i = 1; i < file.activities.size(); ++i)
+                if (file.activities[i].route == Route::NewActivity)
+                    for (std::size_t v = i; v-- > 0;)
+                        if (file.activities[v].route != Route::NewActivity) {
+                            file.activities[v].locationPoint = false;
+                            break;
+                        }
+        p.files.push_back(file);
+    }
+    return p;
+}
+
+// The plan as a person's steps, printed when a seed fails.
+inline std::string steps(const Plan& p)
+{
+    std::string s = "seed " + std::to_string(p.seed) + ":\n";
+    for (const File& f : p.files) {
+        s += "- Files > New > " + std::string(f.kav ? "KAV" : "Batch") + " file \"" + f.name +
+             "\", REEDBAY" + (f.kav ? "" : ", the first existing trip") + "\n";
+        for (std::size_t i = 0; i < f.activities.size(); ++i) {
+            const Activity& a = f.activities[i];
+            s += "  - ";
+            switch (a.route) {
+            case Route::FirstVisit:
+                s += "the first project, station row " + std::to_string(a.stationRow);
+                break;
+            case Route::NewStation:
+                s += (i > 0 && f.activities[i - 1].kind == Kind::PortableLogger
+                          ? "More Data Options: Station unchecked"
+                          : "Enter More Data: Same Station No") +
+                     std::string("; station row ") + std::to_string(a.stationRow);
+                break;
+            case Route::NewVisit:
+                s += i > 0 && f.activities[i - 1].kind == Kind::PortableLogger
+                         ? "More Data Options: Station checked, Visit unchecked"
+                         : "Enter More Data: Same Station Yes, Same Visit No";
+                break;
+            case Route::NewActivity:
+                s += i > 0 && f.activities[i - 1].kind == Kind::PortableLogger
+                         ? std::string("More Data Options: Station and Visit checked")
+                         : std::string("Enter More Data: Same Station Yes, ") +
+                               (f.kav ? "" : "Same Visit Yes, ") + "Same Activity No";
+                break;
+            }
+            if (!a.visit.empty())
+                s += ", visit " + a.visit;
+            if (a.route != Route::NewActivity)
+                s += a.locationPoint ? ", the first location point" : ", no location point";
+            s += "\n    activity " + a.id + ", " + kindName(a.kind) + "; " +
+                 (a.depth.empty() ? "no depth" : "depth " + a.depth + " m") +
+                 (a.kind == Kind::Sample || a.kind == Kind::Fish
+                      ? (a.gear ? "; the first procedure with gear, its first gear and configuration"
+                                : "; the first procedure without gear")
+                      : "") +
+                 "; details saved\n";
+            for (std::size_t g = 0; g < a.groups.size(); ++g) {
+                const Group& gr = a.groups[g];
+                s += "    ";
+                if (a.kind == Kind::PortableLogger) {
+                    s += "the first group of the list that takes results; one data line, values";
+                    for (const std::string& r : gr.results)
+                        s += " " + r;
+                    s += "; Save\n";
+                    continue;
+                }
+                if (g > 0)
+                    s += a.kind == Kind::Fish ? "More taxon abundance data Yes; "
+                                              : "Enter More Data: same station, visit, activity; ";
+                if (a.kind == Kind::Fish) {
+                    s += std::string(gr.bioType == BioType::ByPhysicalCondition
+                                         ? "frequency classes by physical condition"
+                                         : "frequency classes by sex") +
+                         " " + gr.bioId + " \"" + gr.description + "\", taxon item " +
+                         std::to_string(gr.listItem) + ", counts";
+                    for (const std::string& c : gr.counts)
+                        s += " " + c;
+                } else {
+                    s += "the first group of the list that takes results";
+                    s += ", results";
+                    for (const std::string& r : gr.results)
+                        s += " " + r;
+                }
+                s += "\n";
+            }
+            if (a.kind == Kind::Fish)
+                s += std::string("    More taxon abundance data No; Other Types Of Data ") +
+                     (i + 1 < f.activities.size() ? "Yes" : "No (the file ends)") + "\n";
+        }
+        if (f.activities.back().kind == Kind::PortableLogger)
+            s += "  - More data No, Confirm (the file ends)\n";
+        else if (f.activities.back().kind != Kind::Fish)
+            s += "  - Enter More Data No, sure Yes (the file ends)\n";
+    }
+    return s;
+}
+
+}  // namespace test::plan

@@ -1,0 +1,477 @@
+// Generated roads: seeded plans of files and activities played through the screens as a person
+// would, and the files they wrote checked against what each activity typed.
+//
+// GENERATED_ROAD_SEED=n runs that one seed (in every chunk that owns it) to replay a failure.
+#include <cstdlib>
+#include <sstream>
+
+#include "RoadFixture.h"
+#include "common/CategoryNames.h"
+#include "roads/RoadFileChecks.h"
+#include "roads/RoadPlan.h"
+
+namespace test {
+namespace {
+
+using plan::Activity;
+using plan::BioType;
+using plan::File;
+using plan::Group;
+using plan::Kind;
+using plan::Route;
+
+constexpr unsigned kSeedsPerChunk = 25;
+
+// Routes that end in a screen with no way on; each is played once a person can get through.
+constexpr plan::Routes kRoutes{
+    .newActivityAtLocationPoint = false,
+    .onAfterPortableLogger = false,
+    .onAfterTaxonAbundance = false,
+};
+
+// A step the screens did not offer: the road cannot go on as the plan says.
+struct DeadEnd : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The parameter is "engine:chunk"; chunk c plays seeds c*25 ... c*25+24.
+class GeneratedRoad : public Road {
+protected:
+    std::string engine() const override { return GetParam().substr(0, GetParam().find(':')); }
+    unsigned chunk() const { return std::stoul(GetParam().substr(GetParam().find(':') + 1)); }
+
+    // One seed on a fresh root: its plan played, then every file checked. Empty when it passed.
+    std::string runSeed(unsigned seed)
+    {
+        tp = std::make_unique<TestProgram>(Options{.db = &database->runner()});
+        const plan::Plan p = plan::generate(seed, kRoutes);
+        std::string report;
+        m_step = "logon";
+        try {
+            fishLists();
+            startConnected();
+            for (const File& f : p.files)
+                playFile(f);
+        } catch (const std::exception& e) {
+            report += "dead end at " + m_step + ": " + e.what() + "\n  screens shown:";
+            for (ui::Form* form : program().loadedForms())
+                if (form->visible())
+                    report += " " + form->name();
+            report += "\n";
+        }
+        const bool deadEnd = !report.empty();
+        for (const File& f : p.files) {
+            const std::string path = f.kav ? "c:\\reedlark\\kav\\" + f.name + ".txt"
+                                           : "c:\\reedlark\\batchfile\\" + f.name + ".txt";
+            if (!tp->platform.files().exists(path)) {
+                if (report.empty())
+                    report += "no file " + path + "\n";
+                continue;
+            }
+            const std::string bytes = tp->file(path);
+            // A road that stopped half way leaves half a file: only its bytes are told.
+            if (deadEnd) {
+                report += "file " + f.name + " as it stands:\n" + bytes + "\n";
+                continue;
+            }
+            const plan::Problems problems = f.kav ? plan::checkKav(f, bytes) : plan::checkBatch(f, bytes);
+            if (problems.empty())
+                continue;
+            report += "file " + f.name + ":\n";
+            for (const std::string& problem : problems)
+                report += "  " + problem + "\n";
+            report += "  ---- the file ----\n" + bytes + "\n";
+        }
+        return report.empty() ? report : plan::steps(p) + report;
+    }
+
+    // ---- the person's steps
+
+    void playFile(const File& f)
+    {
+        m_step = "file " + f.name + ": Files > New";
+        newFile(f.kav ? logon().mnuNewKAV : logon().mnuNewBatch, f.name);
+        pickOrganization();
+        if (f.kav) {
+            user().click(logon().cmdKavContinue);
+        } else {
+            user().click(logon().chkExistingTrip);
+            user().click(logon().cmdOrgNext);
+            user().pickRow(logon().MSHFlexExistingTrip, firstRow(logon().MSHFlexExistingTrip));
+            user().click(logon().cmdTripNext);
+        }
+        for (std::size_t i = 0; i < f.activities.size(); ++i) {
+            const Activity& a = f.activities[i];
+            const bool lastOne = i + 1 == f.activities.size();
+            m_step = "file " + f.name + ", activity " + a.id + ": the visit";
+            if (a.route != Route::NewActivity)
+                visit(f, a);
+            if (a.route == Route::NewActivity) {
+                m_step = "file " + f.name + ", activity " + a.id + ": the same visit's location";
+                sameVisitLocation();
+            }
+            m_step = "file " + f.name + ", activity " + a.id + ": the activity screen";
+            activity(a);
+            m_step = "file " + f.name + ", activity " + a.id + ": the sample screens";
+            sampleScreens(a);
+            m_step = "file " + f.name + ", activity " + a.id + ": its details saved";
+            saveDetails(a);
+            m_step = "file " + f.name + ", activity " + a.id + ": its results";
+            if (a.kind == Kind::Fish)
+                fishGroups(a, lastOne);
+            else if (a.kind == Kind::PortableLogger)
+                portableBlock(a);
+            else
+                waterGroups(a);
+            m_step = "file " + f.name + ", activity " + a.id + ": going on";
+            if (lastOne)
+                endFile(a);
+            else
+                goOn(f, a, f.activities[i + 1]);
+        }
+    }
+
+    void visit(const File& f, const Activity& a)
+    {
+        rl::frmStart& s = start();
+        expect(s.visible(), "the visit screen is not shown");
+        if (a.route == Route::FirstVisit)
+            user().pickRow(s.MSHFlexProjects, firstRow(s.MSHFlexProjects));
+        if (a.route == Route::FirstVisit || a.route == Route::NewStation)
+            user().pickRow(s.MSHFlexStation, firstRow(s.MSHFlexStation) + a.stationRow);
+        if (f.kav) {
+            user().click(s.cmdKavNext);
+        } else {
+            user().type(s.txtVisitNumber, a.visit);
+            user().click(s.cmdVisitCheck);
+        }
+        // A station with location points asks for one: the first, or none (picked and cleared).
+        if (s.frameLocation.seen()) {
+            user().pickRow(s.MSHFlexALP, firstRow(s.MSHFlexALP));
+            if (!a.locationPoint)
+                user().click(s.cmdALPSkip);
+            user().click(s.cmdAlpNext);
+        }
+        if (!f.kav)
+            user().click(s.optChangeDateNo);
+        user().click(s.cmdSave);
+    }
+
+    // A new activity at a visit with a location point goes by the visit screen's location
+    // step: the first point, then on to the activity screen.
+    void sameVisitLocation()
+    {
+        rl::frmStart& s = start();
+        if (!s.visible())
+            return;
+        if (s.frameLocation.seen()) {
+            user().pickRow(s.MSHFlexALP, firstRow(s.MSHFlexALP));
+            user().click(s.cmdAlpNext);
+        }
+        if (s.optChangeDateNo.seen())
+            user().click(s.optChangeDateNo);
+        user().click(s.cmdSave);
+    }
+
+    void activity(const Activity& a)
+    {
+        rl::frmActivity& act = program().frmActivity();
+        expect(act.visible(), "the activity screen is not shown");
+        user().type(act.txtNewActivity, a.id);
+        const bool field = a.kind == Kind::Field || a.kind == Kind::PortableLogger;
+        user().click(field ? static_cast<ui::Control&>(act.optField) : act.optSample);
+        user().pick(act.lstActivityCategory, a.kind == Kind::PortableLogger ? rl::kPortableLogger
+                                             : field ? "Routine Msr/Obs"
+                                                     : "Routine Sample");
+        user().pick(act.lstMedium, a.kind == Kind::Fish ? "Biological" : "Water");
+        user().click(act.cmdOK);
+        if (a.kind == Kind::Fish) {
+            user().click(act.chkTaxonAbundance);
+            user().pick(act.lstCommunity, "Fish/Nekton");
+            user().click(act.cmdNext);
+        }
+        // Every activity is dated 16 April 2024: a date the screen still holds is kept.
+        if (act.calActivity.seen())
+            user().pickDate(act.calActivity, base::Date{2024, 4, 16});
+        user().click(act.cmdActDateTimeNext);
+        rl::frmProject& prj = program().frmProject();
+        expect(prj.visible(), "the projects screen is not shown");
+        if (prj.lstProjects.seen())
+            user().pick(prj.lstProjects, 0);
+        user().click(prj.optNo);
+        user().click(prj.cmdNext);
+    }
+
+    void sampleScreens(const Activity& a)
+    {
+        rl::frmSample& s = program().frmSample();
+        expect(s.visible(), "the sample screen is not shown");
+        if (!a.depth.empty()) {
+            user().openMenu(s.mnuEnterDepth);
+            user().click(s.cmdActual);
+            user().type(s.txtDepth, a.depth);
+            user().click(s.optMeters);
+            user().click(s.cmdDepthSave);
+            user().pick(s.lstRelativeDepth, 1);
+            user().click(s.cmdDepthOptionSave);
+        }
+        if (a.kind == Kind::Field || a.kind == Kind::PortableLogger) {
+            if (s.visible())
+                user().openMenu(s.mnuExit);
+            return;
+        }
+        collectionProcedure(a.gear);
+        user().click(s.cmdContinue);
+        rl::frmSampleOptions& o = program().frmSampleOptions();
+        expect(o.visible(), "the sample options screen is not shown");
+        // The mark stays from an earlier sample: a person leaves it as it is.
+        if (o.chkSkipSampleTransport.value() == 0)
+            user().click(o.chkSkipSampleTransport);
+        user().click(o.cmdSampleTransport);
+        user().click(o.cmdNext);
+        // Biological gear (and every fish survey) has its sampling-effort page.
+        rl::frmBiological& bio = program().frmBiological();
+        if (bio.visible())
+            user().click(bio.cmdContinue);
+    }
+
+    // The first procedure of the list with gear (then its first gear and configuration), or
+    // the first whose gear type has no gear.
+    void collectionProcedure(bool gear)
+    {
+        rl::frmSample& s = program().frmSample();
+        user().openMenu(s.mnuSampleSpecifications);
+        ui::FlexGrid& procedures = s.MSHFlexSampleCollection;
+        for (int r = firstRow(procedures); r < procedures.rows(); ++r) {
+            user().pickRow(procedures, r);
+            const bool hasGear = s.MSHFlexGear.seen() && s.MSHFlexGear.rows() > 0 &&
+                                 !base::trim(s.MSHFlexGear.textMatrix(0, 0)).empty();
+            if (hasGear != gear)
+                continue;
+            if (gear) {
+                user().pickRow(s.MSHFlexGear, firstRow(s.MSHFlexGear));
+                if (s.MSHFlexGearConfiguration.seen() && s.MSHFlexGearConfiguration.rows() > 0)
+                    user().pickRow(s.MSHFlexGearConfiguration, firstRow(s.MSHFlexGearConfiguration));
+            }
+            return;
+        }
+        throw DeadEnd(gear ? "no procedure with gear" : "no procedure without gear");
+    }
+
+    void saveDetails(const Activity&)
+    {
+        rl::frmResult& r = program().frmResult();
+        expect(r.visible(), "the result screen is not shown");
+        user().click(r.cmdActivityDetailsSave);
+        user().click(r.cmdSureYes);
+        expect(r.chkSaved.value() == 1, "the details are not marked saved");
+    }
+
+    void waterGroups(const Activity& a)
+    {
+        rl::frmDataEntry& entry = program().frmDataEntry();
+        for (std::size_t g = 0; g < a.groups.size(); ++g) {
+            if (g == 0) {
+                user().click(program().frmResult().cmdContinue);
+            } else {
+                user().click(entry.cmdEnterMoreDataYes);
+                user().click(entry.chkSameStationYes);
+                if (entry.chkSameVisitYes.seen())
+                    user().click(entry.chkSameVisitYes);
+                user().click(entry.chkSameActivityYes);
+                user().click(entry.cmdNext);
+            }
+            pickUsableGroup();
+            user().click(program().frmCharacteristicGroup().cmdNext);
+            expect(entry.visible(), "the result grid is not shown");
+            for (const std::string& v : a.groups[g].results) {
+                user().typeInto(entry.MSFlexresult, v);
+                user().key(entry.MSFlexresult, ui::keys::Return, '\r');
+            }
+            user().click(entry.cmdSave);
+            user().click(entry.cmdTempSave);
+            expect(entry.frameEnterMoreData.seen(), "\"Enter More Results?\" is not asked");
+        }
+    }
+
+    void fishGroups(const Activity& a, bool lastOne)
+    {
+        rl::frmResult& r = program().frmResult();
+        user().click(r.cmdBioTaxonContinue);
+        for (std::size_t g = 0; g < a.groups.size(); ++g) {
+            const Group& gr = a.groups[g];
+            expect(r.frameBiological.seen(), "the group types are not offered");
+            if (gr.bioType == BioType::ByPhysicalCondition) {
+                user().click(r.chkSTFCP);
+                user().type(r.txtBioResultGroup, gr.bioId);
+                user().pick(r.cmbSubjectTaxon, gr.listItem);
+                user().type(r.txtResultGroupDescription, gr.description);
+                user().click(r.cmdBioContinue);
+                user().pick(r.lstLifeStage, 0);
+                user().click(r.cmdPhysicalConditionContinue);
+                user().pick(r.cmbCommonClass, 0);
+                user().pick(r.cmdUOM, 0);
+                for (std::size_t c = 0; c < gr.counts.size(); ++c) {
+                    user().retype(r.txtLowerCount, std::to_string(10 * c + 1));
+                    user().retype(r.txtUpperCount, std::to_string(10 * c + 9));
+                    user().retype(r.txtClassResultCount, gr.counts[c]);
+                    user().click(r.cmdPcountContinue);
+                    if (c + 1 < gr.counts.size())
+                        user().click(r.cmdPcountYes);
+                }
+                user().click(r.cmdPcountNo);
+            } else {
+                user().click(r.chkSTFCB);
+                user().type(r.txtBioResultGroup, gr.bioId);
+                user().pick(r.cmbSubjectTaxon, gr.listItem);
+                user().type(r.txtResultGroupDescription, gr.description);
+                user().click(r.cmdBioContinue);
+                user().click(r.chkFirstPrimary);
+                user().click(r.cmdBioConditionContinue);
+                std::vector<ui::OptionButton*> sexes{&r.optFemale, &r.optMale};
+                for (std::size_t c = 0; c < gr.counts.size(); ++c) {
+                    user().click(*sexes[c % 2]);
+                    user().retype(r.txtBCount, gr.counts[c]);
+                    user().click(r.cmdBcountNext);
+                }
+                user().click(r.cmdBcountContinue);
+            }
+            user().click(g + 1 < a.groups.size() ? r.cmdMoreData : r.cmdNoMoreData);
+            user().click(r.cmdMoreTaxonContinue);
+        }
+        user().click(lastOne ? r.cmdNoMoreOtherData : r.cmdMoreOtherData);
+        user().click(r.cmdOtherData);
+    }
+
+    // The portable screen: one data line of the group's values, saved.
+    void portableBlock(const Activity& a)
+    {
+        user().click(program().frmResult().cmdContinue);
+        pickUsableGroup();
+        user().click(program().frmCharacteristicGroup().cmdNext);
+        rl::frmPortableDataLogger& p = program().frmPortableDataLogger();
+        expect(p.visible(), "the portable logger screen is not shown");
+        user().type(p.txtLines, "1");
+        user().click(p.cmdContinue);
+        user().click(p.cmdLinesContinue);
+        for (const std::string& v : a.groups[0].results)
+            user().typeInto(p.MSHFlexResults, v + "\r");
+        user().click(p.cmdSave);
+    }
+
+    void endFile(const Activity& a)
+    {
+        if (a.kind == Kind::PortableLogger) {
+            rl::frmPortableDataLogger& p = program().frmPortableDataLogger();
+            user().click(p.chkDataNo);
+            user().click(p.cmdMoreData);
+        } else if (a.kind != Kind::Fish) {
+            rl::frmDataEntry& entry = program().frmDataEntry();
+            user().click(entry.cmdEnterMoreDataNo);
+            user().click(entry.cmdSureYes);
+        }
+        expect(logon().visible(), "the file ended but the logon screen is not shown");
+    }
+
+    // "Enter More Data For:" answered for the next activity's route.
+    void goOn(const File& f, const Activity& a, const Activity& next)
+    {
+        if (a.kind == Kind::PortableLogger) {
+            rl::frmPortableDataLogger& p = program().frmPortableDataLogger();
+            user().click(p.chkDataYes);
+            user().click(p.cmdMoreData);
+            if (next.route != Route::NewStation)
+                user().click(p.chkStationYes);
+            if (next.route == Route::NewActivity)
+                user().click(p.chkVisitYes);
+            user().click(p.cmdMoreDataContinue);
+            return;
+        }
+        rl::frmDataEntry& entry = program().frmDataEntry();
+        expect(entry.visible(), "the result entry screen is not shown");
+        if (a.kind != Kind::Fish)
+            user().click(entry.cmdEnterMoreDataYes);
+        if (next.route == Route::NewStation) {
+            user().click(entry.chkSameStationNo);
+        } else {
+            user().click(entry.chkSameStationYes);
+            if (!f.kav)
+                user().click(next.route == Route::NewVisit ? entry.chkSameVisitNo
+                                                           : entry.chkSameVisitYes);
+            if (next.route == Route::NewActivity)
+                user().click(entry.chkSameActivityNo);
+        }
+        user().click(entry.cmdNext);
+    }
+
+    // ---- helpers
+
+    // The first group of the list that can take results (a draft group has no row IDs).
+    void pickUsableGroup()
+    {
+        rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
+        expect(groups.visible(), "the group list is not shown");
+        for (int i = 0; i < groups.lstGroups.listCount(); ++i) {
+            user().pick(groups.lstGroups, i);
+            if (groups.cmdNext.seen())
+                return;
+        }
+        throw DeadEnd("no group of the list can take results");
+    }
+
+    void expect(bool condition, const std::string& what)
+    {
+        if (!condition)
+            throw DeadEnd(what);
+    }
+
+    // The first row that holds anything in its first column.
+    static int firstRow(const ui::FlexGrid& grid)
+    {
+        for (int r = 0; r < grid.rows(); ++r)
+            if (!base::trim(grid.textMatrix(r, 0)).empty())
+                return r;
+        return 0;
+    }
+
+    std::string m_step;
+};
+
+TEST_P(GeneratedRoad, EveryActivityKeepsToItsOwnLines)
+{
+    std::vector<unsigned> seeds;
+    if (const char* one = std::getenv("GENERATED_ROAD_SEED")) {
+        const unsigned seed = std::stoul(one);
+        if (seed / kSeedsPerChunk == chunk())
+            seeds.push_back(seed);
+    } else {
+        for (unsigned s = chunk() * kSeedsPerChunk; s < (chunk() + 1) * kSeedsPerChunk; ++s)
+            seeds.push_back(s);
+    }
+    for (unsigned seed : seeds) {
+        const std::string report = runSeed(seed);
+        if (!report.empty())
+            ADD_FAILURE() << report << "replay with GENERATED_ROAD_SEED=" << seed;
+    }
+}
+
+std::vector<std::string> chunks(const std::string& engine, int count)
+{
+    std::vector<std::string> out;
+    for (int c = 0; c < count; ++c)
+        out.push_back(engine + ":" + std::to_string(c));
+    return out;
+}
+
+// 300 seeds on the demo file, 50 on PostgreSQL.
+INSTANTIATE_TEST_SUITE_P(Sqlite, GeneratedRoad, ::testing::ValuesIn(chunks("sqlite", 12)),
+                         [](const auto& info) {
+                             return "seeds" + std::to_string(info.index * kSeedsPerChunk);
+                         });
+INSTANTIATE_TEST_SUITE_P(Postgres, GeneratedRoad, ::testing::ValuesIn(chunks("postgres", 2)),
+                         [](const auto& info) {
+                             return "seeds" + std::to_string(info.index * kSeedsPerChunk);
+                         });
+
+}  // namespace
+}  // namespace test
