@@ -61,6 +61,20 @@ inline int leakedFrom(const File& f, int self, const std::string& field)
     return -1;
 }
 
+// Whether each activity's visit was given a location point; with `cleared`, whether one was
+// picked and cleared for none.
+inline std::vector<bool> atLocationPoint(const File& f, bool cleared = false)
+{
+    std::vector<bool> out;
+    bool point = false;
+    for (const Activity& a : f.activities) {
+        if (a.route != Route::NewActivity)
+            point = cleared ? a.pointCleared : a.locationPoint;
+        out.push_back(point);
+    }
+    return out;
+}
+
 inline int activityIndex(const File& f, const std::string& id)
 {
     for (int i = 0; i < static_cast<int>(f.activities.size()); ++i)
@@ -130,6 +144,8 @@ inline Problems checkBatch(const File& f, const std::string& bytes)
         block[current].push_back(fields);
     }
 
+    const std::vector<bool> point = atLocationPoint(f);
+    const std::vector<bool> cleared = atLocationPoint(f, true);
     for (int i = 0; i < n; ++i) {
         const Activity& a = f.activities[i];
         if (seen[i] == 0) {
@@ -148,9 +164,14 @@ inline Problems checkBatch(const File& f, const std::string& bytes)
 
         std::vector<std::string> depths;
         std::map<std::string, int> values;
+        int locations = 0;
         for (const std::vector<std::string>& fields : block[i]) {
             if (fields[0] == "Depth")
                 depths.push_back(fields.size() > 1 ? fields[1] : "");
+            // "Clear" keeps the picked point's type, which a sample's lines print alone.
+            if (fields[0] == "Location" &&
+                !(cleared[i] && (fields.size() < 3 || fields[2].empty())))
+                ++locations;
             for (std::size_t k = 1; k < fields.size(); ++k) {
                 ++values[fields[k]];
                 if (const int j = leakedFrom(f, i, fields[k]); j >= 0)
@@ -158,6 +179,9 @@ inline Problems checkBatch(const File& f, const std::string& bytes)
                                 fields[k] + "\" (line " + fields[0] + ")");
             }
         }
+        if (locations != (point[i] ? 1 : 0))
+            p.push_back(a.id + ": " + std::to_string(locations) + " Location lines, its visit " +
+                        (point[i] ? "has a location point" : "has no location point"));
         if (a.depth.empty() && !depths.empty())
             p.push_back(a.id + ": a Depth line (\"" + depths[0] + "\") but no depth entered");
         if (!a.depth.empty() && depths != std::vector<std::string>{a.depth})
@@ -193,6 +217,7 @@ inline Problems checkKav(const File& f, const std::string& bytes)
     const int n = static_cast<int>(f.activities.size());
     std::vector<int> records(n, 0);
     std::map<std::string, int> lastValues;
+    const std::vector<bool> point = atLocationPoint(f);
     int last = -1;
     for (const std::string& line : lines(bytes)) {
         const std::vector<std::string> fields = split(line, "~");
@@ -214,6 +239,9 @@ inline Problems checkKav(const File& f, const std::string& bytes)
         if (field(21) != a.depth || field(22).empty() != a.depth.empty())
             p.push_back(a.id + ": fields 21-22 \"" + field(21) + "\",\"" + field(22) +
                         "\", depth entered \"" + a.depth + "\"");
+        if (field(36).empty() == point[i])
+            p.push_back(a.id + ": field 36 \"" + field(36) + "\", its visit " +
+                        (point[i] ? "has a location point" : "has no location point"));
         for (std::size_t k = 1; k <= fields.size(); ++k)
             if (!keptOnScreens(k))
                 if (const int j = leakedFrom(f, i, field(k)); j >= 0)

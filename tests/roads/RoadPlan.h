@@ -36,6 +36,7 @@ struct Activity {
     int stationRow = 0;  // FirstVisit and NewStation: the row of the station list
     std::string visit;   // batch FirstVisit, NewStation, NewVisit: the visit number typed
     bool locationPoint = false;  // the visit's: the first point of its list, or none
+    bool pointCleared = false;   // played: a point was picked and cleared for none
     std::string id;
     std::string depth;  // empty: the depth page was skipped
     bool gear = false;

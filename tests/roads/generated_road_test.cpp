@@ -44,13 +44,13 @@ protected:
     std::string runSeed(unsigned seed)
     {
         tp = std::make_unique<TestProgram>(Options{.db = &database->runner()});
-        const plan::Plan p = plan::generate(seed, kRoutes);
+        plan::Plan p = plan::generate(seed, kRoutes);
         std::string report;
         m_step = "logon";
         try {
             fishLists();
             startConnected();
-            for (const File& f : p.files)
+            for (File& f : p.files)
                 playFile(f);
         } catch (const std::exception& e) {
             report += "dead end at " + m_step + ": " + e.what() + "\n  screens shown:";
@@ -87,7 +87,7 @@ protected:
 
     // ---- the person's steps
 
-    void playFile(const File& f)
+    void playFile(File& f)
     {
         m_step = "file " + f.name + ": Files > New";
         newFile(f.kav ? logon().mnuNewKAV : logon().mnuNewBatch, f.name);
@@ -101,7 +101,7 @@ protected:
             user().click(logon().cmdTripNext);
         }
         for (std::size_t i = 0; i < f.activities.size(); ++i) {
-            const Activity& a = f.activities[i];
+            Activity& a = f.activities[i];
             const bool lastOne = i + 1 == f.activities.size();
             m_step = "file " + f.name + ", activity " + a.id + ": the visit";
             if (a.route != Route::NewActivity)
@@ -131,7 +131,7 @@ protected:
         }
     }
 
-    void visit(const File& f, const Activity& a)
+    void visit(const File& f, Activity& a)
     {
         rl::frmStart& s = start();
         expect(s.visible(), "the visit screen is not shown");
@@ -146,10 +146,14 @@ protected:
             user().click(s.cmdVisitCheck);
         }
         // A station with location points asks for one: the first, or none (picked and cleared).
+        expect(s.frameLocation.seen() || !a.locationPoint,
+               "the plan picks a location point and the station asks for none");
         if (s.frameLocation.seen()) {
             user().pickRow(s.MSHFlexALP, firstRow(s.MSHFlexALP));
-            if (!a.locationPoint)
+            if (!a.locationPoint) {
                 user().click(s.cmdALPSkip);
+                a.pointCleared = true;
+            }
             user().click(s.cmdAlpNext);
         }
         if (!f.kav)
