@@ -258,9 +258,19 @@ inline Problems checkKav(const File& f, const std::string& bytes)
             if (g == a.groups.end())
                 p.push_back(a.id + ": a record of bio group \"" + field(64) +
                             "\", typed groups of the activity are others");
-            else if (field(66) != g->description)
-                p.push_back(a.id + ": group " + g->bioId + " field 66 \"" + field(66) +
-                            "\", typed \"" + g->description + "\"");
+            else {
+                const bool byPhysical = g->bioType == BioType::ByPhysicalCondition;
+                if (field(66) != g->description)
+                    p.push_back(a.id + ": group " + g->bioId + " field 66 \"" + field(66) +
+                                "\", typed \"" + g->description + "\"");
+                if (field(80) != (byPhysical ? "P" : "B"))
+                    p.push_back(a.id + ": group " + g->bioId + " field 80 \"" + field(80) + "\"");
+                // Only a group by physical condition picks a common class and its unit.
+                if (field(72).empty() == byPhysical || field(73).empty() == byPhysical)
+                    p.push_back(a.id + ": group " + g->bioId + " (" +
+                                (byPhysical ? "by physical condition" : "by sex") +
+                                ") fields 72-73 \"" + field(72) + "\",\"" + field(73) + "\"");
+            }
         } else {
             ++lastValues[a.id + "\n" + fields.back()];
         }
