@@ -260,15 +260,20 @@ inline Problems checkKav(const File& f, const std::string& bytes)
                             "\", typed groups of the activity are others");
             else {
                 const bool byPhysical = g->bioType == BioType::ByPhysicalCondition;
+                const bool summary = g->bioType == BioType::GroupSummary;
+                if (summary)
+                    ++lastValues[a.id + "\n" + fields.back()];
                 if (field(66) != g->description)
                     p.push_back(a.id + ": group " + g->bioId + " field 66 \"" + field(66) +
                                 "\", typed \"" + g->description + "\"");
-                if (field(80) != (byPhysical ? "P" : "B"))
+                if (field(80) != (summary ? "" : byPhysical ? "P" : "B"))
                     p.push_back(a.id + ": group " + g->bioId + " field 80 \"" + field(80) + "\"");
                 // Only a group by physical condition picks a common class and its unit.
                 if (field(72).empty() == byPhysical || field(73).empty() == byPhysical)
                     p.push_back(a.id + ": group " + g->bioId + " (" +
-                                (byPhysical ? "by physical condition" : "by sex") +
+                                (byPhysical ? "by physical condition"
+                                 : summary  ? "a group summary"
+                                            : "by sex") +
                                 ") fields 72-73 \"" + field(72) + "\",\"" + field(73) + "\"");
             }
         } else {

@@ -17,12 +17,12 @@ enum class Kind { Field, Sample, Fish, PortableLogger };
 enum class Route { FirstVisit, NewStation, NewVisit, NewActivity };
 
 // A fish group's type as the bio result group page offers it.
-enum class BioType { ByPhysicalCondition, ByBiologicalCondition };
+enum class BioType { ByPhysicalCondition, ByBiologicalCondition, GroupSummary };
 
 // One characteristic group of a water activity, or one bio result group of a fish survey.
 struct Group {
     int listItem = 0;                  // fish: which taxon of the list
-    std::vector<std::string> results;  // water: typed row by row
+    std::vector<std::string> results;  // water, group summary: typed row by row
     BioType bioType = BioType::ByPhysicalCondition;
     std::string bioId;        // fish: the group ID
     std::string description;  // fish: the group description
@@ -94,8 +94,7 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
             act.tag = f * 10 + a;
             // Portable logger lines go only into batch files.
             act.kind = static_cast<Kind>(below(file.kav ? 3 : 4));
-            if (a < count && ((act.kind == Kind::Fish && !routes.onAfterTaxonAbundance) ||
-                              (act.kind == Kind::PortableLogger && !routes.onAfterPortableLogger)))
+            if (a < count && act.kind == Kind::PortableLogger && !routes.onAfterPortableLogger)
                 act.kind = Kind::Field;
             if (a == 1) {
                 act.route = Route::FirstVisit;
@@ -123,16 +122,27 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
                 Group group;
                 group.listItem = act.kind == Kind::Fish ? below(2) : 0;
                 if (act.kind == Kind::Fish) {
-                    group.bioType = static_cast<BioType>(below(2));
+                    group.bioType = static_cast<BioType>(below(3));
                     group.bioId = "BG" + gt;
                     group.description = "Group " + std::to_string(g) + " of " + act.id;
-                    group.counts = {gt + "1", gt + "2"};
+                    if (group.bioType == BioType::GroupSummary)
+                        group.results = {gt + "01"};
+                    else
+                        group.counts = {gt + "1", gt + "2"};
                 } else {
                     const int rows = 1 + below(2);
                     for (int r = 1; r <= rows; ++r)
                         group.results.push_back(gt + "0" + std::to_string(r));
                 }
                 act.groups.push_back(group);
+            }
+            // Without the way on after "Other Types Of Data?", a fish survey that goes on ends
+            // with a group summary, whose results screen asks "Enter More Data For:".
+            if (act.kind == Kind::Fish && a < count && !routes.onAfterTaxonAbundance) {
+                Group& last = act.groups.back();
+                last.bioType = BioType::GroupSummary;
+                last.counts.clear();
+                last.results = {std::to_string(act.tag) + std::to_string(act.groups.size()) + "01"};
             }
             file.activities.push_back(act);
         }
@@ -203,15 +213,23 @@ inline std::string steps(const Plan& p)
                     continue;
                 }
                 if (g > 0)
-                    s += a.kind == Kind::Fish ? "More taxon abundance data Yes; "
-                                              : "Enter More Data: same station, visit, activity; ";
+                    s += a.groups[g - 1].bioType == BioType::GroupSummary
+                             ? "Enter More Data Yes, more taxon abundance Yes, Confirm, Next; "
+                             : "More taxon abundance data Yes; ";
                 if (a.kind == Kind::Fish) {
                     s += std::string(gr.bioType == BioType::ByPhysicalCondition
                                          ? "frequency classes by physical condition"
-                                         : "frequency classes by sex") +
+                                     : gr.bioType == BioType::ByBiologicalCondition
+                                         ? "frequency classes by sex"
+                                         : "group summary") +
                          " " + gr.bioId + " \"" + gr.description + "\", taxon item " +
-                         std::to_string(gr.listItem) + ", counts";
-                    for (const std::string& c : gr.counts)
+                         std::to_string(gr.listItem);
+                    if (gr.bioType == BioType::GroupSummary)
+                        s += "; Save; the first group of the list that takes results, results";
+                    else
+                        s += ", counts";
+                    for (const std::string& c : gr.bioType == BioType::GroupSummary ? gr.results
+                                                                                    : gr.counts)
                         s += " " + c;
                 } else {
                     s += "the first group of the list that takes results";
@@ -221,13 +239,17 @@ inline std::string steps(const Plan& p)
                 }
                 s += "\n";
             }
-            if (a.kind == Kind::Fish)
+            const bool last = i + 1 == f.activities.size();
+            if (a.kind == Kind::Fish && a.groups.back().bioType != BioType::GroupSummary)
                 s += std::string("    More taxon abundance data No; Other Types Of Data ") +
-                     (i + 1 < f.activities.size() ? "Yes" : "No (the file ends)") + "\n";
+                     (last ? "No (the file ends)" : "Yes") + "\n";
+            if (a.kind == Kind::Fish && a.groups.back().bioType == BioType::GroupSummary && !last)
+                s += "    Enter More Data Yes, more taxon abundance No, Confirm\n";
         }
         if (f.activities.back().kind == Kind::PortableLogger)
             s += "  - More data No, Confirm (the file ends)\n";
-        else if (f.activities.back().kind != Kind::Fish)
+        else if (f.activities.back().kind != Kind::Fish ||
+                 f.activities.back().groups.back().bioType == BioType::GroupSummary)
             s += "  - Enter More Data No, sure Yes (the file ends)\n";
     }
     return s;

@@ -304,7 +304,39 @@ protected:
         user().click(r.cmdBioTaxonContinue);
         for (std::size_t g = 0; g < a.groups.size(); ++g) {
             const Group& gr = a.groups[g];
+            const bool more = g + 1 < a.groups.size();
             expect(r.frameBiological.seen(), "the group types are not offered");
+            if (gr.bioType == BioType::GroupSummary) {
+                // Result entry is unloaded between groups: it is found afresh.
+                rl::frmDataEntry& entry = program().frmDataEntry();
+                user().click(r.chkSTGS);
+                user().type(r.txtBioResultGroup, gr.bioId);
+                user().type(r.txtCount, "5");
+                user().pick(r.cmbSubjectTaxon, gr.listItem);
+                user().type(r.txtResultGroupDescription, gr.description);
+                user().click(r.cmdBioContinue);
+                user().click(r.cmdSave);
+                pickUsableGroup();
+                user().click(program().frmCharacteristicGroup().cmdNext);
+                expect(entry.visible(), "the result grid is not shown");
+                for (const std::string& v : gr.results) {
+                    user().typeInto(entry.MSFlexresult, v);
+                    user().key(entry.MSFlexresult, ui::keys::Return, '\r');
+                }
+                user().click(entry.cmdSave);
+                user().click(entry.cmdTempSave);
+                expect(entry.frameEnterMoreData.seen(), "\"Enter More Results?\" is not asked");
+                if (!more && lastOne)
+                    return;  // the file ends from here
+                user().click(entry.cmdEnterMoreDataYes);
+                user().click(more ? entry.chkTaxonYes : entry.chkTaxonNo);
+                user().click(entry.cmdTaxonConfirm);
+                if (more)
+                    user().click(entry.cmdNext);
+                if (!more)
+                    return;  // "Enter More Data For:" asks for the station next
+                continue;
+            }
             if (gr.bioType == BioType::ByPhysicalCondition) {
                 user().click(r.chkSTFCP);
                 user().type(r.txtBioResultGroup, gr.bioId);
@@ -340,7 +372,7 @@ protected:
                 }
                 user().click(r.cmdBcountContinue);
             }
-            user().click(g + 1 < a.groups.size() ? r.cmdMoreData : r.cmdNoMoreData);
+            user().click(more ? r.cmdMoreData : r.cmdNoMoreData);
             user().click(r.cmdMoreTaxonContinue);
         }
         user().click(lastOne ? r.cmdNoMoreOtherData : r.cmdMoreOtherData);
@@ -369,7 +401,7 @@ protected:
             rl::frmPortableDataLogger& p = program().frmPortableDataLogger();
             user().click(p.chkDataNo);
             user().click(p.cmdMoreData);
-        } else if (a.kind != Kind::Fish) {
+        } else if (a.kind != Kind::Fish || summaryLast(a)) {
             rl::frmDataEntry& entry = program().frmDataEntry();
             user().click(entry.cmdEnterMoreDataNo);
             user().click(entry.cmdSureYes);
@@ -393,6 +425,7 @@ protected:
         }
         rl::frmDataEntry& entry = program().frmDataEntry();
         expect(entry.visible(), "the result entry screen is not shown");
+        // A fish survey has answered "Enter More Results?" already.
         if (a.kind != Kind::Fish)
             user().click(entry.cmdEnterMoreDataYes);
         if (next.route == Route::NewStation) {
@@ -409,6 +442,11 @@ protected:
     }
 
     // ---- helpers
+
+    static bool summaryLast(const Activity& a)
+    {
+        return a.kind == Kind::Fish && a.groups.back().bioType == BioType::GroupSummary;
+    }
 
     // The first group of the list that can take results (a draft group has no row IDs).
     void pickUsableGroup()
