@@ -165,7 +165,13 @@ inline Problems checkBatch(const File& f, const std::string& bytes)
         std::vector<std::string> depths;
         std::map<std::string, int> values;
         int locations = 0;
+        int results = 0;
+        std::vector<std::string> labBatches;
         for (const std::vector<std::string>& fields : block[i]) {
+            if (fields[0] == "Result")
+                ++results;
+            if (fields[0] == "Lab Batch ID")
+                labBatches.push_back(fields.size() > 1 ? fields[1] : "");
             if (fields[0] == "Depth")
                 depths.push_back(fields.size() > 1 ? fields[1] : "");
             // "Clear" keeps the picked point's type, which a sample's lines print alone.
@@ -179,6 +185,15 @@ inline Problems checkBatch(const File& f, const std::string& bytes)
                                 fields[k] + "\" (line " + fields[0] + ")");
             }
         }
+        // Laboratory details follow each result of the group they were typed for.
+        if (!a.labBatch.empty() &&
+            labBatches != std::vector<std::string>(static_cast<std::size_t>(results), a.labBatch))
+            p.push_back(a.id + ": lab batch " + a.labBatch + " typed, " +
+                        std::to_string(labBatches.size()) + " Lab Batch ID lines for " +
+                        std::to_string(results) + " results");
+        if (a.labBatch.empty() && !labBatches.empty())
+            p.push_back(a.id + ": no laboratory details typed, a Lab Batch ID line \"" +
+                        labBatches[0] + "\"");
         if (locations != (point[i] ? 1 : 0))
             p.push_back(a.id + ": " + std::to_string(locations) + " Location lines, its visit " +
                         (point[i] ? "has a location point" : "has no location point"));
@@ -239,6 +254,8 @@ inline Problems checkKav(const File& f, const std::string& bytes)
         if (field(21) != a.depth || field(22).empty() != a.depth.empty())
             p.push_back(a.id + ": fields 21-22 \"" + field(21) + "\",\"" + field(22) +
                         "\", depth entered \"" + a.depth + "\"");
+        if (!a.labBatch.empty() && field(42) != a.labBatch)
+            p.push_back(a.id + ": field 42 \"" + field(42) + "\", lab batch typed " + a.labBatch);
         if (field(36).empty() == point[i])
             p.push_back(a.id + ": field 36 \"" + field(36) + "\", its visit " +
                         (point[i] ? "has a location point" : "has no location point"));

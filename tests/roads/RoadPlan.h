@@ -40,6 +40,7 @@ struct Activity {
     std::string id;
     std::string depth;  // empty: the depth page was skipped
     bool gear = false;
+    std::string labBatch;  // sample: the laboratory batch typed with the first lab's details
     std::vector<Group> groups;
 };
 
@@ -114,6 +115,8 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
             if (below(2) == 1)
                 act.depth = t + ".7";
             act.gear = (act.kind == Kind::Sample || act.kind == Kind::Fish) && below(2) == 1;
+            if (act.kind == Kind::Sample && below(2) == 1)
+                act.labBatch = "LB" + t;
             // The demo offers one usable group for each water activity; a fish survey takes
             // one or two bio result groups.
             const int groups = act.kind == Kind::Fish ? 1 + below(2) : 1;
@@ -236,6 +239,9 @@ inline std::string steps(const Plan& p)
                     s += ", results";
                     for (const std::string& r : gr.results)
                         s += " " + r;
+                    if (!a.labBatch.empty())
+                        s += "; Add Lab Info: the first lab, batch " + a.labBatch +
+                             ", certified Yes, Return";
                 }
                 s += "\n";
             }

@@ -292,10 +292,26 @@ protected:
                 user().typeInto(entry.MSFlexresult, v);
                 user().key(entry.MSFlexresult, ui::keys::Return, '\r');
             }
+            if (!a.labBatch.empty())
+                labDetails(a.labBatch);
             user().click(entry.cmdSave);
             user().click(entry.cmdTempSave);
             expect(entry.frameEnterMoreData.seen(), "\"Enter More Results?\" is not asked");
         }
+    }
+
+    // "Add Lab Info =>": the first laboratory, the batch, certified; back to the results.
+    void labDetails(const std::string& batch)
+    {
+        user().click(program().frmDataEntry().cmdLabTest);
+        rl::frmLabInfo& lab = program().frmLabInfo();
+        expect(lab.visible(), "the laboratory screen is not shown");
+        user().pickRow(lab.MSHFlexLab, firstRow(lab.MSHFlexLab));
+        user().retype(lab.txtLabBatchID, batch);
+        if (lab.chkLabCertifiedYes.value() == 0)
+            user().click(lab.chkLabCertifiedYes);
+        user().click(lab.cmdReturn);
+        expect(program().frmDataEntry().visible(), "the results are not shown again");
     }
 
     void fishGroups(const Activity& a, bool lastOne)
