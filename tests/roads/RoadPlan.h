@@ -46,6 +46,7 @@ struct Activity {
 
 struct File {
     bool kav = false;
+    bool standAlone = false;  // from the lists exported while connected, without the database
     std::string name;
     std::vector<Activity> activities;
 };
@@ -74,6 +75,8 @@ struct Routes {
     bool onAfterPortableLogger = true;
     // "Other Types Of Data?" Yes after a taxon-abundance activity, on to the next activity.
     bool onAfterTaxonAbundance = true;
+    // Stand-alone KAV files of field measurements, from the exported group files.
+    bool standAlone = true;
 };
 
 // The plan of one seed: 1-2 files, 2-6 activities each.
@@ -88,6 +91,11 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
         File file;
         file.kav = below(2) == 1;
         file.name = "gen" + std::to_string(f);
+        // Stand-alone work is the run's last file, on the program started again.
+        if (routes.standAlone && f == files && below(3) == 0) {
+            file.standAlone = true;
+            file.kav = true;
+        }
         const int count = 2 + below(5);
         int visits = 0;
         for (int a = 1; a <= count; ++a) {
@@ -95,6 +103,8 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
             act.tag = f * 10 + a;
             // Portable logger lines go only into batch files.
             act.kind = static_cast<Kind>(below(file.kav ? 3 : 4));
+            if (file.standAlone)
+                act.kind = Kind::Field;
             if (a < count && act.kind == Kind::PortableLogger && !routes.onAfterPortableLogger)
                 act.kind = Kind::Field;
             if (a == 1) {
@@ -108,7 +118,8 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
                 act.stationRow = below(2);
             if (!file.kav && act.route != Route::NewActivity)
                 act.visit = std::to_string(20 + f * 10 + ++visits);
-            if (act.route != Route::NewActivity)
+            // Stand-alone lists carry no location points.
+            if (act.route != Route::NewActivity && !file.standAlone)
                 act.locationPoint = below(2) == 1;
             const std::string t = std::to_string(act.tag);
             act.id = "GEN" + t + "-" + "FSBP"[static_cast<int>(act.kind)];
@@ -167,8 +178,12 @@ inline std::string steps(const Plan& p)
 {
     std::string s = "seed " + std::to_string(p.seed) + ":\n";
     for (const File& f : p.files) {
-        s += "- Files > New > " + std::string(f.kav ? "KAV" : "Batch") + " file \"" + f.name +
-             "\", REEDBAY" + (f.kav ? "" : ", the first existing trip") + "\n";
+        if (f.standAlone)
+            s += "- stand-alone (the lists exported first, the program started again without "
+                 "the database): Files > New > Results, KAV, file \"" + f.name + "\", REEDBAY\n";
+        else
+            s += "- Files > New > " + std::string(f.kav ? "KAV" : "Batch") + " file \"" + f.name +
+                 "\", REEDBAY" + (f.kav ? "" : ", the first existing trip") + "\n";
         for (std::size_t i = 0; i < f.activities.size(); ++i) {
             const Activity& a = f.activities[i];
             s += "  - ";

@@ -27,6 +27,7 @@ constexpr plan::Routes kRoutes{
     .newActivityAtLocationPoint = false,
     .onAfterPortableLogger = false,
     .onAfterTaxonAbundance = false,
+    .standAlone = false,
 };
 
 // A step the screens did not offer: the road cannot go on as the plan says.
@@ -40,9 +41,15 @@ protected:
     std::string engine() const override { return GetParam().substr(0, GetParam().find(':')); }
     unsigned chunk() const { return std::stoul(GetParam().substr(GetParam().find(':') + 1)); }
 
+    // The program and person the steps act on: the connected one, or the one started again
+    // without the database.
+    rl::Program& program() { return m_later ? *m_later : tp->program; }
+    ui::User& user() { return m_later ? m_laterUser : tp->user; }
+
     // One seed on a fresh root: its plan played, then every file checked. Empty when it passed.
     std::string runSeed(unsigned seed)
     {
+        m_later.reset();
         tp = std::make_unique<TestProgram>(Options{.db = &database->runner()});
         plan::Plan p = plan::generate(seed, kRoutes);
         std::string report;
@@ -50,8 +57,15 @@ protected:
         try {
             fishLists();
             startConnected();
-            for (File& f : p.files)
+            if (p.files.back().standAlone) {
+                m_step = "the reference lists exported";
+                exportLists();
+            }
+            for (File& f : p.files) {
+                if (f.standAlone)
+                    startStandAlone();
                 playFile(f);
+            }
         } catch (const std::exception& e) {
             report += "dead end at " + m_step + ": " + e.what() + "\n  screens shown:";
             for (ui::Form* form : program().loadedForms())
@@ -87,12 +101,57 @@ protected:
 
     // ---- the person's steps
 
+    // Set Up > HALVEN Reference Files: REEDBAY's lists, the river network, its field groups.
+    void exportLists()
+    {
+        user().openMenu(logon().mnuReferenceLists);
+        auto& exp = program().frmPreferencesExport();
+        user().pickRow(exp.MSHFlexOrganization, rowOf(exp.MSHFlexOrganization, "REEDBAY"));
+        user().click(exp.cmdOrganizationNext);
+        for (int i = 0; i < exp.lstProjects.listCount(); ++i)
+            if (exp.lstProjects.list(i).rfind("RIVMON", 0) == 0)
+                user().pick(exp.lstProjects, i);
+        user().click(exp.cmdTripsExit);
+        user().click(exp.optSampleCollectionProcedures);
+        user().click(exp.cmdContinue);
+        expect(!exp.frameMessage.seen(), exp.lblMessage.caption());
+        user().click(exp.optCharacteristicGroups);
+        user().click(exp.cmdContinue);
+        for (int i = 0; i < exp.lstCharacteristicGroups.listCount(); ++i)
+            if (exp.lstCharacteristicGroups.list(i).rfind("FIELD", 0) == 0)
+                user().pick(exp.lstCharacteristicGroups, i);
+        expect(!exp.frameMessage.seen(), exp.lblMessage.caption());
+        user().openMenu(exp.mnuExit);
+    }
+
+    // The program started again on the same root, without the database.
+    void startStandAlone()
+    {
+        m_step = "the program started stand-alone";
+        m_later = std::make_unique<rl::Program>(tp->platform);
+        m_later->start();
+        user().click(program().frmLogon().chkStandAlone);
+        user().click(program().frmLogon().cmdHalvenContinue);
+    }
+
     void playFile(File& f)
     {
         m_step = "file " + f.name + ": Files > New";
-        newFile(f.kav ? logon().mnuNewKAV : logon().mnuNewBatch, f.name);
-        pickOrganization();
-        if (f.kav) {
+        if (f.standAlone) {
+            rl::frmStandAlone& sa = program().frmStandAlone();
+            user().openMenu(sa.mnuResults);
+            user().click(sa.chkSaveKAV);
+            user().click(sa.cmdOptionNext);
+            user().type(sa.txtNewFile, f.name);
+            user().click(sa.cmdAccept);
+            user().pick(sa.lstOrganization, "REEDBAY");
+            user().click(sa.cmdOrganizationAccept);
+        } else {
+            newFile(f.kav ? logon().mnuNewKAV : logon().mnuNewBatch, f.name);
+            pickOrganization();
+        }
+        if (f.standAlone) {
+        } else if (f.kav) {
             user().click(logon().cmdKavContinue);
         } else {
             user().click(logon().chkExistingTrip);
@@ -125,7 +184,7 @@ protected:
                 waterGroups(a);
             m_step = "file " + f.name + ", activity " + a.id + ": going on";
             if (lastOne)
-                endFile(a);
+                endFile(f, a);
             else
                 goOn(f, a, f.activities[i + 1]);
         }
@@ -133,7 +192,21 @@ protected:
 
     void visit(const File& f, Activity& a)
     {
-        rl::frmStart& s = start();
+        if (f.standAlone) {
+            rl::frmStandAlone& sa = program().frmStandAlone();
+            expect(sa.visible(), "the stand-alone set-up screen is not shown");
+            // The first project with stations: the one whose lists were exported.
+            for (int i = 0; a.route == Route::FirstVisit && i < sa.lstProject.listCount(); ++i) {
+                user().pick(sa.lstProject, i);
+                if (sa.lstStations.listCount() > 0)
+                    break;
+            }
+            user().pick(sa.lstStations, a.stationRow);
+            user().click(sa.cmdStationNext);
+            user().click(sa.cmdSave);
+            return;
+        }
+        rl::frmStart& s = program().frmStart();
         expect(s.visible(), "the visit screen is not shown");
         if (a.route == Route::FirstVisit)
             user().pickRow(s.MSHFlexProjects, firstRow(s.MSHFlexProjects));
@@ -165,7 +238,7 @@ protected:
     // step: the first point, then on to the activity screen.
     void sameVisitLocation()
     {
-        rl::frmStart& s = start();
+        rl::frmStart& s = program().frmStart();
         if (!s.visible())
             return;
         if (s.frameLocation.seen()) {
@@ -286,7 +359,6 @@ protected:
                 user().click(entry.cmdNext);
             }
             pickUsableGroup();
-            user().click(program().frmCharacteristicGroup().cmdNext);
             expect(entry.visible(), "the result grid is not shown");
             for (const std::string& v : a.groups[g].results) {
                 user().typeInto(entry.MSFlexresult, v);
@@ -333,7 +405,6 @@ protected:
                 user().click(r.cmdBioContinue);
                 user().click(r.cmdSave);
                 pickUsableGroup();
-                user().click(program().frmCharacteristicGroup().cmdNext);
                 expect(entry.visible(), "the result grid is not shown");
                 for (const std::string& v : gr.results) {
                     user().typeInto(entry.MSFlexresult, v);
@@ -400,7 +471,6 @@ protected:
     {
         user().click(program().frmResult().cmdContinue);
         pickUsableGroup();
-        user().click(program().frmCharacteristicGroup().cmdNext);
         rl::frmPortableDataLogger& p = program().frmPortableDataLogger();
         expect(p.visible(), "the portable logger screen is not shown");
         user().type(p.txtLines, "1");
@@ -411,7 +481,7 @@ protected:
         user().click(p.cmdSave);
     }
 
-    void endFile(const Activity& a)
+    void endFile(const File& f, const Activity& a)
     {
         if (a.kind == Kind::PortableLogger) {
             rl::frmPortableDataLogger& p = program().frmPortableDataLogger();
@@ -422,7 +492,11 @@ protected:
             user().click(entry.cmdEnterMoreDataNo);
             user().click(entry.cmdSureYes);
         }
-        expect(logon().visible(), "the file ended but the logon screen is not shown");
+        if (f.standAlone)
+            expect(program().frmStandAlone().visible(),
+                   "the file ended but the stand-alone screen is not shown");
+        else
+            expect(logon().visible(), "the file ended but the logon screen is not shown");
     }
 
     // "Enter More Data For:" answered for the next activity's route.
@@ -464,15 +538,29 @@ protected:
         return a.kind == Kind::Fish && a.groups.back().bioType == BioType::GroupSummary;
     }
 
-    // The first group of the list that can take results (a draft group has no row IDs).
+    // The first group of the list that can take results (a draft group has no row IDs; a
+    // stand-alone group file must fit the activity), and on.
     void pickUsableGroup()
     {
         rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
         expect(groups.visible(), "the group list is not shown");
+        if (program().frmLogon().chkStandAlone.value() == 1) {
+            for (int i = 0; i < groups.fileImported.listCount(); ++i) {
+                user().pick(groups.fileImported, groups.fileImported.list(i));
+                if (groups.lblActivityUseYes.seen() && groups.cmdNext.seen() &&
+                    groups.cmdNext.enabled()) {
+                    user().click(groups.cmdNext);
+                    return;
+                }
+            }
+            throw DeadEnd("no group file fits the activity");
+        }
         for (int i = 0; i < groups.lstGroups.listCount(); ++i) {
             user().pick(groups.lstGroups, i);
-            if (groups.cmdNext.seen())
+            if (groups.cmdNext.seen()) {
+                user().click(groups.cmdNext);
                 return;
+            }
         }
         throw DeadEnd("no group of the list can take results");
     }
@@ -493,6 +581,8 @@ protected:
     }
 
     std::string m_step;
+    std::unique_ptr<rl::Program> m_later;
+    ui::User m_laterUser;
 };
 
 TEST_P(GeneratedRoad, EveryActivityKeepsToItsOwnLines)
