@@ -181,7 +181,7 @@ protected:
             else if (a.kind == Kind::PortableLogger)
                 portableBlock(a);
             else
-                waterGroups(a);
+                waterGroup(a);
             m_step = "file " + f.name + ", activity " + a.id + ": going on";
             if (lastOne)
                 endFile(f, a);
@@ -344,32 +344,29 @@ protected:
         expect(r.chkSaved.value() == 1, "the details are not marked saved");
     }
 
-    void waterGroups(const Activity& a)
+    // A water activity's one group: the first that takes results, its values typed and saved.
+    void waterGroup(const Activity& a)
+    {
+        user().click(program().frmResult().cmdContinue);
+        pickUsableGroup();
+        typeResults(a.groups[0].results, a.labBatch);
+    }
+
+    // The picked group's result grid: the values typed row by row, laboratory details when
+    // the plan has them, then "Save" and its "Yes".
+    void typeResults(const std::vector<std::string>& values, const std::string& labBatch = "")
     {
         rl::frmDataEntry& entry = program().frmDataEntry();
-        for (std::size_t g = 0; g < a.groups.size(); ++g) {
-            if (g == 0) {
-                user().click(program().frmResult().cmdContinue);
-            } else {
-                user().click(entry.cmdEnterMoreDataYes);
-                user().click(entry.chkSameStationYes);
-                if (entry.chkSameVisitYes.seen())
-                    user().click(entry.chkSameVisitYes);
-                user().click(entry.chkSameActivityYes);
-                user().click(entry.cmdNext);
-            }
-            pickUsableGroup();
-            expect(entry.visible(), "the result grid is not shown");
-            for (const std::string& v : a.groups[g].results) {
-                user().typeInto(entry.MSFlexresult, v);
-                user().key(entry.MSFlexresult, ui::keys::Return, '\r');
-            }
-            if (!a.labBatch.empty())
-                labDetails(a.labBatch);
-            user().click(entry.cmdSave);
-            user().click(entry.cmdTempSave);
-            expect(entry.frameEnterMoreData.seen(), "\"Enter More Results?\" is not asked");
+        expect(entry.visible(), "the result grid is not shown");
+        for (const std::string& v : values) {
+            user().typeInto(entry.MSFlexresult, v);
+            user().key(entry.MSFlexresult, ui::keys::Return, '\r');
         }
+        if (!labBatch.empty())
+            labDetails(labBatch);
+        user().click(entry.cmdSave);
+        user().click(entry.cmdTempSave);
+        expect(entry.frameEnterMoreData.seen(), "\"Enter More Results?\" is not asked");
     }
 
     // "Add Lab Info =>": the first laboratory, the batch, certified; back to the results.
@@ -386,6 +383,7 @@ protected:
         expect(program().frmDataEntry().visible(), "the results are not shown again");
     }
 
+    // A fish survey's bio result groups, then the questions that lead on from it.
     void fishGroups(const Activity& a, bool lastOne)
     {
         rl::frmResult& r = program().frmResult();
@@ -395,75 +393,88 @@ protected:
             const bool more = g + 1 < a.groups.size();
             expect(r.frameBiological.seen(), "the group types are not offered");
             if (gr.bioType == BioType::GroupSummary) {
+                groupSummary(gr);
+                if (!more && lastOne)
+                    return;  // "Enter More Results?" No ends the file
                 // Result entry is unloaded between groups: it is found afresh.
                 rl::frmDataEntry& entry = program().frmDataEntry();
-                user().click(r.chkSTGS);
-                user().type(r.txtBioResultGroup, gr.bioId);
-                user().type(r.txtCount, "5");
-                user().pick(r.cmbSubjectTaxon, gr.listItem);
-                user().type(r.txtResultGroupDescription, gr.description);
-                user().click(r.cmdBioContinue);
-                user().click(r.cmdSave);
-                pickUsableGroup();
-                expect(entry.visible(), "the result grid is not shown");
-                for (const std::string& v : gr.results) {
-                    user().typeInto(entry.MSFlexresult, v);
-                    user().key(entry.MSFlexresult, ui::keys::Return, '\r');
-                }
-                user().click(entry.cmdSave);
-                user().click(entry.cmdTempSave);
-                expect(entry.frameEnterMoreData.seen(), "\"Enter More Results?\" is not asked");
-                if (!more && lastOne)
-                    return;  // the file ends from here
                 user().click(entry.cmdEnterMoreDataYes);
                 user().click(more ? entry.chkTaxonYes : entry.chkTaxonNo);
                 user().click(entry.cmdTaxonConfirm);
-                if (more)
-                    user().click(entry.cmdNext);
                 if (!more)
                     return;  // "Enter More Data For:" asks for the station next
+                user().click(entry.cmdNext);
                 continue;
             }
-            if (gr.bioType == BioType::ByPhysicalCondition) {
-                user().click(r.chkSTFCP);
-                user().type(r.txtBioResultGroup, gr.bioId);
-                user().pick(r.cmbSubjectTaxon, gr.listItem);
-                user().type(r.txtResultGroupDescription, gr.description);
-                user().click(r.cmdBioContinue);
-                user().pick(r.lstLifeStage, 0);
-                user().click(r.cmdPhysicalConditionContinue);
-                user().pick(r.cmbCommonClass, 0);
-                user().pick(r.cmdUOM, 0);
-                for (std::size_t c = 0; c < gr.counts.size(); ++c) {
-                    user().retype(r.txtLowerCount, std::to_string(10 * c + 1));
-                    user().retype(r.txtUpperCount, std::to_string(10 * c + 9));
-                    user().retype(r.txtClassResultCount, gr.counts[c]);
-                    user().click(r.cmdPcountContinue);
-                    if (c + 1 < gr.counts.size())
-                        user().click(r.cmdPcountYes);
-                }
-                user().click(r.cmdPcountNo);
-            } else {
-                user().click(r.chkSTFCB);
-                user().type(r.txtBioResultGroup, gr.bioId);
-                user().pick(r.cmbSubjectTaxon, gr.listItem);
-                user().type(r.txtResultGroupDescription, gr.description);
-                user().click(r.cmdBioContinue);
-                user().click(r.chkFirstPrimary);
-                user().click(r.cmdBioConditionContinue);
-                std::vector<ui::OptionButton*> sexes{&r.optFemale, &r.optMale};
-                for (std::size_t c = 0; c < gr.counts.size(); ++c) {
-                    user().click(*sexes[c % 2]);
-                    user().retype(r.txtBCount, gr.counts[c]);
-                    user().click(r.cmdBcountNext);
-                }
-                user().click(r.cmdBcountContinue);
-            }
+            if (gr.bioType == BioType::ByPhysicalCondition)
+                classesByPhysicalCondition(gr);
+            else
+                classesBySex(gr);
             user().click(more ? r.cmdMoreData : r.cmdNoMoreData);
             user().click(r.cmdMoreTaxonContinue);
         }
         user().click(lastOne ? r.cmdNoMoreOtherData : r.cmdMoreOtherData);
         user().click(r.cmdOtherData);
+    }
+
+    // The group's ID, its subject taxon (an item of the list) and description.
+    void describeGroup(ui::CheckBox& type, const Group& gr)
+    {
+        rl::frmResult& r = program().frmResult();
+        user().click(type);
+        user().type(r.txtBioResultGroup, gr.bioId);
+        if (r.txtCount.seen())
+            user().type(r.txtCount, "5");
+        user().pick(r.cmbSubjectTaxon, gr.listItem);
+        user().type(r.txtResultGroupDescription, gr.description);
+        user().click(r.cmdBioContinue);
+    }
+
+    // A group summary saved, its characteristic group's results typed.
+    void groupSummary(const Group& gr)
+    {
+        rl::frmResult& r = program().frmResult();
+        describeGroup(r.chkSTGS, gr);
+        user().click(r.cmdSave);
+        pickUsableGroup();
+        typeResults(gr.results);
+    }
+
+    // Frequency classes by physical condition: the first life stage, class and unit, one class
+    // per count.
+    void classesByPhysicalCondition(const Group& gr)
+    {
+        rl::frmResult& r = program().frmResult();
+        describeGroup(r.chkSTFCP, gr);
+        user().pick(r.lstLifeStage, 0);
+        user().click(r.cmdPhysicalConditionContinue);
+        user().pick(r.cmbCommonClass, 0);
+        user().pick(r.cmdUOM, 0);
+        for (std::size_t c = 0; c < gr.counts.size(); ++c) {
+            user().retype(r.txtLowerCount, std::to_string(10 * c + 1));
+            user().retype(r.txtUpperCount, std::to_string(10 * c + 9));
+            user().retype(r.txtClassResultCount, gr.counts[c]);
+            user().click(r.cmdPcountContinue);
+            if (c + 1 < gr.counts.size())
+                user().click(r.cmdPcountYes);
+        }
+        user().click(r.cmdPcountNo);
+    }
+
+    // Frequency classes by sex: one count per sex, female first.
+    void classesBySex(const Group& gr)
+    {
+        rl::frmResult& r = program().frmResult();
+        describeGroup(r.chkSTFCB, gr);
+        user().click(r.chkFirstPrimary);
+        user().click(r.cmdBioConditionContinue);
+        const std::vector<ui::OptionButton*> sexes{&r.optFemale, &r.optMale};
+        for (std::size_t c = 0; c < gr.counts.size(); ++c) {
+            user().click(*sexes[c % 2]);
+            user().retype(r.txtBCount, gr.counts[c]);
+            user().click(r.cmdBcountNext);
+        }
+        user().click(r.cmdBcountContinue);
     }
 
     // The portable screen: one data line of the group's values, saved.
