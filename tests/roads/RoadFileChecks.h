@@ -280,6 +280,12 @@ inline Problems checkKav(const File& f, const std::string& bytes)
                 const bool summary = g->bioType == BioType::GroupSummary;
                 if (summary)
                     ++lastValues[a.id + "\n" + fields.back()];
+                if (summary && field(67) != g->count)
+                    p.push_back(a.id + ": group " + g->bioId + " field 67 \"" + field(67) +
+                                "\", count typed " + g->count);
+                if (field(50) != g->taxon)
+                    p.push_back(a.id + ": group " + g->bioId + " field 50 \"" + field(50) +
+                                "\", subject taxon picked \"" + g->taxon + "\"");
                 if (field(66) != g->description)
                     p.push_back(a.id + ": group " + g->bioId + " field 66 \"" + field(66) +
                                 "\", typed \"" + g->description + "\"");

@@ -27,6 +27,8 @@ struct Group {
     std::string bioId;        // fish: the group ID
     std::string description;  // fish: the group description
     std::vector<std::string> counts;  // fish: one class count (P) or one count per sex (B)
+    std::string count;                // fish group summary: the group's count
+    std::string taxon;                // played: the subject taxon the list item held
 };
 
 struct Activity {
@@ -139,6 +141,7 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
                     group.bioType = static_cast<BioType>(below(3));
                     group.bioId = "BG" + gt;
                     group.description = "Group " + std::to_string(g) + " of " + act.id;
+                    group.count = "5";
                     if (group.bioType == BioType::GroupSummary)
                         group.results = {gt + "01"};
                     else

@@ -384,12 +384,12 @@ protected:
     }
 
     // A fish survey's bio result groups, then the questions that lead on from it.
-    void fishGroups(const Activity& a, bool lastOne)
+    void fishGroups(Activity& a, bool lastOne)
     {
         rl::frmResult& r = program().frmResult();
         user().click(r.cmdBioTaxonContinue);
         for (std::size_t g = 0; g < a.groups.size(); ++g) {
-            const Group& gr = a.groups[g];
+            Group& gr = a.groups[g];
             const bool more = g + 1 < a.groups.size();
             expect(r.frameBiological.seen(), "the group types are not offered");
             if (gr.bioType == BioType::GroupSummary) {
@@ -418,20 +418,21 @@ protected:
     }
 
     // The group's ID, its subject taxon (an item of the list) and description.
-    void describeGroup(ui::CheckBox& type, const Group& gr)
+    void describeGroup(ui::CheckBox& type, Group& gr)
     {
         rl::frmResult& r = program().frmResult();
         user().click(type);
         user().type(r.txtBioResultGroup, gr.bioId);
         if (r.txtCount.seen())
-            user().type(r.txtCount, "5");
+            user().type(r.txtCount, gr.count);
         user().pick(r.cmbSubjectTaxon, gr.listItem);
+        gr.taxon = r.cmbSubjectTaxon.text();
         user().type(r.txtResultGroupDescription, gr.description);
         user().click(r.cmdBioContinue);
     }
 
     // A group summary saved, its characteristic group's results typed.
-    void groupSummary(const Group& gr)
+    void groupSummary(Group& gr)
     {
         rl::frmResult& r = program().frmResult();
         describeGroup(r.chkSTGS, gr);
@@ -442,7 +443,7 @@ protected:
 
     // Frequency classes by physical condition: the first life stage, class and unit, one class
     // per count.
-    void classesByPhysicalCondition(const Group& gr)
+    void classesByPhysicalCondition(Group& gr)
     {
         rl::frmResult& r = program().frmResult();
         describeGroup(r.chkSTFCP, gr);
@@ -462,7 +463,7 @@ protected:
     }
 
     // Frequency classes by sex: one count per sex, female first.
-    void classesBySex(const Group& gr)
+    void classesBySex(Group& gr)
     {
         rl::frmResult& r = program().frmResult();
         describeGroup(r.chkSTFCB, gr);
