@@ -200,7 +200,7 @@ TEST_F(BioTest, AStandAloneUnitStandsUntilAnotherIsPickedAndTheCountsWaitForOne)
     pcount("2", "3", "4");
     user().click(r.cmdPcountNo);
     EXPECT_EQ(tp->file(output()),
-              "Bio Result Group,,STFC,\r\nType Indicator,P,\r\n"
+              "Bio Result Group,G3,STFC,\r\nType Indicator,P,\r\n"
               "Bio Result Group Subject Taxon,Salmo trutta,\r\nCommon Class,Age,yr,\r\n"
               "Pcount,1,2,7,\r\n"
               "Bio Result Group,G4,STFC,\r\nType Indicator,P,\r\n"

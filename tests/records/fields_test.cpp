@@ -56,9 +56,7 @@ protected:
         activity().lblActStopTimeZone.setCaption("Z15 stop zone");
         activity().txtFieldActivityComment.setText("COMMENT-16");
         activity().txtParentID.setText("PARENT-53");
-        activity().chkIndividual.setValue(1);
         activity().chkTaxonAbundance.setValue(1);
-        activity().chkTissue.setValue(1);
         activity().lblCommunity.setCaption("Fish");
         activity().cmbSubjectTaxon.setText("Salmo trutta");
         activity().txtSpeciesNumber.setText("3");
@@ -244,9 +242,7 @@ TEST_F(EveryField, EachActivityDetailsLineHoldsItsOwnSource)
                   "Sample Matrix,MATRIX-39,",
                   "Chain Of Custody,COC-40,",
                   "Parent ID,PARENT-53,",
-                  "Intent,Individual,",
                   "Intent,Taxon Abundance,",
-                  "Intent,Tissue,",
                   "Community,Fish,",
                   "Field Activity Subject Taxon,Salmo trutta,sp.3,",
                   "Biopart,Liver,",

@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, BioWritersRoad, ::testing::Values("sqlite", "p
 // wrote, gives the same KAV file.
 class StandAloneKavRoad : public ConnectedRoad {
 protected:
-    // REEDBAY's lists and the field water group's file, exported while connected.
+    // REEDBAY's lists and the files of its two field groups, exported while connected.
     void exportLists()
     {
         user().openMenu(logon().mnuReferenceLists);
@@ -227,6 +227,7 @@ protected:
         user().click(exp.optCharacteristicGroups);
         user().click(exp.cmdContinue);
         pickItemWith(user(), exp.lstCharacteristicGroups, "FIELDWAT\t");
+        pickItemWith(user(), exp.lstCharacteristicGroups, "FIELDSED\t");
         ASSERT_FALSE(exp.frameMessage.seen()) << exp.lblMessage.caption();
         user().openMenu(exp.mnuExit);
     }
@@ -287,6 +288,9 @@ TEST_P(StandAloneKavRoad, AStandAloneFieldMeasurementIsWrittenAsTheConnectedOne)
     typeResults(program(), user());
     const std::string connected = tp->file("c:\\reedlark\\kav\\connected.txt");
     ASSERT_EQ(kavRecords(connected).size(), 2u) << connected;
+    const Lines first = kavRecords(connected)[0];
+    EXPECT_EQ((Lines{first.at(1), first.at(4), first.at(51)}),
+              (Lines{"RB-RIV-002", "RIVMON", "FIELDWAT"}));
 
     // In the field, without the database, on the same root.
     rl::Program later(tp->platform);
@@ -311,6 +315,8 @@ TEST_P(StandAloneKavRoad, AStandAloneFieldMeasurementIsWrittenAsTheConnectedOne)
     // The exported group has no intent, community or result group, and fits a measurement.
     rl::frmCharacteristicGroup& files = later.frmCharacteristicGroup();
     ASSERT_TRUE(files.frameStandAlone.seen());
+    u.pick(files.fileImported, "FIELDSED.txt");
+    EXPECT_TRUE(files.lblActivityUseNo.seen()) << "a sediment group";
     u.pick(files.fileImported, "FIELDWAT.txt");
     EXPECT_EQ(files.lblIntent.caption(), "Null") << "the file keeps what the export wrote";
     ASSERT_TRUE(files.lblActivityUseYes.seen());
