@@ -212,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(Engines, BioWritersRoad, ::testing::Values("sqlite", "p
 // wrote, gives the same KAV file.
 class StandAloneKavRoad : public ConnectedRoad {
 protected:
-    // REEDBAY's lists and the files of its two field groups, exported while connected.
+    // REEDBAY's lists and the files of its field groups and a laboratory group, exported while
+    // connected.
     void exportLists()
     {
         user().openMenu(logon().mnuReferenceLists);
@@ -228,18 +229,20 @@ protected:
         user().click(exp.cmdContinue);
         pickItemWith(user(), exp.lstCharacteristicGroups, "FIELDWAT\t");
         pickItemWith(user(), exp.lstCharacteristicGroups, "FIELDSED\t");
+        pickItemWith(user(), exp.lstCharacteristicGroups, "LABNUT\t");
         ASSERT_FALSE(exp.frameMessage.seen()) << exp.lblMessage.caption();
         user().openMenu(exp.mnuExit);
     }
 
-    // The activity screen's entries of the measurement, on to the result page.
-    static void measurement(rl::Program& p, ui::User& u)
+    // The activity screen's entries of the measurement (or the grab sample, with its procedure,
+    // gear, configuration and collector), on to the result page's "Continue =>".
+    static void measurement(rl::Program& p, ui::User& u, bool isSample = false)
     {
         auto& act = p.frmActivity();
         ASSERT_TRUE(act.visible());
-        u.type(act.txtNewActivity, "RIV2-F1");
-        u.click(act.optField);
-        u.pick(act.lstActivityCategory, "Routine Msr/Obs");
+        u.type(act.txtNewActivity, isSample ? "RIV2-S1" : "RIV2-F1");
+        u.click(isSample ? static_cast<ui::Control&>(act.optSample) : act.optField);
+        u.pick(act.lstActivityCategory, isSample ? "Routine Sample" : "Routine Msr/Obs");
         u.pick(act.lstMedium, "Water");
         u.click(act.cmdOK);
         u.pickDate(act.calActivity, base::Date{2024, 4, 16});
@@ -248,12 +251,47 @@ protected:
         ASSERT_TRUE(prj.visible());
         u.click(prj.optNo);
         u.click(prj.cmdNext);
-        u.openMenu(p.frmSample().mnuExit);
+        if (isSample)
+            grabWithCollector(p, u);
+        else
+            u.openMenu(p.frmSample().mnuExit);
         rl::frmResult& r = p.frmResult();
         ASSERT_TRUE(r.visible());
         u.click(r.cmdActivityDetailsSave);
         u.click(r.cmdSureYes);
         u.click(r.cmdContinue);
+    }
+
+    // The Van Dorn grab and Tom Brennan as its collector, from the database's grids or, stand-alone,
+    // from the exported lists.
+    static void grabWithCollector(rl::Program& p, ui::User& u)
+    {
+        const bool standAlone = p.frmLogon().chkStandAlone.value() == 1;
+        auto& smp = p.frmSample();
+        ASSERT_TRUE(smp.visible());
+        u.openMenu(smp.mnuSampleSpecifications);
+        if (standAlone) {
+            pickItemWith(u, smp.lstStandSampleCollection, "GRAB-01");
+            pickItemWith(u, smp.lstStandFieldGear, "VANDORN-2L");
+            pickItemWith(u, smp.lstStandGearConfiguration, "VD-SURF");
+        } else {
+            for (const auto& [grid, id] :
+                 {std::pair<ui::FlexGrid*, const char*>{&smp.MSHFlexSampleCollection, "GRAB-01"},
+                  {&smp.MSHFlexGear, "VANDORN-2L"},
+                  {&smp.MSHFlexGearConfiguration, "VD-SURF"}})
+                u.pickRow(*grid, rowOf(*grid, id));
+        }
+        u.click(smp.cmdContinue);
+        auto& o = p.frmSampleOptions();
+        u.click(o.chkSkipSampleTransport);
+        u.click(o.cmdSampleTransport);
+        if (standAlone) {
+            pickItemWith(u, o.lstLastName, "Brennan");
+            pickItemWith(u, o.lstSelectedPersonnel, "Brennan");
+        } else {
+            u.pickRow(o.MSHFlexPerson, rowOf(o.MSHFlexPerson, "Brennan"));
+        }
+        u.click(o.cmdNext);
     }
 
     static void typeResults(rl::Program& p, ui::User& u)
@@ -267,63 +305,77 @@ protected:
         u.click(entry.cmdSave);
         u.click(entry.cmdTempSave);
     }
+    // The visit entered connected into one KAV file, then stand-alone from the exported lists
+    // into another; an exported group holds "Null" where it has no intent, community or result
+    // group, and fits an activity without them.
+    void sameVisitBothWays(bool isSample, const std::string& group)
+    {
+        exportLists();
+        ASSERT_TRUE(logon().visible());
+        newFile(logon().mnuNewKAV, "connected");
+        pickOrganization();
+        user().click(logon().cmdKavContinue);
+        auto& s = start();
+        user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
+        user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, "RB-RIV-002"));
+        user().click(s.cmdKavNext);
+        user().click(s.cmdSave);
+        measurement(program(), user(), isSample);
+        rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
+        pickItemWith(user(), groups.lstGroups, group + "\t");
+        user().click(groups.cmdNext);
+        typeResults(program(), user());
+        const std::string connected = tp->file("c:\\reedlark\\kav\\connected.txt");
+        ASSERT_EQ(kavRecords(connected).size(), 2u) << connected;
+        const Lines first = kavRecords(connected)[0];
+        EXPECT_EQ((Lines{first.at(1), first.at(4), first.at(51)}),
+                  (Lines{"RB-RIV-002", "RIVMON", group}));
+        if (isSample) {
+            EXPECT_EQ(first.at(23), "Brennan Tom");
+        }
+
+        // In the field, without the database, on the same root.
+        rl::Program later(tp->platform);
+        ui::User u;
+        later.start();
+        u.click(later.frmLogon().chkStandAlone);
+        u.click(later.frmLogon().cmdHalvenContinue);
+        auto& sa = later.frmStandAlone();
+        u.openMenu(sa.mnuResults);
+        u.click(sa.chkSaveKAV);
+        u.click(sa.cmdOptionNext);
+        u.type(sa.txtNewFile, "standalone");
+        u.click(sa.cmdAccept);
+        u.pick(sa.lstOrganization, "REEDBAY");
+        u.click(sa.cmdOrganizationAccept);
+        pickItemWith(u, sa.lstProject, "RIVMON");
+        pickItemWith(u, sa.lstStations, "RB-RIV-002");
+        u.click(sa.cmdStationNext);
+        u.click(sa.cmdSave);
+        measurement(later, u, isSample);
+
+        rl::frmCharacteristicGroup& files = later.frmCharacteristicGroup();
+        ASSERT_TRUE(files.frameStandAlone.seen());
+        u.pick(files.fileImported, "FIELDSED.txt");
+        EXPECT_TRUE(files.lblActivityUseNo.seen()) << "a sediment group";
+        u.pick(files.fileImported, group + ".txt");
+        EXPECT_EQ(files.lblIntent.caption(), "Null") << "the file keeps what the export wrote";
+        ASSERT_TRUE(files.lblActivityUseYes.seen());
+        u.click(files.cmdNext);
+        typeResults(later, u);
+
+        EXPECT_EQ(tp->file("c:\\reedlark\\kav\\standalone.txt"), connected);
+    }
 };
 
 TEST_P(StandAloneKavRoad, AStandAloneFieldMeasurementIsWrittenAsTheConnectedOne)
 {
-    exportLists();
-    ASSERT_TRUE(logon().visible());
-    newFile(logon().mnuNewKAV, "connected");
-    pickOrganization();
-    user().click(logon().cmdKavContinue);
-    auto& s = start();
-    user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
-    user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, "RB-RIV-002"));
-    user().click(s.cmdKavNext);
-    user().click(s.cmdSave);
-    measurement(program(), user());
-    rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
-    pickItemWith(user(), groups.lstGroups, "FIELDWAT\t");
-    user().click(groups.cmdNext);
-    typeResults(program(), user());
-    const std::string connected = tp->file("c:\\reedlark\\kav\\connected.txt");
-    ASSERT_EQ(kavRecords(connected).size(), 2u) << connected;
-    const Lines first = kavRecords(connected)[0];
-    EXPECT_EQ((Lines{first.at(1), first.at(4), first.at(51)}),
-              (Lines{"RB-RIV-002", "RIVMON", "FIELDWAT"}));
+    sameVisitBothWays(false, "FIELDWAT");
+}
 
-    // In the field, without the database, on the same root.
-    rl::Program later(tp->platform);
-    ui::User u;
-    later.start();
-    u.click(later.frmLogon().chkStandAlone);
-    u.click(later.frmLogon().cmdHalvenContinue);
-    auto& sa = later.frmStandAlone();
-    u.openMenu(sa.mnuResults);
-    u.click(sa.chkSaveKAV);
-    u.click(sa.cmdOptionNext);
-    u.type(sa.txtNewFile, "standalone");
-    u.click(sa.cmdAccept);
-    u.pick(sa.lstOrganization, "REEDBAY");
-    u.click(sa.cmdOrganizationAccept);
-    pickItemWith(u, sa.lstProject, "RIVMON");
-    pickItemWith(u, sa.lstStations, "RB-RIV-002");
-    u.click(sa.cmdStationNext);
-    u.click(sa.cmdSave);
-    measurement(later, u);
-
-    // The exported group has no intent, community or result group, and fits a measurement.
-    rl::frmCharacteristicGroup& files = later.frmCharacteristicGroup();
-    ASSERT_TRUE(files.frameStandAlone.seen());
-    u.pick(files.fileImported, "FIELDSED.txt");
-    EXPECT_TRUE(files.lblActivityUseNo.seen()) << "a sediment group";
-    u.pick(files.fileImported, "FIELDWAT.txt");
-    EXPECT_EQ(files.lblIntent.caption(), "Null") << "the file keeps what the export wrote";
-    ASSERT_TRUE(files.lblActivityUseYes.seen());
-    u.click(files.cmdNext);
-    typeResults(later, u);
-
-    EXPECT_EQ(tp->file("c:\\reedlark\\kav\\standalone.txt"), connected);
+TEST_P(StandAloneKavRoad, AStandAloneSampleAndItsCollectorAreWrittenAsTheConnectedOnes)
+{
+    sameVisitBothWays(true, "LABNUT");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StandAloneKavRoad, ::testing::Values("sqlite", "postgres"),
