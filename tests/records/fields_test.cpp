@@ -139,8 +139,8 @@ protected:
 
     static const rl::records::KavRow& row()
     {
-        static const rl::records::KavRow r{" IND-81", " UNITS ", " DL ", " LOW ", " HIGH ",
-                                           " CHARGROUP ", " ROW ", " RESULT "};
+        static const rl::records::KavRow r{" IND-81", " UNITS ",     " DL ",  " LOW ",
+                                           " HIGH ",  " CHARGROUP ", " ROW ", " RESULT "};
         return r;
     }
 };
@@ -148,35 +148,37 @@ protected:
 // The fields by number as each record kind carries them; a kind leaves out the numbers it
 // keeps empty.
 const std::map<int, std::string> kActivityBlock = {
-    {1, "TRIP-01"},      {2, "sta-02"},        {3, "VISIT-03"},   {4, "DATE-04"},
-    {5, "PRJ-05"},       {6, "ACT-06"},        {7, "MEDIUM-07"},  {8, "Sample"},
-    {9, "Created From Sample"},                {10, "START-10"},  {11, "T11"},
-    {12, "Z12"},         {13, "STOP-13"},      {14, "T14"},       {15, "Z15"},
-    {16, "COMMENT-16"},  {17, "PROC-17"},      {18, "GEAR-18"},   {19, "CONF-19"},
-    {20, "TRANS-20"},    {21, "21.5"},         {22, "U22"},       {23, "REL-23"},
-    {24, "PERSON-24"},   {25, "Y"},            {26, "26.5"},      {27, "U27"},
-    {28, "28.5"},        {29, ""},             {30, ""},          {31, "ZONE-31"},
-    {32, "FROM-32"},     {33, "H33"},          {34, "W34"},       {35, "WU35"},
-    {36, "WELL HEAD"},   {37, "P-37"},         {38, "REP-38"},    {39, "MATRIX-39"},
-    {40, "COC-40"},      {41, "LAB-41"},       {42, "BATCH-42"},  {43, "Y"},
-    {44, "ADATE-44"},    {45, "AT45"},         {46, "AZ46"},      {47, "SEQ-47"},
+    {1, "TRIP-01"},     {2, "sta-02"},    {3, "VISIT-03"},
+    {4, "DATE-04"},     {5, "PRJ-05"},    {6, "ACT-06"},
+    {7, "MEDIUM-07"},   {8, "Sample"},    {9, "Created From Sample"},
+    {10, "START-10"},   {11, "T11"},      {12, "Z12"},
+    {13, "STOP-13"},    {14, "T14"},      {15, "Z15"},
+    {16, "COMMENT-16"}, {17, "PROC-17"},  {18, "GEAR-18"},
+    {19, "CONF-19"},    {20, "TRANS-20"}, {21, "21.5"},
+    {22, "U22"},        {23, "REL-23"},   {24, "PERSON-24"},
+    {25, "Y"},          {26, "26.5"},     {27, "U27"},
+    {28, "28.5"},       {29, ""},         {30, ""},
+    {31, "ZONE-31"},    {32, "FROM-32"},  {33, "H33"},
+    {34, "W34"},        {35, "WU35"},     {36, "WELL HEAD"},
+    {37, "P-37"},       {38, "REP-38"},   {39, "MATRIX-39"},
+    {40, "COC-40"},     {41, "LAB-41"},   {42, "BATCH-42"},
+    {43, "Y"},          {44, "ADATE-44"}, {45, "AT45"},
+    {46, "AZ46"},       {47, "SEQ-47"},
 };
 const std::map<int, std::string> kBiologicalBlock = {
-    {48, "INTENT-48"},  {49, "COMM-49"},   {50, "TAXON-50"},  {51, "SP51"},
-    {52, "PART-52"},    {53, "PARENT-53"}, {54, "D54"},       {55, "DU55"},
-    {56, "T56"},        {57, "TU57"},      {58, "S58"},       {59, "SU59"},
-    {60, "CUR-60"},     {61, "WIND-61"},   {62, "ORIENT-62"}, {63, "TRAP-63"},
-    {64, "GROUP-64"},   {65, "TYPE-65"},   {66, "DESC-66"},   {67, "C67"},
-    {68, "SEX"},        {69, "LIFESTAGE"}, {70, "SEX-70"},    {71, "STAGE-71"},
-    {72, "CLASS-72"},   {73, "UOM-73"},    {74, "SEX-74"},    {75, "STAGE-75"},
-    {76, "N76"},        {77, "L77"},       {78, "U78"},       {79, ""},
-    {80, "IND-80"},     {81, " IND-81"},   {82, "UNITS"},     {83, "DL"},
-    {84, "LOW"},        {85, "HIGH"},      {86, "CHARGROUP"}, {87, "ROW"},
+    {48, "INTENT-48"}, {49, "COMM-49"},   {50, "TAXON-50"}, {51, "SP51"},      {52, "PART-52"},
+    {53, "PARENT-53"}, {54, "D54"},       {55, "DU55"},     {56, "T56"},       {57, "TU57"},
+    {58, "S58"},       {59, "SU59"},      {60, "CUR-60"},   {61, "WIND-61"},   {62, "ORIENT-62"},
+    {63, "TRAP-63"},   {64, "GROUP-64"},  {65, "TYPE-65"},  {66, "DESC-66"},   {67, "C67"},
+    {68, "SEX"},       {69, "LIFESTAGE"}, {70, "SEX-70"},   {71, "STAGE-71"},  {72, "CLASS-72"},
+    {73, "UOM-73"},    {74, "SEX-74"},    {75, "STAGE-75"}, {76, "N76"},       {77, "L77"},
+    {78, "U78"},       {79, ""},          {80, "IND-80"},   {81, " IND-81"},   {82, "UNITS"},
+    {83, "DL"},        {84, "LOW"},       {85, "HIGH"},     {86, "CHARGROUP"}, {87, "ROW"},
     {88, "RESULT"},
 };
 const std::map<int, std::string> kShortTail = {
-    {48, "UNITS"}, {49, "DL"}, {50, "LOW"}, {51, "HIGH"}, {52, "CHARGROUP"}, {53, "ROW"},
-    {54, "RESULT"},
+    {48, "UNITS"},     {49, "DL"},  {50, "LOW"},    {51, "HIGH"},
+    {52, "CHARGROUP"}, {53, "ROW"}, {54, "RESULT"},
 };
 
 Lines expected(std::size_t size, const std::vector<const std::map<int, std::string>*>& parts,
@@ -201,10 +203,9 @@ TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
     };
     EXPECT_EQ(record(KavKind::Biological), expected(88, {&kActivityBlock, &kBiologicalBlock}, {}));
     EXPECT_EQ(record(KavKind::Sample), expected(54, {&kActivityBlock, &kShortTail}, {1, 3, 4}));
-    EXPECT_EQ(record(KavKind::Field),
-              expected(54, {&kActivityBlock, &kShortTail},
-                       {1, 3, 4, 17, 18, 19, 20, 34, 35, 39, 40, 41, 42, 43, 44, 45, 46, 48, 49, 50,
-                        51}));
+    EXPECT_EQ(record(KavKind::Field), expected(54, {&kActivityBlock, &kShortTail},
+                                               {1,  3,  4,  17, 18, 19, 20, 34, 35, 39, 40,
+                                                41, 42, 43, 44, 45, 46, 48, 49, 50, 51}));
 }
 
 TEST_F(EveryField, EachActivityDetailsLineHoldsItsOwnSource)

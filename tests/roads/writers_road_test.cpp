@@ -173,9 +173,9 @@ TEST_P(BioWritersRoad, ABatchIndividualsGroupKeepsItsTaxonOnTheResultScreen)
                   "Bio Result Group,FI-1,STI,\r\nBio Result Group Subject Taxon,Salmo trutta,\r\n"
                   "Count,2,\r\nChar Group ID,FISHSTI,\r\n");
     rl::frmResult& r = result();
-    for (const std::string& emptied : {r.txtBioResultGroup.text(), r.txtCount.text(),
-                                       r.txtResultGroupDescription.text(),
-                                       r.lblBioResultGroupType.caption()})
+    for (const std::string& emptied :
+         {r.txtBioResultGroup.text(), r.txtCount.text(), r.txtResultGroupDescription.text(),
+          r.lblBioResultGroupType.caption()})
         EXPECT_EQ(emptied, "");
     EXPECT_EQ(r.cmbSubjectTaxon.text(), "Salmo trutta");
     EXPECT_TRUE(entry().frameSingleTaxonIndividual.seen());
