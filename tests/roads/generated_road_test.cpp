@@ -27,7 +27,7 @@ constexpr plan::Routes kRoutes{
     .newActivityAtLocationPoint = false,
     .onAfterPortableLogger = false,
     .onAfterTaxonAbundance = false,
-    .standAlone = false,
+    .standAlone = true,
 };
 
 // A step the screens did not offer: the road cannot go on as the plan says.
@@ -118,7 +118,7 @@ protected:
         user().click(exp.optCharacteristicGroups);
         user().click(exp.cmdContinue);
         for (int i = 0; i < exp.lstCharacteristicGroups.listCount(); ++i)
-            if (exp.lstCharacteristicGroups.list(i).rfind("FIELD", 0) == 0)
+            if (exp.lstCharacteristicGroups.list(i).find(" FIELD") != std::string::npos)
                 user().pick(exp.lstCharacteristicGroups, i);
         expect(!exp.frameMessage.seen(), exp.lblMessage.caption());
         user().openMenu(exp.mnuExit);
@@ -555,8 +555,12 @@ protected:
     void pickUsableGroup()
     {
         rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
+        const bool standAlone = program().frmLogon().chkStandAlone.value() == 1;
+        // The organization's only group file is taken without a choice.
+        if (standAlone && !groups.visible() && program().frmDataEntry().visible())
+            return;
         expect(groups.visible(), "the group list is not shown");
-        if (program().frmLogon().chkStandAlone.value() == 1) {
+        if (standAlone) {
             for (int i = 0; i < groups.fileImported.listCount(); ++i) {
                 user().pick(groups.fileImported, groups.fileImported.list(i));
                 if (groups.lblActivityUseYes.seen() && groups.cmdNext.seen() &&
