@@ -141,18 +141,19 @@ TEST_P(TransitionsRoad, ResultsWaitForTheActivityDetails)
               0u);
 
     // The taxon-abundance "Continue =>" waits the same way.
-    moreData(true, false, false);
-    user().type(start().txtVisitNumber, "4");
-    user().click(start().cmdVisitCheck);
+    SetUp();
+    springVisit("fish", "RB-RIV-002", "4");
     user().click(start().optChangeDateNo);
     user().click(start().cmdSave);
     fishSample("RIV2-FISH");
-    EXPECT_TRUE(r.frameSave.seen());
-    EXPECT_FALSE(r.cmdBioTaxonContinue.usable());
-    EXPECT_FALSE(r.cmdContinue.usable());
-    user().click(r.cmdActivityDetailsSave);
-    user().click(r.cmdSureYes);
-    EXPECT_TRUE(r.cmdBioTaxonContinue.usable());
+    rl::frmResult& fish = result();
+    EXPECT_TRUE(fish.frameSave.seen());
+    EXPECT_TRUE(fish.lblSaveFirst.seen());
+    EXPECT_FALSE(fish.cmdBioTaxonContinue.usable());
+    EXPECT_FALSE(fish.cmdContinue.usable());
+    user().click(fish.cmdActivityDetailsSave);
+    user().click(fish.cmdSureYes);
+    EXPECT_TRUE(fish.cmdBioTaxonContinue.usable());
 }
 
 // A sample with a depth, then a field measurement without one, by each route that begins a
@@ -189,22 +190,35 @@ TEST_P(TransitionsRoad, TheNextActivityOrVisitStartsWithoutDepth)
     }
 }
 
-// A field measurement's second group, reached by "Same Activity?" Yes, offers no default codes
-// and no laboratory step, as its first group did not.
+// A field measurement's next group, reached by "Same Activity?" Yes, offers no default codes
+// and no laboratory step, as its first group did not; a sample's next group offers both.
+// (The group screen leaves the result screen's offer as this route decides it.)
 TEST_P(TransitionsRoad, TheSameActivitysNextGroupDecidesItsChoicesFromTheActivity)
 {
-    visitOf("groups", "RB-RIV-002", "2");
-    activity("RIV2-F1", false, "Routine Msr/Obs");
-    user().openMenu(program().frmSample().mnuExit);
-    detailsAndResults("FIELDWAT", {"14.5"});
-    EXPECT_FALSE(entry().frameDefault.visible()) << "the first group";
+    for (const bool sample : {false, true}) {
+        SCOPED_TRACE(sample ? "sample" : "field measurement");
+        SetUp();
+        visitOf("groups", "RB-RIV-002", "2");
+        if (sample) {
+            activity("RIV2-S1", true, "Routine Sample");
+            vanDornGrab();
+            user().click(program().frmSample().cmdContinue);
+            rl::frmSampleOptions& o = program().frmSampleOptions();
+            user().click(o.chkSkipSampleTransport);
+            user().click(o.cmdSampleTransport);
+            user().click(o.cmdNext);
+            detailsAndResults("LABNUT", {"0.02"});
+        } else {
+            activity("RIV2-F1", false, "Routine Msr/Obs");
+            user().openMenu(program().frmSample().mnuExit);
+            detailsAndResults("FIELDWAT", {"14.5"});
+        }
 
-    moreData(true, true, true);
-    ASSERT_TRUE(program().frmCharacteristicGroup().visible());
-    toGroup("DRAFTWAT");
-    ASSERT_TRUE(entry().visible());
-    EXPECT_FALSE(entry().frameDefault.seen());
-    EXPECT_FALSE(entry().cmdLabTest.seen());
+        moreData(true, true, true);
+        ASSERT_TRUE(program().frmCharacteristicGroup().visible());
+        EXPECT_EQ(entry().frameDefault.visible(), sample);
+        EXPECT_EQ(entry().cmdLabTest.visible(), sample);
+    }
 }
 
 // "More Data Options" of the portable logger begins the next activity as the result screen's
