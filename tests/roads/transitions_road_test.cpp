@@ -84,6 +84,24 @@ protected:
         detailsAndResults("FIELDWAT", {value});
     }
 
+    // The water sample `id` with a grab bottle, at half a metre when `depth`, else with the
+    // depth page passed by, to its saved results.
+    void waterSample(const std::string& id, bool depth, const std::string& value)
+    {
+        activity(id, true, "Routine Sample");
+        if (depth)
+            surfaceDepth();
+        vanDornGrab();
+        user().click(program().frmSample().cmdContinue);
+        rl::frmSampleOptions& o = program().frmSampleOptions();
+        // The transport answer stays from an earlier sample.
+        if (o.chkSkipSampleTransport.value() == 0)
+            user().click(o.chkSkipSampleTransport);
+        user().click(o.cmdSampleTransport);
+        user().click(o.cmdNext);
+        detailsAndResults("LABNUT", {value});
+    }
+
     void endFile()
     {
         user().click(entry().cmdEnterMoreDataNo);
@@ -156,23 +174,15 @@ TEST_P(TransitionsRoad, ResultsWaitForTheActivityDetails)
     EXPECT_TRUE(fish.cmdBioTaxonContinue.usable());
 }
 
-// A sample with a depth, then a field measurement without one, by each route that begins a
-// new activity: the measurement's block has no depth line.
+// A sample at a depth, then a sample whose depth page is passed by, by each route that begins
+// a new activity: the second block has no depth line.
 TEST_P(TransitionsRoad, TheNextActivityOrVisitStartsWithoutDepth)
 {
     for (const bool sameVisit : {true, false}) {
         SCOPED_TRACE(sameVisit ? "new activity" : "new visit");
         SetUp();
         visitOf("depth", "RB-RIV-002", "2");
-        activity("RIV2-S1", true, "Routine Sample");
-        surfaceDepth();
-        vanDornGrab();
-        user().click(program().frmSample().cmdContinue);
-        rl::frmSampleOptions& o = program().frmSampleOptions();
-        user().click(o.chkSkipSampleTransport);
-        user().click(o.cmdSampleTransport);
-        user().click(o.cmdNext);
-        detailsAndResults("LABNUT", {"0.02"});
+        waterSample("RIV2-S1", true, "0.02");
 
         moreData(true, sameVisit, false);
         if (!sameVisit) {
@@ -182,12 +192,49 @@ TEST_P(TransitionsRoad, TheNextActivityOrVisitStartsWithoutDepth)
             user().click(start().cmdSave);
         }
         ASSERT_TRUE(program().frmActivity().visible());
-        EXPECT_EQ(program().frmSample().txtDepth.text(), "");
-        measurement("RIV2-F2", "15.0");
+        waterSample("RIV2-S2", false, "0.03");
         endFile();
         EXPECT_EQ(batch("depth"),
                   golden(sameVisit ? "roads/depth-new-activity.txt" : "roads/depth-new-visit.txt"));
     }
+}
+
+// The same in a KAV file: the second sample's record leaves the depth fields (21, 22) empty.
+TEST_P(TransitionsRoad, TheNextKavActivityStartsWithoutDepth)
+{
+    newFile(logon().mnuNewKAV, "depth");
+    pickOrganization();
+    user().click(logon().cmdKavContinue);
+    pick(start().MSHFlexProjects, "RIVMON");
+    pick(start().MSHFlexStation, "RB-RIV-002");
+    user().click(start().cmdKavNext);
+    user().click(start().cmdSave);
+    waterSample("RIV2-S1", true, "0.02");
+
+    user().click(entry().cmdEnterMoreDataYes);
+    user().click(entry().chkSameStationYes);
+    user().click(entry().chkSameActivityNo);
+    user().click(entry().cmdNext);
+    ASSERT_TRUE(program().frmActivity().visible());
+    waterSample("RIV2-S2", false, "0.03");
+
+    std::vector<std::vector<std::string>> records;
+    const std::string kav = tp->file("c:\\reedlark\\kav\\depth.txt");
+    for (std::size_t at = 0, end; (end = kav.find("\r\n", at)) != std::string::npos; at = end + 2) {
+        records.emplace_back();
+        const std::string r = kav.substr(at, end - at);
+        for (std::size_t f = 0, next;; f = next + 1) {
+            next = r.find('~', f);
+            records.back().push_back(r.substr(f, next - f));
+            if (next == std::string::npos)
+                break;
+        }
+    }
+    ASSERT_EQ(records.size(), 2u) << kav;
+    EXPECT_EQ(records[0][5], "RIV2-S1");
+    EXPECT_EQ(records[0][20] + "," + records[0][21], "0.5,m");
+    EXPECT_EQ(records[1][5], "RIV2-S2");
+    EXPECT_EQ(records[1][20] + "," + records[1][21], ",");
 }
 
 // A field measurement's next group, reached by "Same Activity?" Yes, offers no default codes
@@ -200,14 +247,7 @@ TEST_P(TransitionsRoad, TheSameActivitysNextGroupDecidesItsChoicesFromTheActivit
         SetUp();
         visitOf("groups", "RB-RIV-002", "2");
         if (sample) {
-            activity("RIV2-S1", true, "Routine Sample");
-            vanDornGrab();
-            user().click(program().frmSample().cmdContinue);
-            rl::frmSampleOptions& o = program().frmSampleOptions();
-            user().click(o.chkSkipSampleTransport);
-            user().click(o.cmdSampleTransport);
-            user().click(o.cmdNext);
-            detailsAndResults("LABNUT", {"0.02"});
+            waterSample("RIV2-S1", false, "0.02");
         } else {
             activity("RIV2-F1", false, "Routine Msr/Obs");
             user().openMenu(program().frmSample().mnuExit);
