@@ -24,9 +24,9 @@ constexpr unsigned kSeedsPerChunk = 25;
 
 // Routes that end in a screen with no way on; each is played once a person can get through.
 constexpr plan::Routes kRoutes{
-    .newActivityAtLocationPoint = false,
-    .onAfterPortableLogger = false,
-    .onAfterTaxonAbundance = false,
+    .newActivityAtLocationPoint = true,
+    .onAfterPortableLogger = true,
+    .onAfterTaxonAbundance = true,
     .standAlone = true,
 };
 
@@ -518,9 +518,10 @@ protected:
             rl::frmPortableDataLogger& p = program().frmPortableDataLogger();
             user().click(p.chkDataYes);
             user().click(p.cmdMoreData);
-            if (next.route != Route::NewStation)
+            // The boxes keep the last answers: each is clicked only to change it.
+            if ((p.chkStationYes.value() == 1) != (next.route != Route::NewStation))
                 user().click(p.chkStationYes);
-            if (next.route == Route::NewActivity)
+            if ((p.chkVisitYes.value() == 1) != (next.route == Route::NewActivity))
                 user().click(p.chkVisitYes);
             user().click(p.cmdMoreDataContinue);
             return;
