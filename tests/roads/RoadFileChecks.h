@@ -86,7 +86,8 @@ inline int activityIndex(const File& f, const std::string& id)
 inline bool isResultLine(const std::string& key)
 {
     static const std::vector<std::string> keys{
-        "Char Group ID", "Result", "Bio Result Group", "Pcount", "Bcount", "Count",
+        "Char Group ID", "Result",        "Bio Result Group",
+        "Pcount",        "Bcount",        "Count",
         "Common Class",  "Bio Condition", "Bio Result Group Description"};
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
@@ -200,14 +201,14 @@ inline Problems checkBatch(const File& f, const std::string& bytes)
         if (a.depth.empty() && !depths.empty())
             p.push_back(a.id + ": a Depth line (\"" + depths[0] + "\") but no depth entered");
         if (!a.depth.empty() && depths != std::vector<std::string>{a.depth})
-            p.push_back(a.id + ": depth " + a.depth + " entered, the block's Depth lines: " +
-                        std::to_string(depths.size()) +
+            p.push_back(a.id + ": depth " + a.depth +
+                        " entered, the block's Depth lines: " + std::to_string(depths.size()) +
                         (depths.empty() ? "" : " (\"" + depths[0] + "\")"));
         for (const Group& g : a.groups) {
             for (const std::string& r : g.results)
                 if (values[r] != 1)
-                    p.push_back(a.id + ": result " + r + " written " +
-                                std::to_string(values[r]) + " times in its block");
+                    p.push_back(a.id + ": result " + r + " written " + std::to_string(values[r]) +
+                                " times in its block");
             if (!g.bioId.empty() && values[g.bioId] != 1)
                 p.push_back(a.id + ": bio group " + g.bioId + " written " +
                             std::to_string(values[g.bioId]) + " times in its block");
@@ -223,7 +224,10 @@ inline Problems checkBatch(const File& f, const std::string& bytes)
 
 // KAV fields (1-based) the next activity may legitimately share: matrix, chain of custody and
 // the laboratory details stay on screens the next activity passes.
-inline bool keptOnScreens(std::size_t field) { return field >= 39 && field <= 46; }
+inline bool keptOnScreens(std::size_t field)
+{
+    return field >= 39 && field <= 46;
+}
 
 // A KAV file: one record per result or class, its activity in field 6.
 inline Problems checkKav(const File& f, const std::string& bytes)

@@ -24,8 +24,8 @@ struct Group {
     int listItem = 0;                  // fish: which taxon of the list
     std::vector<std::string> results;  // water, group summary: typed row by row
     BioType bioType = BioType::ByPhysicalCondition;
-    std::string bioId;        // fish: the group ID
-    std::string description;  // fish: the group description
+    std::string bioId;                // fish: the group ID
+    std::string description;          // fish: the group description
     std::vector<std::string> counts;  // fish: one class count (P) or one count per sex (B)
     std::string count;                // fish group summary: the group's count
     std::string taxon;                // played: the subject taxon the list item held
@@ -35,8 +35,8 @@ struct Activity {
     int tag = 0;  // file * 10 + position: in every value the activity types
     Kind kind = Kind::Field;
     Route route = Route::FirstVisit;
-    int stationRow = 0;  // FirstVisit and NewStation: the row of the station list
-    std::string visit;   // batch FirstVisit, NewStation, NewVisit: the visit number typed
+    int stationRow = 0;          // FirstVisit and NewStation: the row of the station list
+    std::string visit;           // batch FirstVisit, NewStation, NewVisit: the visit number typed
     bool locationPoint = false;  // the visit's: the first point of its list, or none
     bool pointCleared = false;   // played: a point was picked and cleared for none
     std::string id;
@@ -61,10 +61,14 @@ struct Plan {
 inline const char* kindName(Kind k)
 {
     switch (k) {
-    case Kind::Field: return "a field measurement of the water";
-    case Kind::Sample: return "a water sample";
-    case Kind::Fish: return "a fish survey (taxon abundance)";
-    case Kind::PortableLogger: return "a portable data logger's field measurement";
+        case Kind::Field:
+            return "a field measurement of the water";
+        case Kind::Sample:
+            return "a water sample";
+        case Kind::Fish:
+            return "a fish survey (taxon abundance)";
+        case Kind::PortableLogger:
+            return "a portable data logger's field measurement";
     }
     return "";
 }
@@ -114,7 +118,9 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
             } else {
                 // A KAV file has no visits of its own.
                 const int r = below(file.kav ? 2 : 3);
-                act.route = r == 0 ? Route::NewActivity : r == 1 ? Route::NewStation : Route::NewVisit;
+                act.route = r == 0   ? Route::NewActivity
+                            : r == 1 ? Route::NewStation
+                                     : Route::NewVisit;
             }
             if (act.route == Route::FirstVisit || act.route == Route::NewStation)
                 act.stationRow = below(2);
@@ -183,7 +189,8 @@ inline std::string steps(const Plan& p)
     for (const File& f : p.files) {
         if (f.standAlone)
             s += "- stand-alone (the lists exported first, the program started again without "
-                 "the database): Files > New > Results, KAV, file \"" + f.name + "\", REEDBAY\n";
+                 "the database): Files > New > Results, KAV, file \"" +
+                 f.name + "\", REEDBAY\n";
         else
             s += "- Files > New > " + std::string(f.kav ? "KAV" : "Batch") + " file \"" + f.name +
                  "\", REEDBAY" + (f.kav ? "" : ", the first existing trip") + "\n";
@@ -191,38 +198,39 @@ inline std::string steps(const Plan& p)
             const Activity& a = f.activities[i];
             s += "  - ";
             switch (a.route) {
-            case Route::FirstVisit:
-                s += "the first project, station row " + std::to_string(a.stationRow);
-                break;
-            case Route::NewStation:
-                s += (i > 0 && f.activities[i - 1].kind == Kind::PortableLogger
-                          ? "More Data Options: Station unchecked"
-                          : "Enter More Data: Same Station No") +
-                     std::string("; station row ") + std::to_string(a.stationRow);
-                break;
-            case Route::NewVisit:
-                s += i > 0 && f.activities[i - 1].kind == Kind::PortableLogger
-                         ? "More Data Options: Station checked, Visit unchecked"
-                         : "Enter More Data: Same Station Yes, Same Visit No";
-                break;
-            case Route::NewActivity:
-                s += i > 0 && f.activities[i - 1].kind == Kind::PortableLogger
-                         ? std::string("More Data Options: Station and Visit checked")
-                         : std::string("Enter More Data: Same Station Yes, ") +
-                               (f.kav ? "" : "Same Visit Yes, ") + "Same Activity No";
-                break;
+                case Route::FirstVisit:
+                    s += "the first project, station row " + std::to_string(a.stationRow);
+                    break;
+                case Route::NewStation:
+                    s += (i > 0 && f.activities[i - 1].kind == Kind::PortableLogger
+                              ? "More Data Options: Station unchecked"
+                              : "Enter More Data: Same Station No") +
+                         std::string("; station row ") + std::to_string(a.stationRow);
+                    break;
+                case Route::NewVisit:
+                    s += i > 0 && f.activities[i - 1].kind == Kind::PortableLogger
+                             ? "More Data Options: Station checked, Visit unchecked"
+                             : "Enter More Data: Same Station Yes, Same Visit No";
+                    break;
+                case Route::NewActivity:
+                    s += i > 0 && f.activities[i - 1].kind == Kind::PortableLogger
+                             ? std::string("More Data Options: Station and Visit checked")
+                             : std::string("Enter More Data: Same Station Yes, ") +
+                                   (f.kav ? "" : "Same Visit Yes, ") + "Same Activity No";
+                    break;
             }
             if (!a.visit.empty())
                 s += ", visit " + a.visit;
             if (a.route != Route::NewActivity)
                 s += a.locationPoint ? ", the first location point" : ", no location point";
-            s += "\n    activity " + a.id + ", " + kindName(a.kind) + "; " +
-                 (a.depth.empty() ? "no depth" : "depth " + a.depth + " m") +
-                 (a.kind == Kind::Sample || a.kind == Kind::Fish
-                      ? (a.gear ? "; the first procedure with gear, its first gear and configuration"
-                                : "; the first procedure without gear")
-                      : "") +
-                 "; details saved\n";
+            s +=
+                "\n    activity " + a.id + ", " + kindName(a.kind) + "; " +
+                (a.depth.empty() ? "no depth" : "depth " + a.depth + " m") +
+                (a.kind == Kind::Sample || a.kind == Kind::Fish
+                     ? (a.gear ? "; the first procedure with gear, its first gear and configuration"
+                               : "; the first procedure without gear")
+                     : "") +
+                "; details saved\n";
             for (std::size_t g = 0; g < a.groups.size(); ++g) {
                 const Group& gr = a.groups[g];
                 s += "    ";
@@ -249,8 +257,8 @@ inline std::string steps(const Plan& p)
                         s += "; Save; the first group of the list that takes results, results";
                     else
                         s += ", counts";
-                    for (const std::string& c : gr.bioType == BioType::GroupSummary ? gr.results
-                                                                                    : gr.counts)
+                    for (const std::string& c :
+                         gr.bioType == BioType::GroupSummary ? gr.results : gr.counts)
                         s += " " + c;
                 } else {
                     s += "the first group of the list that takes results";

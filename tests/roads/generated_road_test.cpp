@@ -3,7 +3,6 @@
 //
 // GENERATED_ROAD_SEED=n runs that one seed (in every chunk that owns it) to replay a failure.
 #include <cstdlib>
-#include <sstream>
 
 #include "RoadFixture.h"
 #include "common/CategoryNames.h"
@@ -22,7 +21,8 @@ using plan::Route;
 
 constexpr unsigned kSeedsPerChunk = 25;
 
-// Routes that end in a screen with no way on; each is played once a person can get through.
+// The routes plans take. A route that ends in a screen with no way on is left out (false) until a
+// person can get through it.
 constexpr plan::Routes kRoutes{
     .newActivityAtLocationPoint = true,
     .onAfterPortableLogger = true,
@@ -88,7 +88,8 @@ protected:
                 report += "file " + f.name + " as it stands:\n" + bytes + "\n";
                 continue;
             }
-            const plan::Problems problems = f.kav ? plan::checkKav(f, bytes) : plan::checkBatch(f, bytes);
+            const plan::Problems problems =
+                f.kav ? plan::checkKav(f, bytes) : plan::checkBatch(f, bytes);
             if (problems.empty())
                 continue;
             report += "file " + f.name + ":\n";
@@ -258,8 +259,8 @@ protected:
         const bool field = a.kind == Kind::Field || a.kind == Kind::PortableLogger;
         user().click(field ? static_cast<ui::Control&>(act.optField) : act.optSample);
         user().pick(act.lstActivityCategory, a.kind == Kind::PortableLogger ? rl::kPortableLogger
-                                             : field ? "Routine Msr/Obs"
-                                                     : "Routine Sample");
+                                             : field                        ? "Routine Msr/Obs"
+                                                                            : "Routine Sample");
         user().pick(act.lstMedium, a.kind == Kind::Fish ? "Biological" : "Water");
         user().click(act.cmdOK);
         if (a.kind == Kind::Fish) {
@@ -328,7 +329,8 @@ protected:
             if (gear) {
                 user().pickRow(s.MSHFlexGear, firstRow(s.MSHFlexGear));
                 if (s.MSHFlexGearConfiguration.seen() && s.MSHFlexGearConfiguration.rows() > 0)
-                    user().pickRow(s.MSHFlexGearConfiguration, firstRow(s.MSHFlexGearConfiguration));
+                    user().pickRow(s.MSHFlexGearConfiguration,
+                                   firstRow(s.MSHFlexGearConfiguration));
             }
             return;
         }
