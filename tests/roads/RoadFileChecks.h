@@ -38,8 +38,9 @@ inline std::vector<std::string> lines(const std::string& bytes)
 inline std::vector<std::string> ownValues(const Activity& a)
 {
     std::vector<std::string> v{a.id};
-    if (!a.depth.empty())
-        v.push_back(a.depth);
+    for (const std::string& d : {a.depth, a.upperDepth, a.lowerDepth})
+        if (!d.empty())
+            v.push_back(d);
     for (const Group& g : a.groups) {
         v.insert(v.end(), g.results.begin(), g.results.end());
         if (!g.bioId.empty())
@@ -163,7 +164,7 @@ inline Problems checkBatch(const File& f, const std::string& bytes)
         if ((a.route == Route::FirstVisit || a.route == Route::NewStation) && !stationLine[i])
             p.push_back(a.id + ": no Station ID line before its block");
 
-        std::vector<std::string> depths;
+        std::vector<std::string> depths, uppers, lowers;
         std::map<std::string, int> values;
         int locations = 0;
         int results = 0;
@@ -175,6 +176,10 @@ inline Problems checkBatch(const File& f, const std::string& bytes)
                 labBatches.push_back(fields.size() > 1 ? fields[1] : "");
             if (fields[0] == "Depth")
                 depths.push_back(fields.size() > 1 ? fields[1] : "");
+            if (fields[0] == "Upper Depth")
+                uppers.push_back(fields.size() > 1 ? fields[1] : "");
+            if (fields[0] == "Lower Depth")
+                lowers.push_back(fields.size() > 1 ? fields[1] : "");
             // "Clear" keeps the picked point's type, which a sample's lines print alone.
             if (fields[0] == "Location" &&
                 !(cleared[i] && (fields.size() < 3 || fields[2].empty())))
@@ -204,6 +209,13 @@ inline Problems checkBatch(const File& f, const std::string& bytes)
             p.push_back(a.id + ": depth " + a.depth +
                         " entered, the block's Depth lines: " + std::to_string(depths.size()) +
                         (depths.empty() ? "" : " (\"" + depths[0] + "\")"));
+        const auto once = [](const std::string& v) {
+            return v.empty() ? std::vector<std::string>{} : std::vector<std::string>{v};
+        };
+        if (uppers != once(a.upperDepth) || lowers != once(a.lowerDepth))
+            p.push_back(a.id + ": range " + a.upperDepth + "-" + a.lowerDepth + " typed, " +
+                        std::to_string(uppers.size()) + " Upper Depth and " +
+                        std::to_string(lowers.size()) + " Lower Depth lines");
         for (const Group& g : a.groups) {
             for (const std::string& r : g.results)
                 if (values[r] != 1)
@@ -255,6 +267,11 @@ inline Problems checkKav(const File& f, const std::string& bytes)
         if (i < last)
             p.push_back("a record of " + a.id + " after a later activity's");
         last = std::max(last, i);
+        if (field(26) != a.upperDepth || field(27).empty() != a.upperDepth.empty() ||
+            field(28) != a.lowerDepth)
+            p.push_back(a.id + ": fields 26-28 \"" + field(26) + "\",\"" + field(27) + "\",\"" +
+                        field(28) + "\", range typed \"" + a.upperDepth + "\"-\"" + a.lowerDepth +
+                        "\"");
         if (field(21) != a.depth || field(22).empty() != a.depth.empty())
             p.push_back(a.id + ": fields 21-22 \"" + field(21) + "\",\"" + field(22) +
                         "\", depth entered \"" + a.depth + "\"");

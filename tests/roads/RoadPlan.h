@@ -40,7 +40,8 @@ struct Activity {
     bool locationPoint = false;  // the visit's: the first point of its list, or none
     bool pointCleared = false;   // played: a point was picked and cleared for none
     std::string id;
-    std::string depth;  // empty: the depth page was skipped
+    std::string depth;                   // the actual depth typed; empty: none
+    std::string upperDepth, lowerDepth;  // a depth range typed; empty: none
     bool gear = false;
     std::string labBatch;  // sample: the laboratory batch typed with the first lab's details
     std::vector<Group> groups;
@@ -131,8 +132,14 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
                 act.locationPoint = below(2) == 1;
             const std::string t = std::to_string(act.tag);
             act.id = "GEN" + t + "-" + "FSBP"[static_cast<int>(act.kind)];
-            if (below(2) == 1)
+            // No depth, an actual depth or a range.
+            const int depth = below(3);
+            if (depth == 1)
                 act.depth = t + ".7";
+            if (depth == 2) {
+                act.upperDepth = t + ".3";
+                act.lowerDepth = t + ".9";
+            }
             act.gear = (act.kind == Kind::Sample || act.kind == Kind::Fish) && below(2) == 1;
             if (act.kind == Kind::Sample && below(2) == 1)
                 act.labBatch = "LB" + t;
@@ -225,7 +232,10 @@ inline std::string steps(const Plan& p)
                 s += a.locationPoint ? ", the first location point" : ", no location point";
             s +=
                 "\n    activity " + a.id + ", " + kindName(a.kind) + "; " +
-                (a.depth.empty() ? "no depth" : "depth " + a.depth + " m") +
+                (!a.depth.empty() ? "depth " + a.depth + " m"
+                 : !a.upperDepth.empty()
+                     ? "depth range " + a.upperDepth + " m to " + a.lowerDepth + " m"
+                     : "no depth") +
                 (a.kind == Kind::Sample || a.kind == Kind::Fish
                      ? (a.gear ? "; the first procedure with gear, its first gear and configuration"
                                : "; the first procedure without gear")

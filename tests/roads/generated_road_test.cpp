@@ -284,11 +284,19 @@ protected:
     {
         rl::frmSample& s = program().frmSample();
         expect(s.visible(), "the sample screen is not shown");
-        if (!a.depth.empty()) {
+        if (!a.depth.empty() || !a.upperDepth.empty()) {
             user().openMenu(s.mnuEnterDepth);
-            user().click(s.cmdActual);
-            user().type(s.txtDepth, a.depth);
-            user().click(s.optMeters);
+            if (!a.depth.empty()) {
+                user().click(s.cmdActual);
+                user().type(s.txtDepth, a.depth);
+                user().click(s.optMeters);
+            } else {
+                user().click(s.cmdRange);
+                user().type(s.txtUpperDepth, a.upperDepth);
+                user().click(s.optUpperDepthMeters);
+                user().type(s.txtLowerDepth, a.lowerDepth);
+                user().click(s.optLowerDepthMeters);
+            }
             user().click(s.cmdDepthSave);
             user().pick(s.lstRelativeDepth, 1);
             user().click(s.cmdDepthOptionSave);
