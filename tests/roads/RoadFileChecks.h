@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Text.h"
 #include "roads/RoadPlan.h"
 
 namespace test::plan {
@@ -267,6 +268,10 @@ inline Problems checkKav(const File& f, const std::string& bytes)
         if (i < last)
             p.push_back("a record of " + a.id + " after a later activity's");
         last = std::max(last, i);
+        // Every record names its station and project; a water result, its group.
+        if (field(2).empty() || field(5).empty() || (a.kind != Kind::Fish && field(52).empty()))
+            p.push_back(a.id + ": fields 2, 5, 52 \"" + field(2) + "\",\"" + field(5) + "\",\"" +
+                        field(52) + "\"");
         if (field(26) != a.upperDepth || field(27).empty() != a.upperDepth.empty() ||
             field(28) != a.lowerDepth)
             p.push_back(a.id + ": fields 26-28 \"" + field(26) + "\",\"" + field(27) + "\",\"" +
@@ -304,6 +309,13 @@ inline Problems checkKav(const File& f, const std::string& bytes)
                 if (summary && field(67) != g->count)
                     p.push_back(a.id + ": group " + g->bioId + " field 67 \"" + field(67) +
                                 "\", count typed " + g->count);
+                // A group by sex and life stage names both conditions and both values.
+                if (g->byLifeStage &&
+                    (field(68) != "SEX" || field(69) != "LIFESTAGE" || field(70).empty() ||
+                     field(71) != base::toUpper(g->lifeStage)))
+                    p.push_back(a.id + ": group " + g->bioId + " fields 68-71 \"" + field(68) +
+                                "\",\"" + field(69) + "\",\"" + field(70) + "\",\"" + field(71) +
+                                "\", life stage picked \"" + g->lifeStage + "\"");
                 if (field(50) != g->taxon)
                     p.push_back(a.id + ": group " + g->bioId + " field 50 \"" + field(50) +
                                 "\", subject taxon picked \"" + g->taxon + "\"");

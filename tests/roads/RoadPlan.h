@@ -29,6 +29,8 @@ struct Group {
     std::vector<std::string> counts;  // fish: one class count (P) or one count per sex (B)
     std::string count;                // fish group summary: the group's count
     std::string taxon;                // played: the subject taxon the list item held
+    bool byLifeStage = false;         // by sex: life stage as the second condition
+    std::string lifeStage;            // played: the life stage picked for the counts
 };
 
 struct Activity {
@@ -155,6 +157,8 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
                     group.bioId = "BG" + gt;
                     group.description = "Group " + std::to_string(g) + " of " + act.id;
                     group.count = "5";
+                    group.byLifeStage =
+                        group.bioType == BioType::ByBiologicalCondition && below(2) == 1;
                     if (group.bioType == BioType::GroupSummary)
                         group.results = {gt + "01"};
                     else
@@ -171,6 +175,7 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
             if (act.kind == Kind::Fish && a < count && !routes.onAfterTaxonAbundance) {
                 Group& last = act.groups.back();
                 last.bioType = BioType::GroupSummary;
+                last.byLifeStage = false;
                 last.counts.clear();
                 last.results = {std::to_string(act.tag) + std::to_string(act.groups.size()) + "01"};
             }
@@ -259,7 +264,9 @@ inline std::string steps(const Plan& p)
                     s += std::string(gr.bioType == BioType::ByPhysicalCondition
                                          ? "frequency classes by physical condition"
                                      : gr.bioType == BioType::ByBiologicalCondition
-                                         ? "frequency classes by sex"
+                                         ? (gr.byLifeStage
+                                                ? "frequency classes by sex and life stage"
+                                                : "frequency classes by sex")
                                          : "group summary") +
                          " " + gr.bioId + " \"" + gr.description + "\", taxon item " +
                          std::to_string(gr.listItem);

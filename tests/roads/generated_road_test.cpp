@@ -472,16 +472,22 @@ protected:
         user().click(r.cmdPcountNo);
     }
 
-    // Frequency classes by sex: one count per sex, female first.
+    // Frequency classes by sex (and the first life stage): one count per sex, female first.
     void classesBySex(Group& gr)
     {
         rl::frmResult& r = program().frmResult();
         describeGroup(r.chkSTFCB, gr);
         user().click(r.chkFirstPrimary);
+        if (gr.byLifeStage)
+            user().click(r.chkSecondSecondary);
         user().click(r.cmdBioConditionContinue);
         const std::vector<ui::OptionButton*> sexes{&r.optFemale, &r.optMale};
         for (std::size_t c = 0; c < gr.counts.size(); ++c) {
             user().click(*sexes[c % 2]);
+            if (gr.byLifeStage) {
+                user().pick(r.lstBioLifestage, 0);
+                gr.lifeStage = r.lstBioLifestage.text();
+            }
             user().retype(r.txtBCount, gr.counts[c]);
             user().click(r.cmdBcountNext);
         }
