@@ -288,7 +288,8 @@ TEST_P(ChangedChoices, OnlyTheOrganizationsOwnVisitsRefuseANumber)
         checkVisit("SHARED-01", "1");
         EXPECT_EQ(start().frameVisit.seen(), c.refused);
         EXPECT_EQ(start().lblVisitNumber.caption(), c.refused ? "" : "1");
-        EXPECT_EQ(start().frameChangeDate.seen(), !c.refused);
+        EXPECT_EQ(start().frameLocation.seen() || start().frameChangeDate.seen(), !c.refused)
+            << "the visit's next step";
     }
 }
 
