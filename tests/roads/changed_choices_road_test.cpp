@@ -1,5 +1,3 @@
-#include <functional>
-
 #include "RoadFixture.h"
 
 namespace test {
@@ -111,24 +109,17 @@ protected:
 
 TEST_P(ChangedChoices, NoMatrixOrCustodyIsWrittenForAHabitatOrBiologicalActivity)
 {
+    // A water sample given a matrix and a chain of custody, then described again.
     const struct {
         const char* how;
-        std::function<void()> change;
+        bool isSample;
+        const char* category;
+        const char* medium;
         const char* golden;
     } cases[] = {
-        {"the category changed to a habitat assessment",
-         [&] {
-             user().click(prj().cmdGoBack);
-             describe(false, "Routine Habitat Assessment", "");
-             user().pick(prj().lstProjects, "RIVMON  \t\tRiver Monitoring Network");
-         },
+        {"the category changed to a habitat assessment", false, "Routine Habitat Assessment", "",
          "records/changed-to-habitat.txt"},
-        {"the medium changed to Biological",
-         [&] {
-             user().click(prj().cmdGoBack);
-             describe(true, "Routine Sample", "Biological");
-             user().pick(prj().lstProjects, "RIVMON  \t\tRiver Monitoring Network");
-         },
+        {"the medium changed to Biological", true, "Routine Sample", "Biological",
          "records/changed-to-biological.txt"},
     };
     for (const auto& c : cases) {
@@ -142,7 +133,9 @@ TEST_P(ChangedChoices, NoMatrixOrCustodyIsWrittenForAHabitatOrBiologicalActivity
         describe(true, "Routine Sample", "Water");
         projectWithMatrix();
 
-        c.change();
+        user().click(prj().cmdGoBack);
+        describe(c.isSample, c.category, c.medium);
+        user().pick(prj().lstProjects, "RIVMON  \t\tRiver Monitoring Network");
         EXPECT_TRUE(prj().cmdNext.enabled()) << "the QC answer stays given";
         leaveProjectsAndSave();
         EXPECT_EQ(file("changed"), golden(c.golden));
