@@ -70,6 +70,12 @@ private:
     void optYes_Click() { qcAnswered(); }
     void optNo_Click() { qcAnswered(); }
     void qcAnswered();
+    // Whether the activity takes a sample matrix and chain of custody: not a biological one,
+    // not a habitat assessment.
+    bool takesMatrix();
+    // Empties and hides the matrix and custody of an activity that takes none, whatever the
+    // person clicked since they were given.
+    void dropMatrixWhereNotTaken();
     void MSHFlexMatrix_Click();
     void cmdMatrixClear_Click();
     void cmdGoBack_Click();

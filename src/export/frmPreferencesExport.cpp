@@ -50,6 +50,7 @@ frmPreferencesExport::frmPreferencesExport(Program& program)
     MSFlexSave.setFixedCols(0);
     MSFlexSave.setCols(5);
     MSFlexSave.setRows(0);
+    lstCharacteristicGroups.setSorted(true);
     lstSpeciesOut.setSorted(true);
 
     // The list covers the project grid it is filled from; the lists' grids are never seen.
