@@ -1,6 +1,7 @@
 #include "activity/frmActivity.h"
 
 #include "activity/ActivityLists.h"
+#include "base/Text.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
@@ -134,6 +135,51 @@ void frmActivity::prepareForNewActivity()
     setShown({&frameDateTimeOptions, &frameCalendar, &frameActivityStopTime, &frameTime}, false);
     frameActTimeDateDisplay.setVisible(!lblActStartDate.caption().empty());
     setShown({&lstActivityCategory, &lstMedium, &lblActivityCategory, &lblSelectedMedium}, false);
+}
+
+void frmActivity::prepareForNextActivity(bool field, bool sample)
+{
+    clearActivityId();
+    setShown({&frameActivityType, &frameReplicate, &frameActivityStartTime, &frameActivityStopTime,
+              &frameCalendar, &frameDateTimeOptions, &frameTime},
+             false);
+    txtReplicate.setText("");
+    txtSpeciesNumber.setText("");
+    for (ui::CheckBox* b : {&chkSubjectTaxon, &chkIndividual, &chkTaxonAbundance, &chkTissue})
+        b->setValue(0);
+    for (ui::Label* l : {&lblCommunity, &lblBioPart, &lblSubjectTaxonSelected})
+        l->setCaption("");
+    setAllEnabled({&cmdActDateTimeNext, &cmdNext}, false);
+    if (field) {
+        optField.setValue(true);
+        setShown({&lstActivityCategory, &lstMedium, &lblActivityCategoryLabel, &lblActivityCategory,
+                  &lblMediumLabel, &lblSelectedMedium});
+    }
+    if (lblMediumDisplay.caption() == "Biological") {
+        cmdActDateTimeNext.setEnabled(false);
+        frameDateTimeOptions.setVisible(false);
+    }
+    if (sample) {
+        optSample.setValue(true);
+        setShown({&lstMedium, &lblActivityCategoryLabel, &lblActivityCategory, &lblMediumLabel,
+                  &lblSelectedMedium});
+    }
+    frameActivityComments.setVisible(false);
+    if (!base::held(lblActStartDate.caption()))
+        frameActTimeDateDisplay.setVisible(false);
+}
+
+void frmActivity::clearActivityId()
+{
+    txtNewActivity.setText("");
+    lblNewActivity.setCaption("");
+}
+
+void frmActivity::clearActivityTimes()
+{
+    for (ui::Label* l :
+         {&lblActStartTime, &lblActStartTimeZone, &lblActStopTime, &lblActStopTimeZone})
+        l->setCaption("");
 }
 
 void frmActivity::mnuExit_Click()

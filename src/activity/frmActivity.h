@@ -19,6 +19,13 @@ public:
     // The pages back to the activity ID step for a new activity at a new visit; the activity
     // date display stays only when a start date is kept. Runs no handler.
     void prepareForNewActivity();
+    // The activity ID and its pages emptied for a new activity at the same visit, the type of
+    // the last activity (`field`, `sample`) preset with its lists; handlers run.
+    void prepareForNextActivity(bool field, bool sample);
+    // Forgets the activity ID (its change handling runs) and its shown copy.
+    void clearActivityId();
+    // Forgets the activity's start and stop times and zones: a new station begins.
+    void clearActivityTimes();
 
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};

@@ -10,16 +10,11 @@ void frmActivity::cmdActDateTimeNext_Click()
     cmdActDateTimeNext.setEnabled(false);
 
     frmDataEntry& de = program.frmDataEntry();
+    de.prepareGrid(*this);
     if (optField.value()) {
-        de.cmdLabTest.setVisible(false);
-        de.frameDefault.setVisible(false);
-        de.lblLabInfo.setVisible(false);
         de.cmdChoices.setEnabled(true);
     } else if (optSample.value()) {
-        de.cmdLabTest.setVisible(true);
         de.cmdLabTest.setEnabled(true);
-        de.frameDefault.setVisible(true);
-        de.lblLabInfo.setVisible(true);
         de.cmdChoices.setEnabled(false);
     }
 

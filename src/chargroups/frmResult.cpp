@@ -46,6 +46,8 @@ frmResult::frmResult(Program& program)
     cmdSureNo.Click = [this] { cmdSureNo_Click(); };
     cmdReturn.Click = [this] { cmdReturn_Click(); };
     cmdContinue.Click = [this] { cmdContinue_Click(); };
+    chkSaved.Click = [this] { chkSaved_Click(); };
+    chkSaved_Click();
     cmdOtherData.Click = [this] { cmdOtherData_Click(); };
 }
 
@@ -54,6 +56,17 @@ void frmResult::showMessage(const std::string& text)
     setBusy(false);
     lblMessage.setCaption(text);
     frameMessage.setVisible(true);
+}
+
+// Results are written only under their activity's block.
+void frmResult::chkSaved_Click()
+{
+    setAllEnabled({&cmdContinue, &cmdBioTaxonContinue}, chkSaved.value() == 1);
+}
+
+void frmResult::beginActivity()
+{
+    chkSaved.setValue(0);
 }
 
 void frmResult::cmdActivityDetailsSave_Click()
@@ -75,8 +88,8 @@ void frmResult::cmdSureYes_Click()
     }
     chkSaved.setValue(1);
     cmdReturn.setEnabled(false);
-    if (program.frmActivity().chkTaxonAbundance.value() != 1)
-        frmResults.setVisible(true);
+    // The way on to the result types, whatever an earlier activity or file left hidden.
+    frmResults.setVisible(true);
     frameAreYouSure.setVisible(false);
     cmdActivityDetailsSave.setEnabled(true);
     frameSave.setVisible(false);

@@ -40,6 +40,8 @@ public:
     ui::Label lblSaveHint{*this, "lblSaveHint", &frameSave,
                           "Click SAVE to save the Details for this Activity.  Click GO BACK to "
                           "view or change information entered in previous screens."};
+    ui::Label lblSaveFirst{*this, "lblSaveFirst", &frameSave,
+                           "Save the activity details before you go on to its results."};
     ui::CommandButton cmdActivityDetailsSave{*this, "cmdActivityDetailsSave", &frameSave,
                                              "Save =>"};
     ui::Frame frameAreYouSure{*this, "frameAreYouSure", &frameSave};
@@ -240,6 +242,8 @@ public:
 
     // Fills the subject-taxon list again from the subject-taxon list file; runs no handler.
     void reloadSubjectTaxa();
+    // A new activity begins: its details are still to be written, so its results wait.
+    void beginActivity();
 
 private:
     // frmResult.cpp
@@ -252,6 +256,7 @@ private:
     // What setting a box to 1 does after the other five are cleared.
     void arrangeForField();
     void arrangeForSamples();
+    void chkSaved_Click();
     void cmdActivityDetailsSave_Click();
     void cmdSureYes_Click();
     void cmdSureNo_Click();

@@ -22,12 +22,7 @@ void frmResult::cmdContinue_Click()
 // The characteristic groups that fit the activity, for "Continue =>" and the bio group's "Save".
 void frmResult::toCharacteristicGroups()
 {
-    frmActivity& act = program.frmActivity();
-    frmDataEntry& entry = program.frmDataEntry();
-    if (act.optSample.value())
-        entry.frameDefault.setVisible(true);
-    if (act.optField.value())
-        entry.frameDefault.setVisible(false);
+    program.frmDataEntry().prepareGrid(program.frmActivity());
     if (program.frmLogon().chkStandAlone.value() == 0)
         continueConnected();
     else

@@ -7,6 +7,7 @@
 #include "records/Append.h"
 #include "records/OutputFile.h"
 #include "reset/ResetAllScreens.h"
+#include "results/Transitions.h"
 
 namespace rl {
 
@@ -90,6 +91,7 @@ void frmResult::backToResultEntry()
 
     for (ui::CheckBox* box : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP})
         box->setValue(0);
+    transitions::beginActivity(program);
     // The file already holds its organization and trip lines.
     if (program.frmLogon().chkStandAlone.value() == 1) {
         program.frmStandAlone().chkMoreData.setValue(1);

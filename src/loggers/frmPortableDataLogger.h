@@ -117,9 +117,6 @@ private:
     void cmdMoreDataContinue_Click();
     // Back to the number-of-lines page with nothing typed.
     void showOpeningPage();
-    void newStation();
-    void newVisit();
-    void newActivity();
 };
 
 }  // namespace rl

@@ -150,11 +150,15 @@ void frmDataEntry::Form_Load()
         lblVisitNumber.setCaption(sa.txtVisit.text());
     }
     frameConfirmSave.setVisible(false);
-    frmActivity& act = program.frmActivity();
-    if (act.optSample.value())
-        frameDefault.setVisible(true);
-    if (act.optField.value())
-        frameDefault.setVisible(false);
+    prepareGrid(program.frmActivity());
+}
+
+void frmDataEntry::prepareGrid(const frmActivity& act)
+{
+    const bool sample = act.optSample.value();
+    if (!sample && !act.optField.value())
+        return;
+    setShown({&frameDefault, &cmdLabTest, &lblLabInfo}, sample);
 }
 
 void frmDataEntry::showMessage(const std::string& text)

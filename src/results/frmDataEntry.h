@@ -7,13 +7,16 @@
 
 namespace rl {
 
+class frmActivity;
+
 // "Sample Results": the results of one characteristic group, typed into the result grid, with
 // default codes, choice lists and the laboratory step, and the questions that end or continue
 // the file.
 // Handlers: set-up, menus and the laboratory step in frmDataEntry.cpp; the grid in
 // frmDataEntry_grid.cpp; default codes in frmDataEntry_defaults.cpp; choice lists in
 // frmDataEntry_choices.cpp; saving, ending and quitting in frmDataEntry_save.cpp; "Enter More
-// Data For:" in frmDataEntry_continue.cpp; "Next =>" in frmDataEntry_route.cpp; individuals and
+// Data For:" in frmDataEntry_continue.cpp; "Next =>" in frmDataEntry_route.cpp (the next
+// activity, visit and station themselves in Transitions.h); individuals and
 // the taxon-abundance questions in frmDataEntry_individuals.cpp.
 class frmDataEntry : public Screen {
 public:
@@ -197,6 +200,10 @@ public:
     void clearRowsBelowStation();
     // Unchecks the five default-code boxes; their handlers put the default step away.
     void clearDefaultBoxes();
+    // Offers the default codes and the laboratory step to a sample's results and not to a
+    // field measurement's, as `act` describes the activity; a type not yet chosen changes
+    // nothing.
+    void prepareGrid(const frmActivity& act);
 
 protected:
     void Form_Load() override;
@@ -241,13 +248,8 @@ private:
     void prepareForNext();
     void moreTaxonAbundance();
     void sameActivityConnected();
-    void newActivityConnected();
-    void newVisitConnected();
     void newStationConnected();
     void clearGroupScreenBeforeRoute();
-    void visitNumberByFormat();
-    void resetActivityForNext();
-    void resetDepthForNext();
     void refreshGroupList();
     void standAloneRoute();
     // frmDataEntry_individuals.cpp

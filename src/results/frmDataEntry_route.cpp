@@ -8,6 +8,7 @@
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "records/OutputFile.h"
+#include "results/Transitions.h"
 #include "results/frmDataEntry.h"
 
 namespace rl {
@@ -51,18 +52,18 @@ void frmDataEntry::cmdNext_Click()
         chkSameVisitYes.setValue(1);
         chkSameVisitNo.setValue(0);
         if (chkSameActivityNo.value() == 1)
-            newActivityConnected();
+            transitions::nextActivity(program);
         else
             sameActivityConnected();
         return;
     }
     if (batch && chkSameVisitYes.value() == 1 && chkSameActivityNo.value() == 1 &&
         chkSameVisitNo.value() == 0 && chkSameActivityYes.value() == 0) {
-        newActivityConnected();
+        transitions::nextActivity(program);
         return;
     }
     // Batch with a new visit, and every other combination.
-    newVisitConnected();
+    transitions::nextVisit(program);
 }
 
 void frmDataEntry::prepareForNext()
@@ -105,7 +106,7 @@ void frmDataEntry::prepareForNext()
             l->setCaption("");
         act.lblIntentDisplay.setCaption("Taxon Abundance");
     } else {
-        frameDefault.setVisible(true);
+        prepareGrid(act);
         result.frmResults.setVisible(true);
     }
     clearDefaultBoxes();
@@ -200,145 +201,12 @@ void frmDataEntry::refreshGroupList()
         groups.showMessage(*failure);
 }
 
-void frmDataEntry::visitNumberByFormat()
-{
-    frmStart& start = program.frmStart();
-    start.txtVisitNumber.setText("");
-    const bool kav = program.frmLogon().chkKav.value() == 1;
-    setShown({&start.lblVisit, &start.txtVisitNumber}, !kav);
-    start.cmdKavNext.setVisible(kav);
-    start.cmdKavNext.setEnabled(kav);
-}
-
-void frmDataEntry::resetActivityForNext()
-{
-    frmActivity& act = program.frmActivity();
-    act.txtNewActivity.setText("");
-    act.lblNewActivity.setCaption("");
-    setShown(
-        {&act.frameActivityType, &act.frameReplicate, &act.frameActivityStartTime,
-         &act.frameActivityStopTime, &act.frameCalendar, &act.frameDateTimeOptions, &act.frameTime},
-        false);
-    act.txtReplicate.setText("");
-    act.txtSpeciesNumber.setText("");
-    for (ui::CheckBox* b :
-         {&act.chkSubjectTaxon, &act.chkIndividual, &act.chkTaxonAbundance, &act.chkTissue})
-        b->setValue(0);
-    for (ui::Label* l : {&act.lblCommunity, &act.lblBioPart, &act.lblSubjectTaxonSelected})
-        l->setCaption("");
-    setAllEnabled({&act.cmdActDateTimeNext, &act.cmdNext}, false);
-}
-
-void frmDataEntry::resetDepthForNext()
-{
-    frmSample& s = program.frmSample();
-    for (ui::Label* l : {&s.lblCline, &s.lblRelativeDepth, &s.lblZoneType, &s.lblClineIndicator,
-                         &s.lblDepthUnit, &s.lblUpperDepthUnit, &s.lblLowerDepthUnit})
-        l->setCaption("");
-    for (ui::TextBox* t : {&s.txtDepthMeasuredFrom, &s.txtUpperDepth, &s.txtLowerDepth})
-        t->setText("");
-    for (ui::OptionButton* o :
-         {&s.optFeet, &s.optMeters, &s.optUpperDepthFeet, &s.optUpperDepthMeters,
-          &s.optLowerDepthFeet, &s.optLowerDepthMeters})
-        o->setValue(false);
-    setShown({&s.frameActualDepth, &s.frameDepthRange, &s.frameDepthOptions}, false);
-    program.frmSampleOptions().chkTrawl.setValue(0);
-}
-
-void frmDataEntry::newActivityConnected()
-{
-    frmStart& start = program.frmStart();
-    frmActivity& act = program.frmActivity();
-    visitNumberByFormat();
-    start.chkSameVisit.setValue(1);
-    start.chkSameActivity.setValue(0);
-    start.chkSameStation.setValue(1);
-    start.lblTripSelect.setVisible(true);
-    start.frameVisit.setVisible(false);
-    for (ui::Label* l : {&start.lblStartDate, &start.lblStartTime, &start.lblStartTimeZone,
-                         &start.lblStopDate, &start.lblStopTime, &start.lblStopTimeZone})
-        l->setCaption("");
-    setShown({&start.lblVisitNumber, &start.frameStart});
-    start.txtVisitNumber.setVisible(false);
-    program.frmCharacteristicGroup().lstGroups.setVisible(false);
-    hide();
-    if (base::held(start.lblALP.caption())) {
-        start.show();
-        start.lblVisitNumber.setVisible(true);
-        start.frameChangeDate.setVisible(false);
-        start.lblAlpPoint.setCaption("");
-    } else {
-        act.show();
-    }
-    resetActivityForNext();
-    resetDepthForNext();
-    // The marks are read before the option's own handling rewrites them.
-    const bool field = program.frmDataEntry().chkField.value() == 1;
-    const bool sample = program.frmDataEntry().chkSample.value() == 1;
-    if (field) {
-        act.optField.setValue(true);
-        setShown({&act.lstActivityCategory, &act.lstMedium, &act.lblActivityCategoryLabel,
-                  &act.lblActivityCategory, &act.lblMediumLabel, &act.lblSelectedMedium});
-    }
-    if (act.lblMediumDisplay.caption() == "Biological") {
-        act.cmdActDateTimeNext.setEnabled(false);
-        act.frameDateTimeOptions.setVisible(false);
-    }
-    if (sample) {
-        act.optSample.setValue(true);
-        setShown({&act.lstMedium, &act.lblActivityCategoryLabel, &act.lblActivityCategory,
-                  &act.lblMediumLabel, &act.lblSelectedMedium});
-    }
-    act.frameActivityComments.setVisible(false);
-    if (!base::held(act.lblActStartDate.caption()))
-        act.frameActTimeDateDisplay.setVisible(false);
-}
-
-void frmDataEntry::newVisitConnected()
-{
-    frmStart& start = program.frmStart();
-    frmActivity& act = program.frmActivity();
-    start.chkSameStation.setValue(1);
-    visitNumberByFormat();
-    setShown({&start.frameChangeDate, &start.frameStopDate, &start.frameTime,
-              &start.frameTimeDateDisplay},
-             false);
-    setShown({&start.lblStationIDSelect, &start.frameStart});
-    act.txtNewActivity.setText("");
-    act.lblNewActivity.setCaption("");
-    program.frmCharacteristicGroup().lstGroups.setVisible(false);
-    resetDepthForNext();
-    hide();
-    start.show();
-}
-
 void frmDataEntry::newStationConnected()
 {
-    frmStart& start = program.frmStart();
-    frmActivity& act = program.frmActivity();
     chkSameVisitYes.setValue(0);
     chkSameActivityYes.setValue(0);
     chkSameStationYes.setValue(0);
-    start.chkSameStation.setValue(0);
-    start.frameStart.setVisible(true);
-    start.txtVisitNumber.setText("");
-    setShown({&start.frameChangeDate, &start.frameStopDate, &start.frameTime,
-              &start.frameTimeDateDisplay, &start.lblVisit, &start.txtVisitNumber,
-              &start.frameVisit, &start.frameLocation},
-             false);
-    setShown({&start.lblTripSelect, &start.lblTrip});
-    for (ui::Label* l : {&start.lblStationIDSelect, &start.lblStationIdSelectName, &start.lblALP,
-                         &start.lblAlpPoint})
-        l->setCaption("");
-    start.txtALP.setText("");
-    setAllEnabled({&start.cmdSave, &start.cmdKavNext}, false);
-    start.MSHFlexStation.setVisible(true);
-    act.txtNewActivity.setText("");
-    for (ui::Label* l : {&act.lblNewActivity, &act.lblActStartTime, &act.lblActStartTimeZone,
-                         &act.lblActStopTime, &act.lblActStopTimeZone})
-        l->setCaption("");
-    hide();
-    start.show();
+    transitions::nextStation(program);
 }
 
 void frmDataEntry::standAloneRoute()
@@ -370,6 +238,7 @@ void frmDataEntry::standAloneRoute()
         // A new visit at the same station.
         start.hide();
         sa.chkSameVisit.setValue(0);
+        transitions::beginActivity(program);
         hide();
         program.unloadDataEntry();
         // From here on this screen is discarded: only other screens are touched.
@@ -378,12 +247,12 @@ void frmDataEntry::standAloneRoute()
         hideDateFrames();
         sa.txtVisit.setVisible(true);
         sa.txtVisit.setText("");
-        act.txtNewActivity.setText("");
-        act.lblNewActivity.setCaption("");
+        act.clearActivityId();
         sa.txtVisit.setFocus();
         return;
     }
     if (chkSameStationNo.value() != 1 && chkSameActivityNo.value() == 1) {
+        transitions::beginActivity(program);
         start.hide();
         hide();
         sa.frameStart.setVisible(true);
@@ -405,8 +274,7 @@ void frmDataEntry::standAloneRoute()
             s.lstStandGearConfiguration.clear();
         }
         act.show();
-        act.txtNewActivity.setText("");
-        act.lblNewActivity.setCaption("");
+        act.clearActivityId();
         act.txtReplicate.setText("");
         setShown({&act.frameActivityType, &act.frameReplicate, &act.frameActivityStartTime,
                   &act.frameActivityStopTime, &act.frameCalendar, &act.frameDateTimeOptions,
@@ -429,6 +297,7 @@ void frmDataEntry::standAloneRoute()
         return;
     }
     // A new station, also when no answer was given.
+    transitions::beginActivity(program);
     start.hide();
     hide();
     sa.show();
@@ -438,8 +307,7 @@ void frmDataEntry::standAloneRoute()
     sa.txtVisit.setText("");
     sa.lblStation.setCaption("");
     setShown({&sa.txtVisit, &sa.lblVisit}, false);
-    act.txtNewActivity.setText("");
-    act.lblNewActivity.setCaption("");
+    act.clearActivityId();
 }
 
 }  // namespace rl

@@ -2,6 +2,7 @@
 #include "sample/frmSample.h"
 
 #include "common/HelpAndFileInfo.h"
+#include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/ResultPage.h"
@@ -128,8 +129,7 @@ void frmSample::clearDepth()
     for (ui::OptionButton* o : {&optFeet, &optMeters, &optUpperDepthFeet, &optUpperDepthMeters,
                                 &optLowerDepthFeet, &optLowerDepthMeters})
         o->setValue(false);
-    frameActualDepth.setVisible(false);
-    frameDepthRange.setVisible(false);
+    setShown({&frameActualDepth, &frameDepthRange, &frameDepthOptions}, false);
 }
 
 // "Skip" and "Skip Depth Information": the activity goes on without depth.

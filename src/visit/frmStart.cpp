@@ -229,6 +229,7 @@ void frmStart::showTrip(const std::string& id, const std::string& name,
 
 void frmStart::openForTrip()
 {
+    m_pointForVisit = false;
     setShown({&frameNoStations, &frameTime, &frameStopDate, &frameVisit, &frameTimeDateDisplay,
               &frameLocation, &lblVisit, &frameChangeDate},
              false);

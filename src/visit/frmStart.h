@@ -12,7 +12,8 @@ namespace rl {
 // Handlers: frmStart.cpp (set-up, queries, what other screens ask), frmStart_station.cpp
 // (project and station), frmStart_visit.cpp (visit number), frmStart_location.cpp (location
 // point), frmStart_dates.cpp (arrival and departure), frmStart_save.cpp (leaving the screen),
-// frmStart_loggers.cpp (the logger installation and operating period of a logger file).
+// frmStart_loggers.cpp (the logger installation and operating period of a logger file),
+// frmStart_next.cpp (the next station, visit or activity of the file).
 class frmStart : public Screen {
 public:
     explicit frmStart(Program& program);
@@ -239,6 +240,20 @@ public:
     // the station forgotten, the station captions waiting for a pick, the visit's times emptied
     // and the project grid offered.
     void openForTrip();
+    // (frmStart_next.cpp) Empties the visit number (its change handling runs): a box to type
+    // it in a batch file, "Next =>" in a KAV file.
+    void clearVisitNumber();
+    // A new activity at the same visit: the visit's times forgotten, its checked number shown
+    // in place of the box, the date answers cleared.
+    void keepVisitForNextActivity();
+    // A new visit at the same station: the station kept, the number to type, the date pages
+    // closed and their answers cleared.
+    void openForNextVisit();
+    // A new station: the station list offered; the station, its point and the visit forgotten.
+    void openForNextStation();
+    // A new activity at the same visit of a station with location points: the screen shown
+    // with the station's points; once one is picked, "Continue =>" leads to the activity.
+    void offerLocationOfVisit(const std::string& visitNumber);
 
 protected:
     void Form_Load() override;
@@ -312,6 +327,8 @@ private:
 
     // Location points the last station pick found (0 after a failed lookup).
     std::size_t m_alpPoints = 0;
+    // The location step is for a new activity at the same visit: no date question follows.
+    bool m_pointForVisit = false;
 };
 
 }  // namespace rl

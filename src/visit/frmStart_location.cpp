@@ -52,6 +52,8 @@ void frmStart::MSHFlexALP_Click()
         lookUpPointId(AdodcPipe, MSHFlexPipe, kPipeQuery);
     }
     cmdAlpNext.setEnabled(true);
+    if (m_pointForVisit)
+        cmdSave.setEnabled(true);
 }
 
 // The well's or pipe's ID number in place of its internal number; a point that the lookup
@@ -77,6 +79,11 @@ void frmStart::cmdALPSkip_Click()
 
 void frmStart::cmdAlpNext_Click()
 {
+    if (m_pointForVisit) {
+        // The visit's date was settled with the visit.
+        cmdSave.setEnabled(true);
+        return;
+    }
     if (batchMode())
         frameChangeDate.setVisible(true);
     if (kavMode()) {

@@ -38,6 +38,14 @@ void frmStart::handOverVisit()
 
 void frmStart::cmdSave_Click()
 {
+    if (m_pointForVisit) {
+        // Another activity of the same visit: only its location point was chosen here.
+        m_pointForVisit = false;
+        frameLocation.setVisible(false);
+        hide();
+        program.frmActivity().show();
+        return;
+    }
     frmActivity& activity = program.frmActivity();
     frmDataEntry& dataEntry = program.frmDataEntry();
     if (!kavMode()) {

@@ -59,6 +59,7 @@ bool frmStart::runStationQuery()
 
 void frmStart::MSHFlexProjects_Click()
 {
+    m_pointForVisit = false;
     txtVisitNumber.setText("");
     lblVisitNumber.setCaption("");
     lblStationIDSelect.setCaption("");
@@ -109,6 +110,8 @@ void frmStart::MSHFlexStation_Click()
     lblStationIdSelectName.setCaption(name);
     program.frmActivity().lblStationName.setCaption(name);
     lblStationIsNumber.setCaption(base::trim(cell(MSHFlexStation, 2)));
+    // Another station is another visit: its date question comes back.
+    m_pointForVisit = false;
     frameTime.setVisible(false);
     frameStopDate.setVisible(false);
     frameLocation.setVisible(false);

@@ -16,6 +16,7 @@ protected:
                       "Fish Fork Length\r\nAge\r\nWeight\r\nGonad ripeness, visual scale of 5\r\n");
         rl::frmResult& r = result();
         r.chkBiological.setValue(1);
+        r.chkSaved.setValue(1);
         r.show();
         user().click(r.cmdBioTaxonContinue);
         ASSERT_TRUE(r.frameBiological.seen());

@@ -67,8 +67,12 @@ protected:
         r.show();
     }
 
-    // "Continue =>" of the result-type page.
-    void toGroups() { user().click(result().cmdContinue); }
+    // "Continue =>" of the result-type page, the activity's details written.
+    void toGroups()
+    {
+        result().chkSaved.setValue(1);
+        user().click(result().cmdContinue);
+    }
 
     std::string output() const
     {

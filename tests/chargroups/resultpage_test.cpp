@@ -25,6 +25,34 @@ TEST_F(GroupTest, SaveActivityDetailsAsksFirstAndNoLeavesTheDetailsUnsaved)
     EXPECT_TRUE(r.cmdContinue.seen());
 }
 
+// The ways on to the results wait for the activity's details, in both formats and modes, and
+// wait again once the next activity begins.
+TEST_F(GroupTest, TheResultsWaitForTheActivitysDetails)
+{
+    for (const bool standAlone : {false, true})
+        for (const bool kav : {false, true}) {
+            SCOPED_TRACE(std::string(standAlone ? "stand-alone " : "connected ") +
+                         (kav ? "KAV" : "batch"));
+            open(standAlone, "REEDBAY", kav);
+            activity({});
+            rl::frmResult& r = result();
+            EXPECT_TRUE(r.lblSaveFirst.seen());
+            EXPECT_TRUE(r.cmdContinue.seen());
+            EXPECT_FALSE(r.cmdContinue.enabled());
+            EXPECT_FALSE(r.cmdBioTaxonContinue.enabled());
+
+            user().click(r.cmdActivityDetailsSave);
+            user().click(r.cmdSureYes);
+            ASSERT_EQ(r.chkSaved.value(), 1);
+            EXPECT_TRUE(r.cmdContinue.usable());
+            EXPECT_TRUE(r.cmdBioTaxonContinue.enabled());
+
+            r.beginActivity();
+            EXPECT_FALSE(r.cmdContinue.enabled());
+            EXPECT_FALSE(r.cmdBioTaxonContinue.enabled());
+        }
+}
+
 TEST_F(GroupTest, GoBackReturnsToTheSampleScreenOfTheActivityType)
 {
     struct Case {

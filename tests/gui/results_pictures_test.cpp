@@ -131,6 +131,7 @@ TEST_F(ResultPictures, TheBioResultGroupPagesAreDrawn)
     rl::frmResult& r = t.program.frmResult();
     r.reloadSubjectTaxa();  // the screen was loaded before the list was written
     r.chkBiological.setValue(1);
+    r.chkSaved.setValue(1);  // the activity's details written
     r.show();
     u.click(r.cmdBioTaxonContinue);
     u.click(r.chkSTFCP);

@@ -273,6 +273,7 @@ TEST_F(RoadPictures, StandAloneGroupFilesAreDrawn)
     groups.lblNeedActivityMedium.setCaption("Water");
     rl::frmResult& result = t.program.frmResult();
     result.chkField.setValue(1);
+    result.chkSaved.setValue(1);  // the activity's details written
     result.show();
     u.click(result.cmdContinue);
     u.pick(groups.fileImported, "SED1.txt");

@@ -229,9 +229,20 @@ protected:
         springVisit(file, "RB-RIV-002", "4");
         user().click(start().optChangeDateNo);
         user().click(start().cmdSave);
+        fishSample("RIV2-FISH");
+        rl::frmResult& r = program().frmResult();
+        user().click(r.cmdActivityDetailsSave);
+        user().click(r.cmdSureYes);
+        ASSERT_EQ(r.chkSaved.value(), 1);
+    }
+
+    // The activity `id` of the fish community, its electric-fishing sample taken, on the
+    // result page with its details not yet saved.
+    void fishSample(const std::string& id)
+    {
         auto& act = program().frmActivity();
         ASSERT_TRUE(act.visible());
-        user().type(act.txtNewActivity, "RIV2-FISH");
+        user().type(act.txtNewActivity, id);
         user().click(act.optSample);
         user().pick(act.lstActivityCategory, "Routine Sample");
         user().pick(act.lstMedium, "Biological");
@@ -263,11 +274,7 @@ protected:
         user().type(bio.txtVoltage, "200");
         user().click(bio.cmdContinue);
 
-        rl::frmResult& r = program().frmResult();
-        ASSERT_TRUE(r.visible());
-        user().click(r.cmdActivityDetailsSave);
-        user().click(r.cmdSureYes);
-        ASSERT_EQ(r.chkSaved.value(), 1);
+        ASSERT_TRUE(program().frmResult().visible());
     }
 
     // The subject-taxon list of two fish and the common class list as the program ships it.

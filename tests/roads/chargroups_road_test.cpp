@@ -96,6 +96,7 @@ TEST_P(GroupRoad, AFieldMeasurementGetsItsGroupsRowsAndTheGroupLine)
 TEST_P(GroupRoad, AHabitatAssessmentTakesAGroupOfItsOwnQuestions)
 {
     fieldActivity("RIV1-H1", "Routine Habitat Assessment", "");
+    saveDetails();
     user().click(result().cmdContinue);
     ASSERT_TRUE(groups().lstHabitat.seen());
     pickGroup(groups().lstHabitat, "HABRIP");

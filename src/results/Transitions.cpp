@@ -1,0 +1,75 @@
+#include "results/Transitions.h"
+
+#include "base/Text.h"
+#include "context/AllScreens.h"
+#include "context/Program.h"
+
+namespace rl::transitions {
+
+namespace {
+
+// The result screen goes; the groups of the last activity are no longer offered.
+void leaveResults(Program& program)
+{
+    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
+    groups.lstGroups.setVisible(false);
+    groups.lstUsedGroup.clear();
+    groups.lstUsedHabitat.clear();
+    program.frmDataEntry().hide();
+}
+
+}  // namespace
+
+void beginActivity(Program& program)
+{
+    program.frmResult().beginActivity();
+    program.frmSample().clearDepth();
+    program.frmSampleOptions().chkTrawl.setValue(0);
+}
+
+void nextActivity(Program& program)
+{
+    frmStart& start = program.frmStart();
+    frmActivity& act = program.frmActivity();
+    // The visit goes on: its checked number is the one the activity screen took.
+    const std::string visit = act.lblVisit.caption();
+    start.clearVisitNumber();
+    start.keepVisitForNextActivity();
+    // The type marks are read before the type's own handling rewrites them.
+    const frmDataEntry& entry = program.frmDataEntry();
+    const bool field = entry.chkField.value() == 1;
+    const bool sample = entry.chkSample.value() == 1;
+    leaveResults(program);
+    if (base::held(start.lblALP.caption()))
+        start.offerLocationOfVisit(visit);
+    else
+        act.show();
+    act.prepareForNextActivity(field, sample);
+    beginActivity(program);
+}
+
+void nextVisit(Program& program)
+{
+    frmStart& start = program.frmStart();
+    start.clearVisitNumber();
+    start.openForNextVisit();
+    program.frmStandAlone().chkSameStation.setValue(1);
+    program.frmActivity().clearActivityId();
+    leaveResults(program);
+    beginActivity(program);
+    start.show();
+}
+
+void nextStation(Program& program)
+{
+    frmStart& start = program.frmStart();
+    start.openForNextStation();
+    frmActivity& act = program.frmActivity();
+    act.clearActivityId();
+    act.clearActivityTimes();
+    leaveResults(program);
+    beginActivity(program);
+    start.show();
+}
+
+}  // namespace rl::transitions

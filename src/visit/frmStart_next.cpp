@@ -1,0 +1,82 @@
+// The visit screen as the next station, visit or activity of the file begins, and the location
+// step of a new activity at the same visit.
+#include "common/Visibility.h"
+#include "context/Program.h"
+#include "visit/frmStart.h"
+
+namespace rl {
+
+void frmStart::clearVisitNumber()
+{
+    txtVisitNumber.setText("");
+    const bool kav = kavMode();
+    setShown({&lblVisit, &txtVisitNumber}, !kav);
+    cmdKavNext.setVisible(kav);
+    cmdKavNext.setEnabled(kav);
+}
+
+void frmStart::keepVisitForNextActivity()
+{
+    m_pointForVisit = false;
+    chkSameStation.setValue(1);
+    chkSameVisit.setValue(1);
+    chkSameActivity.setValue(0);
+    lblTripSelect.setVisible(true);
+    frameVisit.setVisible(false);
+    for (ui::Label* l : {&lblStartDate, &lblStartTime, &lblStartTimeZone, &lblStopDate,
+                         &lblStopTime, &lblStopTimeZone})
+        l->setCaption("");
+    setShown({&lblVisitNumber, &frameStart});
+    txtVisitNumber.setVisible(false);
+    // The visit's date was answered once; a later step must not take that answer as given.
+    optChangeDateYes.setValue(false);
+    optChangeDateNo.setValue(false);
+}
+
+void frmStart::openForNextVisit()
+{
+    m_pointForVisit = false;
+    chkSameStation.setValue(1);
+    chkSameVisit.setValue(0);
+    chkSameActivity.setValue(0);
+    setShown({&frameChangeDate, &frameStopDate, &frameTime, &frameTimeDateDisplay, &frameLocation},
+             false);
+    setShown({&lblStationIDSelect, &frameStart});
+    optChangeDateYes.setValue(false);
+    optChangeDateNo.setValue(false);
+}
+
+void frmStart::openForNextStation()
+{
+    m_pointForVisit = false;
+    chkSameStation.setValue(0);
+    chkSameVisit.setValue(0);
+    chkSameActivity.setValue(0);
+    frameStart.setVisible(true);
+    txtVisitNumber.setText("");
+    setShown({&frameChangeDate, &frameStopDate, &frameTime, &frameTimeDateDisplay, &lblVisit,
+              &txtVisitNumber, &frameVisit, &frameLocation},
+             false);
+    setShown({&lblTripSelect, &lblTrip});
+    for (ui::Label* l : {&lblStationIDSelect, &lblStationIdSelectName, &lblALP, &lblAlpPoint})
+        l->setCaption("");
+    txtALP.setText("");
+    setAllEnabled({&cmdSave, &cmdKavNext}, false);
+    MSHFlexStation.setVisible(true);
+    optChangeDateYes.setValue(false);
+    optChangeDateNo.setValue(false);
+}
+
+void frmStart::offerLocationOfVisit(const std::string& visitNumber)
+{
+    show();
+    lblVisitNumber.setCaption(visitNumber);
+    lblVisitNumber.setVisible(true);
+    frameChangeDate.setVisible(false);
+    lblAlpPoint.setCaption("");
+    frameLocation.setVisible(true);
+    setAllEnabled({&cmdSave, &cmdAlpNext}, false);
+    m_pointForVisit = true;
+}
+
+}  // namespace rl
