@@ -1,8 +1,12 @@
 #pragma once
 
-#include <cstring>
+#include <cstddef>
 #include <optional>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -20,35 +24,44 @@ public:
     {
         const bool skip = m_crLast && !piece.empty() && piece.front() == '\n';
         m_crLast = false;
-        m_lf = kUnknown;
         return skip ? 1 : 0;
     }
     // The first line end in `piece` at or after `from`; none when the rest holds no line end.
     std::optional<End> next(std::string_view piece, std::size_t from)
     {
-        if (m_lf == kUnknown || (m_lf != kNone && m_lf < from)) {
-            const void* lf = std::memchr(piece.data() + from, '\n', piece.size() - from);
-            m_lf = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - piece.data())
-                      : kNone;
-        }
-        const std::size_t until = m_lf == kNone ? piece.size() : m_lf;
-        if (const void* cr = std::memchr(piece.data() + from, '\r', until - from)) {
-            const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(cr) - piece.data());
-            if (at + 1 < piece.size())
-                return End{at, piece[at + 1] == '\n' ? at + 2 : at + 1};
-            m_crLast = true;
-            return End{at, at + 1};
-        }
-        if (m_lf == kNone)
+        const char* const end = piece.data() + piece.size();
+        const char* const p = firstCrOrLf(piece.data() + from, end);
+        if (p == end)
             return std::nullopt;
-        return End{m_lf, m_lf + 1};
+        const std::size_t at = static_cast<std::size_t>(p - piece.data());
+        if (*p == '\n')
+            return End{at, at + 1};
+        if (at + 1 < piece.size())
+            return End{at, piece[at + 1] == '\n' ? at + 2 : at + 1};
+        m_crLast = true;
+        return End{at, at + 1};
     }
 
 private:
-    static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-2);
+    // One pass over the bytes, sixteen at a time where the processor can.
+    static const char* firstCrOrLf(const char* p, const char* end)
+    {
+#if defined(__SSE2__)
+        const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+        for (; end - p >= 16; p += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const int found =
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+            if (found != 0)
+                return p + __builtin_ctz(static_cast<unsigned>(found));
+        }
+#endif
+        for (; p < end; ++p)
+            if (*p == '\r' || *p == '\n')
+                return p;
+        return end;
+    }
     bool m_crLast = false;
-    std::size_t m_lf = kUnknown;  // the next LF of this piece, once searched
 };
 
 }  // namespace platform
