@@ -15,11 +15,7 @@
 // readers: c:\input.txt.
 class FuzzFile {
 public:
-    FuzzFile()
-    {
-        char dir[] = "/tmp/reedlark-fuzz-XXXXXX";
-        m_drive = ::mkdtemp(dir);
-    }
+    FuzzFile() = default;
     ~FuzzFile()
     {
         std::error_code ec;
@@ -34,7 +30,12 @@ public:
     static constexpr const char* kPath = "c:\\input.txt";
 
 private:
-    std::filesystem::path m_drive;
+    static std::filesystem::path newDrive()
+    {
+        char dir[] = "/tmp/reedlark-fuzz-XXXXXX";
+        return ::mkdtemp(dir);
+    }
+    std::filesystem::path m_drive = newDrive();  // before the paths that map into it
     platform::Paths m_paths{m_drive};
     platform::Files m_files{m_paths};
 };

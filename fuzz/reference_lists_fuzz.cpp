@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& line : rl::reflist::fixedColumnLines(
                  {{1, values[v]}, {15, values[v + 1]}}))
             written.push_back(rl::records::oneLine(line));
-    file.files().rewrite(FuzzFile::kPath, written);
+    file.files().rewrite(FuzzFile::kPath, written, platform::Durable::AtSync);
     if (file.files().readLines(FuzzFile::kPath).size() != written.size())
         __builtin_trap();
     return 0;
