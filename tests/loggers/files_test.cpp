@@ -43,6 +43,26 @@ TEST_F(LoggerTest, EveryKindOfLineEndGivesTheSameReadings)
     }
 }
 
+// Another copy of the program writing the logger file is waited for a little; one that keeps it
+// is told, the logger file stays as it was and the conversion can be tried again.
+TEST_F(LoggerTest, ALoggerFileInUseByAnotherCopyIsToldAndTheScreenKept)
+{
+    putSource("road.txt", golden("loggers/road-source.txt"));
+    rl::frmDataLoggerResults& r = open();
+    choose("road.txt");
+    user().click(r.cmdView);
+    SecondCopy other = holdLock(tp->path(kLoggerFile), 6000);
+    ASSERT_TRUE(other.waitReady());
+    user().click(r.cmdConvert);
+    EXPECT_TRUE(r.frameMessage.seen());
+    EXPECT_NE(r.lblMessage.caption().find("is in use by another copy of Reedlark"),
+              std::string::npos)
+        << r.lblMessage.caption();
+    EXPECT_EQ(loggerFile(), "header and group lines\r\n");
+    EXPECT_FALSE(r.frameEnterMoreData.visible());
+    EXPECT_TRUE(r.cmdConvert.enabled());
+}
+
 // Display => of an instrument file much larger than the memory left: the list reads the lines
 // it shows, so the file is displayed and Convert => is offered. The display runs in a process
 // of its own whose address space is capped, as ulimit -v caps it.
