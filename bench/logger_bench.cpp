@@ -294,8 +294,7 @@ int main(int argc, char** argv)
         writeReadings(drive / "shown-large.txt", many);
         const long shownSmall = peakOfDisplay(p, "c:\\shown-small.txt");
         const long shownLarge = peakOfDisplay(p, "c:\\shown-large.txt");
-        const double shownGrown =
-            shownSmall > 0 ? static_cast<double>(shownLarge) / shownSmall : 0;
+        const double shownGrown = shownSmall > 0 ? static_cast<double>(shownLarge) / shownSmall : 0;
         std::printf(
             "ROW\t3 logger display: peak memory, %ld lines vs %ld\t%ld kB\t%ld kB\t%.2f\t<= 1.25"
             "\t%s\n",

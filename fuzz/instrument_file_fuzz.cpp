@@ -23,10 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             out.push_back(line);
         });
     const std::vector<std::string> lines = file.files().readLines(FuzzFile::kPath);
-    const std::size_t records =
-        lines.size() > rl::loggers::kInstrumentHeaderLines
-            ? lines.size() - rl::loggers::kInstrumentHeaderLines
-            : 0;
+    const std::size_t records = lines.size() > rl::loggers::kInstrumentHeaderLines
+                                    ? lines.size() - rl::loggers::kInstrumentHeaderLines
+                                    : 0;
     if (out.size() != header.size() + 2 * records + 1 || out.back() != "END" ||
         readings != (records > 0))
         __builtin_trap();

@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::vector<std::string> written;
     for (std::size_t v = 0; v + 1 < values.size(); v += 2)
-        for (const std::string& line : rl::reflist::fixedColumnLines(
-                 {{1, values[v]}, {15, values[v + 1]}}))
+        for (const std::string& line :
+             rl::reflist::fixedColumnLines({{1, values[v]}, {15, values[v + 1]}}))
             written.push_back(rl::records::oneLine(line));
     file.files().rewrite(FuzzFile::kPath, written, platform::Durable::AtSync);
     if (file.files().readLines(FuzzFile::kPath).size() != written.size())

@@ -330,7 +330,8 @@ bool ListBox::selected(int i) const
         return false;
     if (!m_multi)
         return i == m_index;
-    return static_cast<std::size_t>(i) < m_selected.size() && m_selected[static_cast<std::size_t>(i)];
+    return static_cast<std::size_t>(i) < m_selected.size() &&
+           m_selected[static_cast<std::size_t>(i)];
 }
 
 void ListBox::setSelected(int i, bool s)

@@ -28,8 +28,8 @@ public:
         }
         const std::string options = "size=" + std::to_string(bytes);
         if (::mount("tmpfs", m_at.c_str(), "tmpfs", 0, options.c_str()) != 0) {
-            why = std::string("this machine lets no small disk be mounted: ") +
-                  std::strerror(errno);
+            why =
+                std::string("this machine lets no small disk be mounted: ") + std::strerror(errno);
             return;
         }
         m_mounted = true;
