@@ -191,8 +191,7 @@ void frmProject::qcAnswered()
     }
     if (lstSelectedProjects.listCount() > 0 || !lblProjectID.caption().empty())
         cmdNext.setEnabled(true);
-    frameOption.setVisible(takesMatrix());
-    dropMatrixWhereNotTaken();
+    offerMatrix();
     runOrReport(AdodcMatrix, kMatrixSql);
 }
 
@@ -201,6 +200,12 @@ bool frmProject::takesMatrix()
     const std::string& medium = program.frmActivity().lblSelectedMedium.caption();
     const std::string& category = program.frmActivity().lblActivityCategory.caption();
     return medium != kBiological && !isHabitat(category);
+}
+
+void frmProject::offerMatrix()
+{
+    frameOption.setVisible(takesMatrix());
+    dropMatrixWhereNotTaken();
 }
 
 void frmProject::dropMatrixWhereNotTaken()

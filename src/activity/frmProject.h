@@ -58,6 +58,9 @@ public:
 
     // The project list of the trip at the station (existing trip, batch file).
     void loadTripProjects();
+    // Shows the sample matrix and chain of custody only to an activity that takes them; for
+    // one that takes none they are emptied and hidden.
+    void offerMatrix();
 
 protected:
     void Form_Load() override;

@@ -197,6 +197,30 @@ TEST_P(ChangedChoices, TheVisitScreenOffersTheTripProjectsTheFileDeclares)
     EXPECT_EQ(file("winter"), golden("records/changed-trip-project.txt"));
 }
 
+TEST_P(ChangedChoices, AHabitatAssessmentOfANewTripIsOfferedNoMatrix)
+{
+    // On a new trip the activity has the visit's project; a sample shown its matrix, then
+    // described again as a habitat assessment, is not offered one.
+    newFile(logon().mnuNewBatch, "offer");
+    pickOrganization();
+    auto& trip = newTrip("RB-2025-WINTER", "RIVMON  \t\tRiver Monitoring Network");
+    user().click(trip.cmdContinue);
+    ASSERT_TRUE(start().visible());
+    user().pick(start().lstProjects, "RIVMON  \t\tRiver Monitoring Network");
+    checkVisit("RB-RIV-002", "1");
+    user().click(start().optChangeDateNo);
+    user().click(start().cmdSave);
+    user().type(act().txtNewActivity, "WIN-S1");
+    describe(true, "Routine Sample", "Water");
+    user().click(prj().optNo);
+    EXPECT_TRUE(prj().frameOption.seen());
+
+    user().click(prj().cmdGoBack);
+    describe(false, "Routine Habitat Assessment", "");
+    EXPECT_TRUE(prj().cmdNext.enabled()) << "the QC answer stays given";
+    EXPECT_FALSE(prj().frameOption.seen());
+}
+
 TEST_P(ChangedChoices, ANewTripLeavesOnlyWithAProjectChosen)
 {
     const std::string lakes = "LAKES   \t\tLakes Trophic Status Survey";
