@@ -55,12 +55,13 @@ protected:
 
     void shoot(ui::Form& form, const char* name)
     {
-        guitest::shootPage(renderer, form, "results-", name);
+        guitest::shootPage(renderer, form, "results-", name, &steady);
     }
 
     test::Database* db = test::Database::sqliteDemo();
     test::TestProgram t{test::Options{.db = &db->runner()}};
     gui::Renderer renderer{t.program};
+    guitest::SteadyWindows steady;  // every window keeps its first place and size
     ui::User& u = t.user;
 };
 
