@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QListView>
+#include <QTableWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,6 +37,24 @@ QString captionStem(const std::string& caption)
     s.remove(QStringLiteral("=>"));
     s.remove(QStringLiteral("<="));
     return s.trimmed().toLower();
+}
+
+// The height a list or grid grows to as it fills (a list shows up to eight lines, a grid up to
+// twelve rows, then they scroll); 0 for other widgets.
+int grownHeight(const QWidget* w)
+{
+    const int line = w->fontMetrics().height();
+    if (const auto* table = qobject_cast<const QTableWidget*>(w)) {
+        const QHeaderView* header = table->horizontalHeader();
+        return 12 * (line + 6) + 2 * table->frameWidth() +
+               (header->isHidden() ? 0 : header->sizeHint().height());
+    }
+    if (const auto* list = qobject_cast<const QListView*>(w))
+        return 8 * std::max(line, list->model() && list->model()->rowCount() > 0
+                                      ? list->sizeHintForRow(0)
+                                      : line + 2) +
+               2 * list->frameWidth() + 4;
+    return 0;
 }
 
 // Shown and enabled, and so is every container: a person can act on it.
@@ -587,12 +608,20 @@ QSize FormWindow::lifeSize()
             .boundedTo(avail);
 
     // Every control and menu shown at once: whatever the screen shows later fits in that.
-    std::vector<std::pair<QWidget*, bool>> widgets;
+    // Lists and grids as full as they get.
+    struct Held {
+        QWidget* widget;
+        bool hidden;
+        int minimumHeight;
+    };
+    std::vector<Held> widgets;
     for (auto& v : m_views) {
         QWidget* w = v->widget();
-        widgets.emplace_back(w, w->isHidden());
+        widgets.push_back({w, w->isHidden(), w->minimumHeight()});
         if (v->present() && !v->drawnElsewhere())
             w->setVisible(true);
+        if (!v->positioned())
+            w->setMinimumHeight(std::max(w->minimumHeight(), grownHeight(w)));
     }
     std::vector<QAction*> menus;
     for (auto& m : m_menus)
@@ -613,13 +642,18 @@ QSize FormWindow::lifeSize()
         want.setHeight(std::max(want.height(), m_surface->heightForWidth(want.width())));
     const QSize bar = m_menus.empty() ? QSize() : menuBar()->sizeHint();
     want.rheight() += bar.height();
+    // A flow that goes on in more columns may fill any of them to the bottom of the screen.
+    if (m_columns && m_columns->count() > 1)
+        want.setHeight(avail.height());
     if (want.height() > avail.height())
         want.rwidth() += m_scroll->verticalScrollBar()->sizeHint().width();
     // A menu bar never folds its menus away.
     want.setWidth(std::max(want.width(), bar.width() + 8));
 
-    for (auto& [w, hidden] : widgets)
-        w->setVisible(!hidden);
+    for (const Held& h : widgets) {
+        h.widget->setMinimumHeight(h.minimumHeight);
+        h.widget->setVisible(!h.hidden);
+    }
     for (QAction* a : menus)
         a->setVisible(false);
     holdPlaces();
