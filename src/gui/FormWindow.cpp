@@ -3,12 +3,11 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QListView>
-#include <QTableWidget>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTableWidget>
 #include <algorithm>
 
 #include "gui/ControlViews.h"
@@ -668,9 +668,9 @@ QPoint FormWindow::onScreen(QPoint at) const
 {
     const QRect room = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
     const QSize outer = size() + kWindowFrame;
-    return {std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
-            std::clamp(at.y(), room.top(),
-                       std::max(room.top(), room.bottom() + 1 - outer.height()))};
+    return {
+        std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
+        std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()))};
 }
 
 bool FormWindow::flowColumns(int height)

@@ -414,10 +414,8 @@ protected:
     }
 
 public:
-    void setCaptions(std::vector<const ui::Label*> captions)
-    {
-        m_captions = std::move(captions);
-    }
+    // The labels whose captions head the grid's columns, in column order.
+    void setCaptions(std::vector<const ui::Label*> captions) { m_captions = std::move(captions); }
     // Draws the grid again when its captions changed; true when its size did.
     bool drawCaptions() { return heading() != m_heading && sync(true); }
 

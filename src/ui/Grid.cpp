@@ -328,8 +328,8 @@ void FlexGrid::userKey(int keyCode, char ascii, int shift)
         }
         // A control character typed by mistake (Ctrl+A) must never land in a cell.
         const auto ch = static_cast<unsigned char>(ascii);
-        const bool typed = (ch >= 0x20 && ch != 0x7f) || ch == keys::Back ||
-                           ch == keys::Return || ch == keys::Escape;
+        const bool typed = (ch >= 0x20 && ch != 0x7f) || ch == keys::Back || ch == keys::Return ||
+                           ch == keys::Escape;
         if (typed && KeyPress) {
             int a = static_cast<unsigned char>(ascii);
             KeyPress(a);

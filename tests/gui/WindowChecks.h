@@ -5,17 +5,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
-#include <QHeaderView>
-#include <QScreen>
 #include <QWidget>
 #include <map>
 #include <vector>
@@ -72,9 +72,9 @@ inline void expectOnScreen(QMainWindow* window, const QString& where)
 {
     const QRect room = window->screen()->availableGeometry();
     const QRect outer(window->pos(), window->size() + QSize(16, 40));
-    EXPECT_TRUE(room.contains(outer)) << where.toStdString() << " stands at " << outer.x() << ","
-                                      << outer.y() << " size " << outer.width() << "x"
-                                      << outer.height();
+    EXPECT_TRUE(room.contains(outer))
+        << where.toStdString() << " stands at " << outer.x() << "," << outer.y() << " size "
+        << outer.width() << "x" << outer.height();
 }
 
 // Every menu of the menu bar is shown on it, none folded away behind its "more" button.

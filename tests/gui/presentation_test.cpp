@@ -61,8 +61,7 @@ struct LimitsScreen : ui::Form {
     ui::Label lblUnits{*this, "lblUnits", &frameResults, "Units"};
     ui::Label lblResults{*this, "lblResults", &frameResults, "Results"};
     ui::Label lblDetection{*this, "lblDetection", &frameResults, "Detection Limit"};
-    ui::Label lblQuantification{*this, "lblQuantification", &frameResults,
-                                "Quantification Level"};
+    ui::Label lblQuantification{*this, "lblQuantification", &frameResults, "Quantification Level"};
     ui::Label lblLow{*this, "lblLow", &frameResults, "Low"};
     ui::Label lblHigh{*this, "lblHigh", &frameResults, "High"};
     ui::FlexGrid grdLimits{*this, "grdLimits", &frameResults};
@@ -80,7 +79,10 @@ protected:
         renderer.sync();
         QApplication::processEvents();
     }
-    QTableWidget* table() { return qobject_cast<QTableWidget*>(window->widgetFor(screen.grdLimits)); }
+    QTableWidget* table()
+    {
+        return qobject_cast<QTableWidget*>(window->widgetFor(screen.grdLimits));
+    }
     QString cell(int r, int c) { return table()->item(r, c)->text(); }
     void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
@@ -116,9 +118,9 @@ TEST_F(Presentation, CaptionsStandOverTheirColumnsAsTheGridsHeaderRow)
     screen.lblUnits.setCaption("Unit");
     renderer.sync();
     EXPECT_EQ(table()->horizontalHeaderItem(2)->text(), "Unit");
-    for (ui::Label* l : {&screen.lblRowId, &screen.lblName, &screen.lblUnits, &screen.lblResults,
-                         &screen.lblDetection, &screen.lblQuantification, &screen.lblLow,
-                         &screen.lblHigh})
+    for (ui::Label* l :
+         {&screen.lblRowId, &screen.lblName, &screen.lblUnits, &screen.lblResults,
+          &screen.lblDetection, &screen.lblQuantification, &screen.lblLow, &screen.lblHigh})
         l->setVisible(false);
     renderer.sync();
     EXPECT_FALSE(header->isVisible());
@@ -134,11 +136,11 @@ TEST_F(Presentation, CellsTakePrintableKeysArrowsAndTabMoveAmongTheEntryCells)
         int row, col;
     };
     const Step steps[] = {
-        {Qt::Key_5, Qt::NoModifier, 0, 4},      {Qt::Key_A, Qt::ControlModifier, 0, 4},
-        {Qt::Key_Tab, Qt::NoModifier, 0, 5},    {Qt::Key_Right, Qt::NoModifier, 0, 6},
-        {Qt::Key_Right, Qt::NoModifier, 0, 6},  {Qt::Key_Tab, Qt::NoModifier, 1, 4},
-        {Qt::Key_Left, Qt::NoModifier, 1, 4},   {Qt::Key_Backtab, Qt::ShiftModifier, 0, 6},
-        {Qt::Key_Up, Qt::NoModifier, 0, 6},     {Qt::Key_Down, Qt::NoModifier, 1, 6},
+        {Qt::Key_5, Qt::NoModifier, 0, 4},     {Qt::Key_A, Qt::ControlModifier, 0, 4},
+        {Qt::Key_Tab, Qt::NoModifier, 0, 5},   {Qt::Key_Right, Qt::NoModifier, 0, 6},
+        {Qt::Key_Right, Qt::NoModifier, 0, 6}, {Qt::Key_Tab, Qt::NoModifier, 1, 4},
+        {Qt::Key_Left, Qt::NoModifier, 1, 4},  {Qt::Key_Backtab, Qt::ShiftModifier, 0, 6},
+        {Qt::Key_Up, Qt::NoModifier, 0, 6},    {Qt::Key_Down, Qt::NoModifier, 1, 6},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::to_string(s.key));

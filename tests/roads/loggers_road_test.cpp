@@ -16,8 +16,7 @@ protected:
             return;
         // The instrument file where the folder list opens.
         std::filesystem::create_directories(tp->path("c:\\reedlark\\convert"));
-        writeBytes(tp->path("c:\\reedlark\\convert\\sonde.txt"),
-                   golden("loggers/road-source.txt"));
+        writeBytes(tp->path("c:\\reedlark\\convert\\sonde.txt"), golden("loggers/road-source.txt"));
         startConnected();
     }
 
