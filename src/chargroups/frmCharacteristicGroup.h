@@ -201,6 +201,8 @@ public:
                            bool habitat);
     // The group's rows, in step, up to the first empty row ID.
     int rowCount() const;
+    // The chosen group's ID: the database group's, or stand-alone the group file's.
+    std::string groupId();
     // Shows what went wrong on this screen.
     void showMessage(const std::string& text);
 

@@ -47,6 +47,13 @@ bool frmCharacteristicGroup::writeGroupLine(const std::string& folder, const std
     return true;
 }
 
+std::string frmCharacteristicGroup::groupId()
+{
+    if (program.frmLogon().chkStandAlone.value() != 0)
+        return chargroups::groupIdOfFile(lblSelected.caption());
+    return lblCharacteristicGroup.caption();
+}
+
 void frmCharacteristicGroup::fillRowsFromGrid(const ui::FlexGrid& grid)
 {
     for (ui::ListBox* list : {&lstFinalOut, &lstDisplayName, &lstUnits})
@@ -102,11 +109,10 @@ void frmCharacteristicGroup::cmdNext_Click()
     const bool habitat =
         !standAlone && !MSHFlexCharacteristics.visible() && MSHFlexHabitatCharacteristics.visible();
     const ui::FlexGrid& source = habitat ? MSHFlexHabitatCharacteristics : MSHFlexCharacteristics;
-    const std::string groupId = standAlone ? chargroups::groupIdOfFile(lblSelected.caption())
-                                           : lblCharacteristicGroup.caption();
+    const std::string id = groupId();
     // A group without rows gets no line: the import would find a group without results.
     const bool rows = standAlone ? rowCount() > 0 : !source.textMatrix(0, 0).empty();
-    if (logon.chkBatch.value() == 1 && rows && !writeGroupLine(kBatchFolder, groupId))
+    if (logon.chkBatch.value() == 1 && rows && !writeGroupLine(kBatchFolder, id))
         return;
 
     ui::FlexGrid& results = entry.MSFlexresult;

@@ -155,12 +155,15 @@ void frmCharacteristicGroup::fileImported_Click()
         cmdLoggerNext.setVisible(false);
         return;
     }
-    const bool fits =
-        base::trim(lblActivity.caption()) == base::trim(lblNeedActivityType.caption()) &&
-        base::trim(lblMedium.caption()) == base::trim(lblNeedActivityMedium.caption()) &&
-        base::trim(lblIntent.caption()) == base::trim(lblNeedIntent.caption()) &&
-        base::trim(lblCommunity.caption()) == base::trim(lblNeedCommunity.caption()) &&
-        base::trim(lblResultGroup.caption()) == base::trim(lblNeedResultGroup.caption());
+    // The export writes a category the database leaves empty as "Null".
+    auto same = [](const ui::Label& file, const ui::Label& needed) {
+        const std::string value = base::trim(file.caption());
+        return (value == "Null" ? std::string() : value) == base::trim(needed.caption());
+    };
+    const bool fits = same(lblActivity, lblNeedActivityType) &&
+                      same(lblMedium, lblNeedActivityMedium) && same(lblIntent, lblNeedIntent) &&
+                      same(lblCommunity, lblNeedCommunity) &&
+                      same(lblResultGroup, lblNeedResultGroup);
     lblActivityUseYes.setVisible(fits);
     lblActivityUseNo.setVisible(!fits);
     if (logger) {

@@ -8,6 +8,7 @@
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "records/BioGroupWriters.h"
+#include "records/OutputFile.h"
 
 namespace rl {
 
@@ -351,6 +352,18 @@ void frmResult::cmdSubjectTaxon_Click()
 
 // ---- what the group writers clear
 
+namespace {
+
+void hideGroupInputs(frmResult& r)
+{
+    setShown({&r.lblBioResultGroup, &r.txtBioResultGroup, &r.lblCount, &r.txtCount,
+              &r.lblSubjectTaxon, &r.cmbSubjectTaxon, &r.lblSpeciesNumber, &r.txtSpeciesNumber,
+              &r.lblResultGroupDescription, &r.txtResultGroupDescription, &r.frameSubjectTaxon},
+             false);
+}
+
+}  // namespace
+
 void frmResult::clearGroupInputs()
 {
     txtBioResultGroup.setText("");
@@ -358,10 +371,7 @@ void frmResult::clearGroupInputs()
     txtCount.setText("");
     cmbSubjectTaxon.setText("");
     txtSpeciesNumber.setText("");
-    setShown({&lblBioResultGroup, &txtBioResultGroup, &lblCount, &txtCount, &lblSubjectTaxon,
-              &cmbSubjectTaxon, &lblSpeciesNumber, &txtSpeciesNumber, &lblResultGroupDescription,
-              &txtResultGroupDescription, &frameSubjectTaxon},
-             false);
+    hideGroupInputs(*this);
 }
 
 void frmResult::clearFrequencyClassPages()
@@ -396,7 +406,16 @@ void frmResult::cmdSave_Click()
     cmdSave.setVisible(false);
     cmdReturn.setEnabled(true);
     frmResults.setVisible(true);
-    clearGroupInputs();
+    // A KAV file has no group lines: the records of the group's results carry its ID, type,
+    // description and count. The taxon stays for the result screen in both formats.
+    if (!records::isKavFormat(program)) {
+        txtBioResultGroup.setText("");
+        lblBioResultGroupType.setCaption("");
+        txtResultGroupDescription.setText("");
+        txtCount.setText("");
+    }
+    txtSpeciesNumber.setText("");
+    hideGroupInputs(*this);
     frameBiological.setVisible(false);
     program.frmCharacteristicGroup().lblNeedResultGroup.setCaption(
         base::trim(lblGroupType.caption()));

@@ -145,7 +145,7 @@ void frmResult::loadUnits()
     if (program.frmLogon().chkStandAlone.value() == 1) {
         cmdUOM.setVisible(false);
         cmbUOM.setVisible(true);
-        cmbUOM.clear();
+        // The list is replaced, not cleared: the unit picked last stands until another is.
         std::string message;
         const std::vector<std::string> lines =
             readListFile(program.platform().files(), reflist::kUnitList, "unit list", message);
@@ -175,10 +175,13 @@ void frmResult::cmdUOM_Click()
     txtLowerCount.setFocus();
 }
 
+// The counts are offered while a class and its unit are set: no class goes out without its unit.
 void frmResult::txtCommonClass_Change()
 {
-    if (!txtCommonClass.text().empty() && !txtUOM.text().empty())
-        framePcount.setVisible(true);
+    const bool set = !txtCommonClass.text().empty() && !txtUOM.text().empty();
+    framePcount.setVisible(set);
+    if (!set)
+        frameMore.setVisible(false);
 }
 
 void frmResult::txtUOM_Change()
@@ -188,8 +191,7 @@ void frmResult::txtUOM_Change()
                         !txtClassResultCount.text().empty();
     if (!set || !counts)
         frameMore.setVisible(false);
-    if (set)
-        framePcount.setVisible(true);
+    framePcount.setVisible(set);
     if (set && counts)
         frameMore.setVisible(true);
 }

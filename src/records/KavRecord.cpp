@@ -12,6 +12,25 @@ namespace {
 using base::toUpper;
 using base::trim;
 
+// Stand-alone work picks its station and project on the set-up screen, from the lists; a
+// person there is "last,first", as the list holds it.
+struct Setting {
+    std::string station, project, collector;
+};
+
+Setting settingOf(Program& program)
+{
+    frmProject& prj = program.frmProject();
+    std::string collector = program.frmSampleOptions().lblSelectedPerson.caption();
+    if (program.frmLogon().chkStandAlone.value() != 1)
+        return {program.frmStart().lblStationIDSelect.caption(), trim(prj.lblProjectID.caption()),
+                collector};
+    if (const std::size_t comma = collector.find(','); comma != std::string::npos)
+        collector[comma] = ' ';
+    return {trim(program.frmStandAlone().lblStation.caption()),
+            trim(prj.lblSelectedProjectId.caption()), collector};
+}
+
 // Fields 1 to 47: the activity, its sample and its laboratory.
 std::vector<std::string> activityBlock(Program& program, KavKind kind, KavSource source)
 {
@@ -37,6 +56,7 @@ std::vector<std::string> activityBlock(Program& program, KavKind kind, KavSource
         return cline == layer ? s.lblClineIndicator.caption() : std::string();
     };
     const std::string alp = start.lblALP.caption();
+    const Setting setting = settingOf(program);
     std::string certified;
     if (lab.chkLabCertifiedYes.value() == 1)
         certified = "Y";
@@ -45,10 +65,10 @@ std::vector<std::string> activityBlock(Program& program, KavKind kind, KavSource
 
     return {
         bio ? start.lblTripSelect.caption() : "",  // 1
-        start.lblStationIDSelect.caption(),        // 2
+        setting.station,                           // 2
         visit(),                                   // 3
         bio ? start.lblStartDate.caption() : "",   // 4
-        prj.lblProjectID.caption(),                // 5
+        setting.project,                           // 5
         act.txtNewActivity.text(),                 // 6
         act.lblSelectedMedium.caption(),           // 7
         act.optField.value()    ? "Field Msr/Obs"  // 8
@@ -69,7 +89,7 @@ std::vector<std::string> activityBlock(Program& program, KavKind kind, KavSource
         s.txtDepth.text(),                                         // 21
         s.lblDepthUnit.caption(),                                  // 22
         s.lblRelativeDepth.caption(),                              // 23
-        o.lblSelectedPerson.caption(),                             // 24
+        setting.collector,                                         // 24
         prj.optNo.value()    ? "N"
         : prj.optYes.value() ? "Y"
                              : "",                                                      // 25
@@ -113,7 +133,7 @@ void addBiologicalBlock(Program& program, KavSource source, std::vector<std::str
         if (condition == "SEX")
             return toUpper(r.lblSexSelection.caption());
         if (condition == "LIFESTAGE")
-            return toUpper(r.lblLifeStage.caption());
+            return toUpper(r.lblSelectedLifestage.caption());
         return {};
     };
     const std::string classCount =

@@ -136,7 +136,7 @@ void writeKavRecords(Program& program)
         if (!row[kDisplayName].empty())
             ++counted;
     frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
-    const std::string groupId = groups.lblCharacteristicGroup.caption();
+    const std::string groupId = groups.groupId();
     const std::string individual = program.frmDataEntry().txtIndividual.text();
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < rows.size() && i < counted; ++i) {

@@ -171,3 +171,54 @@ TEST_F(BioTest, NoWritesThePhysicalConditionGroupAndAsksForMore)
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+// Stand-alone, a second group by physical condition: the first group's unit stands until another
+// is picked, and the counts wait for a class and a unit.
+TEST_F(BioTest, AStandAloneUnitStandsUntilAnotherIsPickedAndTheCountsWaitForOne)
+{
+    toBioPage(true);
+    writeRootFile("c:\\reedlark\\import\\uom.txt", "yr\r\nmm\r\n");
+    rl::frmResult& r = result();
+    toCounts("Age", "");
+    EXPECT_FALSE(r.framePcount.visible()) << "a class without a unit";
+    user().pick(r.cmbUOM, "yr");
+    pcount("1", "2", "7");
+    user().click(r.cmdPcountNo);
+    user().click(r.cmdMoreData);
+    user().click(r.cmdMoreTaxonContinue);
+
+    describe(r.chkSTFCP, "G4", ">Salmo trutta");
+    user().click(r.cmdBioContinue);
+    user().click(r.cmdPhysicalConditionContinue);
+    user().pick(r.cmbCommonClass, "Age");
+    EXPECT_EQ(r.txtUOM.text(), "yr");
+    EXPECT_EQ(r.cmbUOM.text(), "yr");
+    ASSERT_TRUE(r.framePcount.seen());
+    pcount("2", "3", "4");
+    user().click(r.cmdPcountNo);
+    EXPECT_EQ(tp->file(output()),
+              "Bio Result Group,G3,STFC,\r\nType Indicator,P,\r\n"
+              "Bio Result Group Subject Taxon,Salmo trutta,\r\nCommon Class,Age,yr,\r\n"
+              "Pcount,1,2,7,\r\n"
+              "Bio Result Group,G4,STFC,\r\nType Indicator,P,\r\n"
+              "Bio Result Group Subject Taxon,Salmo trutta,\r\nCommon Class,Age,yr,\r\n"
+              "Pcount,2,3,4,\r\n");
+
+    // A unit erased closes the counts: no class goes out without its unit.
+    user().click(r.cmdMoreData);
+    user().click(r.cmdMoreTaxonContinue);
+    describe(r.chkSTFCP, "G5", ">Salmo trutta");
+    user().click(r.cmdBioContinue);
+    user().click(r.cmdPhysicalConditionContinue);
+    user().pick(r.cmbCommonClass, "Age");
+    pcount("5", "6", "1");
+    user().type(r.cmbUOM, "\b\b");
+    EXPECT_FALSE(r.framePcount.visible());
+    EXPECT_FALSE(r.frameMore.visible());
+}
+
+}  // namespace
+}  // namespace test

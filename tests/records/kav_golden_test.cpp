@@ -90,6 +90,7 @@ TEST_F(KavGolden, AFieldMeasurementASampleWithLaboratoryDetailsAndBiologicalReco
     result().lblSecondaryBioCondition.setCaption("LIFESTAGE");
     result().lblSexSelection.setCaption("female");
     result().lblLifeStage.setCaption("Adult");
+    result().lblSelectedLifestage.setCaption("Adult");
     result().txtBCount.setText("6");
     rl::records::writeFrequencyClassGroup(program(),
                                           rl::records::FrequencyClass::ByBiologicalCondition);

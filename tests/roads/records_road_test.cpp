@@ -97,7 +97,7 @@ TEST_P(RecordsRoad, AKavFileGetsOneRecordPerResult)
     ASSERT_EQ(records.size(), 2u) << kav;
     for (const std::string& r : records)
         EXPECT_EQ(std::count(r.begin(), r.end(), '~'), 53) << r;
-    EXPECT_EQ(records[0].rfind("~RB-RIV-002~~~RIVMON  ~RIV2-F1~Water~Field Msr/Obs~", 0), 0u)
+    EXPECT_EQ(records[0].rfind("~RB-RIV-002~~~RIVMON~RIV2-F1~Water~Field Msr/Obs~", 0), 0u)
         << records[0];
     EXPECT_TRUE(records[1].ends_with("~FIELDWAT~DO~9.8")) << records[1];
 }

@@ -1,0 +1,298 @@
+// Every field a writer knows, filled at once with a value of its own, so that a line left out
+// or two fields swapped show.
+#include <map>
+
+#include "RecordsFixture.h"
+#include "records/ActivityDetails.h"
+#include "records/KavRecord.h"
+
+namespace test {
+namespace {
+
+using rl::records::KavKind;
+
+class EveryField : public RecordsTest {
+protected:
+    // The visit, the sample activity, its depth, sample options and laboratory, each field
+    // holding a value no other field holds.
+    void fillActivity()
+    {
+        start().lblTripSelect.setCaption("TRIP-01");
+        start().lblTripNumber.setCaption("1001");
+        start().lblStationIDSelect.setCaption("sta-02");
+        start().txtVisitNumber.setText("7");
+        start().lblVisitNumber.setCaption("7");
+        entry().lblVisit.setCaption("VISIT-03");
+        start().lblStartDate.setCaption("DATE-04");
+        start().lblStartTime.setCaption("0800");
+        start().lblStartTimeZone.setCaption("PST Pacific Standard Time");
+        start().lblStopDate.setCaption("04-17-2024");
+        start().lblStopTime.setCaption("1700");
+        start().lblStopTimeZone.setCaption("PDT Pacific Daylight Time");
+        start().txtALP.setText("P-37");
+        start().lblALP.setCaption("WELL HEAD");
+        start().lblAlpPoint.setCaption("P-37");
+        start().lblSequence.setCaption("SEQ-47");
+
+        project().lblProjectID.setCaption("PRJ-05");
+        project().lstSelectedProjects.clear();
+        project().lstSelectedProjects.addItem("RIVMON  River monitoring");
+        project().lstSelectedProjects.addItem("LAKES   Lakes");
+        project().optYes.setValue(true);
+        project().lblMatrix.setCaption("MATRIX-39");
+        project().txtChainOfCustody.setText("COC-40");
+
+        activity().optSample.setValue(true);
+        activity().txtNewActivity.setText("ACT-06");
+        activity().txtReplicate.setText("REP-38");
+        activity().lblSelectedMedium.setCaption("MEDIUM-07");
+        activity().lblMediumDisplay.setCaption("Biological");
+        activity().lblActivityCategory.setCaption("Created From Sample");
+        activity().lblActStartDate.setCaption("START-10");
+        activity().lblActStartTime.setCaption("T11");
+        activity().lblActStartTimeZone.setCaption("Z12 start zone");
+        activity().lblActStopDate.setCaption("STOP-13");
+        activity().lblActStopTime.setCaption("T14");
+        activity().lblActStopTimeZone.setCaption("Z15 stop zone");
+        activity().txtFieldActivityComment.setText("COMMENT-16");
+        activity().txtParentID.setText("PARENT-53");
+        activity().chkTaxonAbundance.setValue(1);
+        activity().lblCommunity.setCaption("Fish");
+        activity().cmbSubjectTaxon.setText("Salmo trutta");
+        activity().txtSpeciesNumber.setText("3");
+        activity().lblBioPart.setCaption("Liver");
+
+        sample().lblSampleCollectionProcedureID.setCaption(" PROC-17 ");
+        sample().lblFieldGearIDSelected.setCaption(" GEAR-18 ");
+        sample().lblGearConfiguration.setCaption("CONF-19");
+        sample().txtDepth.setText("21.5");
+        sample().lblDepthUnit.setCaption("U22");
+        sample().lblRelativeDepth.setCaption("REL-23");
+        sample().txtUpperDepth.setText("26.5");
+        sample().lblUpperDepthUnit.setCaption("U27");
+        sample().txtLowerDepth.setText("28.5");
+        sample().lblLowerDepthUnit.setCaption("ULOW");
+        sample().lblZoneType.setCaption("ZONE-31");
+        sample().txtDepthMeasuredFrom.setText("FROM-32");
+        sample().lblCline.setCaption("Halocline");
+        sample().lblClineIndicator.setCaption("H33");
+
+        options().lblSampleTransportID.setCaption("TRANS-20");
+        options().lblSelectedPerson.setCaption("PERSON-24");
+        options().lstSelectedPersonnel.addItem("PERSON-24");
+        options().txtSampleWeight.setText("W34");
+        options().lblWeightUnits.setCaption("WU35");
+        options().txtSampleVolume.setText(" 2 ");
+        options().lblVolumeUnits.setCaption("VU");
+        options().lblTemperaturePreservation.setCaption("Iced");
+        options().txtChemicalPreservation.setText("HNO3");
+        options().txtContainerSize.setText("500");
+        options().lblContainerSizeUnits.setCaption("ml");
+        options().lblContainerColor.setCaption("Amber");
+        options().txtDuration.setText("15");
+        options().lblDurationUnits.setCaption("min");
+        options().txtDataFileNameLocation.setText("c:\\data\\x.csv");
+
+        lab().lblLabID.setCaption(" LAB-41 ");
+        lab().txtLabBatchID.setText(" BATCH-42 ");
+        lab().chkLabCertifiedYes.setValue(1);
+        lab().lblDate.setCaption(" ADATE-44 ");
+        lab().lblTime.setCaption(" AT45 ");
+        lab().lblTimeZone.setCaption(" AZ46 ");
+    }
+
+    // The bio result group and the sampling effort.
+    void fillBiological()
+    {
+        result().lblIntent.setCaption("INTENT-48");
+        result().lblCommunityDisplay.setCaption("COMM-49");
+        result().txtBioResultGroup.setText("GROUP-64");
+        result().lblGroupTypeDisplay.setCaption("TYPE-65");
+        result().txtResultGroupDescription.setText("DESC-66");
+        result().txtCount.setText("C67");
+        result().lblPrimaryBioCondition.setCaption("Sex");
+        result().lblSecondaryBioCondition.setCaption("Lifestage");
+        result().lblSexSelection.setCaption("sex-70");
+        result().lblSelectedLifestage.setCaption("stage-71");
+        result().txtCommonClass.setText("CLASS-72");
+        result().txtUOM.setText("UOM-73");
+        result().lblSex.setCaption("sex-74");
+        result().lblLifeStage.setCaption("stage-75");
+        result().txtClassResultCount.setText("N76");
+        result().txtLowerCount.setText("L77");
+        result().txtUpperCount.setText("U78");
+        result().lblTypeIndicator.setCaption("IND-80");
+        entry().lblKavSubjectTaxon.setCaption("TAXON-50");
+        entry().lblKavSpeciesNumber.setCaption("SP51");
+        entry().lblBioPart.setCaption("PART-52");
+        gear().txtFishedDistance.setText("D54");
+        gear().lblFishedDistanceUnits.setCaption("DU55");
+        gear().txtFishedDuration.setText("T56");
+        gear().lblFishedDurationUnits.setCaption("TU57");
+        gear().txtSamplingDuration.setText("S58");
+        gear().lblSamplingDurationUnits.setCaption("SU59");
+        gear().txtTrawlRelativeCurrentDirection.setText("CUR-60");
+        gear().txtTrawlRelativeWindDirection.setText("WIND-61");
+        gear().lblCurrentOrientation.setCaption("ORIENT-62");
+        gear().txtTrapNetComments.setText("TRAP-63");
+    }
+
+    static const rl::records::KavRow& row()
+    {
+        static const rl::records::KavRow r{" IND-81", " UNITS ",     " DL ",  " LOW ",
+                                           " HIGH ",  " CHARGROUP ", " ROW ", " RESULT "};
+        return r;
+    }
+};
+
+// The fields by number as each record kind carries them; a kind leaves out the numbers it
+// keeps empty.
+const std::map<int, std::string> kActivityBlock = {
+    {1, "TRIP-01"},     {2, "sta-02"},    {3, "VISIT-03"},
+    {4, "DATE-04"},     {5, "PRJ-05"},    {6, "ACT-06"},
+    {7, "MEDIUM-07"},   {8, "Sample"},    {9, "Created From Sample"},
+    {10, "START-10"},   {11, "T11"},      {12, "Z12"},
+    {13, "STOP-13"},    {14, "T14"},      {15, "Z15"},
+    {16, "COMMENT-16"}, {17, "PROC-17"},  {18, "GEAR-18"},
+    {19, "CONF-19"},    {20, "TRANS-20"}, {21, "21.5"},
+    {22, "U22"},        {23, "REL-23"},   {24, "PERSON-24"},
+    {25, "Y"},          {26, "26.5"},     {27, "U27"},
+    {28, "28.5"},       {29, ""},         {30, ""},
+    {31, "ZONE-31"},    {32, "FROM-32"},  {33, "H33"},
+    {34, "W34"},        {35, "WU35"},     {36, "WELL HEAD"},
+    {37, "P-37"},       {38, "REP-38"},   {39, "MATRIX-39"},
+    {40, "COC-40"},     {41, "LAB-41"},   {42, "BATCH-42"},
+    {43, "Y"},          {44, "ADATE-44"}, {45, "AT45"},
+    {46, "AZ46"},       {47, "SEQ-47"},
+};
+const std::map<int, std::string> kBiologicalBlock = {
+    {48, "INTENT-48"}, {49, "COMM-49"},   {50, "TAXON-50"}, {51, "SP51"},      {52, "PART-52"},
+    {53, "PARENT-53"}, {54, "D54"},       {55, "DU55"},     {56, "T56"},       {57, "TU57"},
+    {58, "S58"},       {59, "SU59"},      {60, "CUR-60"},   {61, "WIND-61"},   {62, "ORIENT-62"},
+    {63, "TRAP-63"},   {64, "GROUP-64"},  {65, "TYPE-65"},  {66, "DESC-66"},   {67, "C67"},
+    {68, "SEX"},       {69, "LIFESTAGE"}, {70, "SEX-70"},   {71, "STAGE-71"},  {72, "CLASS-72"},
+    {73, "UOM-73"},    {74, "SEX-74"},    {75, "STAGE-75"}, {76, "N76"},       {77, "L77"},
+    {78, "U78"},       {79, ""},          {80, "IND-80"},   {81, " IND-81"},   {82, "UNITS"},
+    {83, "DL"},        {84, "LOW"},       {85, "HIGH"},     {86, "CHARGROUP"}, {87, "ROW"},
+    {88, "RESULT"},
+};
+const std::map<int, std::string> kShortTail = {
+    {48, "UNITS"},     {49, "DL"},  {50, "LOW"},    {51, "HIGH"},
+    {52, "CHARGROUP"}, {53, "ROW"}, {54, "RESULT"},
+};
+
+Lines expected(std::size_t size, const std::vector<const std::map<int, std::string>*>& parts,
+               std::initializer_list<int> empty)
+{
+    Lines fields(size);
+    for (const auto* part : parts)
+        for (const auto& [n, v] : *part)
+            fields.at(static_cast<std::size_t>(n - 1)) = v;
+    for (int n : empty)
+        fields.at(static_cast<std::size_t>(n - 1)).clear();
+    return fields;
+}
+
+TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
+{
+    newFile("a.txt", true);
+    fillActivity();
+    fillBiological();
+    const auto record = [&](KavKind kind) {
+        return kavRecords(rl::records::KavRecord(program(), kind).line(row()))[0];
+    };
+    EXPECT_EQ(record(KavKind::Biological), expected(88, {&kActivityBlock, &kBiologicalBlock}, {}));
+    EXPECT_EQ(record(KavKind::Sample), expected(54, {&kActivityBlock, &kShortTail}, {1, 3, 4}));
+    EXPECT_EQ(record(KavKind::Field), expected(54, {&kActivityBlock, &kShortTail},
+                                               {1,  3,  4,  17, 18, 19, 20, 34, 35, 39, 40,
+                                                41, 42, 43, 44, 45, 46, 48, 49, 50, 51}));
+}
+
+TEST_F(EveryField, EachActivityDetailsLineHoldsItsOwnSource)
+{
+    newFile("a.txt");
+    fillActivity();
+    EXPECT_EQ(rl::records::activityDetailsBlock(program()).lines,
+              (Lines{
+                  "Organization ID,REEDBAY,",
+                  "Trip ID,TRIP-01,",
+                  "#1001",
+                  "Station ID,STA-02,",
+                  "Visit Number,7,*ADD,",
+                  "Arrival Date,DATE-04,",
+                  "Arrival Time,0800,",
+                  "Arrival Time Zone,PST,",
+                  "Departure Date,04-17-2024,",
+                  "Departure Time,1700,",
+                  "Departure Time Zone,PDT,",
+                  "Activity ID,ACT-06,REP-38,*ADD",
+                  "Activity Type,Sample,",
+                  "Activity Category,Created From Sample,",
+                  "Medium,MEDIUM-07,",
+                  "Field Activity Comments,\"COMMENT-16\",",
+                  "Start Date,START-10,",
+                  "Start Time,T11,",
+                  "Start Time Zone,Z12,",
+                  "Stop Date,STOP-13,",
+                  "Stop Time,T14,",
+                  "Stop Time Zone,Z15,",
+                  "Project ID,RIVMON,",
+                  "Project ID,LAKES,",
+                  "QC Indicator,Y,",
+                  "Location,WELL HEAD,P-37,",
+                  "Sample Matrix,MATRIX-39,",
+                  "Chain Of Custody,COC-40,",
+                  "Parent ID,PARENT-53,",
+                  "Intent,Taxon Abundance,",
+                  "Community,Fish,",
+                  "Field Activity Subject Taxon,Salmo trutta,sp.3,",
+                  "Biopart,Liver,",
+                  "Depth,21.5,U22,",
+                  "Upper Depth,26.5,U27,",
+                  "Lower Depth,28.5,ULOW,",
+                  "Relative Depth,REL-23,",
+                  "Zone Type,ZONE-31,",
+                  "Depth Measured From,\"FROM-32\",",
+                  "Halocline,H33,",
+                  "Volume,2,VU,",
+                  "Weight,W34,WU35,",
+                  "Temperature Preservation,Iced,",
+                  "Chemical Preservation Storage Procedure,HNO3,",
+                  "Container Size,500,ml,",
+                  "Container Color,Amber,",
+                  "Duration Time,15,min,",
+                  "Data File Name Location,\"c:\\data\\x.csv\",",
+                  "Sample Transport ID,TRANS-20,",
+                  "Sample Collection Procedure ID,PROC-17,",
+                  "Field Gear ID,GEAR-18,",
+                  "Gear Configuration ID,CONF-19,",
+                  "Person,PERSON-24,",
+              }));
+}
+
+// Stand-alone work has no visit screen station or project screen pick: the record takes them
+// from the stand-alone set-up; the collector reads "last name first name" in both modes.
+TEST_F(EveryField, StandAloneRecordsTakeTheSetUpsStationProjectAndCollector)
+{
+    newFile("a.txt", true);
+    fillActivity();
+    program().frmStandAlone().lblStation.setCaption("RB-RIV-002 ");
+    project().lblSelectedProjectId.setCaption("RIVMON  ");
+    struct Case {
+        int standAlone;
+        const char* person;
+        Lines fields;  // 2, 5, 24
+    };
+    for (const Case& c : {Case{0, "Varga Ilona", {"sta-02", "PRJ-05", "Varga Ilona"}},
+                          Case{1, "Varga,Ilona", {"RB-RIV-002", "RIVMON", "Varga Ilona"}},
+                          Case{1, "Varga", {"RB-RIV-002", "RIVMON", "Varga"}}}) {
+        logon().chkStandAlone.setValue(c.standAlone);
+        options().lblSelectedPerson.setCaption(c.person);
+        const Lines f =
+            kavRecords(rl::records::KavRecord(program(), KavKind::Sample).line(row()))[0];
+        EXPECT_EQ((Lines{f.at(1), f.at(4), f.at(23)}), c.fields) << c.person;
+    }
+}
+
+}  // namespace
+}  // namespace test

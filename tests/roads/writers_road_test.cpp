@@ -1,0 +1,385 @@
+#include "RoadFixture.h"
+
+#include "base/Text.h"
+
+namespace test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The fields of every record of a KAV file.
+std::vector<Lines> kavRecords(const std::string& bytes)
+{
+    std::vector<Lines> records;
+    for (std::size_t at = 0, end; (end = bytes.find("\r\n", at)) != std::string::npos;
+         at = end + 2) {
+        Lines fields;
+        const std::string line = bytes.substr(at, end - at);
+        std::size_t from = 0;
+        for (std::size_t tilde; (tilde = line.find('~', from)) != std::string::npos;
+             from = tilde + 1)
+            fields.push_back(line.substr(from, tilde - from));
+        fields.push_back(line.substr(from));
+        records.push_back(fields);
+    }
+    return records;
+}
+
+// Fields `first` to `last` (numbered from 1) of a record.
+Lines fields(const Lines& record, std::size_t first, std::size_t last)
+{
+    if (record.size() < last)
+        return {"record of " + std::to_string(record.size()) + " fields"};
+    return Lines(record.begin() + static_cast<long>(first - 1),
+                 record.begin() + static_cast<long>(last));
+}
+
+// The first item of a list that holds `part`, picked as a person clicks it.
+void pickItemWith(ui::User& u, ui::ListBox& list, const std::string& part)
+{
+    for (int i = 0; i < list.listCount(); ++i)
+        if (list.list(i).find(part) != std::string::npos) {
+            u.pick(list, i);
+            return;
+        }
+    ADD_FAILURE() << "no item with " << part;
+}
+
+// A fish survey's bio result groups as the KAV and batch writers put them out, from logon.
+class BioWritersRoad : public ConnectedRoad {
+protected:
+    rl::frmResult& result() { return program().frmResult(); }
+    rl::frmDataEntry& entry() { return program().frmDataEntry(); }
+    std::string kav() { return tp->file("c:\\reedlark\\kav\\fish.txt"); }
+
+    // A KAV file and the electric-fishing sample of a taxon-abundance activity at RB-RIV-002,
+    // its details saved, on the result page's group types.
+    void kavFishSurvey()
+    {
+        fishLists();
+        newFile(logon().mnuNewKAV, "fish");
+        pickOrganization();
+        user().click(logon().cmdKavContinue);
+        auto& s = start();
+        user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
+        user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, "RB-RIV-002"));
+        user().click(s.cmdKavNext);
+        user().click(s.cmdSave);
+        auto& act = program().frmActivity();
+        ASSERT_TRUE(act.visible());
+        user().type(act.txtNewActivity, "RIV2-FISH");
+        user().click(act.optSample);
+        user().pick(act.lstActivityCategory, "Routine Sample");
+        user().pick(act.lstMedium, "Biological");
+        user().click(act.cmdOK);
+        user().click(act.chkTaxonAbundance);
+        user().pick(act.lstCommunity, "Fish/Nekton");
+        user().click(act.cmdNext);
+        user().pickDate(act.calActivity, base::Date{2024, 4, 30});
+        user().click(act.cmdActDateTimeNext);
+        auto& prj = program().frmProject();
+        ASSERT_TRUE(prj.visible());
+        user().click(prj.optNo);
+        user().click(prj.cmdNext);
+        auto& smp = program().frmSample();
+        ASSERT_TRUE(smp.visible());
+        user().openMenu(smp.mnuSampleSpecifications);
+        pick(smp.MSHFlexSampleCollection, "EFISH-WADE");
+        pick(smp.MSHFlexGear, "EF-BACKPACK");
+        pick(smp.MSHFlexGearConfiguration, "EF-200V");
+        user().click(smp.cmdContinue);
+        auto& o = program().frmSampleOptions();
+        user().click(o.chkSkipSampleTransport);
+        user().click(o.cmdSampleTransport);
+        user().click(o.cmdNext);
+        auto& bio = program().frmBiological();
+        ASSERT_TRUE(bio.visible());
+        user().type(bio.txtVoltage, "200");
+        user().click(bio.cmdContinue);
+        saveDetails();
+        user().click(result().cmdBioTaxonContinue);
+        ASSERT_TRUE(result().frameBiological.seen());
+    }
+
+    // A group of this type described on the page, a picked trout as its subject.
+    void describe(ui::CheckBox& type, const std::string& id, const std::string& count,
+                  const std::string& description)
+    {
+        rl::frmResult& r = result();
+        user().click(type);
+        user().type(r.txtBioResultGroup, id);
+        if (!count.empty())
+            user().type(r.txtCount, count);
+        user().pick(r.cmbSubjectTaxon, "Salmo trutta");
+        if (!description.empty())
+            user().type(r.txtResultGroupDescription, description);
+        user().click(r.cmdBioContinue);
+    }
+
+    // "Save", the characteristic group that fits, on to the result screen.
+    void saveToGroup(const std::string& group)
+    {
+        user().click(result().cmdSave);
+        rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
+        ASSERT_TRUE(groups.visible());
+        pickItemWith(user(), groups.lstGroups, group + "\t");
+        user().click(groups.cmdNext);
+        ASSERT_TRUE(entry().visible());
+    }
+
+    // Results typed row by row and saved.
+    void typeResults(const Lines& values)
+    {
+        for (const std::string& v : values) {
+            user().typeInto(entry().MSFlexresult, v);
+            user().key(entry().MSFlexresult, ui::keys::Return, '\r');
+        }
+        user().click(entry().cmdSave);
+        user().click(entry().cmdTempSave);
+    }
+};
+
+// In the KAV format the group's ID, description and count stay for its results' records.
+TEST_P(BioWritersRoad, AKavGroupSummaryKeepsItsFieldsForTheRecordsOfItsResults)
+{
+    kavFishSurvey();
+    describe(result().chkSTGS, "GS-1", "22", "Pass 1, pool");
+    saveToGroup("FISHSTGS");
+    EXPECT_EQ(result().txtBioResultGroup.text(), "GS-1");
+    EXPECT_EQ(result().cmbSubjectTaxon.text(), "Salmo trutta");
+    typeResults({"3", "4.5"});
+
+    const std::vector<Lines> records = kavRecords(kav());
+    ASSERT_EQ(records.size(), 2u) << kav();
+    for (const Lines& r : records)
+        EXPECT_EQ(fields(r, 64, 67),
+                  (Lines{"GS-1", "Single Taxon Group Summary", "Pass 1, pool", "22"}));
+    EXPECT_EQ(records[1].back(), "4.5");
+}
+
+// In the batch format "Save" writes the group's lines and empties them; the taxon stays and the
+// individuals frame shows it.
+TEST_P(BioWritersRoad, ABatchIndividualsGroupKeepsItsTaxonOnTheResultScreen)
+{
+    fishLists();
+    fishSurvey("fish");
+    user().click(result().cmdBioTaxonContinue);
+    const std::string before = tp->file("c:\\reedlark\\batchfile\\fish.txt");
+    describe(result().chkSTI, "FI-1", "2", "");
+    saveToGroup("FISHSTI");
+
+    EXPECT_EQ(tp->file("c:\\reedlark\\batchfile\\fish.txt"),
+              before +
+                  "Bio Result Group,FI-1,STI,\r\nBio Result Group Subject Taxon,Salmo trutta,\r\n"
+                  "Count,2,\r\nChar Group ID,FISHSTI,\r\n");
+    rl::frmResult& r = result();
+    for (const std::string& emptied :
+         {r.txtBioResultGroup.text(), r.txtCount.text(), r.txtResultGroupDescription.text(),
+          r.lblBioResultGroupType.caption()})
+        EXPECT_EQ(emptied, "");
+    EXPECT_EQ(r.cmbSubjectTaxon.text(), "Salmo trutta");
+    EXPECT_TRUE(entry().frameSingleTaxonIndividual.seen());
+    EXPECT_EQ(entry().lblSubjectTaxon.caption(), "Salmo trutta");
+}
+
+// A group counted by sex and life stage carries the sex and the life stage chosen for its
+// counts.
+TEST_P(BioWritersRoad, AKavGroupBySexAndLifeStageCarriesBothValues)
+{
+    kavFishSurvey();
+    rl::frmResult& r = result();
+    describe(r.chkSTFCB, "SL-1", "", "");
+    user().click(r.chkFirstPrimary);
+    user().click(r.chkSecondSecondary);
+    user().click(r.cmdBioConditionContinue);
+    user().click(r.optFemale);
+    user().pick(r.lstBioLifestage, "Juvenile");
+    user().type(r.txtBCount, "5");
+    user().click(r.cmdBcountNext);
+    user().click(r.cmdBcountContinue);
+
+    const std::vector<Lines> records = kavRecords(kav());
+    ASSERT_EQ(records.size(), 1u) << kav();
+    EXPECT_EQ(fields(records[0], 64, 80),
+              (Lines{"SL-1", "Single Taxon Frequency Classes", "", "", "SEX", "LIFESTAGE", "FEMALE",
+                     "JUVENILE", "", "", "", "", "5", "", "", "", "B"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, BioWritersRoad, ::testing::Values("sqlite", "postgres"),
+                         [](const auto& info) { return info.param; });
+
+// The same field measurement entered connected, and then stand-alone from the lists the export
+// wrote, gives the same KAV file.
+class StandAloneKavRoad : public ConnectedRoad {
+protected:
+    // REEDBAY's lists and the files of its field groups and a laboratory group, exported while
+    // connected.
+    void exportLists()
+    {
+        user().openMenu(logon().mnuReferenceLists);
+        auto& exp = program().frmPreferencesExport();
+        user().pickRow(exp.MSHFlexOrganization, rowOf(exp.MSHFlexOrganization, "REEDBAY"));
+        user().click(exp.cmdOrganizationNext);
+        user().pick(exp.lstProjects, "RIVMON  \t\tRiver Monitoring Network");
+        user().click(exp.cmdTripsExit);
+        user().click(exp.optSampleCollectionProcedures);
+        user().click(exp.cmdContinue);
+        ASSERT_FALSE(exp.frameMessage.seen()) << exp.lblMessage.caption();
+        user().click(exp.optCharacteristicGroups);
+        user().click(exp.cmdContinue);
+        pickItemWith(user(), exp.lstCharacteristicGroups, "FIELDWAT\t");
+        pickItemWith(user(), exp.lstCharacteristicGroups, "FIELDSED\t");
+        pickItemWith(user(), exp.lstCharacteristicGroups, "LABNUT\t");
+        ASSERT_FALSE(exp.frameMessage.seen()) << exp.lblMessage.caption();
+        user().openMenu(exp.mnuExit);
+    }
+
+    // The activity screen's entries of the measurement (or the grab sample, with its procedure,
+    // gear, configuration and collector), on to the result page's "Continue =>".
+    static void measurement(rl::Program& p, ui::User& u, bool isSample = false)
+    {
+        auto& act = p.frmActivity();
+        ASSERT_TRUE(act.visible());
+        u.type(act.txtNewActivity, isSample ? "RIV2-S1" : "RIV2-F1");
+        u.click(isSample ? static_cast<ui::Control&>(act.optSample) : act.optField);
+        u.pick(act.lstActivityCategory, isSample ? "Routine Sample" : "Routine Msr/Obs");
+        u.pick(act.lstMedium, "Water");
+        u.click(act.cmdOK);
+        u.pickDate(act.calActivity, base::Date{2024, 4, 16});
+        u.click(act.cmdActDateTimeNext);
+        auto& prj = p.frmProject();
+        ASSERT_TRUE(prj.visible());
+        u.click(prj.optNo);
+        u.click(prj.cmdNext);
+        if (isSample)
+            grabWithCollector(p, u);
+        else
+            u.openMenu(p.frmSample().mnuExit);
+        rl::frmResult& r = p.frmResult();
+        ASSERT_TRUE(r.visible());
+        u.click(r.cmdActivityDetailsSave);
+        u.click(r.cmdSureYes);
+        u.click(r.cmdContinue);
+    }
+
+    // The Van Dorn grab and Tom Brennan as its collector, from the database's grids or, stand-alone,
+    // from the exported lists.
+    static void grabWithCollector(rl::Program& p, ui::User& u)
+    {
+        const bool standAlone = p.frmLogon().chkStandAlone.value() == 1;
+        auto& smp = p.frmSample();
+        ASSERT_TRUE(smp.visible());
+        u.openMenu(smp.mnuSampleSpecifications);
+        if (standAlone) {
+            pickItemWith(u, smp.lstStandSampleCollection, "GRAB-01");
+            pickItemWith(u, smp.lstStandFieldGear, "VANDORN-2L");
+            pickItemWith(u, smp.lstStandGearConfiguration, "VD-SURF");
+        } else {
+            for (const auto& [grid, id] :
+                 {std::pair<ui::FlexGrid*, const char*>{&smp.MSHFlexSampleCollection, "GRAB-01"},
+                  {&smp.MSHFlexGear, "VANDORN-2L"},
+                  {&smp.MSHFlexGearConfiguration, "VD-SURF"}})
+                u.pickRow(*grid, rowOf(*grid, id));
+        }
+        u.click(smp.cmdContinue);
+        auto& o = p.frmSampleOptions();
+        u.click(o.chkSkipSampleTransport);
+        u.click(o.cmdSampleTransport);
+        if (standAlone) {
+            pickItemWith(u, o.lstLastName, "Brennan");
+            pickItemWith(u, o.lstSelectedPersonnel, "Brennan");
+        } else {
+            u.pickRow(o.MSHFlexPerson, rowOf(o.MSHFlexPerson, "Brennan"));
+        }
+        u.click(o.cmdNext);
+    }
+
+    static void typeResults(rl::Program& p, ui::User& u)
+    {
+        rl::frmDataEntry& entry = p.frmDataEntry();
+        ASSERT_TRUE(entry.visible());
+        for (const char* v : {"14.5", "9.8"}) {
+            u.typeInto(entry.MSFlexresult, v);
+            u.key(entry.MSFlexresult, ui::keys::Return, '\r');
+        }
+        u.click(entry.cmdSave);
+        u.click(entry.cmdTempSave);
+    }
+    // The visit entered connected into one KAV file, then stand-alone from the exported lists
+    // into another; an exported group holds "Null" where it has no intent, community or result
+    // group, and fits an activity without them.
+    void sameVisitBothWays(bool isSample, const std::string& group)
+    {
+        exportLists();
+        ASSERT_TRUE(logon().visible());
+        newFile(logon().mnuNewKAV, "connected");
+        pickOrganization();
+        user().click(logon().cmdKavContinue);
+        auto& s = start();
+        user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
+        user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, "RB-RIV-002"));
+        user().click(s.cmdKavNext);
+        user().click(s.cmdSave);
+        measurement(program(), user(), isSample);
+        rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
+        pickItemWith(user(), groups.lstGroups, group + "\t");
+        user().click(groups.cmdNext);
+        typeResults(program(), user());
+        const std::string connected = tp->file("c:\\reedlark\\kav\\connected.txt");
+        ASSERT_EQ(kavRecords(connected).size(), 2u) << connected;
+        const Lines first = kavRecords(connected)[0];
+        EXPECT_EQ((Lines{first.at(1), first.at(4), first.at(51)}),
+                  (Lines{"RB-RIV-002", "RIVMON", group}));
+        if (isSample) {
+            EXPECT_EQ(first.at(23), "Brennan Tom");
+        }
+
+        // In the field, without the database, on the same root.
+        rl::Program later(tp->platform);
+        ui::User u;
+        later.start();
+        u.click(later.frmLogon().chkStandAlone);
+        u.click(later.frmLogon().cmdHalvenContinue);
+        auto& sa = later.frmStandAlone();
+        u.openMenu(sa.mnuResults);
+        u.click(sa.chkSaveKAV);
+        u.click(sa.cmdOptionNext);
+        u.type(sa.txtNewFile, "standalone");
+        u.click(sa.cmdAccept);
+        u.pick(sa.lstOrganization, "REEDBAY");
+        u.click(sa.cmdOrganizationAccept);
+        pickItemWith(u, sa.lstProject, "RIVMON");
+        pickItemWith(u, sa.lstStations, "RB-RIV-002");
+        u.click(sa.cmdStationNext);
+        u.click(sa.cmdSave);
+        measurement(later, u, isSample);
+
+        rl::frmCharacteristicGroup& files = later.frmCharacteristicGroup();
+        ASSERT_TRUE(files.frameStandAlone.seen());
+        u.pick(files.fileImported, "FIELDSED.txt");
+        EXPECT_TRUE(files.lblActivityUseNo.seen()) << "a sediment group";
+        u.pick(files.fileImported, group + ".txt");
+        EXPECT_EQ(files.lblIntent.caption(), "Null") << "the file keeps what the export wrote";
+        ASSERT_TRUE(files.lblActivityUseYes.seen());
+        u.click(files.cmdNext);
+        typeResults(later, u);
+
+        EXPECT_EQ(tp->file("c:\\reedlark\\kav\\standalone.txt"), connected);
+    }
+};
+
+TEST_P(StandAloneKavRoad, AStandAloneFieldMeasurementIsWrittenAsTheConnectedOne)
+{
+    sameVisitBothWays(false, "FIELDWAT");
+}
+
+TEST_P(StandAloneKavRoad, AStandAloneSampleAndItsCollectorAreWrittenAsTheConnectedOnes)
+{
+    sameVisitBothWays(true, "LABNUT");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, StandAloneKavRoad, ::testing::Values("sqlite", "postgres"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace test
