@@ -14,10 +14,21 @@ namespace rl {
 
 namespace {
 
-// The folder a drive opens on: its top.
-std::string driveTop(const std::string& drive)
+// The folder a drive opens on: the instrument files' folder on the working root's drive (while
+// it can be listed), the top of any other; empty when the drive cannot be read.
+std::string driveTop(const platform::Files& files, const std::string& drive)
 {
-    return drive + "\\";
+    auto listable = [&](const std::string& folder) {
+        try {
+            return files.canList(folder);
+        } catch (const platform::FileError&) {
+            return false;
+        }
+    };
+    const std::string root = platform::kRoot;
+    if (base::equalsNoCase(drive, root.substr(0, 2)) && listable(root + "\\convert"))
+        return root + "\\convert";
+    return listable(drive + "\\") ? drive + "\\" : std::string();
 }
 
 }  // namespace
@@ -27,13 +38,8 @@ void frmDataLoggerResults::Drive1_Change()
     // Already there: the folder list stays where it is.
     if (base::equalsNoCase(dirLoggerFile.path().substr(0, 2), Drive1.drive()))
         return;
-    const std::string top = driveTop(Drive1.drive());
-    bool readable = false;
-    try {
-        readable = program.platform().files().canList(top);
-    } catch (const platform::FileError&) {
-    }
-    if (!readable) {
+    const std::string top = driveTop(program.platform().files(), Drive1.drive());
+    if (top.empty()) {
         showMessage("The drive " + Drive1.drive() +
                     " cannot be read. Insert its medium or choose another drive.");
         // Back to the drive the folder list shows.

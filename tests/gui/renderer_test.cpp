@@ -728,6 +728,9 @@ TEST(GridKeys, KeysArriveWithTheCodesTheScreensTestFor)
         {Qt::Key_Down, Qt::NoModifier, "", 40, 0, 0},
         {Qt::Key_F2, Qt::ControlModifier, "", 113, 0, 2},
         {Qt::Key_Exclam, Qt::ShiftModifier, "!", 49, '!', 1},
+        // A control character never reaches a cell; Tab moves.
+        {Qt::Key_A, Qt::ControlModifier, "\x01", 65, 0, 2},
+        {Qt::Key_Tab, Qt::NoModifier, "\t", 9, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString() + " " + std::to_string(c.key));
