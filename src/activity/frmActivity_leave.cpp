@@ -61,7 +61,7 @@ void frmActivity::cmdActDateTimeNext_Click()
         prj.Label3.setCaption("Activity Project");
         prj.frameSelectedProject.setCaption("Project Assigned To Activity");
         if (!prj.lblSelectedProjectId.caption().empty() && qcAnswered) {
-            prj.frameOption.setVisible(true);
+            prj.offerMatrix();
             prj.cmdNext.setEnabled(true);
         }
         return;

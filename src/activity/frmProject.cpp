@@ -106,6 +106,8 @@ void frmProject::loadTripProjects()
     frameSelectedProject.setCaption("");
     MSHFlexProjects.setColWidth(0, 1300);
     MSHFlexProjects.setColWidth(1, 4000);
+    // A matrix kept from the previous activity is not shown for one that takes none.
+    dropMatrixWhereNotTaken();
 
     const std::string org = base::toUpper(program.frmLogon().organizationColumn());
     const std::string trip = program.frmStart().lblTripNumber.caption();
@@ -189,16 +191,30 @@ void frmProject::qcAnswered()
     }
     if (lstSelectedProjects.listCount() > 0 || !lblProjectID.caption().empty())
         cmdNext.setEnabled(true);
+    offerMatrix();
+    runOrReport(AdodcMatrix, kMatrixSql);
+}
+
+bool frmProject::takesMatrix()
+{
     const std::string& medium = program.frmActivity().lblSelectedMedium.caption();
     const std::string& category = program.frmActivity().lblActivityCategory.caption();
-    if (medium == kBiological || isHabitat(category)) {
-        frameOption.setVisible(false);
-        lblMatrix.setCaption("");
-        txtChainOfCustody.setText("");
-    } else {
-        frameOption.setVisible(true);
-    }
-    runOrReport(AdodcMatrix, kMatrixSql);
+    return medium != kBiological && !isHabitat(category);
+}
+
+void frmProject::offerMatrix()
+{
+    frameOption.setVisible(takesMatrix());
+    dropMatrixWhereNotTaken();
+}
+
+void frmProject::dropMatrixWhereNotTaken()
+{
+    if (takesMatrix())
+        return;
+    frameOption.setVisible(false);
+    lblMatrix.setCaption("");
+    txtChainOfCustody.setText("");
 }
 
 void frmProject::MSHFlexMatrix_Click()

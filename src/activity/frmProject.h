@@ -58,6 +58,9 @@ public:
 
     // The project list of the trip at the station (existing trip, batch file).
     void loadTripProjects();
+    // Shows the sample matrix and chain of custody only to an activity that takes them; for
+    // one that takes none they are emptied and hidden.
+    void offerMatrix();
 
 protected:
     void Form_Load() override;
@@ -70,6 +73,12 @@ private:
     void optYes_Click() { qcAnswered(); }
     void optNo_Click() { qcAnswered(); }
     void qcAnswered();
+    // Whether the activity takes a sample matrix and chain of custody: not a biological one,
+    // not a habitat assessment.
+    bool takesMatrix();
+    // Empties and hides the matrix and custody of an activity that takes none, whatever the
+    // person clicked since they were given.
+    void dropMatrixWhereNotTaken();
     void MSHFlexMatrix_Click();
     void cmdMatrixClear_Click();
     void cmdGoBack_Click();

@@ -12,6 +12,8 @@ using namespace activity;
 
 void frmProject::cmdNext_Click()
 {
+    // The activity may have been changed since the QC answer was given.
+    dropMatrixWhereNotTaken();
     hide();
     frmActivity& act = program.frmActivity();
     frmStart& start = program.frmStart();

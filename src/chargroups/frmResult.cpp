@@ -1,5 +1,6 @@
 #include "chargroups/frmResult.h"
 
+#include "common/Colours.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Messages.h"
 #include "common/SubjectTaxonList.h"
@@ -21,6 +22,7 @@ frmResult::frmResult(Program& program)
               &chkSaved, &chkSubjectTaxon},
              false);
     setShown({&lblOldSampleField, &lblNewSampleField}, false);
+    setBackColor({&txtBioResultGroup, &cmbSubjectTaxon, &txtCount}, colours::kRequired);
     cmdNext.setVisible(false);
     chkSameGroup.setVisible(false);
     chkNewGroup.setVisible(false);

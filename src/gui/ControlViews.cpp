@@ -19,6 +19,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -77,11 +78,57 @@ void WidgetView::draw()
     drawValue();
     if (m_widget->sizeHint() != before)
         markResized();
+    drawBackColor();
     if (m_positioned) {
         const int h = c.height() > 0 ? pixels(c.height()) : m_widget->sizeHint().height();
         m_widget->setGeometry(pixels(c.left()), pixels(c.top()), pixels(c.width()), h);
     }
-    m_widget->setVisible(c.visible() && present());
+    showAsModel();
+}
+
+void WidgetView::showAsModel()
+{
+    m_widget->setVisible(control().visible() && present() && !m_elsewhere && !m_aside);
+}
+
+void WidgetView::setDrawnElsewhere(bool e)
+{
+    m_elsewhere = e;
+    showAsModel();
+}
+
+void WidgetView::setStandingAside(bool aside)
+{
+    if (aside == m_aside)
+        return;
+    m_aside = aside;
+    QSizePolicy policy = m_widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(aside);
+    m_widget->setSizePolicy(policy);
+    showAsModel();
+}
+
+void WidgetView::drawBackColor()
+{
+    const int rgb = control().backColor();
+    if (rgb == m_backDrawn)
+        return;
+    m_backDrawn = rgb;
+    if (rgb == ui::Control::kDefaultBackColor) {
+        m_widget->setPalette(QPalette());
+        m_widget->setAutoFillBackground(false);
+        return;
+    }
+    // Boxes are filled with their base colour, buttons of a drop-down list with the button
+    // colour, labels and frames with the window colour.
+    const QColor colour = QColor::fromRgb(static_cast<QRgb>(rgb));
+    QPalette pal = m_widget->palette();
+    pal.setColor(QPalette::Base, colour);
+    pal.setColor(QPalette::Button, colour);
+    pal.setColor(QPalette::Window, colour);
+    m_widget->setPalette(pal);
+    const ui::Kind kind = control().kind();
+    m_widget->setAutoFillBackground(kind == ui::Kind::Label || kind == ui::Kind::Frame);
 }
 
 void WidgetView::watchFocus(QWidget* w)

@@ -82,6 +82,13 @@ public:
     virtual bool present() const { return true; }
     // What lays out beside a label: boxes and lists.
     virtual bool takesLabel() const { return false; }
+    // The control is drawn by another widget (a caption in its grid's header row).
+    void setDrawnElsewhere(bool e);
+    bool drawnElsewhere() const { return m_elsewhere; }
+    // The control stands aside for another that shares its place and is in use; its room is
+    // kept, so that nothing around it moves.
+    void setStandingAside(bool aside);
+    bool standingAside() const { return m_aside; }
 
 protected:
     void draw() final;
@@ -91,8 +98,14 @@ protected:
     void watchFocus(QWidget* w);
 
 private:
+    void showAsModel();
+    void drawBackColor();
+
     QWidget* m_widget;
     bool m_positioned = false;
+    bool m_elsewhere = false;
+    bool m_aside = false;
+    int m_backDrawn = -1;
 };
 
 // A menu bar entry, submenu or menu item.

@@ -4,8 +4,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -13,13 +15,58 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTableWidget>
 #include <algorithm>
 
 #include "gui/ControlViews.h"
+#include "gui/GridView.h"
 #include "gui/Pictures.h"
 #include "ui/ui.h"
 
 namespace gui {
+
+namespace {
+
+// What a window manager adds around a window: its borders and title bar.
+const QSize kWindowFrame(16, 40);
+
+// The caption two buttons share when they stand for one another ("Continue =>", "Continue").
+QString captionStem(const std::string& caption)
+{
+    QString s = qs(caption);
+    s.remove(QStringLiteral("=>"));
+    s.remove(QStringLiteral("<="));
+    return s.trimmed().toLower();
+}
+
+// The height a list or grid grows to as it fills (a list shows up to eight lines, a grid up to
+// twelve rows, then they scroll); 0 for other widgets.
+int grownHeight(const QWidget* w)
+{
+    const int line = w->fontMetrics().height();
+    if (const auto* table = qobject_cast<const QTableWidget*>(w)) {
+        const QHeaderView* header = table->horizontalHeader();
+        return 12 * (line + 6) + 2 * table->frameWidth() +
+               (header->isHidden() ? 0 : header->sizeHint().height());
+    }
+    if (const auto* list = qobject_cast<const QListView*>(w))
+        return 8 * std::max(line, list->model() && list->model()->rowCount() > 0
+                                      ? list->sizeHintForRow(0)
+                                      : line + 2) +
+               2 * list->frameWidth() + 4;
+    return 0;
+}
+
+// Shown and enabled, and so is every container: a person can act on it.
+bool inUse(const ui::Control& c)
+{
+    for (const ui::Control* at = &c; at; at = at->container())
+        if (!at->visible() || !at->enabled())
+            return false;
+    return true;
+}
+
+}  // namespace
 
 void Surface::setTile(const QPixmap& tile)
 {
@@ -172,9 +219,57 @@ void FormWindow::build()
             v->widget()->setParent(host);
         children[host].push_back(v.get());
     }
-    for (QWidget* h : hosts)
+    for (QWidget* h : hosts) {
+        findColumnCaptions(children[h]);
         layOut(h, children[h]);
+    }
     buildMenus();
+}
+
+void FormWindow::findColumnCaptions(const std::vector<WidgetView*>& children)
+{
+    // A run of labels right before a grid without a heading row of its own names its columns.
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const ui::Control& c = children[i]->control();
+        if ((c.kind() != ui::Kind::FlexGrid && c.kind() != ui::Kind::BoundGrid) ||
+            static_cast<const ui::FlexGrid&>(c).fixedRows() > 0)
+            continue;
+        std::size_t first = i;
+        while (first > 0 && children[first - 1]->control().kind() == ui::Kind::Label &&
+               !children[first - 1]->control().caption().ends_with(':'))
+            --first;
+        if (i - first < 2)
+            continue;
+        std::vector<const ui::Label*> captions;
+        for (std::size_t j = first; j < i; ++j) {
+            captions.push_back(static_cast<const ui::Label*>(&children[j]->control()));
+            children[j]->setDrawnElsewhere(true);
+        }
+        setColumnCaptions(*children[i], std::move(captions));
+        m_captionedGrids.push_back(children[i]);
+    }
+}
+
+bool FormWindow::standAside()
+{
+    std::map<QString, std::vector<WidgetView*>> byCaption;
+    for (auto& v : m_views)
+        if (v->control().kind() == ui::Kind::CommandButton)
+            if (QString stem = captionStem(v->control().caption()); !stem.isEmpty())
+                byCaption[stem].push_back(v.get());
+    bool changed = false;
+    for (auto& [stem, buttons] : byCaption) {
+        const bool oneInUse = std::any_of(buttons.begin(), buttons.end(),
+                                          [](const WidgetView* v) { return inUse(v->control()); });
+        for (WidgetView* v : buttons) {
+            const bool aside = oneInUse && !inUse(v->control());
+            if (aside != v->standingAside()) {
+                v->setStandingAside(aside);
+                changed = true;
+            }
+        }
+    }
+    return changed;
 }
 
 void FormWindow::buildMenus()
@@ -418,6 +513,9 @@ void FormWindow::sync()
     bool structure = false;
     for (auto& v : m_views)
         structure |= v->sync();
+    for (WidgetView* g : m_captionedGrids)
+        structure |= drawColumnCaptions(*g);
+    structure |= standAside();
     for (auto& m : m_menus)
         m->sync();
     structure |= holdPlaces();
@@ -446,10 +544,19 @@ bool FormWindow::applyVisibility(bool show)
     if (want) {
         if (m_needsFit)
             fit();
-        // A screen appearing for the first time comes up over the one the person is using.
-        QWidget* current = QApplication::activeWindow();
-        if (!m_everShown && current && current != this && current->isVisible())
-            move(current->geometry().center() - QPoint(width() / 2, height() / 2));
+        // A screen appearing for the first time comes up over the one the person is using,
+        // or in the middle of the screen; wherever it stands, it stands wholly on the screen.
+        QPoint at = pos();
+        if (!m_everShown) {
+            QWidget* current = QApplication::activeWindow();
+            const QPoint middle = current && current != this && current->isVisible()
+                                      ? current->frameGeometry().center()
+                                  : screen() ? screen()->availableGeometry().center()
+                                             : QPoint(640, 512);
+            at = middle - QPoint((width() + kWindowFrame.width()) / 2,
+                                 (height() + kWindowFrame.height()) / 2);
+        }
+        move(onScreen(at));
         m_everShown = true;
         QMainWindow::show();
         // Laid out at its real width, wrapped text and kept places may need another size.
@@ -470,26 +577,100 @@ bool FormWindow::applyVisibility(bool show)
 void FormWindow::fit()
 {
     m_needsFit = false;
-    if (m_form.width() > 0 && m_form.height() > 0) {
-        resize(pixels(m_form.width()), pixels(m_form.height()));
-        return;
-    }
     // Let the frames take in what just changed inside them (a grid that got its rows).
     settle();
-    // The whole free screen but for the window's title bar and borders.
-    const QSize avail =
-        screen() ? screen()->availableGeometry().size() - QSize(16, 40) : QSize(1264, 984);
+    if (!m_sized) {
+        m_sized = true;
+        resize(lifeSize());
+    }
+    // The window keeps its size; its content flows within it, and scrolls where it must.
+    if (m_form.width() <= 0 || m_form.height() <= 0)
+        if (flowColumns(flowHeight()))
+            settle();
+}
+
+int FormWindow::flowHeight() const
+{
+    // The whole free screen but for the window's title bar, borders, menus and margins.
+    const int avail = screen() ? screen()->availableGeometry().height() : 1024;
     const int menus = m_menus.empty() ? 0 : menuBar()->sizeHint().height();
-    if (flowColumns(avail.height() - menus - 40))
+    return avail - kWindowFrame.height() - menus - 40;
+}
+
+QSize FormWindow::lifeSize()
+{
+    const QSize avail =
+        (screen() ? screen()->availableGeometry().size() : QSize(1280, 1024)) - kWindowFrame;
+    const QSize least(440, 240);  // room for a message
+    if (m_form.width() > 0 && m_form.height() > 0)
+        return QSize(pixels(m_form.width()), pixels(m_form.height()))
+            .expandedTo(least)
+            .boundedTo(avail);
+
+    // Every control and menu shown at once: whatever the screen shows later fits in that.
+    // Lists and grids as full as they get.
+    struct Held {
+        QWidget* widget;
+        bool hidden;
+        int minimumHeight;
+    };
+    std::vector<Held> widgets;
+    for (auto& v : m_views) {
+        QWidget* w = v->widget();
+        widgets.push_back({w, w->isHidden(), w->minimumHeight()});
+        if (v->present() && !v->drawnElsewhere())
+            w->setVisible(true);
+        if (!v->positioned())
+            w->setMinimumHeight(std::max(w->minimumHeight(), grownHeight(w)));
+    }
+    std::vector<QAction*> menus;
+    for (auto& m : m_menus)
+        if (!m->action()->isVisible()) {
+            menus.push_back(m->action());
+            m->action()->setVisible(true);
+        }
+    for (Slot& slot : m_slots)
+        slot.spacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (QLayout* l = m_surface->layout())
+        l->invalidate();
+    fitCanvases();
+    settle();
+    if (flowColumns(flowHeight()))
         settle();
     QSize want = m_surface->sizeHint().expandedTo(m_surface->minimumSize());
     if (m_surface->hasHeightForWidth())  // wrapped text is as tall as the width makes it
         want.setHeight(std::max(want.height(), m_surface->heightForWidth(want.width())));
-    want.rheight() += menus;
+    const QSize bar = m_menus.empty() ? QSize() : menuBar()->sizeHint();
+    want.rheight() += bar.height();
+    // A flow that goes on in more columns may fill any of them to the bottom of the screen.
+    if (m_columns && m_columns->count() > 1)
+        want.setHeight(avail.height());
     if (want.height() > avail.height())
         want.rwidth() += m_scroll->verticalScrollBar()->sizeHint().width();
-    want = want.boundedTo(avail).expandedTo(QSize(260, 120));
-    resize(want);
+    // A menu bar never folds its menus away.
+    want.setWidth(std::max(want.width(), bar.width() + 8));
+
+    for (const Held& h : widgets) {
+        h.widget->setMinimumHeight(h.minimumHeight);
+        h.widget->setVisible(!h.hidden);
+    }
+    for (QAction* a : menus)
+        a->setVisible(false);
+    holdPlaces();
+    fitCanvases();
+    if (QLayout* l = m_surface->layout())
+        l->invalidate();
+    settle();
+    return want.expandedTo(least).boundedTo(avail);
+}
+
+QPoint FormWindow::onScreen(QPoint at) const
+{
+    const QRect room = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+    const QSize outer = size() + kWindowFrame;
+    return {
+        std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
+        std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()))};
 }
 
 bool FormWindow::flowColumns(int height)
@@ -603,11 +784,6 @@ void FormWindow::drawFault()
         m_faultPanel->raise();
         m_faultOk->setFocus(Qt::OtherFocusReason);
     }
-    // Room for the message in a small window.
-    const QSize need(
-        440, m_faultPanel->sizeHint().height() + 80 + (m_menus.empty() ? 0 : menuBar()->height()));
-    if (width() < need.width() || height() < need.height())
-        resize(size().expandedTo(need));
     placeFault();
 }
 

@@ -83,6 +83,17 @@ private:
     void buildMenus();
     void layOut(QWidget* host, const std::vector<WidgetView*>& children);
     void drawTile();
+    // Labels standing over a grid's columns become its header row.
+    void findColumnCaptions(const std::vector<WidgetView*>& children);
+    // Of buttons that share one place, the one in use is shown; true when one came or went.
+    bool standAside();
+    // The size the screen keeps for its whole life: what it needs with every control shown,
+    // and never narrower than its menu bar; within the room on the screen.
+    QSize lifeSize();
+    // How tall the screen's flow may grow before it goes on in another column.
+    int flowHeight() const;
+    // Where the window stands wholly inside the room on the screen, nearest to `at`.
+    QPoint onScreen(QPoint at) const;
     // Sizes the places kept for frames that take turns; true when one changed.
     bool holdPlaces();
     void fitCanvases();
@@ -104,6 +115,7 @@ private:
     bool m_shown = false;
     bool m_everShown = false;
     bool m_needsFit = true;
+    bool m_sized = false;
     const ui::Control* m_focus = nullptr;
     const ui::Image* m_tileSource = nullptr;
     std::uint64_t m_tileDrawn = 0;
@@ -118,6 +130,10 @@ private:
     std::vector<std::unique_ptr<MenuView>> m_menus;
     std::map<const ui::Control*, WidgetView*> m_viewOf;
     std::map<const ui::Control*, MenuView*> m_menuOf;
+    // Grids drawing captions in their header row.
+    std::vector<WidgetView*> m_captionedGrids;
+    // Buttons that share one place: the same caption on one screen.
+    std::vector<std::vector<WidgetView*>> m_twins;
     // A place in a container's column shared by frames that take turns.
     struct Slot {
         std::vector<WidgetView*> parts;  // the frames, and hidden controls between them

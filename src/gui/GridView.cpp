@@ -3,13 +3,16 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "gui/ControlViews.h"
+#include "ui/Control.h"
 #include "ui/Grid.h"
 
 namespace gui {
@@ -117,12 +120,14 @@ int keyCode(const QKeyEvent& e)
 char keyAscii(const QKeyEvent& e)
 {
     const QString t = e.text();
-    if (t.size() != 1)
+    // Ctrl with a key is a command, never a character (AltGr arrives as Ctrl+Alt).
+    const auto m = e.modifiers();
+    if (t.size() != 1 || ((m & Qt::ControlModifier) && !(m & Qt::AltModifier)))
         return 0;
     const char16_t c = t.at(0).unicode();
-    // Printable ASCII, and the control characters Windows types (Enter, Backspace, Escape,
-    // Ctrl+letter); Tab moves the focus and Delete types nothing.
-    if ((c >= 0x20 && c < 0x7f) || (c >= 1 && c < 0x20 && c != '\t'))
+    // Printable ASCII, and of the control characters only Backspace, Enter and Escape: a
+    // Ctrl+letter typed by mistake must not reach a cell. Tab moves on; Delete types nothing.
+    if ((c >= 0x20 && c < 0x7f) || c == '\b' || c == '\r' || c == 0x1b)
         return static_cast<char>(c);
     return 0;
 }
@@ -135,6 +140,69 @@ int keyShift(const QKeyEvent& e)
 }
 
 namespace {
+
+// Marks a cell whose colour the screen set: it shows that colour also while current.
+constexpr int kOwnColourRole = Qt::UserRole + 1;
+
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(kOwnColourRole).toBool())
+            option->state &= ~QStyle::State_Selected;
+    }
+};
+
+// The captions over a grid's columns; a caption shared by neighbouring columns is drawn once
+// across their upper half, above each column's own.
+struct Heading {
+    std::vector<QString> texts;  // by column
+    bool shown = false;
+    QString shared;
+    int sharedFirst = -1;
+    int sharedLast = -1;
+    bool operator==(const Heading&) const = default;
+};
+
+class CaptionHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+    void setShared(const QString& text, int first, int last)
+    {
+        m_shared = text;
+        m_first = first;
+        m_last = last;
+        viewport()->update();
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logical) const override
+    {
+        QHeaderView::paintSection(painter, rect, logical);
+        if (m_shared.isEmpty() || logical < m_first || logical > m_last)
+            return;
+        const int left = sectionViewportPosition(m_first);
+        const int right = sectionViewportPosition(m_last) + sectionSize(m_last);
+        const QRect upper(left, rect.top(), right - left, rect.height() / 2);
+        painter->save();
+        painter->setClipRect(rect.intersected(upper));
+        painter->fillRect(upper.adjusted(0, 1, 0, 0), palette().button());
+        painter->setPen(palette().color(QPalette::Mid));
+        painter->drawLine(upper.bottomLeft(), upper.bottomRight());
+        painter->setPen(palette().color(QPalette::ButtonText));
+        painter->drawText(upper, Qt::AlignCenter, m_shared);
+        painter->restore();
+    }
+
+private:
+    QString m_shared;
+    int m_first = -1;
+    int m_last = -1;
+};
 
 // A table whose natural size is its columns' widths and a handful of rows.
 class GridTable : public QTableWidget {
@@ -171,6 +239,10 @@ public:
         : WidgetView(grid, new GridTable(parent)), m_grid(grid)
     {
         QTableWidget* t = table();
+        t->setHorizontalHeader(new CaptionHeader(Qt::Horizontal, t));
+        t->horizontalHeader()->setSectionsClickable(false);
+        t->horizontalHeader()->setHighlightSections(false);
+        t->setItemDelegate(new CellDelegate(t));
         t->horizontalHeader()->hide();
         t->verticalHeader()->hide();
         t->horizontalHeader()->setMinimumSectionSize(1);
@@ -197,7 +269,9 @@ protected:
                            -1);
         t->setRowCount(g.rows());
         t->setColumnCount(g.cols());
-        const QColor fixedBack(224, 224, 220);
+        const QColor fixedBack = g.backColorFixed() != ui::FlexGrid::kDefaultColor
+                                     ? QColor::fromRgb(static_cast<QRgb>(g.backColorFixed()))
+                                     : QColor(224, 224, 220);
         for (int r = 0; r < g.rows(); ++r) {
             for (int c = 0; c < g.cols(); ++c) {
                 QTableWidgetItem* item = t->item(r, c);
@@ -221,9 +295,22 @@ protected:
                                             : QBrush();
                 if (item->background() != back)
                     item->setBackground(back);
+                const bool own = rgb != ui::FlexGrid::kDefaultColor;
+                if (item->data(kOwnColourRole).toBool() != own)
+                    item->setData(kOwnColourRole, own);
                 item->setTextAlignment(alignment(g.colAlignment(c)));
             }
         }
+
+        m_heading = heading();
+        drawHeading();
+        const QFontMetrics captionMetrics(t->horizontalHeader()->font());
+        auto captionWidth = [&](const QString& text) {
+            int widest = 0;
+            for (const QString& line : text.split('\n'))
+                widest = std::max(widest, captionMetrics.horizontalAdvance(line));
+            return widest > 0 ? widest + kCaptionPadding : 0;
+        };
 
         const int minRow = t->fontMetrics().height() + 6;
         int width = 2 * t->frameWidth();
@@ -238,7 +325,16 @@ protected:
             for (int r = 0; r < g.rows(); ++r)
                 longest = std::max(longest, m_whole[static_cast<std::size_t>(r * g.cols() + c)]);
             const int least = w > 0 ? pixels(w) : 48;
-            const int shown = std::max(least, std::min(longest + kCellPadding, kWidestColumn));
+            int shown = std::max(least, std::min(longest + kCellPadding, kWidestColumn));
+            // The caption over the column is read whole.
+            if (m_heading.shown)
+                shown = std::max(shown, captionWidth(m_heading.texts[static_cast<std::size_t>(c)]));
+            if (m_heading.shown && c == m_heading.sharedLast) {
+                int together = shown;
+                for (int o = m_heading.sharedFirst; o < c; ++o)
+                    together += t->isColumnHidden(o) ? 0 : t->columnWidth(o);
+                shown += std::max(0, captionWidth(m_heading.shared) - together);
+            }
             if (t->columnWidth(c) != shown)
                 t->setColumnWidth(c, shown);
             for (int r = 0; r < g.rows(); ++r) {
@@ -251,6 +347,8 @@ protected:
             width += shown;
         }
         int height = 2 * t->frameWidth();
+        if (m_heading.shown)
+            height += t->horizontalHeader()->sizeHint().height();
         for (int r = 0; r < g.rows(); ++r) {
             t->setRowHeight(r, std::max(minRow, pixels(g.rowHeight(r))));
             if (r < 12)
@@ -296,8 +394,16 @@ protected:
             }
         } else if (watched == t && event->type() == QEvent::KeyPress) {
             auto* ke = static_cast<QKeyEvent*>(event);
-            if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)
-                return false;  // moves on to the next control
+            if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) {
+                // In a grid a person types into, Tab goes on to the next cell; from the last
+                // one, and in other grids, on to the next control.
+                const bool back =
+                    ke->key() == Qt::Key_Backtab || (ke->modifiers() & Qt::ShiftModifier);
+                if (!typedInto() || !m_grid.tabStaysInside(back))
+                    return false;
+                act([&] { m_grid.userKey(ui::keys::Tab, 0, back ? 1 : 0); });
+                return true;
+            }
             const int code = keyCode(*ke);
             const char ascii = keyAscii(*ke);
             if (code || ascii)
@@ -307,8 +413,72 @@ protected:
         return WidgetView::eventFilter(watched, event);
     }
 
+public:
+    // The labels whose captions head the grid's columns, in column order.
+    void setCaptions(std::vector<const ui::Label*> captions) { m_captions = std::move(captions); }
+    // Draws the grid again when its captions changed; true when its size did.
+    bool drawCaptions() { return heading() != m_heading && sync(true); }
+
 private:
     GridTable* table() const { return static_cast<GridTable*>(widget()); }
+    // A grid whose screen takes a person's keys into its cells.
+    bool typedInto() const
+    {
+        return m_grid.kind() == ui::Kind::FlexGrid && static_cast<bool>(m_grid.KeyPress);
+    }
+
+    // The captions as they now stand over the shown columns.
+    Heading heading() const
+    {
+        Heading h;
+        h.texts.assign(static_cast<std::size_t>(std::max(0, m_grid.cols())), QString());
+        std::vector<int> columns;
+        for (int c = 0; c < m_grid.cols(); ++c)
+            if (m_grid.colWidth(c) != 0)
+                columns.push_back(c);
+        for (const ui::Label* l : m_captions)
+            h.shown = h.shown || l->visible();
+        if (!h.shown || columns.empty())
+            return h;
+        auto text = [](const ui::Label* l) {
+            return l->visible() ? qs(l->caption()).trimmed() : QString();
+        };
+        std::vector<const ui::Label*> own = m_captions;
+        if (own.size() == columns.size() + 1 && columns.size() >= 2) {
+            const auto shared = own.end() - 3;
+            h.shared = text(*shared);
+            h.sharedFirst = columns[columns.size() - 2];
+            h.sharedLast = columns.back();
+            own.erase(shared);
+        }
+        for (std::size_t i = 0; i < std::min(own.size(), columns.size()); ++i) {
+            const bool under = columns[i] >= h.sharedFirst && h.sharedFirst >= 0;
+            h.texts[static_cast<std::size_t>(columns[i])] =
+                under ? QStringLiteral("\n") + text(own[i]) : text(own[i]);
+        }
+        return h;
+    }
+
+    void drawHeading()
+    {
+        QTableWidget* t = table();
+        auto* header = static_cast<CaptionHeader*>(t->horizontalHeader());
+        header->setVisible(m_heading.shown);
+        if (!m_heading.shown)
+            return;
+        for (int c = 0; c < t->columnCount(); ++c) {
+            QTableWidgetItem* item = t->horizontalHeaderItem(c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                t->setHorizontalHeaderItem(c, item);
+            }
+            const QString& text = m_heading.texts[static_cast<std::size_t>(c)];
+            if (item->text() != text)
+                item->setText(text);
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        }
+        header->setShared(m_heading.shared, m_heading.sharedFirst, m_heading.sharedLast);
+    }
 
     static Qt::Alignment alignment(int flexAlignment)
     {
@@ -320,11 +490,14 @@ private:
         return Qt::AlignLeft | Qt::AlignVCenter;
     }
 
-    // Room beside a cell's text, and the widest a column grows for its values.
+    // Room beside a cell's text and a caption's, and the widest a column grows for its values.
     static constexpr int kCellPadding = 6;
+    static constexpr int kCaptionPadding = 14;
     static constexpr int kWidestColumn = 420;
 
     ui::FlexGrid& m_grid;
+    std::vector<const ui::Label*> m_captions;
+    Heading m_heading;
     int m_shownTopRow = -1;
     // The width each cell needs for its whole text, row by row.
     std::vector<int> m_whole;
@@ -335,6 +508,16 @@ private:
 std::unique_ptr<WidgetView> makeGridView(ui::FlexGrid& grid, QWidget* parent)
 {
     return std::make_unique<GridView>(grid, parent);
+}
+
+void setColumnCaptions(WidgetView& gridView, std::vector<const ui::Label*> captions)
+{
+    static_cast<GridView&>(gridView).setCaptions(std::move(captions));
+}
+
+bool drawColumnCaptions(WidgetView& gridView)
+{
+    return static_cast<GridView&>(gridView).drawCaptions();
 }
 
 }  // namespace gui

@@ -1,5 +1,6 @@
 #include "loggers/frmDataLoggerResults.h"
 
+#include "common/Colours.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
@@ -28,6 +29,10 @@ frmDataLoggerResults::frmDataLoggerResults(Program& program)
     MSFlexresult.setFixedRows(0);
     MSFlexresult.setRows(0);
     MSFlexresult.setFixedCols(3);
+    MSFlexresult.setBackColorFixed(colours::kLightYellow);
+    setBackColor({&lblDate, &lblTime, &lblInstallationID, &lblOperatingPeriodLog},
+                 colours::kLightYellow);
+    setBackColor({&frameLogDateTime, &frameEnterMoreData}, colours::kLightBlue);
 
     Drive1.Change = [this] { Drive1_Change(); };
     dirLoggerFile.Change = [this] { dirLoggerFile_Change(); };

@@ -1,6 +1,7 @@
 // The instrument file: found on a drive and folder, displayed, and converted into the whole
 // logger file.
 #include "base/Text.h"
+#include "common/FilePreview.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
@@ -13,10 +14,21 @@ namespace rl {
 
 namespace {
 
-// The folder a drive opens on: its top.
-std::string driveTop(const std::string& drive)
+// The folder a drive opens on: the instrument files' folder on the working root's drive (while
+// it can be listed), the top of any other; empty when the drive cannot be read.
+std::string driveTop(const platform::Files& files, const std::string& drive)
 {
-    return drive + "\\";
+    auto listable = [&](const std::string& folder) {
+        try {
+            return files.canList(folder);
+        } catch (const platform::FileError&) {
+            return false;
+        }
+    };
+    const std::string root = platform::kRoot;
+    if (base::equalsNoCase(drive, root.substr(0, 2)) && listable(root + "\\convert"))
+        return root + "\\convert";
+    return listable(drive + "\\") ? drive + "\\" : std::string();
 }
 
 }  // namespace
@@ -26,13 +38,8 @@ void frmDataLoggerResults::Drive1_Change()
     // Already there: the folder list stays where it is.
     if (base::equalsNoCase(dirLoggerFile.path().substr(0, 2), Drive1.drive()))
         return;
-    const std::string top = driveTop(Drive1.drive());
-    bool readable = false;
-    try {
-        readable = program.platform().files().canList(top);
-    } catch (const platform::FileError&) {
-    }
-    if (!readable) {
+    const std::string top = driveTop(program.platform().files(), Drive1.drive());
+    if (top.empty()) {
         showMessage("The drive " + Drive1.drive() +
                     " cannot be read. Insert its medium or choose another drive.");
         // Back to the drive the folder list shows.
@@ -86,14 +93,14 @@ void frmDataLoggerResults::cmdView_Click()
 {
     lstLoggerFile.clear();
     program.platform().closeAll();
-    std::vector<std::string> lines;
     try {
-        lines = program.platform().files().readLines(base::trim(lblSelectedFile.caption()));
+        // Read as the list draws it: an instrument file of any size is shown.
+        previewLines(program.platform().files(), lstLoggerFile,
+                     base::trim(lblSelectedFile.caption()));
     } catch (const platform::FileError& e) {
         showMessage(fileMessage(e));
         return;
     }
-    lstLoggerFile.setItems(lines);
     cmdConvert.setEnabled(true);
 }
 
@@ -126,6 +133,11 @@ void frmDataLoggerResults::cmdConvert_Click()
     if (readings)
         cmdContinue.setEnabled(true);
     setAllEnabled({&cmdView, &cmdConvert}, false);
+    if (!readings)
+        showMessage("The file " + source +
+                    " holds no reading after the instrument's header lines, so the logger file "
+                    "holds its header lines and END only. Check that this is the instrument's "
+                    "file.");
 }
 
 }  // namespace rl

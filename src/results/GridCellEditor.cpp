@@ -25,7 +25,7 @@ void attach(ui::FlexGrid& grid, Options options)
         } else if (keyAscii == ui::keys::Return) {
             if (options.advance)
                 options.advance();
-        } else if (keyAscii == ui::keys::Escape && !options.escapeAppends) {
+        } else if (keyAscii == ui::keys::Escape) {
         } else {
             grid.setText(grid.text() + static_cast<char>(keyAscii));
         }

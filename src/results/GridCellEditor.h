@@ -7,8 +7,8 @@
 namespace rl {
 
 // Typing straight into the current cell of an editable grid: the cell being edited is
-// coloured, Delete empties it, Backspace drops its last character, Enter advances, other keys
-// are appended at the end of the text.
+// coloured, Delete empties it, Backspace drops its last character, Enter advances, Esc does
+// nothing (its character would reach the file), other keys are appended at the end of the text.
 namespace GridCellEditor {
 
 // The colour of the cell being edited, and of a cell no longer edited (window background).
@@ -18,8 +18,6 @@ inline constexpr int kWindowColor = 0xFFFFFF;
 struct Options {
     // Runs on Enter.
     std::function<void()> advance;
-    // Esc is left alone on the result grid and appended like any key on the limits grid.
-    bool escapeAppends = false;
 };
 
 // Wires the grid's EnterCell, LeaveCell, KeyDown and KeyPress.

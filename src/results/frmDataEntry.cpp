@@ -1,6 +1,7 @@
 #include "results/frmDataEntry.h"
 
 #include "base/Text.h"
+#include "common/Colours.h"
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Visibility.h"
@@ -57,6 +58,7 @@ frmDataEntry::frmDataEntry(Program& program) : Screen(program, "frmDataEntry", "
     setBackground(Image1);
     // Its place on the screen takes part in the scrolling rule of the grid.
     MSFlexresult.move(240, 1680, 7800, 4800);
+    MSFlexresult.setBackColorFixed(colours::kFixedCells);
 
     mnuFileInfo.Click = [this] { showFileInfo(this->program); };
     mnuHelp.Click = [this] { openHelp(this->program); };

@@ -61,8 +61,7 @@ frmLabInfo::frmLabInfo(Program& program) : Screen(program, "frmLabInfo", "Lab In
         frameResults.setVisible(true);
     };
 
-    GridCellEditor::attach(MSFlexLab,
-                           {.advance = [this] { labGridEnter(); }, .escapeAppends = true});
+    GridCellEditor::attach(MSFlexLab, {.advance = [this] { labGridEnter(); }});
     cmdReturn.Click = [this] { cmdReturn_Click(); };
     mnuExit.Click = [this] { cmdReturn_Click(); };
     mnuFileInfo.Click = [this] { showFileInfo(this->program); };

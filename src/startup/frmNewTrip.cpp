@@ -147,10 +147,22 @@ void frmNewTrip::cmdDelete_Click()
     }
     cmdDelete.setEnabled(false);
     lblTripProjectDelete.setCaption("");
-    cmdTripDate.setEnabled(!lstSelectedTripProjects.list(0).empty());
+    const bool projectLeft = !lstSelectedTripProjects.list(0).empty();
+    cmdTripDate.setEnabled(projectLeft);
+    // A trip needs a project: the way on opens again through the pages.
+    if (!projectLeft)
+        cmdContinue.setEnabled(false);
 }
 
 void frmNewTrip::cmdTripDate_Click()
+{
+    frameProject.setVisible(false);
+    frameDateTime.setVisible(true);
+    frameDateTimeOptions.setVisible(true);
+    handProjectsOn();
+}
+
+void frmNewTrip::handProjectsOn()
 {
     auto& start = program.frmStart();
     auto& project = program.frmProject();
@@ -158,9 +170,6 @@ void frmNewTrip::cmdTripDate_Click()
     start.lstProjects.clear();
     project.lstProjects.clear();
     standAloneScreen.lstProject.clear();
-    frameProject.setVisible(false);
-    frameDateTime.setVisible(true);
-    frameDateTimeOptions.setVisible(true);
     start.lstProjects.setVisible(true);
     project.lstProjects.setVisible(true);
     for (const std::string& item : lstSelectedTripProjects.items()) {

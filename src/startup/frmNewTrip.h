@@ -146,6 +146,8 @@ private:
     void lstSelectedTripProjects_Click();
     void cmdDelete_Click();
     void cmdTripDate_Click();
+    // The chosen projects, as the visit, projects and stand-alone screens offer them.
+    void handProjectsOn();
 
     void optStartDate_Click();
     void optStartTime_Click();

@@ -13,6 +13,8 @@ void frmNewTrip::cmdContinue_Click()
     auto& start = program.frmStart();
 
     if (standAlone()) {
+        // The projects may have been changed since the project page was left.
+        handProjectsOn();
         hide();
         start.lblTripSelect.setVisible(true);
         auto& alone = program.frmStandAlone();
@@ -32,6 +34,7 @@ void frmNewTrip::cmdContinue_Click()
         return;
     }
 
+    handProjectsOn();
     hide();
     start.showTrip(logon.txtTrip.text(), txtTripName.text(), lblNewTripStartDate.caption());
     start.txtVisitNumber.setVisible(!start.txtVisitNumber.text().empty());

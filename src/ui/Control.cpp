@@ -111,6 +111,14 @@ void Control::setToolTip(const std::string& t)
     }
 }
 
+void Control::setBackColor(int rgb)
+{
+    if (m_backColor != rgb) {
+        m_backColor = rgb;
+        touch();
+    }
+}
+
 void Control::move(int left, int top, int width, int height)
 {
     m_left = left;

@@ -69,6 +69,10 @@ public:
     void setCaption(const std::string& c);
     const std::string& toolTip() const { return m_toolTip; }
     void setToolTip(const std::string& t);
+    // Back colour 0xRRGGBB, kDefaultBackColor for the front end's own.
+    static constexpr int kDefaultBackColor = -1;
+    int backColor() const { return m_backColor; }
+    void setBackColor(int rgb);
 
     // Position and size in twips; 0 width means "as the front end lays it out".
     int left() const { return m_left; }
@@ -99,6 +103,7 @@ private:
     bool m_enabled = true;
     std::string m_caption;
     std::string m_toolTip;
+    int m_backColor = kDefaultBackColor;
     int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     std::uint64_t m_revision = 0;
 };

@@ -81,7 +81,9 @@ void DirList::refresh()
 {
     std::vector<std::string> names;
     if (form().env().listDirs && !m_path.empty())
-        names = form().env().listDirs(m_path);
+        for (auto& n : form().env().listDirs(m_path))
+            if (!n.starts_with('.'))  // hidden folders are no place for a person's files
+                names.push_back(std::move(n));
     replaceItems(sortedNoCase(std::move(names)));
 }
 

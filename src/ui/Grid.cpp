@@ -208,6 +208,14 @@ void FlexGrid::setCellBackColor(int rgb)
     touch();
 }
 
+void FlexGrid::setBackColorFixed(int rgb)
+{
+    if (m_backColorFixed != rgb) {
+        m_backColorFixed = rgb;
+        touch();
+    }
+}
+
 int FlexGrid::cellTop() const
 {
     int y = 0;
@@ -278,6 +286,14 @@ void FlexGrid::userClickCell(int r, int c)
     });
 }
 
+bool FlexGrid::tabStaysInside(bool back) const
+{
+    if (m_rows <= m_fixedRows || m_cols <= m_fixedCols)
+        return false;
+    return back ? (m_row > m_fixedRows || m_col > m_fixedCols)
+                : (m_row < m_rows - 1 || m_col < m_cols - 1);
+}
+
 void FlexGrid::userKey(int keyCode, char ascii, int shift)
 {
     form().userAction([&] {
@@ -297,10 +313,24 @@ void FlexGrid::userKey(int keyCode, char ascii, int shift)
             case keys::Down:
                 setCurrent(m_row + 1, m_col);
                 break;
+            case keys::Tab:
+                if (tabStaysInside(shift & 1)) {
+                    // Along the row, then on to the next row's first cell (or back).
+                    const bool back = shift & 1;
+                    if (back ? m_col > m_fixedCols : m_col < m_cols - 1)
+                        setCurrent(m_row, m_col + (back ? -1 : 1));
+                    else
+                        setCurrent(m_row + (back ? -1 : 1), back ? m_cols - 1 : m_fixedCols);
+                }
+                break;
             default:
                 break;
         }
-        if (ascii && KeyPress) {
+        // A control character typed by mistake (Ctrl+A) must never land in a cell.
+        const auto ch = static_cast<unsigned char>(ascii);
+        const bool typed = (ch >= 0x20 && ch != 0x7f) || ch == keys::Back || ch == keys::Return ||
+                           ch == keys::Escape;
+        if (typed && KeyPress) {
             int a = static_cast<unsigned char>(ascii);
             KeyPress(a);
         }

@@ -67,6 +67,9 @@ public:
     int cellColor(int r, int c) const;
     int cellBackColor() const { return cellColor(m_row, m_col); }
     void setCellBackColor(int rgb);
+    // Colour 0xRRGGBB of the fixed rows and columns, kDefaultColor for the front end's own.
+    int backColorFixed() const { return m_backColorFixed; }
+    void setBackColorFixed(int rgb);
 
     // Distance in twips from the grid's top to the current cell's top, and its height.
     int cellTop() const;
@@ -81,7 +84,11 @@ public:
     // A person's actions.
     void userClickCell(int r, int c);
     // A key: KeyDown with the key code, then KeyPress with the character when it has one.
+    // Arrows move the current cell by one, Tab to the next cell that is not fixed (Shift+Tab
+    // back); of the control characters only Backspace, Enter and Esc reach KeyPress.
     void userKey(int keyCode, char ascii = 0, int shift = 0);
+    // Whether Tab (Shift+Tab when back) moves the current cell rather than leaving the grid.
+    bool tabStaysInside(bool back) const;
     bool canTakeFocus() const override { return usable(); }
 
     Handler EnterCell;
@@ -106,6 +113,7 @@ private:
     int m_rows = 2, m_cols = 2, m_fixedRows = 1, m_fixedCols = 1;
     int m_row = 1, m_col = 1, m_topRow = 1;
     bool m_redraw = true;
+    int m_backColorFixed = kDefaultColor;
     std::vector<std::vector<std::string>> m_cells;
     std::vector<std::vector<int>> m_colors;
     std::vector<int> m_colWidths, m_colAlign, m_rowHeights;

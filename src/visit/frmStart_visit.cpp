@@ -5,13 +5,15 @@
 #include "context/Program.h"
 #include "results/frmDataEntry.h"
 #include "sample/frmSampleOptions.h"
+#include "startup/frmLogon.h"
 #include "visit/frmStart.h"
 
 namespace rl {
 
 namespace {
 
-// The visits recorded for this station on this trip: a number used on another trip is free.
+// The organization's visits recorded for this station on this trip: a number used on another
+// trip, or by another organization with a trip and station of the same IDs, is free.
 const char* const kVisitQuery =
     "SELECT DISTINCT tsrstvst.id_number "
     "FROM tsrstvst, tsmstatn, tsrtrip "
@@ -20,7 +22,8 @@ const char* const kVisitQuery =
     "AND tsrstvst.tsrtrip_org_id = tsrtrip.tsrtrip_org_id "
     "AND tsrstvst.tsrtrip_is_number = tsrtrip.tsrtrip_is_number "
     "AND RTRIM(tsrtrip.id_code) = ? "
-    "AND RTRIM(tsmstatn.identification_cd) = ?";
+    "AND RTRIM(tsmstatn.identification_cd) = ? "
+    "AND tsrstvst.tsrtrip_org_id = ?";
 
 }  // namespace
 
@@ -28,7 +31,9 @@ void frmStart::txtVisitNumber_Change()
 {
     if (!txtVisitNumber.text().empty()) {
         // A visit belongs to a station: a number typed after a project pick waits for one.
-        cmdVisitCheck.setEnabled(!lblStationIDSelect.caption().empty());
+        // Blanks alone are no number.
+        cmdVisitCheck.setEnabled(!lblStationIDSelect.caption().empty() &&
+                                 !base::trim(txtVisitNumber.text()).empty());
         program.frmDataEntry().lblVisitNumber.setCaption(txtVisitNumber.text());
         // A number typed over an accepted one has not been checked: no way on until it is,
         // so an unchecked number never reaches the file.
@@ -78,14 +83,17 @@ void frmStart::cmdVisitCheck_Click()
     // Nothing is accepted unchecked: on a failure the number stays for another try.
     if (!runOrReport(
             AdodcVisit, kVisitQuery,
-            {base::rtrim(lblTripSelect.caption()), base::rtrim(lblStationIDSelect.caption())}))
+            {base::rtrim(lblTripSelect.caption()), base::rtrim(lblStationIDSelect.caption()),
+             program.frmLogon().organizationColumn()}))
         return;
     // The notice tells the result of this check, not of an earlier one.
     frameVisit.setVisible(false);
+    // The number is judged as the file will carry it, without its blanks.
+    const std::string number = base::trim(txtVisitNumber.text());
     const int recorded = static_cast<int>(AdodcVisit.recordset().rows.size());
     for (int r = 0; r < recorded; ++r) {
         MSHFlexVisit.setRow(r);
-        if (base::trim(MSHFlexVisit.textMatrix(r, 0)) != txtVisitNumber.text())
+        if (base::trim(MSHFlexVisit.textMatrix(r, 0)) != number)
             continue;
         frameVisit.setVisible(true);
         lblVisitNumber.setCaption("");

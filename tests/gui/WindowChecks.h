@@ -5,15 +5,19 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QWidget>
+#include <map>
 #include <vector>
 
 #include "gui/FormWindow.h"
@@ -63,6 +67,72 @@ inline void expectFitsTheScreen(QMainWindow* window, const QString& where)
     }
 }
 
+// The window, its title bar and borders stand wholly inside the room the screen leaves.
+inline void expectOnScreen(QMainWindow* window, const QString& where)
+{
+    const QRect room = window->screen()->availableGeometry();
+    const QRect outer(window->pos(), window->size() + QSize(16, 40));
+    EXPECT_TRUE(room.contains(outer))
+        << where.toStdString() << " stands at " << outer.x() << "," << outer.y() << " size "
+        << outer.width() << "x" << outer.height();
+}
+
+// Every menu of the menu bar is shown on it, none folded away behind its "more" button.
+inline void expectWholeMenuBar(QMainWindow* window, const QString& where)
+{
+    QMenuBar* bar = window->menuBar();
+    if (bar->actions().isEmpty())
+        return;
+    if (auto* more = bar->findChild<QWidget*>("qt_menubar_ext_button")) {
+        EXPECT_FALSE(more->isVisible()) << where.toStdString() << " folds menus away";
+    }
+    for (QAction* a : bar->actions()) {
+        if (a->isVisible()) {
+            EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(a)))
+                << where.toStdString() << ": menu " << a->text().toStdString() << " is cut off";
+        }
+    }
+}
+
+// Each caption of a grid's header row stands over its own column and is read whole.
+inline void expectCaptionsOverColumns(QWidget* window, const QString& where)
+{
+    for (QTableWidget* t : window->findChildren<QTableWidget*>()) {
+        QHeaderView* header = t->horizontalHeader();
+        if (!t->isVisible() || !header->isVisible())
+            continue;
+        for (int c = 0; c < t->columnCount(); ++c) {
+            const QTableWidgetItem* item = t->horizontalHeaderItem(c);
+            if (t->isColumnHidden(c) || !item)
+                continue;
+            const std::string name = where.toStdString() + "/" + t->objectName().toStdString() +
+                                     " \"" + item->text().toStdString() + "\"";
+            EXPECT_EQ(header->sectionViewportPosition(c), t->columnViewportPosition(c)) << name;
+            EXPECT_EQ(header->sectionSize(c), t->columnWidth(c)) << name;
+            for (const QString& line : item->text().split('\n'))
+                EXPECT_LE(header->fontMetrics().horizontalAdvance(line), t->columnWidth(c))
+                    << name << " is wider than its column";
+        }
+    }
+}
+
+// A screen's window keeps its place and size from the first time it is drawn.
+class SteadyWindows {
+public:
+    void expectSteady(QMainWindow* window, const QString& where)
+    {
+        const QRect now(window->pos(), window->size());
+        auto& [seen, first] = m_first[window];
+        if (seen == window)
+            EXPECT_EQ(now, first) << where.toStdString() << " moved or changed its size";
+        else  // a new window, perhaps where a discarded one was
+            m_first[window] = {window, now};
+    }
+
+private:
+    std::map<const QMainWindow*, std::pair<QPointer<QMainWindow>, QRect>> m_first;
+};
+
 // Every cell of the shown grids is wide enough for its whole text.
 inline void expectWholeCells(QWidget* window, const QString& where)
 {
@@ -100,7 +170,8 @@ inline QImage grabWhole(QMainWindow* window, QWidget* content)
 
 // Draws the screen as it stands, checks that it fits the screen with whole cells, and saves
 // its picture to `path`.
-inline void shootChecked(gui::Renderer& renderer, ui::Form& form, const QString& path)
+inline void shootChecked(gui::Renderer& renderer, ui::Form& form, const QString& path,
+                         SteadyWindows* steady = nullptr)
 {
     renderer.sync();
     gui::FormWindow* w = renderer.window(form);
@@ -108,7 +179,12 @@ inline void shootChecked(gui::Renderer& renderer, ui::Form& form, const QString&
     ASSERT_TRUE(w->isVisible()) << path.toStdString();
     QApplication::processEvents();
     expectFitsTheScreen(w, path);
+    expectOnScreen(w, path);
+    expectWholeMenuBar(w, path);
     expectWholeCells(w, path);
+    expectCaptionsOverColumns(w, path);
+    if (steady)
+        steady->expectSteady(w, path);
     QDir().mkpath(QFileInfo(path).path());
     EXPECT_TRUE(w->grab().toImage().save(path));
 }
@@ -116,10 +192,11 @@ inline void shootChecked(gui::Renderer& renderer, ui::Form& form, const QString&
 // The picture of a page of a screen, <build>/screens/<prefix><name>.png, checked as above and
 // with its layout tidy.
 inline void shootPage(gui::Renderer& renderer, ui::Form& form, const QString& prefix,
-                      const char* name)
+                      const char* name, SteadyWindows* steady = nullptr)
 {
     shootChecked(renderer, form,
-                 QStringLiteral(REEDLARK_BINARY_DIR) + "/screens/" + prefix + name + ".png");
+                 QStringLiteral(REEDLARK_BINARY_DIR) + "/screens/" + prefix + name + ".png",
+                 steady);
     if (gui::FormWindow* w = renderer.window(form))
         expectTidy(w->centralWidget(), name);
 }

@@ -19,12 +19,13 @@ class LoggerPictures : public ::testing::Test {
 protected:
     void shoot(ui::Form& form, const char* name)
     {
-        guitest::shootPage(renderer, form, "loggers-", name);
+        guitest::shootPage(renderer, form, "loggers-", name, &steady);
     }
 
     test::Database* db = test::Database::sqliteDemo();
     test::TestProgram t{test::Options{.db = &db->runner()}};
     gui::Renderer renderer{t.program};
+    guitest::SteadyWindows steady;  // every window keeps its first place and size
     ui::User& u = t.user;
 };
 
@@ -48,8 +49,8 @@ TEST_F(LoggerPictures, TheLoggerSelectionOfTheVisitScreenIsDrawn)
 
 TEST_F(LoggerPictures, TheDataLoggerResultsScreenIsDrawn)
 {
-    std::filesystem::create_directories(t.path("c:\\") / "data");
-    test::writeBytes(t.path("c:\\") / "data" / "sonde.txt",
+    std::filesystem::create_directories(t.path("c:\\reedlark\\convert"));
+    test::writeBytes(t.path("c:\\reedlark\\convert\\sonde.txt"),
                      "YSI\r\nDate\tTime\tTemp\r\nMMDDYY\r\n41224\t171500\t11.8\t9.6\r\n");
     rl::frmLogon& logon = t.program.frmLogon();
     logon.lblOrganizationSelect.setCaption("REEDBAY ");
@@ -64,10 +65,6 @@ TEST_F(LoggerPictures, TheDataLoggerResultsScreenIsDrawn)
     r.lblStartDateTime.setCaption("03-01-2024      09:15:00");
     r.lblStopDateTime.setCaption("07-15-2024       08:45:00");
     r.show();
-    const std::vector<std::string> folders = r.dirLoggerFile.items();
-    const auto data = std::find(folders.begin(), folders.end(), "data");
-    ASSERT_NE(data, folders.end());
-    r.dirLoggerFile.userOpen(static_cast<int>(data - folders.begin()));
     u.pick(r.fileLogger, "sonde.txt");
     u.click(r.cmdView);
     shoot(r, "1-displayed");

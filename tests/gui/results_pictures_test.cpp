@@ -55,12 +55,13 @@ protected:
 
     void shoot(ui::Form& form, const char* name)
     {
-        guitest::shootPage(renderer, form, "results-", name);
+        guitest::shootPage(renderer, form, "results-", name, &steady);
     }
 
     test::Database* db = test::Database::sqliteDemo();
     test::TestProgram t{test::Options{.db = &db->runner()}};
     gui::Renderer renderer{t.program};
+    guitest::SteadyWindows steady;  // every window keeps its first place and size
     ui::User& u = t.user;
 };
 
@@ -139,6 +140,16 @@ TEST_F(ResultPictures, TheBioResultGroupPagesAreDrawn)
     u.pick(r.cmbSubjectTaxon, "Salmo trutta");
     u.type(r.txtResultGroupDescription, "Pass 1");
     shoot(r, "bio-1-group");
+    // "All fields highlighted in yellow MUST be filled in": the required ones are yellow.
+    gui::FormWindow* w = renderer.window(r);
+    for (const ui::Control* required :
+         std::initializer_list<const ui::Control*>{&r.txtBioResultGroup, &r.cmbSubjectTaxon}) {
+        EXPECT_EQ(w->widgetFor(*required)->palette().color(QPalette::Base), QColor(0xFFFF80))
+            << required->name();
+    }
+    EXPECT_EQ(w->widgetFor(r.txtResultGroupDescription)->palette().color(QPalette::Base),
+              QApplication::palette().color(QPalette::Base))
+        << "a field that may stay empty is not yellow";
     u.click(r.cmdBioContinue);
     u.pick(r.lstSex, "Female");
     shoot(r, "bio-2-physical");

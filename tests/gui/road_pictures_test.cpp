@@ -28,7 +28,7 @@ class RoadPictures : public ::testing::Test {
 protected:
     void shoot(ui::Form& form, const char* name)
     {
-        guitest::shootChecked(renderer, form, dir + "/road-" + name + ".png");
+        guitest::shootChecked(renderer, form, dir + "/road-" + name + ".png", &steady);
     }
     // Where every control of the screen is drawn in its window, while shown.
     std::map<const ui::Control*, QPoint> places(ui::Form& form)
@@ -101,6 +101,7 @@ protected:
     test::Database* db = test::Database::sqliteDemo();
     test::TestProgram t{test::Options{.db = &db->runner()}};
     gui::Renderer renderer{t.program};
+    guitest::SteadyWindows steady;  // every window keeps its first place and size
     const QString dir = QStringLiteral(REEDLARK_BINARY_DIR) + "/screens";
     ui::User& u = t.user;
     rl::frmLogon& logon = t.program.frmLogon();

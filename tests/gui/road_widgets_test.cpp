@@ -33,7 +33,12 @@ public:
             QApplication::processEvents();
             const QString where = QString::fromStdString(c.form().name() + " at " + c.name());
             guitest::expectFitsTheScreen(w, where);
+            guitest::expectOnScreen(w, where);
+            guitest::expectWholeMenuBar(w, where);
             guitest::expectWholeCells(w, where);
+            guitest::expectCaptionsOverColumns(w, where);
+            // A click never lands on a window that moved since the last one.
+            m_steady.expectSteady(w, where);
         }
         return *w;
     }
@@ -112,6 +117,7 @@ public:
 
 private:
     gui::Renderer& m_renderer;
+    guitest::SteadyWindows m_steady;
 };
 
 // The program on the demo database in its windows, worked by a person's hand.

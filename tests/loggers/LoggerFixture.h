@@ -19,15 +19,16 @@ using Items = std::vector<std::string>;
 
 // The data-logger results screen as a logger run reaches it: a new logger file with its
 // header and group lines, the installation, operating period and group of the run chosen.
-// Instrument files lie in c:\data.
+// Instrument files lie in c:\reedlark\convert, where the folder list opens.
 class LoggerTest : public ::testing::Test {
 protected:
     static constexpr const char* kLoggerFile = "c:\\reedlark\\loggerfile\\sonde.txt";
+    static constexpr const char* kSourceFolder = "c:\\reedlark\\convert";
 
     void SetUp() override
     {
         tp = std::make_unique<TestProgram>(Options{.db = &Database::sqliteDemo()->runner()});
-        std::filesystem::create_directories(tp->path("c:\\") / "data");
+        std::filesystem::create_directories(tp->path(kSourceFolder));
         rl::frmLogon& logon = program().frmLogon();
         logon.lblOrganizationSelect.setCaption("REEDBAY ");
         logon.txtNewFile.setText("sonde.txt");
@@ -43,10 +44,10 @@ protected:
         writeBytes(tp->path(kLoggerFile), "header and group lines\r\n");
     }
 
-    // An instrument file in c:\data, there before the screen first lists the folders.
+    // An instrument file, there before the screen first lists the folder.
     void putSource(const std::string& name, const std::string& bytes)
     {
-        writeBytes(tp->path("c:\\") / "data" / name, bytes);
+        writeBytes(tp->path(kSourceFolder) / name, bytes);
     }
 
     // The results screen as the group step shows it, the conversion page with it.
@@ -59,16 +60,8 @@ protected:
         return r;
     }
 
-    // The folder data opened and the file picked, as a person finds it.
-    void choose(const std::string& name)
-    {
-        rl::frmDataLoggerResults& r = results();
-        const Items folders = r.dirLoggerFile.items();
-        const auto data = std::find(folders.begin(), folders.end(), "data");
-        ASSERT_NE(data, folders.end());
-        r.dirLoggerFile.userOpen(static_cast<int>(data - folders.begin()));
-        user().pick(r.fileLogger, name);
-    }
+    // The file picked in the folder the list opens on, as a person finds it.
+    void choose(const std::string& name) { user().pick(results().fileLogger, name); }
 
     void convert(const std::string& name)
     {

@@ -11,7 +11,7 @@ TEST_F(LoggerTest, AConvertedFileHoldsTheRunsHeaderAndEveryReadingAsTheLoggerFil
     convert("cases.txt");
 
     EXPECT_EQ(loggerFile(), golden("loggers/cases-converted.txt"));
-    EXPECT_EQ(r.lblSelectedFileConverted.caption(), "c:\\data\\cases.txt");
+    EXPECT_EQ(r.lblSelectedFileConverted.caption(), "c:\\reedlark\\convert\\cases.txt");
     EXPECT_TRUE(r.lblConvertedFile.seen());
     EXPECT_TRUE(r.frameEnterMoreData.seen());
     EXPECT_FALSE(r.frameLogDateTime.visible());
@@ -31,6 +31,8 @@ TEST_F(LoggerTest, AnInstrumentFileOfOnlyItsHeaderGivesTheHeaderRowIdsAndEnd)
               "Organization ID,REEDBAY,\r\nInstallation ID,SONDE-01,\r\nOp Log,SONDE01_2024B.TXT,"
               "\r\nChar Group ID,LOGGER1,\r\nRow Id,LWT,LDO,LPH,LSC,\r\nEND\r\n");
     EXPECT_FALSE(r.cmdContinue.enabled()) << "no reading, nothing to type";
+    EXPECT_TRUE(r.frameMessage.seen()) << "a conversion without a reading is told";
+    EXPECT_NE(r.lblMessage.caption().find("holds no reading"), std::string::npos);
 }
 
 // Whatever fails on the way, the logger file stays as it was and the person is told.
@@ -54,7 +56,7 @@ TEST_F(LoggerTest, AConversionThatFailsLeavesTheOldFileWhole)
         disk.failing = c.step;
         tp->platform.setDevice(disk);
         if (c.sourceGone)
-            std::filesystem::remove(tp->path("c:\\data\\road.txt"));
+            std::filesystem::remove(tp->path("c:\\reedlark\\convert\\road.txt"));
         user().click(r.cmdConvert);
         EXPECT_EQ(loggerFile(), "header and group lines\r\n");
         EXPECT_TRUE(r.frameMessage.seen());
@@ -62,6 +64,31 @@ TEST_F(LoggerTest, AConversionThatFailsLeavesTheOldFileWhole)
         EXPECT_TRUE(r.cmdConvert.enabled()) << "it can be tried again";
         tp->platform.setDevice(platform::Device::system());
     }
+}
+
+TEST_F(LoggerTest, TheFolderListOpensOnTheConvertFolderAndListsNoHiddenFolders)
+{
+    for (const char* folder : {"c:\\.cache", "c:\\reedlark\\.trash", "c:\\Sondes"})
+        std::filesystem::create_directories(tp->path(folder));
+    putSource("road.txt", golden("loggers/road-source.txt"));
+    rl::frmDataLoggerResults& r = open();
+    EXPECT_EQ(r.dirLoggerFile.path(), "c:\\reedlark\\convert");
+    EXPECT_EQ(r.fileLogger.items(), (Items{"road.txt"}));
+    r.dirLoggerFile.userOpen(0);
+    EXPECT_EQ(r.dirLoggerFile.path(), "c:\\reedlark");
+    const Items inRoot = r.dirLoggerFile.items();
+    EXPECT_EQ(std::count(inRoot.begin(), inRoot.end(), ".trash"), 0);
+    EXPECT_EQ(inRoot.front(), "..") << "the way up stays";
+    r.dirLoggerFile.userOpen(0);
+    const Items top = r.dirLoggerFile.items();
+    EXPECT_EQ(std::count(top.begin(), top.end(), ".cache"), 0);
+    EXPECT_EQ(std::count(top.begin(), top.end(), "Sondes"), 1);
+
+    // Without the convert folder the drive opens on its top.
+    SetUp();
+    std::filesystem::remove_all(tp->path("c:\\reedlark\\convert"));
+    EXPECT_EQ(open().dirLoggerFile.path(), "c:\\");
+    EXPECT_FALSE(results().frameMessage.visible());
 }
 
 TEST_F(LoggerTest, AnotherDriveOrFolderTakesBackTheDisplayedFile)
@@ -73,6 +100,8 @@ TEST_F(LoggerTest, AnotherDriveOrFolderTakesBackTheDisplayedFile)
     ASSERT_TRUE(r.cmdConvert.enabled());
     // Up to the top of the drive and down into another folder.
     ASSERT_EQ(r.dirLoggerFile.list(0), "..");
+    r.dirLoggerFile.userOpen(0);
+    EXPECT_EQ(r.dirLoggerFile.path(), "c:\\reedlark");
     r.dirLoggerFile.userOpen(0);
     EXPECT_EQ(r.dirLoggerFile.path(), "c:\\");
     EXPECT_NE(r.dirLoggerFile.list(0), "..");

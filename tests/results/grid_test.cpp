@@ -21,7 +21,7 @@ TEST_F(ResultsTest, KeysChangeTheCurrentResultCellAsTyped)
         {"12.5", {{del, 0}}, ""},
         {"", {{back, '\b'}}, ""},
         {"7", {{esc, 27}}, "7"},
-        {"7", {{0, '\x01'}}, "7\x01"},
+        {"7", {{'A', '\x01'}, {0, '\x7f'}, {'I', '\t'}}, "7"},
     };
     open();
     layRows({"WT", "DO"});

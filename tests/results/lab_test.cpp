@@ -30,14 +30,14 @@ TEST_F(ResultsTest, AddLabInfoCopiesTheRowsAndResultsAndListsTheLaboratories)
     EXPECT_EQ(l.lblLabName.caption(), "Northwater Analytical Ltd");
     EXPECT_TRUE(l.lblLabID.seen());
 
-    // Limits: Enter goes down the column it is in; Esc is typed like any key.
+    // Limits: Enter goes down the column it is in; Esc types nothing into a limit.
     user().clickCell(l.MSFlexLab, 0, 5);
     user().typeInto(l.MSFlexLab, "0.1");
     user().key(l.MSFlexLab, ui::keys::Return, '\r');
     EXPECT_EQ(l.MSFlexLab.row(), 1);
     EXPECT_EQ(l.MSFlexLab.col(), 5);
     user().key(l.MSFlexLab, ui::keys::Escape, 27);
-    EXPECT_EQ(l.MSFlexLab.textMatrix(1, 5), "\x1b");
+    EXPECT_EQ(l.MSFlexLab.textMatrix(1, 5), "");
     user().key(l.MSFlexLab, ui::keys::Back, '\b');
     EXPECT_EQ(l.MSFlexLab.textMatrix(0, 5), "0.1");
 

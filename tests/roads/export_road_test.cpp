@@ -89,6 +89,30 @@ TEST_P(ExportRoad, AnOrganizationsReferenceListsAndTheSubjectTaxonList)
     EXPECT_TRUE(logon().visible());
 }
 
+TEST_P(ExportRoad, TheGroupListIsSortedWithoutRegardToCase)
+{
+    startConnected();
+    user().openMenu(logon().mnuReferenceLists);
+    user().pickRow(exp().MSHFlexOrganization, rowOf(exp().MSHFlexOrganization, "REEDBAY"));
+    user().click(exp().cmdOrganizationNext);
+    user().click(exp().cmdTripsExit);
+    user().click(exp().optCharacteristicGroups);
+    user().click(exp().cmdContinue);
+
+    // Each item begins with the group's internal number, so "10" comes before "2".
+    Items ids;
+    for (const std::string& item : exp().lstCharacteristicGroups.items())
+        ids.push_back(item.substr(0, item.find('\t')));
+    EXPECT_EQ(ids, (Items{"1     FIELDWAT", "10     BENMTPC", "11     FISHSTGS", "12     FISHSTI",
+                          "13     FISHIND", "14     TISSUE", "15     DRAFTWAT", "2     FIELDSED",
+                          "3     LABNUT", "4     LABMET", "5     HABSTD", "8     LOGGER1",
+                          "9     LOGGER2"}));
+    // group.txt lists every group of the organization, habitat groups too, as the table holds
+    // them.
+    const std::string groups = file("c:\\reedlark\\import\\REEDBAY\\group.txt");
+    EXPECT_EQ(std::count(groups.begin(), groups.end(), '\n'), 15);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ExportRoad, ::testing::Values("sqlite", "postgres"));
 
 }  // namespace

@@ -14,8 +14,9 @@ protected:
         Road::SetUp();
         if (IsSkipped())
             return;
-        std::filesystem::create_directories(tp->path("c:\\") / "data");
-        writeBytes(tp->path("c:\\") / "data" / "sonde.txt", golden("loggers/road-source.txt"));
+        // The instrument file where the folder list opens.
+        std::filesystem::create_directories(tp->path("c:\\reedlark\\convert"));
+        writeBytes(tp->path("c:\\reedlark\\convert\\sonde.txt"), golden("loggers/road-source.txt"));
         startConnected();
     }
 
@@ -82,8 +83,6 @@ TEST_P(LoggerRoad, AnInstrumentFileBecomesTheLoggerFileStepByStep)
     EXPECT_EQ(loggerFile("sonde"), golden("loggers/after-group.txt"));
 
     auto& r = results();
-    user().pick(r.dirLoggerFile, "data");
-    r.dirLoggerFile.userOpen(r.dirLoggerFile.listIndex());
     user().pick(r.fileLogger, "sonde.txt");
     user().click(r.cmdView);
     EXPECT_EQ(r.lstLoggerFile.list(3), "41224\t171500\t11.8\t9.6\t7.4\t312");
@@ -102,8 +101,6 @@ TEST_P(LoggerRoad, TheNextRunSavesTypedReadingsUnderItsOwnHeader)
     user().click(start().cmdDataLoggerContinue);
     loggerGroup("LOGGER1");
     auto& r = results();
-    user().pick(r.dirLoggerFile, "data");
-    r.dirLoggerFile.userOpen(r.dirLoggerFile.listIndex());
     user().pick(r.fileLogger, "sonde.txt");
     user().click(r.cmdView);
     user().click(r.cmdConvert);

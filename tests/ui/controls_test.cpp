@@ -407,6 +407,63 @@ TEST_F(Controls, GridKeysGoThroughKeyDownAndKeyPress)
     EXPECT_EQ(typed, "[65]a[49]1[190].");  // '.' is its own key, not Delete (46)
 }
 
+TEST_F(Controls, GridArrowsAndTabMoveAmongTheCellsAPersonTypesInto)
+{
+    // Rows 0..3 with row 0 fixed, columns 0..3 with 0 and 1 fixed.
+    struct Case {
+        const char* from;
+        int key;
+        int shift;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"1,2", ui::keys::Right, 0, "1,3"}, {"1,3", ui::keys::Right, 0, "1,3"},
+        {"1,3", ui::keys::Left, 0, "1,2"},  {"1,2", ui::keys::Left, 0, "1,2"},
+        {"2,2", ui::keys::Up, 0, "1,2"},    {"1,2", ui::keys::Up, 0, "1,2"},
+        {"2,3", ui::keys::Down, 0, "3,3"},  {"3,3", ui::keys::Down, 0, "3,3"},
+        {"1,2", ui::keys::Tab, 0, "1,3"},   {"1,3", ui::keys::Tab, 0, "2,2"},
+        {"3,3", ui::keys::Tab, 0, "3,3"},   {"2,2", ui::keys::Tab, 1, "1,3"},
+        {"1,2", ui::keys::Tab, 1, "1,2"},
+    };
+    f.grid.setRows(4);
+    f.grid.setCols(4);
+    f.grid.setFixedCols(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " key " + std::to_string(c.key));
+        f.grid.setCurrent(c.from[0] - '0', c.from[2] - '0');
+        f.grid.setFocus();
+        f.grid.userKey(c.key, 0, c.shift);
+        EXPECT_EQ(cell(), c.to);
+        const bool inside = std::string(c.from) != c.to;
+        if (c.key == ui::keys::Tab) {
+            f.grid.setCurrent(c.from[0] - '0', c.from[2] - '0');
+            EXPECT_EQ(f.grid.tabStaysInside(c.shift), inside) << "else Tab leaves the grid";
+        }
+    }
+}
+
+TEST_F(Controls, OnlyPrintableCharactersAndBackspaceEnterEscReachKeyPress)
+{
+    std::string typed;
+    f.grid.KeyPress = [&](int& a) { typed += std::to_string(a) + " "; };
+    for (char ch : {'\x01', 'a', '\t', '\b', '\r', '\x1b', '\x7f', '\n', ' '})
+        user.key(f.grid, 0, ch);
+    EXPECT_EQ(typed, "97 8 13 27 32 ");
+}
+
+TEST_F(Controls, BackColoursAreStateThatFiresNothing)
+{
+    EXPECT_EQ(f.txtB.backColor(), ui::Control::kDefaultBackColor);
+    EXPECT_EQ(f.grid.backColorFixed(), ui::FlexGrid::kDefaultColor);
+    const auto before = f.txtB.revision();
+    f.txtB.setBackColor(0xFFFF80);
+    f.grid.setBackColorFixed(0xFFFFBF);
+    EXPECT_EQ(f.txtB.backColor(), 0xFFFF80);
+    EXPECT_EQ(f.grid.backColorFixed(), 0xFFFFBF);
+    EXPECT_GT(f.txtB.revision(), before) << "the front end draws it again";
+    EXPECT_TRUE(take().empty());
+}
+
 TEST_F(Controls, AnErrorInAHandlerIsShownAndKeepsTheValues)
 {
     f.txtB.Change = [] { throw std::runtime_error("disk full"); };
@@ -490,6 +547,18 @@ TEST(FileLists, PatternIgnoresCaseAndNamesAreSorted)
     files.setPattern("*.txt*");
     EXPECT_EQ(files.items(), (std::vector<std::string>{"A.txt", "a.txtx", "b.TXT"}));
     EXPECT_EQ(files.list(3), "");
+}
+
+TEST(FileLists, HiddenFoldersAreNotListed)
+{
+    ui::Environment env;
+    env.listDirs = [](const std::string&) {
+        return std::vector<std::string>{".config", "reedlark", ".cache", "Data"};
+    };
+    ui::Form f(env, "frm");
+    ui::DirList dirs(f, "dirLoggerFile");
+    dirs.setPath("c:\\");
+    EXPECT_EQ(dirs.items(), (std::vector<std::string>{"Data", "reedlark"}));
 }
 
 }  // namespace

@@ -69,7 +69,8 @@ inline void answerVisitQueries(FakeDatabase& db)
     });
     db.on("FROM tsrstvst", [](const Params& p) {
         base::ResultSet rs{{"id_number"}, {}};
-        if (p.size() != 2 || p[1] != "STN-A")
+        // Trip, station and organization: these are ORGA's own visits.
+        if (p.size() != 3 || p[1] != "STN-A" || p[2] != "ORGA    ")
             return rs;
         if (p[0] == "TRIP01") {
             rs.rows.push_back(row({"1"}));

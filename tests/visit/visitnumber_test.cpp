@@ -20,22 +20,22 @@ TEST_F(VisitScreen, VisitNumberUsedOnThisTripIsRefused)
 
     const auto* q = db.last("tsrstvst");
     ASSERT_NE(q, nullptr);
-    EXPECT_EQ(q->params, (std::vector<std::string>{"TRIP01", "STN-A"}));
+    EXPECT_EQ(q->params, (std::vector<std::string>{"TRIP01", "STN-A", "ORGA    "}));
     EXPECT_NE(q->sql.find("tsrstvst.tsrtrip_is_number = tsrtrip.tsrtrip_is_number"),
               std::string::npos);
 }
 
-TEST_F(VisitScreen, VisitNumbersComparedAsTypedText)
+TEST_F(VisitScreen, VisitNumbersComparedAsTextWithoutBlanks)
 {
     struct Case {
         const char* trip;
         const char* typed;
         bool refused;
     } cases[] = {
-        {"TRIP01", "1", true},   {"TRIP01", "01", false},  // text, not number
-        {"TRIP01", " 1", false},                           // the typed number is not trimmed
-        {"TRIP02", "1", false},  // used at the station on another trip only
-        {"TRIP02", "5", true},   {"TRIP09", "1", false},  // a trip with no visits yet
+        {"TRIP01", "1", true},  {"TRIP01", "01", false},  // text, not number
+        {"TRIP01", " 1", true},                           // judged without its blanks
+        {"TRIP02", "1", false},                          // used at the station on another trip only
+        {"TRIP02", "5", true},  {"TRIP09", "1", false},  // a trip with no visits yet
     };
     for (const auto& c : cases) {
         s.lblTripSelect.setCaption(c.trip);
