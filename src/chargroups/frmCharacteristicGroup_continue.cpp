@@ -141,6 +141,8 @@ void frmCharacteristicGroup::cmdNext_Click()
         if (!habitat && program.frmActivity().lblActivityCategory.caption() == kPortableLogger) {
             hide();
             frmPortableDataLogger& portable = program.frmPortableDataLogger();
+            // Whatever the last file left on it, the block begins on its first page.
+            portable.showOpeningPage();
             portable.show();
             ui::FlexGrid& heads = portable.MSHFlexResults;
             for (int i = 0; i < source.rows(); ++i) {

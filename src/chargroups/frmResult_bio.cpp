@@ -327,6 +327,9 @@ void frmResult::cmdBioContinue_Click()
     }
     if (chkSTFCB.value() == 0 && chkSTFCP.value() == 0)
         cmdSave.setVisible(true);
+    // A group summary's results are the taxon it was counted for, not an earlier group's.
+    if (chkSTGS.value() == 1)
+        program.frmDataEntry().takeGroupTaxon(cmbSubjectTaxon.text(), txtSpeciesNumber.text());
     if (chkSTI.value() != 1)
         return;
     frmDataEntry& entry = program.frmDataEntry();
@@ -334,8 +337,7 @@ void frmResult::cmdBioContinue_Click()
     entry.cmdChoices.setEnabled(false);
     entry.lstIndividual.clear();
     entry.MSFlexresult.setVisible(false);
-    entry.lblKavSubjectTaxon.setCaption(base::trim(cmbSubjectTaxon.text()));
-    entry.lblKavSpeciesNumber.setCaption(base::trim(txtSpeciesNumber.text()));
+    entry.takeGroupTaxon(cmbSubjectTaxon.text(), txtSpeciesNumber.text());
     cmdBioContinue.setEnabled(true);
     std::vector<std::string> rows;
     for (int i = 1, n = individualCount(txtCount.text()); i <= n; ++i)

@@ -89,6 +89,8 @@ public:
     // Forgets the count, labels, values and more-data answers of the last block; the later
     // pages hidden, Continue and the more-data button disabled.
     void clearBlock();
+    // Back to the number-of-lines page with nothing typed: where every activity's block begins.
+    void showOpeningPage();
 
 protected:
     void Form_Load() override;
@@ -115,8 +117,6 @@ private:
 
     // on to the next activity (frmPortableDataLogger_continue.cpp)
     void cmdMoreDataContinue_Click();
-    // Back to the number-of-lines page with nothing typed.
-    void showOpeningPage();
 };
 
 }  // namespace rl

@@ -124,11 +124,14 @@ void addBiologicalBlock(Program& program, KavSource source, std::vector<std::str
     frmResult& r = program.frmResult();
     frmBiological& b = program.frmBiological();
     const bool results = source == KavSource::EnteredResults;
+    // Only a group by physical condition has a common class; the class a P group left on its
+    // page is not another group's.
+    const bool physical = source == KavSource::FrequencyClassP;
     const std::string primary = toUpper(r.lblPrimaryBioCondition.caption());
     const std::string secondary = toUpper(r.lblSecondaryBioCondition.caption());
     // The value a condition was counted by; a group by physical condition has none.
     auto conditionValue = [&](const std::string& condition) -> std::string {
-        if (source == KavSource::FrequencyClassP)
+        if (physical)
             return {};
         if (condition == "SEX")
             return toUpper(r.lblSexSelection.caption());
@@ -165,8 +168,8 @@ void addBiologicalBlock(Program& program, KavSource source, std::vector<std::str
         secondary,                                                             // 69
         conditionValue(primary),                                               // 70
         conditionValue(secondary),                                             // 71
-        r.txtCommonClass.text(),                                               // 72
-        r.txtUOM.text(),                                                       // 73
+        physical ? r.txtCommonClass.text() : "",                               // 72
+        physical ? r.txtUOM.text() : "",                                       // 73
         toUpper(r.lblSex.caption()),                                           // 74
         toUpper(r.lblLifeStage.caption()),                                     // 75
         classCount,                                                            // 76

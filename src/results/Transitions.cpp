@@ -18,6 +18,18 @@ void leaveResults(Program& program)
     program.frmDataEntry().hide();
 }
 
+// A result screen discarded within the activity (more taxon abundance) forgot the marks of the
+// activity's type, which the next activity's and visit's set-up read; the activity screen still
+// holds the type.
+void keepTypeMarks(Program& program)
+{
+    frmDataEntry& entry = program.frmDataEntry();
+    if (entry.chkField.value() == 1 || entry.chkSample.value() == 1)
+        return;
+    const frmActivity& act = program.frmActivity();
+    entry.markActivityType(act.optField.value(), act.optSample.value());
+}
+
 }  // namespace
 
 void beginActivity(Program& program)
@@ -35,6 +47,7 @@ void nextActivity(Program& program)
     const std::string visit = act.lblVisit.caption();
     start.clearVisitNumber();
     start.keepVisitForNextActivity();
+    keepTypeMarks(program);
     // The type marks are read before the type's own handling rewrites them.
     const frmDataEntry& entry = program.frmDataEntry();
     const bool field = entry.chkField.value() == 1;
@@ -51,6 +64,7 @@ void nextActivity(Program& program)
 void nextVisit(Program& program)
 {
     frmStart& start = program.frmStart();
+    keepTypeMarks(program);
     start.clearVisitNumber();
     start.openForNextVisit();
     program.frmStandAlone().chkSameStation.setValue(1);
@@ -63,6 +77,7 @@ void nextVisit(Program& program)
 void nextStation(Program& program)
 {
     frmStart& start = program.frmStart();
+    keepTypeMarks(program);
     start.openForNextStation();
     frmActivity& act = program.frmActivity();
     act.clearActivityId();

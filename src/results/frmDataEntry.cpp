@@ -233,4 +233,16 @@ void frmDataEntry::loadLaboratories()
         lab.showMessage(*failure);
 }
 
+void frmDataEntry::takeGroupTaxon(const std::string& taxon, const std::string& speciesNumber)
+{
+    lblKavSubjectTaxon.setCaption(base::trim(taxon));
+    lblKavSpeciesNumber.setCaption(base::trim(speciesNumber));
+}
+
+void frmDataEntry::markActivityType(bool field, bool sample)
+{
+    chkField.setValue(field ? 1 : 0);
+    chkSample.setValue(sample ? 1 : 0);
+}
+
 }  // namespace rl

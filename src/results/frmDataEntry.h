@@ -204,6 +204,11 @@ public:
     // field measurement's, as `act` describes the activity; a type not yet chosen changes
     // nothing.
     void prepareGrid(const frmActivity& act);
+    // The subject taxon and species number the KAV records of the group's results carry,
+    // trimmed.
+    void takeGroupTaxon(const std::string& taxon, const std::string& speciesNumber);
+    // Marks the activity's type (field measurement or sample) for the steps that read it.
+    void markActivityType(bool field, bool sample);
 
 protected:
     void Form_Load() override;

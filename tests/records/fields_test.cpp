@@ -201,7 +201,16 @@ TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
     const auto record = [&](KavKind kind) {
         return kavRecords(rl::records::KavRecord(program(), kind).line(row()))[0];
     };
-    EXPECT_EQ(record(KavKind::Biological), expected(88, {&kActivityBlock, &kBiologicalBlock}, {}));
+    // Only a group by physical condition carries a common class and its unit.
+    EXPECT_EQ(record(KavKind::Biological),
+              expected(88, {&kActivityBlock, &kBiologicalBlock}, {72, 73}));
+    const auto classFields = [&](rl::records::KavSource source) {
+        const Lines f = kavRecords(
+            rl::records::KavRecord(program(), KavKind::Biological, source).lineWithoutResult())[0];
+        return Lines{f.at(71), f.at(72)};
+    };
+    EXPECT_EQ(classFields(rl::records::KavSource::FrequencyClassP), (Lines{"CLASS-72", "UOM-73"}));
+    EXPECT_EQ(classFields(rl::records::KavSource::FrequencyClassB), (Lines{"", ""}));
     EXPECT_EQ(record(KavKind::Sample), expected(54, {&kActivityBlock, &kShortTail}, {1, 3, 4}));
     EXPECT_EQ(record(KavKind::Field), expected(54, {&kActivityBlock, &kShortTail},
                                                {1,  3,  4,  17, 18, 19, 20, 34, 35, 39, 40,
