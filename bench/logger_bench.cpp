@@ -2,8 +2,9 @@
 // "Convert =>" does it, beside two bare loops that split the same bytes into lines and fields
 // and read every number with std::from_chars: one that writes nothing, and one that writes its
 // fields as lines through a temporary file, fsync and rename, as the program's rewrite does.
-// Then the peak memory of one conversion against that of a file ten times larger. First of all
-// the conversion of a small file is checked.
+// Then the peak memory of one conversion against that of a file ten times larger, and the peak
+// memory of displaying a file of ten million lines against one a hundred times smaller. First
+// of all the conversion of a small file is checked.
 //
 //   bench_logger [lines]    lines per instrument (35,040 unless given); prints "ROW" lines,
 //                           tab separated: figure, value, baseline, ratio, target, rounds,
@@ -26,8 +27,11 @@
 
 #include "BareFiles.h"
 #include "Timing.h"
+#include "common/FilePreview.h"
 #include "loggers/LoggerConversion.h"
 #include "platform/Platform.h"
+#include "ui/Form.h"
+#include "ui/Lists.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -179,6 +183,47 @@ long peakOfConversion(platform::Platform& p, const std::string& source, const st
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? use.ru_maxrss : -1;
 }
 
+// The highest resident memory, in kB, of "Display =>" of a file in a process of its own: the
+// file shown in the list, its first and last screens of lines drawn.
+long peakOfDisplay(platform::Platform& p, const std::string& source)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        try {
+            ui::Environment env;
+            ui::Form form(env, "frmDisplay");
+            ui::ListBox list(form, "lstLoggerFile");
+            rl::previewLines(p.files(), list, source);
+            std::size_t drawn = 0;
+            for (int i = 0; i < 40; ++i)
+                drawn += list.list(i).size() + list.list(list.listCount() - 1 - i).size();
+            ::_exit(drawn > 0 ? 0 : 1);
+        } catch (...) {
+            ::_exit(1);
+        }
+    }
+    int status = 0;
+    rusage use{};
+    ::wait4(child, &status, 0, &use);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? use.ru_maxrss : -1;
+}
+
+// An instrument file of `lines` readings, written quickly.
+void writeReadings(const fs::path& file, long lines)
+{
+    std::ofstream out(file, std::ios::binary);
+    out << "Sonde 6600\r\nDate\tTime\tTemp\tDO\r\nMMDDYY\tHHMMSS\tC\tmg/l\r\n";
+    std::string block;
+    for (long i = 0; i < lines; ++i) {
+        block += "080124\t120000\t" + std::to_string(10 + i % 20) + ".5\t8.1\r\n";
+        if (block.size() > (1 << 20)) {
+            out << block;
+            block.clear();
+        }
+    }
+    out << block;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -269,6 +314,20 @@ int main(int argc, char** argv)
     bench::row("3 logger conversion: peak memory, file x10", bench::shown("%.0f kB", large),
                bench::shown("%.0f kB (one file)", small), grown, "<= 1.10", {1, "warm"},
                small > 0 && large > 0 && grown <= 1.10);
+    // "Display =>": a file of 10^7 lines (at the full size) against one a hundred times smaller.
+    {
+        const long many = lines >= 35040 ? 10'000'000 : lines * 100;
+        writeReadings(drive / "shown-small.txt", many / 100);
+        writeReadings(drive / "shown-large.txt", many);
+        const long shownSmall = peakOfDisplay(p, "c:\\shown-small.txt");
+        const long shownLarge = peakOfDisplay(p, "c:\\shown-large.txt");
+        const double shownGrown = shownSmall > 0 ? static_cast<double>(shownLarge) / shownSmall : 0;
+        bench::row("3 logger display: peak memory, " + std::to_string(many) + " lines vs " +
+                       std::to_string(many / 100),
+                   bench::shown("%.0f kB", shownLarge),
+                   bench::shown("%.0f kB (a hundredth of the lines)", shownSmall), shownGrown,
+                   "<= 1.25", {1, "warm"}, shownSmall > 0 && shownLarge > 0 && shownGrown <= 1.25);
+    }
     if (sink == 42.4242)
         std::printf("#\n");
     return done(0);

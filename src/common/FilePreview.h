@@ -11,8 +11,9 @@ class ListBox;
 
 namespace rl {
 
-// Empties the list and adds every line of the file to it, one item a line, straight from the
-// file (one copy in memory). Throws platform::FileError; the list then holds nothing.
+// Shows every line of the file in the list, one item a line, read from the file only when the
+// list draws it: a file of any size costs little memory. Throws platform::FileError; the list
+// then holds nothing.
 void previewLines(platform::Files& files, ui::ListBox& list, const std::string& path);
 
 }  // namespace rl

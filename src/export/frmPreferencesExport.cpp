@@ -11,6 +11,7 @@
 #include "common/ReferenceListFormat.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
+#include "records/KeyValueLine.h"
 #include "startup/frmLogon.h"
 
 namespace rl {
@@ -315,8 +316,15 @@ bool frmPreferencesExport::writeList(const std::string& path, const std::vector<
 {
     showProgress(path, lines.size());
     try {
-        // Many lists in a row: made durable together at the end of the step (syncLists).
-        program.platform().files().rewrite(path, lines, platform::Durable::AtSync);
+        // Many lists in a row: made durable together at the end of the step (syncLists). A line
+        // break inside a database value would start a false entry: it is written as a blank.
+        program.platform().files().rewrite(
+            path,
+            [&](const std::function<void(const std::string&)>& emit) {
+                for (const std::string& line : lines)
+                    emit(records::oneLine(line));
+            },
+            platform::Durable::AtSync);
     } catch (const platform::FileError& e) {
         addProblem(fileMessage(e));
         keepList(path);

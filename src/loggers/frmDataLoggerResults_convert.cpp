@@ -1,6 +1,7 @@
 // The instrument file: found on a drive and folder, displayed, and converted into the whole
 // logger file.
 #include "base/Text.h"
+#include "common/FilePreview.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
@@ -86,14 +87,14 @@ void frmDataLoggerResults::cmdView_Click()
 {
     lstLoggerFile.clear();
     program.platform().closeAll();
-    std::vector<std::string> lines;
     try {
-        lines = program.platform().files().readLines(base::trim(lblSelectedFile.caption()));
+        // Read as the list draws it: an instrument file of any size is shown.
+        previewLines(program.platform().files(), lstLoggerFile,
+                     base::trim(lblSelectedFile.caption()));
     } catch (const platform::FileError& e) {
         showMessage(fileMessage(e));
         return;
     }
-    lstLoggerFile.setItems(lines);
     cmdConvert.setEnabled(true);
 }
 
@@ -126,6 +127,11 @@ void frmDataLoggerResults::cmdConvert_Click()
     if (readings)
         cmdContinue.setEnabled(true);
     setAllEnabled({&cmdView, &cmdConvert}, false);
+    if (!readings)
+        showMessage("The file " + source +
+                    " holds no reading after the instrument's header lines, so the logger file "
+                    "holds its header lines and END only. Check that this is the instrument's "
+                    "file.");
 }
 
 }  // namespace rl

@@ -10,9 +10,11 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <thread>
 #include <utility>
 
 #include "base/Text.h"
+#include "platform/LineEnds.h"
 
 namespace fs = std::filesystem;
 
@@ -169,16 +171,16 @@ std::string createFailure(const std::string& p)
     return "Cannot create " + p + ": " + errnoText();
 }
 
-// Lines of an open file from its start, split at LF with a CR before it dropped, decoded from
-// Windows-1252; stops when `line` returns false. False with errno set when a read fails.
-bool readLinesOf(int fd, const std::function<bool(std::string&&)>& line)
+// Lines of an open file from its start, each without its line end (LF, CR LF or a lone CR),
+// decoded from Windows-1252; stops when `line` returns false. False with errno set when a read
+// fails; `bytes`, when given, is how far the file was read.
+bool readLinesOf(int fd, const std::function<bool(std::string&&)>& line, off_t* bytes = nullptr)
 {
     std::string pending, text;
     std::vector<char> buf(1 << 16);
     off_t at = 0;
+    LineEnds ends;
     auto emit = [&](std::string_view raw) {
-        if (!raw.empty() && raw.back() == '\r')
-            raw.remove_suffix(1);
         text.clear();
         base::appendCp1252AsUtf8(text, raw);
         return line(std::move(text));
@@ -192,25 +194,30 @@ bool readLinesOf(int fd, const std::function<bool(std::string&&)>& line)
         if (n == 0)
             break;
         at += n;
-        std::string_view chunk(buf.data(), static_cast<std::size_t>(n));
-        for (std::size_t nl = chunk.find('\n'); nl != std::string_view::npos;
-             nl = chunk.find('\n')) {
+        const std::string_view chunk(buf.data(), static_cast<std::size_t>(n));
+        std::size_t from = ends.begin(chunk);
+        while (const auto end = ends.next(chunk, from)) {
             bool more;
             if (pending.empty()) {
-                more = emit(chunk.substr(0, nl));
+                more = emit(chunk.substr(from, end->at - from));
             } else {
-                pending.append(chunk.substr(0, nl));
+                pending.append(chunk.substr(from, end->at - from));
                 more = emit(pending);
                 pending.clear();
             }
-            if (!more)
+            if (!more) {
+                if (bytes)
+                    *bytes = at;
                 return true;
-            chunk.remove_prefix(nl + 1);
+            }
+            from = end->next;
         }
-        pending.append(chunk);
+        pending.append(chunk.substr(from));
     }
     if (!pending.empty())
         emit(pending);
+    if (bytes)
+        *bytes = at;
     return true;
 }
 
@@ -224,6 +231,46 @@ struct Fd {
     }
 };
 
+constexpr const char* kTempPrefix = "~reedlark-";
+// How long a writer waits for another copy of the program to finish with a file.
+constexpr auto kLockWait = std::chrono::seconds(2);
+
+std::string inUse(const std::string& p)
+{
+    return "The file " + p + " is in use by another copy of Reedlark; please finish there first.";
+}
+
+bool isTemporaryName(const std::string& name)
+{
+    return name.size() == std::strlen(kTempPrefix) + 6 && name.starts_with(kTempPrefix);
+}
+
+// Takes the lock every writer of a file takes, waiting a little while another copy of the
+// program holds it. Throws FileRefused when the file stays in use.
+void lockWaiting(Device& device, int fd, const std::string& p,
+                 std::chrono::steady_clock::time_point until)
+{
+    for (;;) {
+        if (device.lock(fd) == 0)
+            return;
+        if (errno != EWOULDBLOCK && errno != EAGAIN && errno != EINTR)
+            throw FileError("Cannot lock " + p + ": " + errnoText());
+        if (std::chrono::steady_clock::now() >= until)
+            throw FileRefused(inUse(p));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+// Whether an open file is still the one at `target`: another copy's rewrite puts a new file
+// there while we wait for the lock of the old one.
+bool stillAt(int fd, const fs::path& target)
+{
+    struct stat held {
+    }, now{};
+    return ::fstat(fd, &held) == 0 && ::stat(target.c_str(), &now) == 0 &&
+           held.st_ino == now.st_ino && held.st_dev == now.st_dev;
+}
+
 }  // namespace
 
 namespace {
@@ -236,11 +283,16 @@ void replaceThroughTemp(Device& device, const std::string& path, const fs::path&
                         unsigned mode, const Produce& produce, const std::function<void()>& stillSo,
                         Durable when)
 {
-    std::string pattern = (target.parent_path() / (target.filename().string() + ".XXXXXX"));
-    Fd out{::mkstemp(pattern.data())};
+    // A short name of its own, whatever the length of the file's name; no list shows it.
+    std::string pattern = (target.parent_path() / (std::string(kTempPrefix) + "XXXXXX"));
+    Fd out{::mkostemp(pattern.data(), O_CLOEXEC)};
     if (out.fd < 0)
         throw FileError("Cannot write " + path + ": " + errnoText());
     const fs::path temp = pattern;
+    // Held until the rename is done: start-up of another copy removes only temporary files
+    // nobody holds.
+    ::flock(out.fd, LOCK_EX | LOCK_NB);
+    Fd held{::dup(out.fd)};
     // Keeps errno of the failing step: the clean-up must not change the message.
     auto fail = [&](const std::string& why) {
         ::close(out.fd);
@@ -345,7 +397,8 @@ std::vector<std::string> Files::listFiles(const std::string& dir) const
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(m_paths.map(dir), ec))
-        if (!e.is_directory(ec) || e.is_symlink(ec))
+        if ((!e.is_directory(ec) || e.is_symlink(ec)) &&
+            !isTemporaryName(e.path().filename().string()))
             names.push_back(e.path().filename().string());
     return names;
 }
@@ -376,11 +429,35 @@ void Files::forEachLine(const std::string& p, const std::function<void(std::stri
     // A folder, a pipe or a device is no text file (and a pipe would wait for a writer).
     if (!S_ISREG(st.st_mode))
         throw FileError("Cannot read " + p + ": it is not a plain file");
-    if (!readLinesOf(f.fd, [&](std::string&& l) {
-            line(std::move(l));
-            return true;
-        }))
+    off_t read = 0;
+    if (!readLinesOf(
+            f.fd,
+            [&](std::string&& l) {
+                line(std::move(l));
+                return true;
+            },
+            &read))
         throw FileError("Cannot read " + p + ": " + errnoText());
+    // Cut short while it was read (a medium pulled out, another program): its last line may be
+    // half a line.
+    if (read < st.st_size)
+        throw FileError("Cannot read " + p + ": the file became shorter while it was read");
+}
+
+void Files::removeLeftovers(const std::string& dir)
+{
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(m_paths.map(dir), ec)) {
+        if (!isTemporaryName(e.path().filename().string()))
+            continue;
+        Fd f{::open(e.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
+        struct stat st {};
+        if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        // A copy of the program that is still writing it holds it.
+        if (::flock(f.fd, LOCK_EX | LOCK_NB) == 0 && stillAt(f.fd, e.path()))
+            ::unlink(e.path().c_str());
+    }
 }
 
 std::vector<std::string> Files::readLines(const std::string& p) const
@@ -468,49 +545,52 @@ void Files::makeWhole(const std::string& p, const Produce& produce, Durable when
 Rewrite::Rewrite(Files& files, const std::string& p)
     : m_files(files), m_path(p), m_target(files.paths().map(p))
 {
-    m_fd = ::open(m_target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const auto until = std::chrono::steady_clock::now() + kLockWait;
     struct stat st {};
-    if (m_fd < 0 || ::fstat(m_fd, &st) != 0) {
-        const std::string why = errnoText();
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-        throw FileError("Cannot read " + p + ": " + why);
+    for (;;) {
+        m_fd = ::open(m_target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (m_fd < 0 || ::fstat(m_fd, &st) != 0) {
+            const std::string why = errnoText();
+            close();
+            throw FileError("Cannot read " + p + ": " + why);
+        }
+        try {
+            if (!S_ISREG(st.st_mode))
+                throw FileError("Cannot change " + p + ": it is not a plain file");
+            // A file nobody may write is one its owner wants left alone, even where the folder
+            // would let us replace it.
+            if ((st.st_mode & 0222) == 0 || ::access(m_target.c_str(), W_OK) != 0)
+                throw FileRefused("The file " + p + " is read-only, so it was not changed.");
+            lockWaiting(m_files.device(), m_fd, p, until);
+        } catch (...) {
+            close();
+            throw;
+        }
+        // Another copy may have replaced the file while we waited for it: the new one is the
+        // one to change.
+        if (stillAt(m_fd, m_target) && ::fstat(m_fd, &st) == 0)
+            break;
+        close();
+        if (std::chrono::steady_clock::now() >= until)
+            throw FileRefused(inUse(p));
     }
+    // Read now that the file is ours: what another copy added while we waited counts.
     m_size = st.st_size;
     m_mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
     m_inode = st.st_ino;
     m_mode = st.st_mode & 07777;
-    auto fail = [&](const std::string& message, bool refused = true) {
-        ::close(m_fd);
-        m_fd = -1;
-        if (refused)
-            throw FileRefused(message);
-        throw FileError(message);
-    };
-    if (!S_ISREG(st.st_mode))
-        fail("Cannot change " + p + ": it is not a plain file", false);
-    // A file nobody may write is one its owner wants left alone, even where the folder would
-    // let us replace it.
-    if ((m_mode & 0222) == 0 || ::access(m_target.c_str(), W_OK) != 0)
-        fail("The file " + p + " is read-only, so it was not changed.");
-    if (m_files.device().lock(m_fd) != 0) {
-        if (errno == EWOULDBLOCK || errno == EAGAIN)
-            fail("The file " + p +
-                 " is in use by another copy of Reedlark; please finish there first.");
-        fail("Cannot lock " + p + ": " + errnoText(), false);
-    }
-    // Another copy may have replaced the file while we waited for it.
-    struct stat now {};
-    if (::stat(m_target.c_str(), &now) != 0 || now.st_ino != st.st_ino || now.st_dev != st.st_dev)
-        fail("The file " + p +
-             " is in use by another copy of Reedlark; please finish there first.");
+}
+
+void Rewrite::close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);  // the lock goes with it
+    m_fd = -1;
 }
 
 Rewrite::~Rewrite()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);  // the lock goes with it
+    close();
 }
 
 void Rewrite::readLines(const std::function<bool(std::string&&)>& line)
@@ -559,42 +639,60 @@ OutputFile::~OutputFile()
     close();
 }
 
-void OutputFile::open(const std::string& p, int flags)
+void OutputFile::open(const std::string& p, int flags, bool create)
 {
     close();
     const fs::path target = m_paths.map(p);
-    int fd = ::open(target.c_str(), flags | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {
-        fd = createNew(target, flags);
-        if (fd < 0)
-            throw FileError(createFailure(p));
+    const auto until = std::chrono::steady_clock::now() + kLockWait;
+    Fd f;
+    for (;;) {
+        f.fd = ::open(target.c_str(), flags | O_CLOEXEC);
+        if (f.fd < 0 && errno == ENOENT && create) {
+            f.fd = createNew(target, flags);
+            if (f.fd < 0)
+                throw FileError(createFailure(p));
+        }
+        if (f.fd < 0 && errno == ENOENT)
+            throw FileError("Cannot open " + p + ": the file is no longer there");
+        if (f.fd < 0)
+            throw FileError("Cannot open " + p + ": " + errnoText());
+        // The lock every writer of the file takes, held until the file is closed.
+        lockWaiting(*m_device, f.fd, p, until);
+        if (stillAt(f.fd, target))
+            break;
+        // Replaced by another copy's rewrite while we waited: write to the new file.
+        ::close(std::exchange(f.fd, -1));
+        if (std::chrono::steady_clock::now() >= until)
+            throw FileRefused(inUse(p));
     }
-    if (fd < 0)
-        throw FileError("Cannot open " + p + ": " + errnoText());
-    m_fd = fd;
+    m_fd = std::exchange(f.fd, -1);
     m_path = p;
 }
 
 void OutputFile::openAppend(const std::string& p)
 {
-    open(p, O_WRONLY | O_APPEND);
+    open(p, O_RDWR | O_APPEND, true);
 }
 
 void OutputFile::openOutput(const std::string& p)
 {
-    open(p, O_WRONLY | O_TRUNC);
+    // Emptied only once it is ours: another copy may still be writing it.
+    open(p, O_RDWR, true);
+    truncate(0);
 }
 
 void OutputFile::openAppendExisting(const std::string& p)
 {
-    close();
-    const int fd = ::open(m_paths.map(p).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT)
-        throw FileError("Cannot open " + p + ": the file is no longer there");
-    if (fd < 0)
-        throw FileError("Cannot open " + p + ": " + errnoText());
-    m_fd = fd;
-    m_path = p;
+    open(p, O_RDWR | O_APPEND, false);
+}
+
+bool OutputFile::endsInsideLine() const
+{
+    const long long bytes = size();
+    char last = '\n';
+    if (bytes > 0 && ::pread(m_fd, &last, 1, static_cast<off_t>(bytes - 1)) != 1)
+        throw FileError("Cannot read " + m_path + ": " + errnoText());
+    return last != '\n' && last != '\r';
 }
 
 long long OutputFile::size() const

@@ -89,13 +89,17 @@ public:
     // fail. Throws FileError.
     void createEmpty(const std::string& p);
     void removeFile(const std::string& p);
-    // Names of the files (any entry but a folder, links included) or of the folders directly
-    // in a folder; none when it does not exist.
+    // Names of the files (any entry but a folder, links included; the program's own temporary
+    // files left out) or of the folders directly in a folder; none when it does not exist.
     std::vector<std::string> listFiles(const std::string& dir) const;
     std::vector<std::string> listDirs(const std::string& dir) const;
     // A folder whose entries can be read. Throws FileError for a drive that is not there.
     bool canList(const std::string& dir) const;
-    // Lines of a text file in Windows-1252 with CR LF or LF ends, as UTF-8. Throws FileError.
+    // Removes the temporary files a copy of the program left in a folder when it stopped in the
+    // middle of a rewrite; one that a running copy is still writing stays. Never throws.
+    void removeLeftovers(const std::string& dir);
+    // Lines of a text file in Windows-1252, as UTF-8; LF, CR LF and a lone CR each end a line.
+    // Throws FileError, also when the file becomes shorter while it is read.
     std::vector<std::string> readLines(const std::string& p) const;
     // Calls `line` with each line of a text file, as readLines reads them, without holding the
     // whole file. Throws FileError.
@@ -124,12 +128,15 @@ private:
 };
 
 // A whole-file rewrite of one existing file. The file is locked against other copies of the
-// program from opening to replacing; the new text goes to a temporary file in the same folder,
+// program from opening to replacing (the lock every writer takes; a copy that holds it is waited
+// for a little, and a file it replaced meanwhile is the one taken); the new text goes to a
+// temporary file in the same folder,
 // made durable, given the old file's mode and renamed over it. Whatever fails, the old file
 // stays whole, and a file another program changed or removed in between is left as it is.
 class Rewrite {
 public:
-    // Opens and locks the file. Throws FileError: missing, read-only, in use by another copy.
+    // Opens and locks the file. Throws FileError: missing, read-only, in use by another copy
+    // (FileRefused).
     Rewrite(Files& files, const std::string& p);
     ~Rewrite();
     Rewrite(const Rewrite&) = delete;
@@ -145,6 +152,7 @@ public:
 
 private:
     void unchangedOrThrow() const;
+    void close();
     Files& m_files;
     std::string m_path;
     std::filesystem::path m_target;
@@ -156,7 +164,9 @@ private:
 };
 
 // The program's file #1: one output file open at a time, written line by line in
-// Windows-1252 with CR LF, flushed as it goes.
+// Windows-1252 with CR LF, flushed as it goes. An open file holds the lock every writer of the
+// file takes (Rewrite too): opening waits a little for another copy of the program that holds
+// it, then throws FileRefused.
 class OutputFile {
 public:
     OutputFile(Paths& paths) : m_paths(paths) {}
@@ -172,6 +182,8 @@ public:
     // Opens a file that must already be there for appending; a missing file is never made.
     // Throws FileError.
     void openAppendExisting(const std::string& p);
+    // Whether the open file's last line has no line end (LF or CR) yet. Throws FileError.
+    bool endsInsideLine() const;
     // The open file's size in bytes. Throws FileError.
     long long size() const;
     // Cuts the open file back to `bytes` (what a failed append left is taken away again).
@@ -187,7 +199,7 @@ public:
     const std::string& path() const { return m_path; }
 
 private:
-    void open(const std::string& p, int flags);
+    void open(const std::string& p, int flags, bool create);
     void put(const std::string& bytes);
     Paths& m_paths;
     Device* m_device = &Device::system();

@@ -18,6 +18,46 @@ std::string chosenOutputFile(Program& program)
     return path;
 }
 
+// One block, whole or not at all; `create` makes a missing file.
+void appendBlock(Program& program, const std::string& path, const std::vector<std::string>& lines,
+                 bool create)
+{
+    platform::Platform& p = program.platform();
+    p.closeAll();
+    platform::OutputFile& file = p.file1();
+    if (create)
+        file.openAppend(path);
+    else
+        file.openAppendExisting(path);
+    long long before = -1;
+    try {
+        before = file.size();
+        std::string block;
+        // A last line left open (by another program, or a crash mid-write) is ended first: the
+        // block's first line, "END" too, stands on a line of its own.
+        if (file.endsInsideLine())
+            block = "\r\n";
+        for (const std::string& line : lines) {
+            block += oneLine(line);
+            block += "\r\n";
+        }
+        file.write(block);
+        file.flush();
+    } catch (...) {
+        // Part of a block, or one that may not have reached the disk, is taken back: the person
+        // is told and can do the step again without it showing twice.
+        if (before >= 0) {
+            try {
+                file.truncate(before);
+            } catch (const platform::FileError&) {
+            }
+        }
+        file.close();
+        throw;
+    }
+    file.close();
+}
+
 }  // namespace
 
 void appendLines(Program& program, const std::vector<std::string>& lines)
@@ -27,42 +67,12 @@ void appendLines(Program& program, const std::vector<std::string>& lines)
 
 void appendEndLine(Program& program)
 {
-    const std::string path = chosenOutputFile(program);
-    platform::Platform& p = program.platform();
-    p.closeAll();
-    platform::OutputFile& file = p.file1();
-    file.openAppendExisting(path);
-    const long long before = file.size();
-    try {
-        file.writeLine("END");
-        file.flush();
-    } catch (...) {
-        // Half an end line, or one that may not have reached the disk, is taken back: the
-        // person is told and can end the file again.
-        try {
-            file.truncate(before);
-        } catch (const platform::FileError&) {
-        }
-        file.close();
-        throw;
-    }
-    file.close();
+    appendBlock(program, chosenOutputFile(program), {"END"}, false);
 }
 
 void appendLinesTo(Program& program, const std::string& path, const std::vector<std::string>& lines)
 {
-    platform::Platform& p = program.platform();
-    p.closeAll();
-    platform::OutputFile& file = p.file1();
-    file.openAppend(path);
-    try {
-        for (const std::string& line : lines)
-            file.writeLine(oneLine(line));
-    } catch (...) {
-        file.close();
-        throw;
-    }
-    file.close();
+    appendBlock(program, path, lines, true);
 }
 
 }  // namespace rl::records

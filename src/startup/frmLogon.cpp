@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
+#include "common/ReferenceListFormat.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
@@ -149,7 +150,11 @@ void frmLogon::Form_Load()
         } catch (const platform::FileError&) {
             // A folder that cannot be made fails later, where it is used.
         }
+        // What a copy of the program stopped in the middle of a rewrite left behind.
+        files.removeLeftovers(path);
     }
+    for (const std::string& organization : files.listDirs(reflist::kImportFolder))
+        files.removeLeftovers(platform::Paths::join(reflist::kImportFolder, organization));
     fileListExisting.setPath("c:\\reedlark\\batchfile");
     fileLogger.setPath("c:\\reedlark\\loggerfile");
 }

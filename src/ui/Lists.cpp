@@ -207,14 +207,57 @@ ListBox::ListBox(Form& f, std::string name, Control* container, Kind kind)
 
 void ListBox::setMultiSelect(bool m)
 {
+    // The item selected so far stays selected among the many.
+    if (m && !m_multi) {
+        m_selected.clear();
+        m_multi = true;
+        if (m_index >= 0)
+            flag(m_index) = true;
+    }
     m_multi = m;
     touch();
 }
 
+std::vector<bool>::reference ListBox::flag(int i)
+{
+    if (m_selected.size() < static_cast<std::size_t>(listCount()))
+        m_selected.resize(static_cast<std::size_t>(listCount()), false);
+    return m_selected[static_cast<std::size_t>(i)];
+}
+
+void ListBox::takeItems()
+{
+    if (!m_source)
+        return;
+    std::vector<std::string> items = this->items();
+    m_source.reset();
+    m_list.assign(items);
+}
+
+std::string ListBox::list(int index) const
+{
+    if (!m_source)
+        return m_list.at(index);
+    return index >= 0 && index < m_source->count() ? m_source->item(index) : std::string();
+}
+
+std::vector<std::string> ListBox::items() const
+{
+    if (!m_source)
+        return m_list.items();
+    std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(m_source->count()));
+    for (int i = 0; i < m_source->count(); ++i)
+        out.push_back(m_source->item(i));
+    return out;
+}
+
 int ListBox::addItem(const std::string& item, int index)
 {
+    takeItems();
     const int at = m_list.add(item, index);
-    m_selected.insert(m_selected.begin() + at, false);
+    if (m_selected.size() > static_cast<std::size_t>(at))
+        m_selected.insert(m_selected.begin() + at, false);
     if (m_index >= at)
         ++m_index;
     touch();
@@ -225,8 +268,10 @@ void ListBox::removeItem(int index)
 {
     if (index < 0 || index >= listCount())
         return;
+    takeItems();
     m_list.remove(index);
-    m_selected.erase(m_selected.begin() + index);
+    if (m_selected.size() > static_cast<std::size_t>(index))
+        m_selected.erase(m_selected.begin() + index);
     if (m_index == index)
         m_index = -1;
     else if (m_index > index)
@@ -236,6 +281,7 @@ void ListBox::removeItem(int index)
 
 void ListBox::clear()
 {
+    m_source.reset();
     m_list.clear();
     m_selected.clear();
     m_index = -1;
@@ -244,14 +290,26 @@ void ListBox::clear()
 
 void ListBox::setItems(const std::vector<std::string>& items)
 {
-    m_selected.assign(items.size(), false);
+    m_source.reset();
+    m_selected.clear();
     m_list.assign(items);
+    m_index = -1;
+    touch();
+}
+
+void ListBox::setSource(std::shared_ptr<const ItemSource> source)
+{
+    m_list.clear();
+    m_source = std::move(source);
+    ++m_sources;
+    m_selected.clear();
     m_index = -1;
     touch();
 }
 
 void ListBox::setList(int index, const std::string& item)
 {
+    takeItems();
     m_list.set(index, item);
     touch();
 }
@@ -261,9 +319,6 @@ void ListBox::setListIndex(int i)
     if (i < -1 || i >= listCount() || i == m_index)
         return;
     m_index = i;
-    if (!m_multi)
-        for (std::size_t k = 0; k < m_selected.size(); ++k)
-            m_selected[k] = static_cast<int>(k) == i;
     touch();
     if (i >= 0)
         fire(Click);
@@ -273,7 +328,10 @@ bool ListBox::selected(int i) const
 {
     if (i < 0 || i >= listCount())
         return false;
-    return m_multi ? m_selected[static_cast<std::size_t>(i)] : i == m_index;
+    if (!m_multi)
+        return i == m_index;
+    return static_cast<std::size_t>(i) < m_selected.size() &&
+           m_selected[static_cast<std::size_t>(i)];
 }
 
 void ListBox::setSelected(int i, bool s)
@@ -285,14 +343,13 @@ void ListBox::setSelected(int i, bool s)
             setListIndex(i);
         else if (i == m_index) {
             m_index = -1;
-            m_selected[static_cast<std::size_t>(i)] = false;
             touch();
         }
         return;
     }
-    if (m_selected[static_cast<std::size_t>(i)] == s)
+    if (selected(i) == s)
         return;
-    m_selected[static_cast<std::size_t>(i)] = s;
+    flag(i) = s;
     m_index = i;
     touch();
     fire(Click);
@@ -310,7 +367,18 @@ int ListBox::selCount() const
 
 void ListBox::setText(const std::string& t)
 {
-    const int i = m_list.find(t);
+    int i = -1;
+    if (!m_source) {
+        i = m_list.find(t);
+    } else {
+        // Exact first, then without regard to case, as a list of its own finds it.
+        for (int k = 0; k < listCount() && i < 0; ++k)
+            if (list(k) == t)
+                i = k;
+        for (int k = 0; k < listCount() && i < 0; ++k)
+            if (base::equalsNoCase(list(k), t))
+                i = k;
+    }
     if (i >= 0)
         setListIndex(i);
 }
@@ -323,11 +391,7 @@ void ListBox::userPick(int index)
         setFocus();
         m_index = index;
         if (m_multi)
-            m_selected[static_cast<std::size_t>(index)] =
-                !m_selected[static_cast<std::size_t>(index)];
-        else
-            for (std::size_t k = 0; k < m_selected.size(); ++k)
-                m_selected[k] = static_cast<int>(k) == index;
+            flag(index) = !flag(index);
         touch();
         fire(Click);
     });

@@ -59,6 +59,15 @@ private:
     std::uint64_t m_revision = 0;
 };
 
+// Items a list reads only when it needs them (a long file's lines) instead of holding them.
+class ItemSource {
+public:
+    virtual ~ItemSource() = default;
+    virtual int count() const = 0;
+    // Item `index`, 0 <= index < count().
+    virtual std::string item(int index) const = 0;
+};
+
 class ListBox : public Control {
 public:
     ListBox(Form& f, std::string name, Control* container = nullptr, Kind kind = Kind::ListBox);
@@ -74,12 +83,16 @@ public:
     void clear();
     // Replaces every item in one step (as clear() and addItem() of each); the selection goes.
     void setItems(const std::vector<std::string>& items);
+    // Shows the items of `source`, read when asked for, in place of every item; the selection
+    // goes. Adding, removing or changing an item later takes a copy of them first; clear() and
+    // setItems() let the source go.
+    void setSource(std::shared_ptr<const ItemSource> source);
     // Changes whenever the items change (not the selection): views redraw the lines only then.
-    std::uint64_t itemsRevision() const { return m_list.revision(); }
-    int listCount() const { return m_list.count(); }
-    std::string list(int index) const { return m_list.at(index); }
+    std::uint64_t itemsRevision() const { return m_list.revision() + m_sources; }
+    int listCount() const { return m_source ? m_source->count() : m_list.count(); }
+    std::string list(int index) const;
     void setList(int index, const std::string& item);
-    std::vector<std::string> items() const { return m_list.items(); }
+    std::vector<std::string> items() const;
 
     int listIndex() const { return m_index; }
     // Selecting an item fires Click when the selection changes; -1 deselects silently.
@@ -89,7 +102,7 @@ public:
     void setSelected(int i, bool s);
     int selCount() const;
     // The selected item's text, "" when none.
-    std::string text() const { return m_list.at(m_index); }
+    std::string text() const { return list(m_index); }
     // Selects the item with this text (and fires Click); a text that matches nothing does nothing.
     void setText(const std::string& t);
 
@@ -106,9 +119,16 @@ protected:
     void replaceItems(const std::vector<std::string>& items);
 
 private:
+    // The source's items copied into the list, before a change to one of them.
+    void takeItems();
+    // The multi-select flag of an item in range, made as the items grow.
+    std::vector<bool>::reference flag(int i);
     ItemList m_list;
+    std::shared_ptr<const ItemSource> m_source;
+    std::uint64_t m_sources = 0;  // sources shown so far
     int m_index = -1;
     bool m_multi = false;
+    // Only what a multi-select list has selected; a single-select list has m_index alone.
     std::vector<bool> m_selected;
 };
 

@@ -142,6 +142,21 @@ TEST_F(ExportTest, StationFileLengthsAndAFailedQuery)
     EXPECT_TRUE(exp().frameGroup.seen());
 }
 
+// A line break inside a database value never starts a false entry of a list: it is written as a
+// blank, as the batch writer writes it.
+TEST_F(ExportTest, ALineBreakInADatabaseValueIsWrittenAsABlank)
+{
+    openSetUp();
+    organization("ABC");
+    answer("FROM tsmpsa", {"station_cd", "station_name"},
+           {{"S1", "Mill\r\nFAKE-STATION\tInjected"}, {"S2", "Weir\nlow"}, {"S3", "Pond\rside"}});
+    user.pick(exp().lstProjects, 0);
+    const std::string lakes = file("c:\\reedlark\\import\\ABC\\projects\\LAKES.txt");
+    EXPECT_EQ(lakes,
+              "S1             \tMill  FAKE-STATION\tInjected\r\nS2             \tWeir low\r\n"
+              "S3             \tPond side\r\n");
+}
+
 TEST_F(ExportTest, SampleDescriptionListsMatchTheirGoldenFiles)
 {
     openSetUp();

@@ -372,6 +372,33 @@ TEST_F(Renderer, ListPicksFireClick)
     EXPECT_EQ(row(list, 199999).data().toString().toStdString(), "END");
 }
 
+// A list whose lines come from a source (a file of millions of lines) is drawn by asking for
+// the lines shown, never every line, and is picked from like any list.
+TEST_F(Renderer, AListOfASourceIsDrawnFromTheLinesShown)
+{
+    struct Lines : ui::ItemSource {
+        mutable int asked = 0;
+        int count() const override { return 2'000'000; }
+        std::string item(int index) const override
+        {
+            ++asked;
+            return "Result," + std::to_string(index) + ",";
+        }
+    };
+    auto lines = std::make_shared<Lines>();
+    screen.lstFiles.setSource(lines);
+    renderer.sync();
+    auto* list = widget<QListView>(screen.lstFiles);
+    ASSERT_EQ(list->model()->rowCount(), 2'000'000);
+    EXPECT_LT(lines->asked, 5000) << "every line was read to draw a few";
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(2, 0)).center());
+    EXPECT_EQ(take(), Log{"lstFiles:Result,2,"});
+    list->scrollToBottom();
+    QCoreApplication::processEvents();
+    EXPECT_LT(lines->asked, 10000);
+}
+
 TEST_F(Renderer, ComboBoxesTakeTypingAndPicks)
 {
     auto* kind = widget<QComboBox>(screen.cmbKind);

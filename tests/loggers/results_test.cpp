@@ -31,6 +31,8 @@ TEST_F(LoggerTest, AnInstrumentFileOfOnlyItsHeaderGivesTheHeaderRowIdsAndEnd)
               "Organization ID,REEDBAY,\r\nInstallation ID,SONDE-01,\r\nOp Log,SONDE01_2024B.TXT,"
               "\r\nChar Group ID,LOGGER1,\r\nRow Id,LWT,LDO,LPH,LSC,\r\nEND\r\n");
     EXPECT_FALSE(r.cmdContinue.enabled()) << "no reading, nothing to type";
+    EXPECT_TRUE(r.frameMessage.seen()) << "a conversion without a reading is told";
+    EXPECT_NE(r.lblMessage.caption().find("holds no reading"), std::string::npos);
 }
 
 // Whatever fails on the way, the logger file stays as it was and the person is told.

@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 
@@ -58,6 +62,31 @@ TEST(StartUp, MissingRootEndsWithThePathErrorAndCreatesNothing)
     EXPECT_NE(tp.program.endReason().find("c:\\reedlark"), std::string::npos);
     EXPECT_FALSE(tp.program.frmLogon().visible());
     EXPECT_TRUE(fs::is_empty(tp.drive.path()));
+}
+
+// A copy of the program that stopped in the middle of a rewrite (a crash, a power cut) left its
+// temporary file beside the file; the next start removes it from every folder of the program,
+// but leaves one that a running copy still writes, and every file of the person's.
+TEST(StartUp, AStartRemovesTheTemporaryFilesAStoppedCopyLeft)
+{
+    TestProgram tp;
+    const fs::path root = tp.drive.path() / "reedlark";
+    for (const char* folder : {"loggerfile", "batchfile", "import/REEDBAY"})
+        fs::create_directories(root / folder);
+    writeBytes(root / "loggerfile" / "~reedlark-6XVvSX", "Record Date,08-01-2024,\r\n");
+    writeBytes(root / "import" / "REEDBAY" / "~reedlark-a1b2c3", "Project list\r\n");
+    writeBytes(root / "batchfile" / "~reedlark-notes.txt", "the person's\r\n");
+    writeBytes(root / "batchfile" / "~reedlark-Running", "being written\r\n");
+    const int running =
+        ::open((root / "batchfile" / "~reedlark-Running").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(running, LOCK_EX), 0);
+
+    tp.program.start();
+    EXPECT_FALSE(fs::exists(root / "loggerfile" / "~reedlark-6XVvSX"));
+    EXPECT_FALSE(fs::exists(root / "import" / "REEDBAY" / "~reedlark-a1b2c3"));
+    EXPECT_TRUE(fs::exists(root / "batchfile" / "~reedlark-notes.txt"));
+    EXPECT_TRUE(fs::exists(root / "batchfile" / "~reedlark-Running"));
+    ::close(running);
 }
 
 class ModeChoice : public StartupFixture {};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include "platform/Platform.h"
 
@@ -15,9 +17,22 @@ public:
     int error = EIO;
     // Writes that go through before the failing one (a disk that fills up on the way).
     int writesBeforeFailing = 0;
+    // Bytes the disk has left, when set: a write takes what fits, the next one fails with
+    // ENOSPC, as a full disk does.
+    std::optional<std::size_t> room;
 
     long write(int fd, const char* data, std::size_t size) override
     {
+        if (room) {
+            if (*room == 0) {
+                errno = ENOSPC;
+                return -1;
+            }
+            const long n = Device::write(fd, data, std::min(size, *room));
+            if (n > 0)
+                *room -= static_cast<std::size_t>(n);
+            return n;
+        }
         if (failing == Step::Write && writesBeforeFailing-- <= 0)
             return fail();
         return Device::write(fd, data, size);

@@ -1,0 +1,154 @@
+#include "platform/FileLines.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <string_view>
+
+#include "base/Text.h"
+#include "platform/LineEnds.h"
+#include "platform/Platform.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t kPiece = 1 << 16;
+
+// Reads the file in pieces from `from` up to `to`, handing each piece to `piece` with its offset
+// until it returns false. False with errno set when a read fails.
+template <class F>
+bool readPieces(int fd, off_t from, off_t to, std::vector<char>& buf, F&& piece)
+{
+    while (from < to) {
+        const std::size_t want = static_cast<std::size_t>(std::min<off_t>(to - from, kPiece));
+        const ssize_t n = ::pread(fd, buf.data(), want, from);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        if (!piece(std::string_view(buf.data(), static_cast<std::size_t>(n)), from))
+            return true;
+        from += n;
+    }
+    return true;
+}
+
+}  // namespace
+
+FileLines::FileLines(const Files& files, const std::string& p)
+{
+    m_fd = ::open(files.paths().map(p).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st {};
+    if (m_fd < 0 || ::fstat(m_fd, &st) != 0) {
+        const std::string why = std::strerror(errno);
+        if (m_fd >= 0)
+            ::close(m_fd);
+        throw FileError("Cannot read " + p + ": " + why);
+    }
+    auto fail = [&](const std::string& why) {
+        ::close(m_fd);
+        throw FileError("Cannot read " + p + ": " + why);
+    };
+    // A folder, a pipe or a device is no text file (and a pipe would wait for a writer).
+    if (!S_ISREG(st.st_mode))
+        fail("it is not a plain file");
+    std::vector<char> buf(kPiece);
+    LineEnds ends;
+    long long lines = 0;
+    bool open = false;  // a line has begun and not yet ended
+    off_t read = 0;
+    const bool ok = readPieces(m_fd, 0, st.st_size, buf, [&](std::string_view piece, off_t at) {
+        std::size_t from = ends.begin(piece);
+        auto starts = [&](std::size_t offset) {
+            if (lines % kBlockLines == 0)
+                m_blockStarts.push_back(at + static_cast<off_t>(offset));
+        };
+        if (from < piece.size() && !open) {
+            starts(from);
+            open = true;
+        }
+        while (const auto end = ends.next(piece, from)) {
+            ++lines;
+            open = false;
+            from = end->next;
+            if (from < piece.size()) {
+                starts(from);
+                open = true;
+            }
+        }
+        read = at + static_cast<off_t>(piece.size());
+        return true;
+    });
+    if (!ok)
+        fail(std::strerror(errno));
+    if (read < st.st_size)
+        fail("the file became shorter while it was read");
+    if (open)
+        ++lines;
+    m_count = static_cast<int>(std::min<long long>(lines, INT_MAX));
+    m_end = read;
+}
+
+FileLines::~FileLines()
+{
+    ::close(m_fd);
+}
+
+std::string FileLines::line(int i) const
+{
+    if (i < 0 || i >= m_count)
+        return {};
+    const int block = i / kBlockLines;
+    if (block != m_block)
+        readBlock(block);
+    const std::size_t k = static_cast<std::size_t>(i % kBlockLines);
+    return k < m_lines.size() ? m_lines[k] : std::string();
+}
+
+void FileLines::readBlock(int block) const
+{
+    m_block = block;
+    m_lines.clear();
+    const std::size_t b = static_cast<std::size_t>(block);
+    const off_t from = m_blockStarts[b];
+    const off_t to = b + 1 < m_blockStarts.size() ? m_blockStarts[b + 1] : m_end;
+    std::vector<char> buf(kPiece);
+    LineEnds ends;
+    std::string raw;
+    auto add = [&] {
+        m_lines.emplace_back();
+        base::appendCp1252AsUtf8(m_lines.back(), raw);
+        raw.clear();
+    };
+    auto keep = [&](std::string_view part) {
+        if (raw.size() < kLongestLine)
+            raw.append(part.substr(0, kLongestLine - raw.size()));
+    };
+    const bool ok = readPieces(m_fd, from, to, buf, [&](std::string_view piece, off_t) {
+        std::size_t at = ends.begin(piece);
+        while (const auto end = ends.next(piece, at)) {
+            keep(piece.substr(at, end->at - at));
+            add();
+            if (m_lines.size() == static_cast<std::size_t>(kBlockLines))
+                return false;
+            at = end->next;
+        }
+        keep(piece.substr(at));
+        return true;
+    });
+    if (!ok) {
+        m_lines.clear();
+        return;
+    }
+    if (!raw.empty() && m_lines.size() < static_cast<std::size_t>(kBlockLines))
+        add();
+}
+
+}  // namespace platform
