@@ -240,11 +240,15 @@ void fileSteps(int rounds)
         ms[name].push_back(m.ms);
         peakMb[name].push_back(m.peakKb < 0 ? -1 : static_cast<double>(m.peakKb) / 1024.0);
     };
+    // Each step starts with nothing of the others' waiting to be written: a sync it must make
+    // should not wait for the bench's own copies.
     for (int round = 0; round < rounds; ++round) {
         resetFile();
+        ::sync();
         keep("cat", runTool("cat", {"cat", file}, true));
         keep("View", inChild(viewFile, true));
         keep("cp", runTool("cp", {"cp", file, copy}, false));
+        ::sync();
         keep("Add To File", inChild(addToFile, true));
     }
     const double fileMb = static_cast<double>(setup().size) / (1024.0 * 1024.0);
