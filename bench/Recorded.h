@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/QueryRunner.h"
@@ -72,17 +73,35 @@ inline void logOnConnected(rl::Program& program, ui::User& user, const base::Con
     user.click(f.cmdUIDok);
 }
 
-// The queries the program sends, kept under the step that sent them.
+// One SELECT as the program bound it.
+struct Statement {
+    std::string sql;
+    std::vector<std::string> params;
+};
+
+// The queries the program sends, kept under the step that sent them; and, whether recording or
+// not, the logons and bound statements since the last take(), for a baseline that sends them
+// again.
 class Recorder : public base::QueryRunner {
 public:
     explicit Recorder(base::QueryRunner& inner) : m_inner(inner) {}
-    void testLogon(const base::Connection& c) override { m_inner.testLogon(c); }
+    void testLogon(const base::Connection& c) override
+    {
+        ++m_logons;
+        m_inner.testLogon(c);
+    }
     base::ResultSet select(const base::Connection& c, const std::string& sql,
                            const std::vector<std::string>& params) override
     {
         if (recording)
             queries[kind].push_back(literal(sql, params));
+        m_sent.push_back({sql, params});
         return m_inner.select(c, sql, params);
+    }
+    // What was sent since the last call: the number of logons and the statements.
+    std::pair<int, std::vector<Statement>> take()
+    {
+        return {std::exchange(m_logons, 0), std::exchange(m_sent, {})};
     }
     bool recording = true;
     std::string kind;
@@ -115,6 +134,8 @@ private:
         return out + ";\n";
     }
     base::QueryRunner& m_inner;
+    int m_logons = 0;
+    std::vector<Statement> m_sent;
 };
 
 // The organization with the most stations (the hidden test organization aside).

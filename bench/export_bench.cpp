@@ -1,13 +1,15 @@
 // The reference-list export of the largest organization, as a person runs it (every project,
-// the procedures, every characteristic and habitat group, Exit), and the subject-taxon list
-// editor on a list of every taxon (a search listing them all, save, both lists reloaded), each
-// beside the engine's own tool writing the same SELECTs' rows to files.
+// the procedures, every characteristic and habitat group, Exit), beside the engine's own tool
+// writing the same SELECTs' rows to files; and the subject-taxon list editor on a list of every
+// taxon (opened, a search listing them all, one more picked, save, both lists reloaded) beside
+// the same work done bare: the tool writing the search's rows to a file, species.txt read,
+// written through a temporary file, fsync and rename, and read again.
 //
 //   bench_export sqlite <data source> <sqlite file> [rounds]
 //   bench_export postgres <data source> [rounds]     (REEDLARK_PG_* say where and who)
 //
 // The data source is looked up in $ODBCINI (scripts/bench writes it). Prints "ROW" lines, tab
-// separated: figure, value, baseline, ratio, target, verdict.
+// separated: figure, value, baseline, ratio, target, rounds, cache, verdict.
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "BareFiles.h"
 #include "Recorded.h"
 #include "Timing.h"
 #include "base/Text.h"
@@ -34,14 +37,8 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+using bench::median;
 using bench::msSince;
-
-// A round that failed (-1) fails the figure.
-double median(const std::vector<double>& v)
-{
-    return std::any_of(v.begin(), v.end(), [](double ms) { return ms < 0; }) ? -1
-                                                                             : bench::median(v);
-}
 
 struct Timed {
     double ms = -1;
@@ -145,6 +142,23 @@ void keepsEveryTaxon(const fs::path& drive, bench::Recorder& recorder,
         out << bench::cell(taxa, r, 0) << "\r\n";
 }
 
+// The file side of the taxon list done bare: species.txt read for the editor, written back
+// through a temporary file, fsync and rename, and read again for the pick lists; milliseconds.
+double bareSpeciesFile(const fs::path& drive)
+{
+    const std::string species = (drive / "reedlark" / "species.txt").string();
+    const auto began = Clock::now();
+    const std::vector<std::string> lines = bench::bareLines(species);
+    const bool written = bench::bareRewrite(species, [&](auto&& write) {
+        for (const auto& l : lines) {
+            write(l);
+            write("\r\n");
+        }
+    });
+    const bool readBack = bench::bareLines(species).size() == lines.size();
+    return written && readBack ? msSince(began) : -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -172,7 +186,7 @@ int main(int argc, char** argv)
     // Rounds of the export and of the taxon list, each beside its baseline, the medians kept:
     // the machines are shared.
     const int roundsArg = engine == "sqlite" ? 4 : 3;
-    const int rounds = argc > roundsArg ? std::max(1, std::atoi(argv[roundsArg])) : 3;
+    const int rounds = argc > roundsArg ? std::max(1, std::atoi(argv[roundsArg])) : 5;
     std::vector<double> exportMs, exportBase, taxaMs, taxaBase;
     Timed exported, taxa;
     keepsEveryTaxon(drive, recorder, logon);
@@ -188,26 +202,35 @@ int main(int argc, char** argv)
         }
         exportBase.push_back(
             bench::toolTime(engine, sqliteFile, recorder.queries[""], drive, true));
-        taxaBase.push_back(
-            bench::toolTime(engine, sqliteFile, recorder.queries["taxa"], drive, true));
+        const double search =
+            bench::toolTime(engine, sqliteFile, recorder.queries["taxa"], drive, true);
+        const double file = bareSpeciesFile(drive);
+        taxaBase.push_back(search < 0 || file < 0 ? -1 : search + file);
     }
     std::error_code ec;
     fs::remove_all(drive, ec);
     const char* tool = engine == "sqlite" ? "sqlite3" : "psql";
     std::printf("%s: export of %s, %d files, %zu queries; %d taxa listed\n", engine.c_str(),
                 org.c_str(), exported.count, recorder.queries[""].size(), taxa.count);
+    bench::rawRounds("export ms", exportMs);
+    bench::rawRounds("export baseline ms", exportBase);
+    bench::rawRounds("taxon list ms", taxaMs);
+    bench::rawRounds("taxon list baseline ms", taxaBase);
     auto row = [&](const std::string& figure, const std::vector<double>& ms,
-                   const std::vector<double>& base) {
-        const double value = median(ms), baseline = median(base);
-        if (baseline <= 0)
+                   const std::vector<double>& base, const std::string& baseline) {
+        const double value = median(ms), bare = median(base);
+        if (value < 0 || bare <= 0)
             return false;
-        const double ratio = value / baseline;
-        std::printf("ROW\t%s (%s)\t%.0f ms\t%.0f ms (%s)\t%.2f\t<= 2x\t%s\n", figure.c_str(),
-                    engine.c_str(), value, baseline, tool, ratio, ratio <= 2 ? "pass" : "FAIL");
+        const double ratio = value / bare;
+        bench::row(figure + " (" + engine + ")", bench::shown("%.0f ms", value),
+                   bench::shown("%.0f ms ", bare) + baseline, ratio, "<= 2x",
+                   {rounds, "warm"}, ratio <= 2);
         return true;
     };
     const bool ok =
-        row("4 reference-list export of " + org, exportMs, exportBase) &&
-        row("4 subject-taxon list: all taxa searched, saved, reloaded", taxaMs, taxaBase);
+        row("4 reference-list export of " + org, exportMs, exportBase,
+            std::string("(") + tool + ", rows to files)") &&
+        row("4 subject-taxon list: all taxa searched, saved, reloaded", taxaMs, taxaBase,
+            std::string("(") + tool + " rows to a file; species.txt read, rewritten, read)");
     return ok ? 0 : 1;
 }

@@ -1,9 +1,9 @@
-// The front end (offscreen Qt): start to the first window, beside a bare Qt program showing an
-// empty window; and the subject-taxon list of 51,200 taxa in its widget, first shown and
-// refilled, beside a plain uniform-size list view given the same texts.
+// The front end (offscreen Qt): start to the first window and the peak memory by then, beside a
+// bare Qt program showing an empty window; and the subject-taxon list of 51,200 taxa in its
+// widget, first shown and refilled, beside a plain uniform-size list view given the same texts.
 //
 //   bench_gui [taxa]      prints "ROW" lines, tab separated: figure, value, baseline, ratio,
-//                         target, verdict
+//                         target, rounds, cache, verdict
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,7 +93,7 @@ int childProgram()
     d.program.start();
     d.renderer.sync();
     const bool ok = waitExposed(d.renderer.window(d.program.frmLogon()));
-    std::printf("%lld\n", monotonicNs());
+    std::printf("%lld %ld\n", monotonicNs(), bench::peakKb());
     std::fflush(stdout);
     return ok ? 0 : 1;
 }
@@ -109,17 +109,22 @@ int childBare()
     w.resize(640, 480);
     w.show();
     const bool ok = waitExposed(&w);
-    std::printf("%lld\n", monotonicNs());
+    std::printf("%lld %ld\n", monotonicNs(), bench::peakKb());
     std::fflush(stdout);
     return ok ? 0 : 1;
 }
 
-// Runs this program with `mode` and the milliseconds from the spawn to the window it reports.
-double startTime(const char* self, const char* mode)
+struct Started {
+    double ms = -1;  // from the spawn to the window it reports
+    double peakMb = -1;
+};
+
+// Runs this program with `mode`: its start time and peak memory.
+Started start(const char* self, const char* mode)
 {
     int out[2];
     if (::pipe(out) != 0)
-        return -1;
+        return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
@@ -132,7 +137,7 @@ double startTime(const char* self, const char* mode)
     ::close(out[1]);
     if (rc != 0) {
         ::close(out[0]);
-        return -1;
+        return {};
     }
     std::string text;
     char buf[64];
@@ -142,15 +147,24 @@ double startTime(const char* self, const char* mode)
     int status = 0;
     ::waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty())
-        return -1;
-    return static_cast<double>(std::atoll(text.c_str()) - began) / 1e6;
+        return {};
+    long long ns = 0;
+    long peak = 0;
+    if (std::sscanf(text.c_str(), "%lld %ld", &ns, &peak) != 2)
+        return {};
+    return {static_cast<double>(ns - began) / 1e6, static_cast<double>(peak) / 1024.0};
 }
 
-void row(const std::string& figure, double value, double baseline, double target)
+void row(const std::string& figure, const std::vector<double>& values,
+         const std::vector<double>& baselines, const char* baselineWhat, double target,
+         const char* unit = "ms")
 {
-    const bool ok = value >= 0 && value < target;
-    std::printf("ROW\t%s\t%.1f ms\t%.1f ms\t%.2f\t< %.0f ms\t%s\n", figure.c_str(), value, baseline,
-                baseline > 0 ? value / baseline : 0.0, target, ok ? "pass" : "FAIL");
+    const double value = median(values), baseline = median(baselines);
+    const std::string u = std::string(" ") + unit;
+    bench::row(figure, bench::shown("%.1f", value) + u,
+               bench::shown("%.1f", baseline) + u + " (" + baselineWhat + ")",
+               baseline > 0 ? value / baseline : -1, bench::shown("< %.0f", target) + u,
+               {static_cast<int>(values.size()), "warm"}, value >= 0 && value < target);
 }
 
 }  // namespace
@@ -165,14 +179,19 @@ int main(int argc, char** argv)
     const std::string self = fs::canonical("/proc/self/exe").string();
 
     // Start: each measured a few times, alternately, the median kept.
-    std::vector<double> program, bare;
+    std::vector<double> program, bare, programMb, bareMb;
     for (int i = 0; i < 5; ++i) {
-        bare.push_back(startTime(self.c_str(), "child-bare"));
-        program.push_back(startTime(self.c_str(), "child-program"));
+        const Started b = start(self.c_str(), "child-bare");
+        const Started p = start(self.c_str(), "child-program");
+        bare.push_back(b.ms);
+        program.push_back(p.ms);
+        bareMb.push_back(b.peakMb);
+        programMb.push_back(p.peakMb);
     }
-    const bool started =
-        std::none_of(program.begin(), program.end(), [](double t) { return t < 0; });
-    row("2 start to first window", started ? median(program) : -1, median(bare), 500);
+    bench::rawRounds("start ms", program);
+    bench::rawRounds("bare window ms", bare);
+    row("2 start to first window", program, bare, "bare Qt window", 500);
+    row("2 peak memory at the first window", programMb, bareMb, "bare Qt window", 150, "MB");
 
     // The taxon list as the person first meets it: filled before its screen first shows (the
     // screen's first show with no taxa set beside it, the difference kept), and later refilled,
@@ -227,8 +246,13 @@ int main(int argc, char** argv)
     }
     std::printf("first show of the activity screen: %.1f ms with %d taxa, %.1f ms without\n",
                 median(withTaxa), taxa, median(without));
-    row("2 " + std::to_string(taxa) + "-taxon list, first shown in its widget",
-        std::max(0.0, median(withTaxa) - median(without)), median(plainFirst), 30);
+    std::vector<double> taxaCost;
+    for (std::size_t i = 0; i < withTaxa.size(); ++i)
+        taxaCost.push_back(std::max(0.0, withTaxa[i] - median(without)));
+    bench::rawRounds("first show with taxa ms", withTaxa);
+    bench::rawRounds("first show without ms", without);
+    row("2 " + std::to_string(taxa) + "-taxon list, first shown in its widget", taxaCost,
+        plainFirst, "plain list view", 30);
 
     Drawn d;
     auto& prog = d.program;
@@ -263,7 +287,8 @@ int main(int argc, char** argv)
         model->setStringList(texts);
         plain.push_back(msSince(began));
     }
-    row("2 " + std::to_string(taxa) + "-taxon list refilled in its widget", median(widget),
-        median(plain), 30);
+    bench::rawRounds("refill ms", widget);
+    row("2 " + std::to_string(taxa) + "-taxon list refilled in its widget", widget, plain,
+        "plain list view", 30);
     return 0;
 }

@@ -1,12 +1,14 @@
 // A year of 15-minute readings from eight instruments converted into logger files, as
-// "Convert =>" does it, beside a bare loop that splits the same bytes into lines and fields
-// and reads every number with std::from_chars. Then the peak memory of one conversion against
-// that of a file ten times larger, and the peak memory of displaying a file of ten million
-// lines against one a hundred times smaller. First of all the conversion of a small file is
-// checked.
+// "Convert =>" does it, beside two bare loops that split the same bytes into lines and fields
+// and read every number with std::from_chars: one that writes nothing, and one that writes its
+// fields as lines through a temporary file, fsync and rename, as the program's rewrite does.
+// Then the peak memory of one conversion against that of a file ten times larger, and the peak
+// memory of displaying a file of ten million lines against one a hundred times smaller. First
+// of all the conversion of a small file is checked.
 //
 //   bench_logger [lines]    lines per instrument (35,040 unless given); prints "ROW" lines,
-//                           tab separated: figure, value, baseline, ratio, target, verdict
+//                           tab separated: figure, value, baseline, ratio, target, rounds,
+//                           cache, verdict
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -23,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "BareFiles.h"
 #include "Timing.h"
 #include "common/FilePreview.h"
 #include "loggers/LoggerConversion.h"
@@ -119,8 +122,10 @@ void writeInstrumentFile(const fs::path& path, int instrument, long lines)
 }
 
 // The bare loop: lines and TAB-separated fields straight from the bytes, every field read as
-// a number; returns a sum so that nothing is left out.
-double bareParse(const fs::path& path)
+// a number, and each line's fields handed to `out` (comma-separated); returns a sum so that
+// nothing is left out.
+template <typename Out>
+double bareParse(const fs::path& path, Out out)
 {
     const int fd = ::open(path.c_str(), O_RDONLY);
     std::vector<char> buf(1 << 16);
@@ -134,6 +139,8 @@ double bareParse(const fs::path& path)
             double v = 0;
             std::from_chars(b, tab, v);
             sum += v;
+            out(std::string_view(b, static_cast<std::size_t>(tab - b)));
+            out(tab == e ? std::string_view("\r\n") : std::string_view(","));
             b = tab == e ? e : tab + 1;
         }
     };
@@ -247,9 +254,10 @@ int main(int argc, char** argv)
         return "c:\\reedlark\\loggerfile\\sonde" + std::to_string(i) + ".txt";
     };
 
-    std::vector<double> program, bare;
+    std::vector<double> program, bare, bareWritten, programPeak;
     double sink = 0;
-    for (int round = 0; round < 5; ++round) {
+    const int rounds = 5;
+    for (int round = 0; round < rounds; ++round) {
         auto began = Clock::now();
         for (int i = 0; i < kInstruments; ++i)
             p.files().rewrite(target(i), [&](const std::function<void(const std::string&)>& emit) {
@@ -258,16 +266,36 @@ int main(int argc, char** argv)
         program.push_back(std::chrono::duration<double>(Clock::now() - began).count());
         began = Clock::now();
         for (int i = 0; i < kInstruments; ++i)
-            sink += bareParse(drive / ("sonde" + std::to_string(i) + ".txt"));
+            sink += bareParse(drive / ("sonde" + std::to_string(i) + ".txt"), [](std::string_view) {});
         bare.push_back(std::chrono::duration<double>(Clock::now() - began).count());
+        began = Clock::now();
+        bool written = true;
+        for (int i = 0; i < kInstruments; ++i) {
+            const fs::path in = drive / ("sonde" + std::to_string(i) + ".txt");
+            const fs::path out = drive / "reedlark" / "loggerfile" / ("bare" + std::to_string(i) + ".txt");
+            written = bench::bareRewrite(out.string(), [&](auto&& write) {
+                          sink += bareParse(in, write);
+                      }) && written;
+        }
+        bareWritten.push_back(written ? std::chrono::duration<double>(Clock::now() - began).count()
+                                      : -1);
     }
+    bench::rawRounds("conversion s", program);
+    bench::rawRounds("bare loop s", bare);
+    bench::rawRounds("bare loop through a temporary file s", bareWritten);
     const double mb = static_cast<double>(bytes) / 1e6;
-    const double speed = mb / median(program), bareSpeed = mb / median(bare);
-    const double ratio = speed / bareSpeed;
-    std::printf(
-        "ROW\t3 logger conversion: %d x %ld readings\t%.1f MB/s\t%.1f MB/s\t%.2f\t>= 0.33"
-        "\t%s\n",
-        kInstruments, lines, speed, bareSpeed, ratio, ratio >= 1.0 / 3 ? "pass" : "FAIL");
+    const double speed = mb / median(program);
+    const std::string figure = "3 logger conversion: " + std::to_string(kInstruments) + " x " +
+                               std::to_string(lines) + " readings";
+    for (auto [baseline, what] : {std::pair{median(bare), "(bare loop, writes nothing)"},
+                                  std::pair{median(bareWritten),
+                                            "(bare loop through a temporary file, fsync, rename)"}}) {
+        const double bareSpeed = baseline > 0 ? mb / baseline : 0;
+        const double ratio = bareSpeed > 0 ? speed / bareSpeed : 0;
+        bench::row(figure, bench::shown("%.1f MB/s", speed),
+                   bench::shown("%.1f MB/s ", bareSpeed) + what, ratio, ">= 0.33", {rounds, "warm"},
+                   median(program) > 0 && ratio >= 1.0 / 3);
+    }
 
     // Ten times the readings of one instrument, in one file.
     {
@@ -283,10 +311,9 @@ int main(int argc, char** argv)
     const long small = peakOfConversion(p, source(0), target(0));
     const long large = peakOfConversion(p, "c:\\big.txt", "c:\\reedlark\\loggerfile\\big.txt");
     const double grown = small > 0 ? static_cast<double>(large) / small : 0;
-    std::printf(
-        "ROW\t3 logger conversion: peak memory, file x10\t%ld kB\t%ld kB\t%.2f\t<= 1.10"
-        "\t%s\n",
-        large, small, grown, small > 0 && large > 0 && grown <= 1.10 ? "pass" : "FAIL");
+    bench::row("3 logger conversion: peak memory, file x10", bench::shown("%.0f kB", large),
+               bench::shown("%.0f kB (one file)", small), grown, "<= 1.10", {1, "warm"},
+               small > 0 && large > 0 && grown <= 1.10);
     // "Display =>": a file of 10^7 lines (at the full size) against one a hundred times smaller.
     {
         const long many = lines >= 35040 ? 10'000'000 : lines * 100;
@@ -295,11 +322,11 @@ int main(int argc, char** argv)
         const long shownSmall = peakOfDisplay(p, "c:\\shown-small.txt");
         const long shownLarge = peakOfDisplay(p, "c:\\shown-large.txt");
         const double shownGrown = shownSmall > 0 ? static_cast<double>(shownLarge) / shownSmall : 0;
-        std::printf(
-            "ROW\t3 logger display: peak memory, %ld lines vs %ld\t%ld kB\t%ld kB\t%.2f\t<= 1.25"
-            "\t%s\n",
-            many, many / 100, shownLarge, shownSmall, shownGrown,
-            shownSmall > 0 && shownLarge > 0 && shownGrown <= 1.25 ? "pass" : "FAIL");
+        bench::row("3 logger display: peak memory, " + std::to_string(many) + " lines vs " +
+                       std::to_string(many / 100),
+                   bench::shown("%.0f kB", shownLarge),
+                   bench::shown("%.0f kB (a hundredth of the lines)", shownSmall), shownGrown,
+                   "<= 1.25", {1, "warm"}, shownSmall > 0 && shownLarge > 0 && shownGrown <= 1.25);
     }
     if (sink == 42.4242)
         std::printf("#\n");

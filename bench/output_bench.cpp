@@ -3,7 +3,7 @@
 // be equal.
 //
 //   bench_output [results]    prints a "ROW" line, tab separated: figure, value, baseline,
-//                             ratio, target, verdict
+//                             ratio, target, rounds, cache, verdict
 #include <unistd.h>
 
 #include <algorithm>
@@ -54,7 +54,8 @@ int main(int argc, char** argv)
 
     std::vector<double> program, loop;
     bool same = true;
-    for (int round = 0; round < 7; ++round) {
+    const int rounds = 7;
+    for (int round = 0; round < rounds; ++round) {
         fs::remove(platform.paths().map(file));
         auto began = Clock::now();
         auto& out = platform.file1();
@@ -81,9 +82,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the program's file differs from the same lines written plainly\n");
         return 1;
     }
+    bench::rawRounds("program us", program);
+    bench::rawRounds("bare loop us", loop);
     const double perLine = median(program) / results, barePerLine = median(loop) / results;
     const double ratio = perLine / barePerLine;
-    std::printf("ROW\t5 output writing: %d results, per line\t%.2f us\t%.2f us\t%.2f\t<= 3x\t%s\n",
-                results, perLine, barePerLine, ratio, ratio <= 3 ? "pass" : "FAIL");
+    bench::row("5 output writing: " + std::to_string(results) + " results, per line",
+               bench::shown("%.2f us", perLine),
+               bench::shown("%.2f us (fwrite, fflush)", barePerLine), ratio, "<= 3x",
+               {rounds, "warm"}, ratio <= 3);
     return 0;
 }

@@ -1,14 +1,23 @@
 // The connected road driven as a person drives it, many times over with different trips,
 // projects, stations and groups of the largest organization, from the logon through a sample,
 // two groups' results and "Enter More Data For" to the end of the file: each action's time,
-// grouped by kind, beside the same queries run once by the engine's own command-line tool. Ends
-// with the resident memory.
+// the slowest of each kind per road, beside the same work without the screens: right after
+// each action, the logons and bound statements it sent are sent again in this process, through
+// the same ODBC driver, on a connection of the bench's own. The ratio is the screens' own cost.
 //
-//   bench_road sqlite <data source> <sqlite file> [repetitions]
-//   bench_road postgres <data source> [repetitions]      (REEDLARK_PG_* say where and who)
+// Before that, each in a process of its own: the program's peak memory and the growth of its
+// resident size per road, beside what the driver itself loses per connect (a bare loop of
+// connects through the ODBC API).
+//
+//   bench_road sqlite <data source> <sqlite file> [roads]
+//   bench_road postgres <data source> [roads]      (REEDLARK_PG_* say where and who)
 //
 // The data source is looked up in $ODBCINI (scripts/bench writes it). Prints "ROW" lines, tab
-// separated: figure, value, baseline, ratio, target, verdict.
+// separated: figure, value, baseline, ratio, target, rounds, cache, verdict.
+#include <malloc.h>
+#include <sql.h>
+#include <sqlext.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +38,7 @@
 #include "base/Text.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
+#include "db/Odbc.h"
 #include "db/OdbcQueryRunner.h"
 #include "platform/Platform.h"
 #include "ui/User.h"
@@ -38,6 +49,7 @@ using Clock = std::chrono::steady_clock;
 using bench::cell;
 using bench::env;
 using bench::msSince;
+using bench::percentile;
 using bench::rowOf;
 
 namespace {
@@ -46,29 +58,51 @@ struct Target {
     std::string trip, project, station;
 };
 
-long residentKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return 0;
-}
+// The same logons and bound statements as an action sent, through the same driver, on a
+// connection of the bench's own: the action's work without the screens.
+class Baseline {
+public:
+    Baseline(std::string dataSource, base::Connection logon)
+        : m_dataSource(std::move(dataSource)), m_logon(std::move(logon))
+    {
+    }
+    // Milliseconds; -1 when the database refused what the program was given.
+    double replay(int logons, const std::vector<bench::Statement>& sent)
+    {
+        const auto began = Clock::now();
+        try {
+            for (int i = 0; i < logons; ++i) {
+                m_conn.reset();
+                m_conn = open();
+            }
+            for (const auto& s : sent) {
+                if (!m_conn)
+                    m_conn = open();
+                m_conn->select(s.sql, s.params);
+            }
+        } catch (const base::DatabaseError& e) {
+            std::fprintf(stderr, "baseline: %s\n", e.what());
+            return -1;
+        }
+        return msSince(began);
+    }
 
-double percentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const auto i = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
-    return v[std::min(i, v.size() - 1)];
-}
+private:
+    std::unique_ptr<db::Connection> open() const
+    {
+        return std::make_unique<db::Connection>(m_dataSource, m_logon.user, m_logon.password);
+    }
+    std::string m_dataSource;
+    base::Connection m_logon;
+    std::unique_ptr<db::Connection> m_conn;
+};
 
 class RoadBench {
 public:
-    RoadBench(base::QueryRunner& db, base::Connection logon, fs::path drive)
-        : m_recorder(db), m_logon(std::move(logon)), m_drive(std::move(drive))
+    RoadBench(base::QueryRunner& db, base::Connection logon, fs::path drive,
+              Baseline* baseline = nullptr)
+        : m_recorder(db), m_logon(std::move(logon)), m_drive(std::move(drive)),
+          m_baseline(baseline)
     {
     }
 
@@ -80,9 +114,10 @@ public:
         m_recorder.recording = false;
         const base::Connection c = m_logon;
         organization = bench::largestOrganization(m_recorder, c);
+        // One trip and project per station (the first), so that the bench's own rows stay few.
         auto rows = m_recorder.select(
             c,
-            "SELECT t.id_code, p.identification_cd, s.identification_cd "
+            "SELECT MIN(t.id_code || '|' || p.identification_cd), s.identification_cd "
             "FROM tsrtrip t JOIN tsrtpa a ON a.tsrtrip_is_number = t.tsrtrip_is_number "
             "AND a.tsrtrip_org_id = t.tsrtrip_org_id "
             "JOIN tsmproj p ON p.tsmproj_is_number = a.tsmproj_is_number "
@@ -91,7 +126,7 @@ public:
             "AND x.tsmproj_org_id = p.tsmproj_org_id "
             "JOIN tsmstatn s ON s.tsmstatn_is_number = x.tsmstatn_is_number "
             "AND s.tsmstatn_org_id = x.tsmstatn_org_id "
-            "WHERE RTRIM(t.tsrtrip_org_id) = ? ORDER BY 3, 1, 2",
+            "WHERE RTRIM(t.tsrtrip_org_id) = ? GROUP BY s.identification_cd ORDER BY 2",
             {organization});
         // A water-bottle procedure with gear of its type and a configuration of that gear.
         const auto gear = m_recorder.select(
@@ -109,8 +144,11 @@ public:
         std::vector<Target> all;
         std::set<std::string> stations;
         for (std::size_t r = 0; r < rows.rows.size(); ++r) {
-            Target t{base::rtrim(cell(rows, r, 0)), base::rtrim(cell(rows, r, 1)),
-                     base::rtrim(cell(rows, r, 2))};
+            const std::string pair = cell(rows, r, 0);
+            const std::size_t bar = pair.find('|');
+            Target t{base::rtrim(pair.substr(0, bar)),
+                     bar == std::string::npos ? "" : base::rtrim(pair.substr(bar + 1)),
+                     base::rtrim(cell(rows, r, 1))};
             if (stations.insert(t.station).second)  // a different station each time
                 all.push_back(t);
         }
@@ -276,8 +314,8 @@ public:
         return entry.frameEnterMoreData.seen();
     }
 
-    // The slowest action of each kind on each road.
-    std::map<std::string, std::vector<double>> slowest;
+    // The slowest action of each kind on each road, and the slowest of the baseline's.
+    std::map<std::string, std::vector<double>> slowest, slowestBase;
     std::vector<std::string> kinds;
     bench::Recorder& recorder() { return m_recorder; }
 
@@ -287,11 +325,19 @@ private:
         if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
             kinds.push_back(kind);
         m_recorder.kind = kind;
+        m_recorder.take();
         const auto began = Clock::now();
         action();
         const double ms = msSince(began);
         auto& v = m_slowestThisRoad[kind];
         v = std::max(v, ms);
+        if (m_baseline) {
+            const auto [logons, sent] = m_recorder.take();
+            const double base = m_baseline->replay(logons, sent);
+            auto& b = m_slowestBaseThisRoad[kind];
+            b = base < 0 || b < 0 ? -1 : std::max(b, base);
+            m_queried[kind] = m_queried[kind] || logons > 0 || !sent.empty();
+        }
     }
 
 public:
@@ -299,17 +345,132 @@ public:
     {
         for (auto& [kind, ms] : m_slowestThisRoad)
             slowest[kind].push_back(ms);
+        for (auto& [kind, ms] : m_slowestBaseThisRoad)
+            slowestBase[kind].push_back(ms);
         m_slowestThisRoad.clear();
-        m_recorder.recording = false;  // the first road's queries are the baseline's
+        m_slowestBaseThisRoad.clear();
+        m_recorder.recording = false;
+    }
+    // The kind of action sent anything to the database on some road.
+    bool queried(const std::string& kind) const
+    {
+        const auto it = m_queried.find(kind);
+        return it != m_queried.end() && it->second;
     }
 
 private:
     bench::Recorder m_recorder;
     base::Connection m_logon;
     fs::path m_drive;
+    Baseline* m_baseline;
     std::string m_procedure, m_gear, m_configuration;
-    std::map<std::string, double> m_slowestThisRoad;
+    std::map<std::string, double> m_slowestThisRoad, m_slowestBaseThisRoad;
+    std::map<std::string, bool> m_queried;
 };
+
+// Drives `count` roads; the number that reached the end of the file, the others reported.
+int driveRoads(RoadBench& road, const std::vector<Target>& targets,
+               const std::function<void(int)>& afterRoad = {})
+{
+    int driven = 0;
+    for (int i = 0; i < static_cast<int>(targets.size()); ++i) {
+        try {
+            if (road.drive(i, targets[i]))
+                ++driven;
+            else
+                std::fprintf(stderr, "road %d stopped short\n", i);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "road %d (%s %s %s): %s\n", i, targets[i].trip.c_str(),
+                         targets[i].project.c_str(), targets[i].station.c_str(), e.what());
+        }
+        road.endRoad();
+        if (afterRoad)
+            afterRoad(i);
+    }
+    return driven;
+}
+
+// Runs `work` in a child process and reads back the numbers it printed.
+std::vector<double> inChild(const std::function<std::vector<double>()>& work)
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(out[0]);
+        std::string text;
+        try {
+            for (double v : work())
+                text += std::to_string(v) + " ";
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            std::_Exit(1);
+        }
+        const bool written = ::write(out[1], text.data(), text.size()) ==
+                             static_cast<ssize_t>(text.size());
+        std::_Exit(written ? 0 : 1);
+    }
+    ::close(out[1]);
+    std::string text;
+    char buf[256];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
+        text.append(buf, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    std::vector<double> values;
+    for (const char* p = text.c_str(); *p;) {
+        char* end = nullptr;
+        const double v = std::strtod(p, &end);
+        if (end == p)
+            break;
+        values.push_back(v);
+        p = end;
+    }
+    return values;
+}
+
+// What the driver itself keeps per connect: the growth of the resident size over a bare loop
+// of connect, SELECT 1, disconnect through the ODBC API on one environment; kB per connect.
+double driverLossPerConnect(const std::string& dataSource, const base::Connection& logon,
+                            int connects)
+{
+    SQLHENV env = SQL_NULL_HENV;
+    SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
+    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    auto text = [](const std::string& s) {
+        return reinterpret_cast<SQLCHAR*>(const_cast<char*>(s.c_str()));
+    };
+    const std::string one = "SELECT 1";
+    auto once = [&] {
+        SQLHDBC dbc = SQL_NULL_HDBC;
+        SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
+        const SQLRETURN rc = SQLConnect(dbc, text(dataSource), SQL_NTS, text(logon.user), SQL_NTS,
+                                        text(logon.password), SQL_NTS);
+        if (rc != SQL_SUCCESS && rc != SQL_SUCCESS_WITH_INFO)
+            throw std::runtime_error("the bare loop could not connect");
+        SQLHSTMT stmt = SQL_NULL_HSTMT;
+        SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt);
+        SQLExecDirect(stmt, text(one), SQL_NTS);
+        while (SQLFetch(stmt) == SQL_SUCCESS) {
+        }
+        SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+        SQLDisconnect(dbc);
+        SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+    };
+    const int warm = std::max(1, connects / 10);
+    for (int i = 0; i < warm; ++i)
+        once();
+    const long before = bench::residentKb();
+    for (int i = 0; i < connects; ++i)
+        once();
+    const long after = bench::residentKb();
+    SQLFreeHandle(SQL_HANDLE_ENV, env);
+    return static_cast<double>(after - before) / connects;
+}
 
 }  // namespace
 
@@ -317,75 +478,102 @@ int main(int argc, char** argv)
 {
     if (argc < 3 || (std::string(argv[1]) == "sqlite" && argc < 4)) {
         std::fprintf(stderr,
-                     "usage: %s sqlite <data source> <file> [repetitions]\n"
-                     "       %s postgres <data source> [repetitions]\n",
+                     "usage: %s sqlite <data source> <file> [roads]\n"
+                     "       %s postgres <data source> [roads]\n",
                      argv[0], argv[0]);
         return 2;
     }
     const std::string engine = argv[1];
     const std::string dataSource = argv[2];
-    const std::string sqliteFile = engine == "sqlite" ? argv[3] : "";
     const int repsArg = engine == "sqlite" ? 4 : 3;
-    const int reps = argc > repsArg ? std::atoi(argv[repsArg]) : 200;
+    const int reps = argc > repsArg ? std::max(1, std::atoi(argv[repsArg])) : 1000;
     const base::Connection logon =
         engine == "sqlite"
             ? base::Connection{"halven", "bench", "bench"}
             : base::Connection{"halven", env("REEDLARK_PG_USER"), env("REEDLARK_PG_PASSWORD")};
     const double target = engine == "sqlite" ? 50 : 100;
-
     const fs::path drive =
         fs::temp_directory_path() / ("reedlark-road-" + std::to_string(::getpid()));
     fs::create_directories(drive / "reedlark");
-    db::OdbcQueryRunner odbc({{"halven", dataSource}});
-    RoadBench road(odbc, logon, drive);
-    const long startKb = residentKb();
-    const auto targets = road.targets(static_cast<std::size_t>(reps));
-    int driven = 0, failed = 0;
-    for (int i = 0; i < static_cast<int>(targets.size()); ++i) {
-        try {
-            (road.drive(i, targets[i]) ? driven : failed) += 1;
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "road %d (%s %s %s): %s\n", i, targets[i].trip.c_str(),
-                         targets[i].project.c_str(), targets[i].station.c_str(), e.what());
-            ++failed;
-        }
-        road.endRoad();
+    auto done = [&](int rc) {
+        std::error_code ec;
+        fs::remove_all(drive, ec);
+        return rc;
+    };
+
+    // Memory first, each in a child process that has never connected: the program alone on
+    // its roads (a tenth of them to settle first), then the driver alone.
+    const int memoryRoads = std::min(reps, 300);
+    const int settle = memoryRoads / 10;
+    const std::vector<double> memory = inChild([&] {
+        // A drive of its own: the timed roads make files of the same names.
+        const fs::path own = drive / "memory";
+        fs::create_directories(own / "reedlark");
+        db::OdbcQueryRunner odbc({{"halven", dataSource}});
+        RoadBench road(odbc, logon, own);
+        const auto targets = road.targets(static_cast<std::size_t>(memoryRoads));
+        // The peak is the program's, not that of the bench's own query.
+        ::malloc_trim(0);
+        bench::resetPeak();
+        long settledKb = bench::residentKb();
+        const int driven = driveRoads(road, targets, [&](int i) {
+            if (i + 1 == settle)
+                settledKb = bench::residentKb();
+        });
+        const double growth = static_cast<double>(bench::residentKb() - settledKb) /
+                              std::max(1, static_cast<int>(targets.size()) - settle);
+        return std::vector<double>{static_cast<double>(driven), growth,
+                                   static_cast<double>(bench::peakKb())};
+    });
+    const std::vector<double> driver = inChild(
+        [&] { return std::vector<double>{driverLossPerConnect(dataSource, logon, memoryRoads)}; });
+    if (memory.size() != 3 || driver.size() != 1) {
+        std::fprintf(stderr, "the memory of the roads or of the driver could not be weighed\n");
+        return done(1);
     }
-    const long endKb = residentKb();
+
+    // The timed roads, each action beside its baseline.
+    db::OdbcQueryRunner odbc({{"halven", dataSource}});
+    Baseline baseline(dataSource, logon);
+    RoadBench road(odbc, logon, drive, &baseline);
+    const auto targets = road.targets(static_cast<std::size_t>(reps));
+    const int driven = driveRoads(road, targets);
+    const int failed = static_cast<int>(targets.size()) - driven;
     std::printf("%s: %d roads of %s to the end of the file, %d stopped short\n", engine.c_str(),
                 driven, road.organization.c_str(), failed);
 
-    int status = failed ? 1 : 0;
+    const bench::Measured how{driven, "warm"};
     for (const auto& kind : road.kinds) {
         const auto& v = road.slowest[kind];
+        const auto& b = road.slowestBase[kind];
+        const bool baseFailed = std::any_of(b.begin(), b.end(), [](double ms) { return ms < 0; });
         const double p50 = percentile(v, 0.5), p99 = percentile(v, 0.99);
-        // A step that sends no query (the logon) is set beside the tool connecting alone.
-        const auto& queries = road.recorder().queries[kind];
-        const bool connectOnly = queries.empty();
-        const double base =
-            bench::toolTime(engine, sqliteFile,
-                            connectOnly ? std::vector<std::string>{"SELECT 1;\n"} : queries, drive);
-        char value[64], baseline[64], ratio[32], want[32];
-        std::snprintf(value, sizeof value, "p50 %.1f ms, p99 %.1f ms", p50, p99);
-        if (connectOnly)
-            std::snprintf(baseline, sizeof baseline, "%.1f ms (no query: connect, SELECT 1)", base);
-        else
-            std::snprintf(baseline, sizeof baseline, "%.1f ms (%zu queries)", base, queries.size());
-        if (base > 0)
-            std::snprintf(ratio, sizeof ratio, "%.2f", p99 / base);
-        else
-            std::snprintf(ratio, sizeof ratio, "-");
-        std::snprintf(want, sizeof want, "p99 < %.0f ms", target);
-        std::printf("ROW\t1 road on %s: %s\t%s\t%s\t%s\t%s\t%s\n", engine.c_str(), kind.c_str(),
-                    value, baseline, ratio, want, p99 < target ? "pass" : "FAIL");
+        const double b50 = percentile(b, 0.5), b99 = percentile(b, 0.99);
+        bench::rawRounds(kind + " ms (slowest per road)", v);
+        bench::rawRounds(kind + " baseline ms", b);
+        std::string baselineText = "no query";
+        double ratio = -1;
+        if (baseFailed) {
+            baselineText = "failed";
+        } else if (road.queried(kind)) {
+            baselineText = bench::shown("p50 %.1f ms, ", b50) + bench::shown("p99 %.1f ms", b99) +
+                           " (same statements, no screens)";
+            ratio = b99 > 0 ? p99 / b99 : -1;
+        }
+        bench::row("1 road on " + engine + ": " + kind,
+                   bench::shown("p50 %.1f ms, ", p50) + bench::shown("p99 %.1f ms", p99),
+                   baselineText, ratio, bench::shown("p99 < %.0f ms", target), how,
+                   !baseFailed && !v.empty() && p99 < target);
     }
-    std::printf(
-        "ROW\t2 resident memory after %d roads (%s)\t%.1f MB\t%.1f MB at start\t%.2f\t< 150 "
-        "MB\t%s\n",
-        driven, engine.c_str(), endKb / 1024.0, startKb / 1024.0,
-        static_cast<double>(endKb) / static_cast<double>(std::max(startKb, 1L)),
-        endKb / 1024.0 < 150 ? "pass" : "FAIL");
-    std::error_code ec;
-    fs::remove_all(drive, ec);
-    return status;
+    const double peakMb = memory[2] / 1024.0;
+    bench::row("2 peak memory over " + std::to_string(memoryRoads) + " roads (" + engine + ")",
+               bench::shown("%.1f MB", peakMb), "-", -1, "< 150 MB", {memoryRoads, "warm"},
+               peakMb < 150);
+    // A road connects once, at the logon: it may keep what one connect of the driver keeps.
+    const double growth = memory[1], loss = std::max(0.0, driver[0]);
+    bench::row("2 resident growth per road (" + engine + ")", bench::shown("%.2f kB", growth),
+               bench::shown("%.2f kB (the driver alone, per connect)", loss),
+               loss > 0 ? growth / loss : -1, "<= driver + 0.5 kB", {memoryRoads - settle, "warm"},
+               growth <= loss + 0.5);
+    return done(failed ? 1 : 0);
 }

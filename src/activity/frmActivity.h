@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "context/Screen.h"
 
@@ -16,6 +17,9 @@ public:
     explicit frmActivity(Program& program);
     // Fills the subject-taxon list again from the subject-taxon list file; runs no handler.
     void reloadSubjectTaxa();
+    // Fills the subject-taxon list with `names`, the file's entries read once for several
+    // screens; runs no handler.
+    void showSubjectTaxa(const std::vector<std::string>& names);
     // The pages back to the activity ID step for a new activity at a new visit; the activity
     // date display stays only when a start date is kept. Runs no handler.
     void prepareForNewActivity();

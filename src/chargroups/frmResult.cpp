@@ -219,9 +219,14 @@ void frmResult::chkTissue_Click()
 
 void frmResult::reloadSubjectTaxa()
 {
+    showSubjectTaxa(taxa::subjectTaxaToPick(program.platform().files()));
+}
+
+void frmResult::showSubjectTaxa(const std::vector<std::string>& names)
+{
     cmbSubjectTaxon.setSorted(true);
     // One step: the list may hold many thousand taxa.
-    cmbSubjectTaxon.setItems(taxa::subjectTaxaToPick(program.platform().files()));
+    cmbSubjectTaxon.setItems(names);
 }
 
 }  // namespace rl

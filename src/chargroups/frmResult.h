@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "context/Screen.h"
 #include "sample/ActivityDetails.h"
@@ -242,6 +243,9 @@ public:
 
     // Fills the subject-taxon list again from the subject-taxon list file; runs no handler.
     void reloadSubjectTaxa();
+    // Fills the subject-taxon list with `names`, the file's entries read once for several
+    // screens; runs no handler.
+    void showSubjectTaxa(const std::vector<std::string>& names);
     // A new activity begins: its details are still to be written, so its results wait.
     void beginActivity();
 

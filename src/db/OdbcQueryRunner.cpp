@@ -2,10 +2,13 @@
 
 #include <cctype>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <thread>
 #include <tuple>
 
@@ -127,38 +130,91 @@ void OdbcQueryRunner::keep(Key key, std::shared_ptr<Connection> conn)
     m_open[std::move(key)] = std::move(conn);
 }
 
-namespace {
-
 // What a call on the database thread brings back: its connection, to keep, and its rows or its
 // error.
-struct Outcome {
+struct OdbcQueryRunner::Outcome {
     std::shared_ptr<Connection> conn;
     base::ResultSet rows;
     std::exception_ptr error;
 };
 
-// Runs `work` on a thread of its own and waits at most `seconds`. A server that stopped
-// answering must not hold the program: past the limit the thread is left to finish alone,
-// keeping what it uses alive.
-Outcome withinSeconds(int seconds, const std::string& dataSource, std::function<Outcome()> work)
-{
-    auto promise = std::make_shared<std::promise<Outcome>>();
-    std::future<Outcome> result = promise->get_future();
-    std::thread([promise, work = std::move(work)] {
-        try {
-            promise->set_value(work());
-        } catch (...) {
-            promise->set_exception(std::current_exception());
+// The database thread: it runs the calls one after another and waits for the next. One thread
+// kept for every call, rather than one per call, keeps the memory the driver and the rows take
+// in one place, reused from call to call; a thread per call spread it over many allocator
+// arenas and the resident size grew road after road.
+class OdbcQueryRunner::Worker {
+public:
+    Worker() : m_state(std::make_shared<State>())
+    {
+        std::thread([state = m_state] { run(*state); }).detach();
+    }
+    // A worker left behind (stalled on a server) ends after its call; an idle one at once.
+    ~Worker()
+    {
+        {
+            std::lock_guard lock(m_state->mutex);
+            m_state->stop = true;
         }
-    }).detach();
-    if (result.wait_for(std::chrono::seconds(seconds)) != std::future_status::ready)
+        m_state->wake.notify_one();
+    }
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    std::future<Outcome> post(std::function<Outcome()> work)
+    {
+        std::packaged_task<Outcome()> task(std::move(work));
+        std::future<Outcome> result = task.get_future();
+        {
+            std::lock_guard lock(m_state->mutex);
+            m_state->tasks.push_back(std::move(task));
+        }
+        m_state->wake.notify_one();
+        return result;
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::deque<std::packaged_task<Outcome()>> tasks;
+        bool stop = false;
+    };
+    static void run(State& s)
+    {
+        for (;;) {
+            std::packaged_task<Outcome()> task;
+            {
+                std::unique_lock lock(s.mutex);
+                s.wake.wait(lock, [&] { return s.stop || !s.tasks.empty(); });
+                if (s.tasks.empty())
+                    return;
+                task = std::move(s.tasks.front());
+                s.tasks.pop_front();
+            }
+            task();
+        }
+    }
+    // Shared with the thread, which may outlive the worker.
+    std::shared_ptr<State> m_state;
+};
+
+OdbcQueryRunner::Outcome OdbcQueryRunner::withinSeconds(int seconds,
+                                                        const std::string& dataSource,
+                                                        std::function<Outcome()> work)
+{
+    if (!m_worker)
+        m_worker = std::make_unique<Worker>();
+    std::future<Outcome> result = m_worker->post(std::move(work));
+    if (result.wait_for(std::chrono::seconds(seconds)) != std::future_status::ready) {
+        // A server that stopped answering must not hold the program: the thread is left to
+        // finish alone, keeping what it uses alive, and the next call gets a thread of its own.
+        m_worker.reset();
         throw base::DatabaseError("HYT00", "The data source \"" + dataSource +
                                                "\" did not answer within " +
                                                std::to_string(seconds) + " seconds.");
+    }
     return result.get();
 }
-
-}  // namespace
 
 void OdbcQueryRunner::testLogon(const base::Connection& c)
 {

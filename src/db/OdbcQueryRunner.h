@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,9 +36,9 @@ std::size_t countMarkers(const std::string& sql);
 //   the connection string never appear in them.
 //
 // - No step waits on a stalled server for longer than the login and query limits together:
-//   each call runs on a thread of its own, and when the limit passes the call gives up with
+//   the calls run on a database thread, and when the limit passes the call gives up with
 //   SQLSTATE HYT00 and a message naming the data source. The connection it used is dropped
-//   (its thread finishes alone), so the next step connects afresh.
+//   and the thread left to finish alone, so the next step connects afresh on a new thread.
 //
 // The screens name the data source "halven". `dataSources` maps such a name to the ODBC data
 // source really opened; a name not in the map is opened as it is. The program passes no map;
@@ -78,9 +79,16 @@ private:
     void keep(Key key, std::shared_ptr<Connection> conn);
     static constexpr std::size_t kMaxOpen = 4;
 
+    struct Outcome;
+    class Worker;
+    // Runs `work` on the database thread and waits at most `seconds`; throws HYT00 past them.
+    Outcome withinSeconds(int seconds, const std::string& dataSource,
+                          std::function<Outcome()> work);
+
     std::map<std::string, std::string> m_dataSources;  // keys lower case
     std::map<Key, std::shared_ptr<Connection>> m_open;
     Timeouts m_timeouts;
+    std::unique_ptr<Worker> m_worker;
 };
 
 // The runner the program uses: "halven" is the ODBC data source "halven". The limits come from

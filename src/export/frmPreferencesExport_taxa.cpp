@@ -32,8 +32,8 @@ void frmPreferencesExport::optSpecies_Click()
     platform::Files& files = program.platform().files();
     try {
         if (files.exists(taxa::kSpeciesFile)) {
-            for (const std::string& name : taxa::loadSubjectTaxa(files))
-                lstSpeciesOut.addItem(name);
+            // In one step: the list may hold every taxon of the database.
+            lstSpeciesOut.setItems(taxa::loadSubjectTaxa(files));
         } else {
             files.createEmpty(taxa::kSpeciesFile);
         }
@@ -132,8 +132,10 @@ void frmPreferencesExport::resetTaxonEditor()
 
 void frmPreferencesExport::reloadSubjectTaxonLists()
 {
-    program.frmActivity().reloadSubjectTaxa();
-    program.frmResult().reloadSubjectTaxa();
+    // The file read once for both lists.
+    const std::vector<std::string> names = taxa::subjectTaxaToPick(program.platform().files());
+    program.frmActivity().showSubjectTaxa(names);
+    program.frmResult().showSubjectTaxa(names);
 }
 
 void frmPreferencesExport::returnFromTaxa()

@@ -305,6 +305,9 @@ void replaceThroughTemp(Device& device, const std::string& path, const fs::path&
 
     std::string buf;
     std::string failure;
+    // A large file starts on its way to the disk while the rest is made, so that the sync at
+    // the end waits for little more than its last part.
+    off_t written = 0, sent = 0;
     auto emit = [&](const std::string& line) {
         if (!failure.empty())
             return;
@@ -313,7 +316,12 @@ void replaceThroughTemp(Device& device, const std::string& path, const fs::path&
         if (buf.size() >= (1u << 16)) {
             if (!writeAll(device, out.fd, buf.data(), buf.size()))
                 failure = errnoText();
+            written += static_cast<off_t>(buf.size());
             buf.clear();
+            if (written - sent >= (off_t{1} << 22)) {
+                ::sync_file_range(out.fd, sent, written - sent, SYNC_FILE_RANGE_WRITE);
+                sent = written;
+            }
         }
     };
     try {
