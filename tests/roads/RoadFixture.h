@@ -147,6 +147,20 @@ protected:
         pick(s.MSHFlexGearConfiguration, "VD-SURF");
     }
 
+    // A new KAV file `name` of REEDBAY, its visit at RB-RIV-002 for the river network saved:
+    // on the activity screen.
+    void riverKavVisit(const std::string& name)
+    {
+        newFile(logon().mnuNewKAV, name);
+        pickOrganization();
+        user().click(logon().cmdKavContinue);
+        auto& s = start();
+        user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
+        user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, "RB-RIV-002"));
+        user().click(s.cmdKavNext);
+        user().click(s.cmdSave);
+    }
+
     // The visit screen of the spring trip, reached either through a new file or "Add To File".
     void riverVisit(const std::string& station, const std::string& number)
     {
@@ -261,6 +275,14 @@ protected:
         user().click(prj.optNo);
         user().click(prj.cmdNext);
 
+        electricFishing();
+        ASSERT_TRUE(program().frmResult().visible());
+    }
+
+    // On the sample screen: wading electric fishing with the backpack at 200 V, no transport,
+    // the electroshock details continued.
+    void electricFishing()
+    {
         auto& s = program().frmSample();
         ASSERT_TRUE(s.visible());
         user().openMenu(s.mnuSampleSpecifications);
@@ -276,8 +298,6 @@ protected:
         ASSERT_TRUE(bio.visible());
         user().type(bio.txtVoltage, "200");
         user().click(bio.cmdContinue);
-
-        ASSERT_TRUE(program().frmResult().visible());
     }
 
     // The subject-taxon list of two fish and the common class list as the program ships it.

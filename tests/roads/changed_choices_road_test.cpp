@@ -89,19 +89,7 @@ protected:
         if (s.visible() && s.mnuExit.enabled()) {
             user().openMenu(s.mnuExit);
         } else if (s.visible()) {
-            user().openMenu(s.mnuSampleSpecifications);
-            pick(s.MSHFlexSampleCollection, "EFISH-WADE");
-            pick(s.MSHFlexGear, "EF-BACKPACK");
-            pick(s.MSHFlexGearConfiguration, "EF-200V");
-            user().click(s.cmdContinue);
-            auto& o = program().frmSampleOptions();
-            user().click(o.chkSkipSampleTransport);
-            user().click(o.cmdSampleTransport);
-            user().click(o.cmdNext);
-            auto& bio = program().frmBiological();
-            ASSERT_TRUE(bio.visible());
-            user().type(bio.txtVoltage, "200");
-            user().click(bio.cmdContinue);
+            electricFishing();
         }
         saveDetails();
     }

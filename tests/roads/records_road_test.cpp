@@ -76,14 +76,7 @@ TEST_P(RecordsRoad, TwoFieldMeasurementsAtOneVisitFromLogonToTheEnd)
 TEST_P(RecordsRoad, AKavFileGetsOneRecordPerResult)
 {
     startConnected();
-    newFile(logon().mnuNewKAV, "lakes");
-    pickOrganization();
-    user().click(logon().cmdKavContinue);
-    auto& s = start();
-    user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
-    user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, "RB-RIV-002"));
-    user().click(s.cmdKavNext);
-    user().click(s.cmdSave);
+    riverKavVisit("lakes");
     activity("RIV2-F1", false, "Routine Msr/Obs");
     user().openMenu(program().frmSample().mnuExit);
     saveDetails();

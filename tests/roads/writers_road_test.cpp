@@ -57,14 +57,7 @@ protected:
     void kavFishSurvey()
     {
         fishLists();
-        newFile(logon().mnuNewKAV, "fish");
-        pickOrganization();
-        user().click(logon().cmdKavContinue);
-        auto& s = start();
-        user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
-        user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, "RB-RIV-002"));
-        user().click(s.cmdKavNext);
-        user().click(s.cmdSave);
+        riverKavVisit("fish");
         auto& act = program().frmActivity();
         ASSERT_TRUE(act.visible());
         user().type(act.txtNewActivity, "RIV2-FISH");
@@ -81,21 +74,7 @@ protected:
         ASSERT_TRUE(prj.visible());
         user().click(prj.optNo);
         user().click(prj.cmdNext);
-        auto& smp = program().frmSample();
-        ASSERT_TRUE(smp.visible());
-        user().openMenu(smp.mnuSampleSpecifications);
-        pick(smp.MSHFlexSampleCollection, "EFISH-WADE");
-        pick(smp.MSHFlexGear, "EF-BACKPACK");
-        pick(smp.MSHFlexGearConfiguration, "EF-200V");
-        user().click(smp.cmdContinue);
-        auto& o = program().frmSampleOptions();
-        user().click(o.chkSkipSampleTransport);
-        user().click(o.cmdSampleTransport);
-        user().click(o.cmdNext);
-        auto& bio = program().frmBiological();
-        ASSERT_TRUE(bio.visible());
-        user().type(bio.txtVoltage, "200");
-        user().click(bio.cmdContinue);
+        electricFishing();
         saveDetails();
         user().click(result().cmdBioTaxonContinue);
         ASSERT_TRUE(result().frameBiological.seen());
@@ -312,14 +291,7 @@ protected:
     {
         exportLists();
         ASSERT_TRUE(logon().visible());
-        newFile(logon().mnuNewKAV, "connected");
-        pickOrganization();
-        user().click(logon().cmdKavContinue);
-        auto& s = start();
-        user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
-        user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, "RB-RIV-002"));
-        user().click(s.cmdKavNext);
-        user().click(s.cmdSave);
+        riverKavVisit("connected");
         measurement(program(), user(), isSample);
         rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
         pickItemWith(user(), groups.lstGroups, group + "\t");
