@@ -271,7 +271,9 @@ protected:
         user().click(act.cmdActDateTimeNext);
         auto& prj = program().frmProject();
         ASSERT_TRUE(prj.visible());
-        user().pick(prj.lstProjects, 0);
+        // A KAV file's activity has the visit's project already.
+        if (prj.lstProjects.seen())
+            user().pick(prj.lstProjects, 0);
         user().click(prj.optNo);
         user().click(prj.cmdNext);
 

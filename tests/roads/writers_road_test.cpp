@@ -58,23 +58,7 @@ protected:
     {
         fishLists();
         riverKavVisit("fish");
-        auto& act = program().frmActivity();
-        ASSERT_TRUE(act.visible());
-        user().type(act.txtNewActivity, "RIV2-FISH");
-        user().click(act.optSample);
-        user().pick(act.lstActivityCategory, "Routine Sample");
-        user().pick(act.lstMedium, "Biological");
-        user().click(act.cmdOK);
-        user().click(act.chkTaxonAbundance);
-        user().pick(act.lstCommunity, "Fish/Nekton");
-        user().click(act.cmdNext);
-        user().pickDate(act.calActivity, base::Date{2024, 4, 30});
-        user().click(act.cmdActDateTimeNext);
-        auto& prj = program().frmProject();
-        ASSERT_TRUE(prj.visible());
-        user().click(prj.optNo);
-        user().click(prj.cmdNext);
-        electricFishing();
+        fishSample("RIV2-FISH");
         saveDetails();
         user().click(result().cmdBioTaxonContinue);
         ASSERT_TRUE(result().frameBiological.seen());
