@@ -191,8 +191,7 @@ void frmActivity::mnuExit_Click()
 void frmActivity::showVisitScreen(bool fullReset)
 {
     hide();
-    frmLogon& logon = program.frmLogon();
-    if (logon.chkStandAlone.value() == 1) {
+    if (work::standAlone(program.work())) {
         frmStandAlone& sa = program.frmStandAlone();
         sa.lblVisit.setVisible(true);
         sa.show();
@@ -202,11 +201,11 @@ void frmActivity::showVisitScreen(bool fullReset)
         }
         sa.cmdSave.setEnabled(true);
         if (fullReset) {
-            if (logon.chkBatch.value() == 1) {
+            if (work::batchChosen(program.work().format)) {
                 sa.txtVisit.setVisible(true);
                 sa.lblVisit.setVisible(true);
             }
-            if (logon.chkSaveKAV.value() == 1) {
+            if (program.work().format.saveKav) {
                 sa.txtVisit.setVisible(false);
                 sa.lblVisit.setVisible(false);
             }
@@ -216,8 +215,9 @@ void frmActivity::showVisitScreen(bool fullReset)
 
     frmStart& start = program.frmStart();
     start.show();
-    const bool visitKnown = !logon.organizationId().empty() && !lblTripId.caption().empty() &&
-                            !lblStationID.caption().empty() && !lblVisit.caption().empty();
+    const bool visitKnown = !program.work().organization.id().empty() &&
+                            !lblTripId.caption().empty() && !lblStationID.caption().empty() &&
+                            !lblVisit.caption().empty();
     if (!fullReset) {
         if (visitKnown) {
             start.cmdSave.setEnabled(true);
@@ -246,14 +246,14 @@ void frmActivity::showVisitScreen(bool fullReset)
           &start.optChangeDateNo, &start.optChangeDateYes})
         o->setValue(false);
     start.frameStart.setVisible(true);
-    if (logon.chkBatch.value() == 1) {
+    if (work::batchChosen(program.work().format)) {
         start.lblVisitNumber.setVisible(true);
         start.txtVisitNumber.setVisible(true);
         start.lblVisit.setVisible(true);
         start.cmdVisitCheck.setEnabled(true);
         start.cmdKavNext.setEnabled(false);
     }
-    if (logon.chkKav.value() == 1) {
+    if (work::kavChosen(program.work().format)) {
         start.lblVisitNumber.setVisible(false);
         start.txtVisitNumber.setVisible(false);
         start.lblVisit.setVisible(false);

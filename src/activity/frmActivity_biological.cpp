@@ -71,7 +71,7 @@ void frmActivity::intentChanged(Intent intent, const ui::CheckBox& box)
 {
     if (box.value() == 1)
         chooseIntent(intent);
-    if (intent != Intent::TaxonAbundance && program.frmLogon().chkStandAlone.value() == 0)
+    if (intent != Intent::TaxonAbundance && !work::standAlone(program.work()))
         frameSubjectTaxon.setVisible(true);
     reloadSubjectTaxa();
 }
@@ -216,7 +216,7 @@ void frmActivity::cmdTaxon_Click()
 {
     chkSubjectTaxon.setValue(1);
     hide();
-    program.frmPreferencesExport().openForSpecies(program.frmLogon().organizationId());
+    program.frmPreferencesExport().openForSpecies(program.work().organization.id());
 }
 
 void frmActivity::cmdViewBiological_Click()

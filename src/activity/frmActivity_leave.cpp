@@ -23,13 +23,12 @@ void frmActivity::cmdActDateTimeNext_Click()
     prj.show();
 
     frmLogon& logon = program.frmLogon();
-    const bool batchList =
-        logon.chkBatch.value() == 1 && logon.chkSaveKAV.value() != 1 && logon.chkKav.value() != 1;
+    const bool batchList = work::batchOnly(program.work().format);
     prj.Label3.setVisible(batchList);
     prj.lstSelectedProjects.setVisible(batchList);
 
     const bool qcAnswered = prj.optNo.value() || prj.optYes.value();
-    if (logon.chkStandAlone.value() == 1) {
+    if (work::standAlone(program.work())) {
         // The project chosen on the stand-alone set-up (or kept from the previous activity).
         prj.cmdNext.setEnabled(!prj.lblSelectedProjectId.caption().empty() && qcAnswered);
         prj.cmdProjectClear.setEnabled(false);
@@ -42,7 +41,7 @@ void frmActivity::cmdActDateTimeNext_Click()
         return;
     }
 
-    if (!logon.txtTrip.text().empty() || logon.chkKav.value() == 1) {
+    if (!logon.txtTrip.text().empty() || work::kavChosen(program.work().format)) {
         // A new trip or a KAV file: the activity has the project picked on the visit screen.
         prj.cmdNext.setEnabled(false);
         prj.cmdProjectClear.setEnabled(false);

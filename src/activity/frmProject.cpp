@@ -109,7 +109,7 @@ void frmProject::loadTripProjects()
     // A matrix kept from the previous activity is not shown for one that takes none.
     dropMatrixWhereNotTaken();
 
-    const std::string org = base::toUpper(program.frmLogon().organizationColumn());
+    const std::string org = program.work().organization.column();
     const std::string trip = program.frmStart().lblTripNumber.caption();
     const std::string station = program.frmStart().lblStationIsNumber.caption();
     const bool read = runOrReport(AdodcProject, kTripProjectsSql, {org, org, org, trip, station});
@@ -185,7 +185,7 @@ void frmProject::MSHFlexProjects_Click()
 
 void frmProject::qcAnswered()
 {
-    if (program.frmLogon().chkStandAlone.value() == 1) {
+    if (work::standAlone(program.work())) {
         cmdNext.setEnabled(true);
         return;
     }

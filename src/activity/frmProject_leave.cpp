@@ -167,7 +167,7 @@ void frmProject::arrangeSampleScreen()
         s.mnuExit.setEnabled(true);
     }
 
-    const bool standAlone = program.frmLogon().chkStandAlone.value() == 1;
+    const bool standAlone = work::standAlone(program.work());
     const bool procedure = !s.lblSampleCollectionProcedureID.caption().empty();
     const bool gear = !s.lblFieldGearNumber.caption().empty();
     const bool configuration = !s.lblGearConfiguration.caption().empty();

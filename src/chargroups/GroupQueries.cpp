@@ -27,7 +27,7 @@ ActivityCategories activityCategories(Program& program)
 {
     frmActivity& act = program.frmActivity();
     ActivityCategories a;
-    a.organization = program.frmLogon().organizationId();
+    a.organization = program.work().organization.id();
     a.activityType = act.lblActivityType.caption();
     if (a.activityType == kFieldType)
         a.activityType = "Field Msr/Obs";

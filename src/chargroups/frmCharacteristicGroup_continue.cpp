@@ -49,7 +49,7 @@ bool frmCharacteristicGroup::writeGroupLine(const std::string& folder, const std
 
 std::string frmCharacteristicGroup::groupId()
 {
-    if (program.frmLogon().chkStandAlone.value() != 0)
+    if (work::standAlone(program.work()))
         return chargroups::groupIdOfFile(lblSelected.caption());
     return lblCharacteristicGroup.caption();
 }
@@ -100,19 +100,18 @@ void frmCharacteristicGroup::finishConnected()
 
 void frmCharacteristicGroup::cmdNext_Click()
 {
-    frmLogon& logon = program.frmLogon();
     frmDataEntry& entry = program.frmDataEntry();
     frmLabInfo& lab = program.frmLabInfo();
     if (entry.MSFlexresult.visible())
         entry.frameSaveResults.setVisible(true);
-    const bool standAlone = logon.chkStandAlone.value() != 0;
+    const bool standAlone = work::standAlone(program.work());
     const bool habitat =
         !standAlone && !MSHFlexCharacteristics.visible() && MSHFlexHabitatCharacteristics.visible();
     const ui::FlexGrid& source = habitat ? MSHFlexHabitatCharacteristics : MSHFlexCharacteristics;
     const std::string id = groupId();
     // A group without rows gets no line: the import would find a group without results.
     const bool rows = standAlone ? rowCount() > 0 : !source.textMatrix(0, 0).empty();
-    if (logon.chkBatch.value() == 1 && rows && !writeGroupLine(kBatchFolder, id))
+    if (work::batchChosen(program.work().format) && rows && !writeGroupLine(kBatchFolder, id))
         return;
 
     ui::FlexGrid& results = entry.MSFlexresult;
@@ -198,8 +197,7 @@ void frmCharacteristicGroup::cmdNext_Click()
 
 void frmCharacteristicGroup::cmdLoggerNext_Click()
 {
-    frmLogon& logon = program.frmLogon();
-    const bool standAlone = logon.chkStandAlone.value() != 0;
+    const bool standAlone = work::standAlone(program.work());
     // The mode decides; the file flags only tell how a stand-alone group was taken.
     std::string groupId;
     bool line = false;
@@ -240,7 +238,7 @@ void frmCharacteristicGroup::cmdLoggerNext_Click()
     try {
         if (!reflist::plainName(installation) || !reflist::plainName(period))
             throw platform::FileError("No operating period file \"" + period + "\"");
-        const std::string org = sa.lblOrganizationSelect.caption();
+        const std::string org = program.work().standAloneOrganization.id();
         if (const std::string problem = reflist::organizationFolderProblem(org); !problem.empty())
             throw platform::FileError(problem);
         const std::string path =

@@ -55,7 +55,7 @@ void frmCharacteristicGroup::pickGroup(const ui::ListBox& list, bool habitat)
             lblHabitatType.setCaption(habitat ? base::right(item, 1) : "");
         }
     const std::string groupId = base::trim(lblCharacteristicGroup.caption());
-    const std::string org = base::toUpper(program.frmLogon().organizationId());
+    const std::string org = program.work().organization.id();
     program.frmDataEntry().lblGroup.setCaption(groupId);
     lblCharacteristicGroup.setVisible(true);
     frameNotUse.setVisible(false);
@@ -133,7 +133,7 @@ void frmCharacteristicGroup::fileImported_Click()
             lblSelected.setCaption(fileImported.list(i));
             try {
                 lblSelectedPath.setCaption(chargroups::groupFilePath(
-                    program.frmStandAlone().lblOrganizationSelect.caption(), fileImported.list(i)));
+                    program.work().standAloneOrganization.id(), fileImported.list(i)));
             } catch (const platform::FileError& e) {
                 lblSelectedPath.setCaption("");
                 showMessage(sample::listMessage(e));

@@ -154,7 +154,7 @@ void frmResult::groupTypeChanged(ui::CheckBox& box)
         groupTypeChosen(box);
     if (&box == &chkMTPC)
         return;
-    if (program.frmLogon().chkStandAlone.value() == 1)
+    if (work::standAlone(program.work()))
         frameSubjectTaxon.setVisible(true);
     if (&box == &chkSTI)
         cmdSave.setVisible(false);
@@ -349,7 +349,7 @@ void frmResult::cmdSubjectTaxon_Click()
 {
     chkSubjectTaxon.setValue(1);
     hide();
-    program.frmPreferencesExport().openForSpecies(program.frmLogon().organizationId(), true);
+    program.frmPreferencesExport().openForSpecies(program.work().organization.id(), true);
 }
 
 // ---- what the group writers clear
@@ -410,7 +410,7 @@ void frmResult::cmdSave_Click()
     frmResults.setVisible(true);
     // A KAV file has no group lines: the records of the group's results carry its ID, type,
     // description and count. The taxon stays for the result screen in both formats.
-    if (!records::isKavFormat(program)) {
+    if (!work::writesKav(program.work().format)) {
         txtBioResultGroup.setText("");
         lblBioResultGroupType.setCaption("");
         txtResultGroupDescription.setText("");

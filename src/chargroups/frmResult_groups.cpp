@@ -23,7 +23,7 @@ void frmResult::cmdContinue_Click()
 void frmResult::toCharacteristicGroups()
 {
     program.frmDataEntry().prepareGrid(program.frmActivity());
-    if (program.frmLogon().chkStandAlone.value() == 0)
+    if (!work::standAlone(program.work()))
         continueConnected();
     else
         continueStandAlone();
@@ -71,7 +71,7 @@ void frmResult::continueStandAlone()
     frmDataEntry& entry = program.frmDataEntry();
     std::string folder;
     try {
-        folder = chargroups::groupFolder(program.frmStandAlone().lblOrganizationSelect.caption());
+        folder = chargroups::groupFolder(program.work().standAloneOrganization.id());
     } catch (const platform::FileError& e) {
         showMessage(sample::listMessage(e));
         return;

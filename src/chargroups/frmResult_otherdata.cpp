@@ -18,7 +18,7 @@ void frmResult::cmdOtherData_Click()
     const bool otherData = chkOtherData.value() != 0;
     // The end line first: when it cannot be written, the question and every screen stay as
     // they are and nothing is reset.
-    if (!otherData && !records::isKavFormat(program)) {
+    if (!otherData && !work::writesKav(program.work().format)) {
         try {
             records::appendEndLine(program);
         } catch (const platform::FileError& e) {
@@ -37,7 +37,7 @@ void frmResult::cmdOtherData_Click()
     // The reset has hidden every set-up frame but the stand-alone trip frame.
     ResetAllScreens(program, ResetVariant::OD);
     hide();
-    if (program.frmLogon().chkStandAlone.value() == 1) {
+    if (work::standAlone(program.work())) {
         frmStandAlone& sa = program.frmStandAlone();
         sa.show();
         sa.frameTrip.setVisible(false);
@@ -93,7 +93,7 @@ void frmResult::backToResultEntry()
         box->setValue(0);
     transitions::beginActivity(program);
     // The file already holds its organization and trip lines.
-    if (program.frmLogon().chkStandAlone.value() == 1) {
+    if (work::standAlone(program.work())) {
         program.frmStandAlone().chkMoreData.setValue(1);
         return;
     }

@@ -142,7 +142,7 @@ void frmResult::cmbCommonClass_Click()
 
 void frmResult::loadUnits()
 {
-    if (program.frmLogon().chkStandAlone.value() == 1) {
+    if (work::standAlone(program.work())) {
         cmdUOM.setVisible(false);
         cmbUOM.setVisible(true);
         // The list is replaced, not cleared: the unit picked last stands until another is.

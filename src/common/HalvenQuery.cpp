@@ -6,12 +6,18 @@
 
 namespace rl {
 
-void connectToHalven(Program& program, ui::DataControl& data)
+base::Connection halvenConnection(Program& program)
 {
     auto& logon = program.frmLogon();
-    data.setConnectionString(kHalvenSource);
-    data.setUserName(logon.txtOracleID.text());
-    data.setPassword(logon.txtOraclePassWord.text());
+    return {kHalvenSource, logon.txtOracleID.text(), logon.txtOraclePassWord.text()};
+}
+
+void connectToHalven(Program& program, ui::DataControl& data)
+{
+    const base::Connection halven = halvenConnection(program);
+    data.setConnectionString(halven.connect);
+    data.setUserName(halven.user);
+    data.setPassword(halven.password);
 }
 
 std::optional<std::string> runQuery(Program& program, ui::DataControl& data, const std::string& sql,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/QueryRunner.h"
 #include "ui/Data.h"
 
 namespace rl {
@@ -12,6 +13,9 @@ class Program;
 
 // The data source every screen reads HALVEN through.
 inline constexpr const char* kHalvenSource = "DSN=halven";
+
+// The data source with the logon's user and password, for a query that needs no data control.
+base::Connection halvenConnection(Program& program);
 
 // Points a data control at HALVEN with the logon's user and password.
 void connectToHalven(Program& program, ui::DataControl& data);

@@ -7,6 +7,9 @@
 
 namespace rl {
 
+// No database runner is set up: the failure every direct query reports.
+base::DatabaseError noDatabase();
+
 // Messages for a step that could not be done; never a password or connection string.
 std::string databaseMessage(const base::DatabaseError& e);
 std::string fileMessage(const platform::FileError& e);

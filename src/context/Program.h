@@ -8,6 +8,7 @@
 #include "context/Screens.h"
 #include "platform/Platform.h"
 #include "ui/Form.h"
+#include "work/Work.h"
 
 namespace rl {
 
@@ -35,6 +36,11 @@ public:
     ui::Environment& env()
     {
         return m_env;
+    }
+    // The work in progress: mode, format and organization, read by every step.
+    work::Work& work()
+    {
+        return m_work;
     }
 
     // The screens' names, in the program's order.
@@ -75,6 +81,7 @@ private:
 
     platform::Platform& m_platform;
     ui::Environment m_env;
+    work::Work m_work;
     bool m_ended = false;
     std::string m_endReason;
 

@@ -298,19 +298,13 @@ std::string frmPreferencesExport::ensureSubFolder(const std::string& name)
     return sub;
 }
 
-base::Connection frmPreferencesExport::halven() const
-{
-    auto& logon = program.frmLogon();
-    return {"halven", logon.txtOracleID.text(), logon.txtOraclePassWord.text()};
-}
-
 base::ResultSet frmPreferencesExport::select(const std::string& sql,
                                              const std::vector<std::string>& params)
 {
     base::QueryRunner* db = program.platform().db();
     if (!db)
-        throw base::DatabaseError("08001", "No database is available");
-    return db->select(halven(), sql, params);
+        throw noDatabase();
+    return db->select(halvenConnection(program), sql, params);
 }
 
 bool frmPreferencesExport::writeList(const std::string& path, const std::vector<std::string>& lines)

@@ -209,8 +209,6 @@ private:
     std::string ensureOrganizationFolder();
     // The organization folder's sub-folder ("projects", "characteristics"), created when missing.
     std::string ensureSubFolder(const std::string& name);
-    // The logon's direct connection, for the queries read straight into the lists.
-    base::Connection halven() const;
     base::ResultSet select(const std::string& sql, const std::vector<std::string>& params);
     // Replaces a list whole through a temporary file; false (the list named in the messages)
     // when it could not be written, the earlier list then stays. Durable at syncLists().

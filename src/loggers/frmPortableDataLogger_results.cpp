@@ -35,7 +35,7 @@ void frmPortableDataLogger::cmdBack_Click()
 
 void frmPortableDataLogger::cmdSave_Click()
 {
-    if (records::isKavFormat(program)) {
+    if (work::writesKav(program.work().format)) {
         showMessage(
             "Portable data logger lines go only into batch files; a KAV file has no "
             "place for them, so nothing was written.");
@@ -87,7 +87,7 @@ void frmPortableDataLogger::chkDataNo_Click()
 
 void frmPortableDataLogger::cmdMoreData_Click()
 {
-    if (records::isKavFormat(program))
+    if (work::writesKav(program.work().format))
         return;
     if (chkDataNo.value() != 1) {
         frameMoreData.setVisible(true);

@@ -81,7 +81,7 @@ void connectedHeaderLines(Program& program, Block& block)
     frmLogon& logon = program.frmLogon();
     frmStart& start = program.frmStart();
     if (start.chkMoreData.value() != 1) {
-        block.add(keyValueLine("Organization ID", {logon.organizationId()}));
+        block.add(keyValueLine("Organization ID", {program.work().organization.id()}));
         const std::string existingTrip = start.lblTripSelect.caption();
         const std::string newTrip = logon.txtTrip.text();
         if (newTrip.empty() && !existingTrip.empty()) {
@@ -128,7 +128,7 @@ void standAloneHeaderLines(Program& program, Block& block)
     const std::string station = sa.lblStation.caption();
     const bool first = sa.chkMoreData.value() != 1;
     if (first) {
-        block.add(keyValueLine("Organization ID", {trim(sa.lstOrganization.text())}));
+        block.add(keyValueLine("Organization ID", {program.work().standAloneOrganization.id()}));
         if (!sa.txtTripID.text().empty()) {
             const std::string trip = program.frmLogon().txtTrip.text();
             block.add("Trip ID," + trim(trip) + ",*ADD,");
@@ -238,8 +238,7 @@ void activityLines(Program& program, Block& block)
 Block activityDetailsBlock(Program& program)
 {
     Block block;
-    frmLogon& logon = program.frmLogon();
-    if (logon.chkStandAlone.value() == 1 && logon.chkBatch.value() == 1)
+    if (work::standAloneBatch(program.work()))
         standAloneHeaderLines(program, block);
     else
         connectedHeaderLines(program, block);
@@ -257,7 +256,7 @@ Block activityDetailsBlock(Program& program)
 void writeActivityDetails(Program& program)
 {
     // The gear details stay until the activity's records carry them.
-    if (isKavFormat(program))
+    if (work::writesKav(program.work().format))
         return;
     const Block block = activityDetailsBlock(program);
     appendLines(program, block.lines);

@@ -96,7 +96,7 @@ std::vector<std::string> frequencyClassLines(Program& program, FrequencyClass ki
 
 void writeFrequencyClassGroup(Program& program, FrequencyClass kind)
 {
-    if (!isKavFormat(program)) {
+    if (!work::writesKav(program.work().format)) {
         appendLines(program, frequencyClassLines(program, kind));
         return;
     }
@@ -123,7 +123,7 @@ std::vector<std::string> bioResultGroupLines(Program& program)
 
 void writeBioResultGroupLines(Program& program)
 {
-    if (isKavFormat(program))
+    if (work::writesKav(program.work().format))
         return;
     appendLines(program, bioResultGroupLines(program));
 }

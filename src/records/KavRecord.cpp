@@ -22,7 +22,7 @@ Setting settingOf(Program& program)
 {
     frmProject& prj = program.frmProject();
     std::string collector = program.frmSampleOptions().lblSelectedPerson.caption();
-    if (program.frmLogon().chkStandAlone.value() != 1)
+    if (!work::standAlone(program.work()))
         return {program.frmStart().lblStationIDSelect.caption(), trim(prj.lblProjectID.caption()),
                 collector};
     if (const std::size_t comma = collector.find(','); comma != std::string::npos)

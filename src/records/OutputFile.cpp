@@ -11,7 +11,7 @@ namespace rl::records {
 std::string currentOutputFile(Program& program)
 {
     auto& logon = program.frmLogon();
-    const bool standAlone = logon.chkStandAlone.value() == 1;
+    const bool standAlone = work::standAlone(program.work());
     std::string picked = logon.lblSelectedFile.caption();
     std::string created = logon.txtNewFile.text();
     // Stand-alone work names its files on the set-up screen; the start screen's copy comes first.
@@ -26,14 +26,7 @@ std::string currentOutputFile(Program& program)
         name = created;
     else
         return {};
-    return std::string(isKavFormat(program) ? kKavFolder : kBatchFolder) + name;
-}
-
-bool isKavFormat(Program& program)
-{
-    auto& logon = program.frmLogon();
-    return logon.chkBatch.value() != 1 &&
-           (logon.chkKav.value() == 1 || logon.chkSaveKAV.value() == 1);
+    return std::string(work::writesKav(program.work().format) ? kKavFolder : kBatchFolder) + name;
 }
 
 }  // namespace rl::records

@@ -12,9 +12,5 @@ namespace records {
 // the list when one is picked, else the file created in this run; "" when neither names one.
 std::string currentOutputFile(Program& program);
 
-// The KAV format: the batch box is not 1 and one of the KAV boxes is. A file with no format box
-// set is taken as a batch file.
-bool isKavFormat(Program& program);
-
 }  // namespace records
 }  // namespace rl

@@ -160,7 +160,7 @@ void writeKavRecords(Program& program)
 
 void writeEnteredResults(Program& program)
 {
-    if (isKavFormat(program))
+    if (work::writesKav(program.work().format))
         writeKavRecords(program);
     else
         appendLines(program, batchLines(program));

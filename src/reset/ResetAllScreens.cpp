@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "context/Program.h"
 #include "reset/ResetTable.h"
-#include "startup/frmLogon.h"
 #include "ui/Grid.h"
 #include "ui/Lists.h"
 
@@ -129,7 +129,24 @@ void write(Program& program, const Row& row)
     }
 }
 
+// What the reset clears without a handler that keeps the work (a label fires nothing; the
+// save box has no handler of its own) is cleared in the work with it.
+void clearWork(Program& program, const Row& row)
+{
+    const std::string_view screen = row.screen;
+    const std::string_view field = row.field;
+    if (row.write == Write::Caption && field == "lblOrganizationSelect") {
+        if (screen == "frmLogon")
+            program.work().organization = {};
+        else if (screen == "frmStandAlone")
+            program.work().standAloneOrganization = {};
+    }
+    if (row.write == Write::Value && screen == "frmLogon" && field == "chkSaveKAV")
+        program.work().format.saveKav = row.value == 1;
+}
+
 }  // namespace
+
 }  // namespace reset
 
 void ResetAllScreens(Program& program, ResetVariant variant)
@@ -140,9 +157,11 @@ void ResetAllScreens(Program& program, ResetVariant variant)
                 if (row.step != step.step)
                     continue;
                 // The mode is read at each write: the final screen follows it as it is then.
-                const bool standAlone = program.frmLogon().chkStandAlone.value() == 1;
-                if (reset::applies(row, variant, standAlone))
-                    reset::write(program, row);
+                const bool standAlone = work::standAlone(program.work());
+                if (!reset::applies(row, variant, standAlone))
+                    continue;
+                reset::write(program, row);
+                reset::clearWork(program, row);
             }
 }
 

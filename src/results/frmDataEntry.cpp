@@ -145,7 +145,7 @@ void frmDataEntry::Form_Load()
     MSFlexresult.setRows(1);
     MSFlexresult.setFixedCols(3);
     program.platform().closeAll();
-    if (program.frmLogon().chkStandAlone.value() == 1) {
+    if (work::standAlone(program.work())) {
         frmStandAlone& sa = program.frmStandAlone();
         lblTripId.setCaption(sa.txtTripID.text());
         lblsite.setCaption(sa.lblStation.caption());
@@ -213,7 +213,7 @@ void frmDataEntry::layOutLabRows()
 void frmDataEntry::loadLaboratories()
 {
     frmLabInfo& lab = program.frmLabInfo();
-    if (program.frmLogon().chkStandAlone.value() == 1) {
+    if (work::standAlone(program.work())) {
         lab.MSHFlexLab.setVisible(false);
         lab.lstLab.setVisible(true);
         lab.lstLab.clear();
@@ -229,7 +229,7 @@ void frmDataEntry::loadLaboratories()
     lab.MSHFlexLab.setColWidth(1, 3500);
     if (auto failure = runQuery(program, lab.AdodcLab,
                                 "SELECT name, id_code FROM tsrlab WHERE tsrlab_org_id = ?",
-                                {program.frmLogon().organizationColumn()}))
+                                {program.work().organization.column()}))
         lab.showMessage(*failure);
 }
 

@@ -38,7 +38,7 @@ void frmDataEntry::cmdChoices_Click()
     lblChoice.setCaption("");
     cmbStandList.clear();
     frameConfirmSave.setVisible(false);
-    if (program.frmLogon().chkStandAlone.value() == 1) {
+    if (work::standAlone(program.work())) {
         cmbStandDisplay.clear();
         cmbStandList.clear();
         cmbDisplay.setVisible(false);
@@ -69,7 +69,7 @@ void frmDataEntry::chooseDisplayName(const std::string& text, bool standAlone)
         cmbStandList.setVisible(false);
     }
     setBusy(true);
-    if (program.frmLogon().chkStandAlone.value() == 1) {
+    if (work::standAlone(program.work())) {
         cmbStandList.clear();
         cmbStandList.setVisible(true);
         try {

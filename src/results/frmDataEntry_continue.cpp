@@ -13,7 +13,6 @@ namespace rl {
 
 void frmDataEntry::cmdEnterMoreDataYes_Click()
 {
-    frmLogon& logon = program.frmLogon();
     frmStart& start = program.frmStart();
     frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
     frmResult& result = program.frmResult();
@@ -31,7 +30,7 @@ void frmDataEntry::cmdEnterMoreDataYes_Click()
     chkSameActivityYes.setEnabled(!groups.lstGroups.list(0).empty());
     frameDefaultAll.setVisible(false);
     clearDefaultBoxes();
-    if (!records::isKavFormat(program))
+    if (!work::writesKav(program.work().format))
         for (ui::Label* l :
              {&lblIntent, &lblCommunity, &lblCount, &lblBioResultGroup, &lblBioResultGroupType,
               &lblKavSubjectTaxon, &lblKavSpeciesNumber, &lblBioPart})
@@ -50,7 +49,7 @@ void frmDataEntry::cmdEnterMoreDataYes_Click()
         act.frameTime.setVisible(false);
         act.cmdOK.setEnabled(true);
     }
-    if (logon.chkStandAlone.value() == 1)
+    if (work::standAlone(program.work()))
         program.frmStandAlone().chkMoreData.setValue(1);
     else
         cmdTempSave.setVisible(true);
@@ -128,7 +127,6 @@ void frmDataEntry::chkSameStationNo_Click()
 
 void frmDataEntry::chkSameStationYes_Click()
 {
-    frmLogon& logon = program.frmLogon();
     frmStart& start = program.frmStart();
     frmStandAlone& sa = program.frmStandAlone();
     if (chkSameStationYes.value() != 1) {
@@ -145,7 +143,7 @@ void frmDataEntry::chkSameStationYes_Click()
         start.frameStart.setVisible(true);
         return;
     }
-    if (logon.chkBatch.value() == 1) {
+    if (work::batchChosen(program.work().format)) {
         chkSameStationNo.setValue(0);
         setShown({&lblSameVisit, &chkSameVisitYes, &chkSameVisitNo});
         chkSameVisitYes.setValue(0);
@@ -153,7 +151,7 @@ void frmDataEntry::chkSameStationYes_Click()
         setShown({&lblSameActivity, &chkSameActivityYes, &chkSameActivityNo}, false);
         chkSameActivityYes.setValue(0);
         chkSameActivityNo.setValue(0);
-    } else if (logon.chkKav.value() == 1) {
+    } else if (work::kavChosen(program.work().format)) {
         // A KAV file has no visits of its own: the visit row is answered Yes unseen.
         chkSameStationNo.setValue(0);
         setShown({&lblSameVisit, &chkSameVisitYes, &chkSameVisitNo}, false);

@@ -17,10 +17,9 @@ void frmDataEntry::defaultBox_Click(ui::CheckBox& box, const char* batchCode, co
         frameDefaultAll.setVisible(true);
         if (MSFlexresult.rows() > 0)
             MSFlexresult.setCellBackColor(GridCellEditor::kWindowColor);
-        frmLogon& logon = program.frmLogon();
-        if (logon.chkKav.value() == 1)
+        if (work::kavChosen(program.work().format))
             lblDefault.setCaption(kavCode);
-        if (logon.chkBatch.value() == 1)
+        if (work::batchChosen(program.work().format))
             lblDefault.setCaption(batchCode);
     }
     bool any = false;

@@ -22,11 +22,11 @@ void frmDataEntry::cmdNext_Click()
     }
     // The KAV records of the activity carried its sampling effort; the next activity's gear
     // pages start empty.
-    if (records::isKavFormat(program) && chkSameActivityYes.value() != 1)
+    if (work::writesKav(program.work().format) && chkSameActivityYes.value() != 1)
         program.frmBiological().resetGearDetails();
     if (chkAnotherCritterYes.value() == 1)
         frameSingleTaxonIndividual.setVisible(base::held(lstIndividual.list(0)));
-    if (program.frmLogon().chkStandAlone.value() == 1) {
+    if (work::standAlone(program.work())) {
         standAloneRoute();
         return;
     }
@@ -45,9 +45,8 @@ void frmDataEntry::cmdNext_Click()
     }
     if (!stationYes)
         return;
-    frmLogon& logon = program.frmLogon();
-    const bool batch = logon.chkBatch.value() == 1;
-    const bool kav = logon.chkKav.value() == 1;
+    const bool batch = work::batchChosen(program.work().format);
+    const bool kav = work::kavChosen(program.work().format);
     if (kav && (chkSameActivityNo.value() == 1 || activityYes)) {
         chkSameVisitYes.setValue(1);
         chkSameVisitNo.setValue(0);

@@ -85,7 +85,7 @@ void frmDataEntry::cmdSureNo_Click()
 
 void frmDataEntry::cmdSureYes_Click()
 {
-    if (!records::isKavFormat(program)) {
+    if (!work::writesKav(program.work().format)) {
         const std::string file = records::currentOutputFile(program);
         if (file.empty()) {
             showMessage(kNoOutputFile);

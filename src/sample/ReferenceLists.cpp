@@ -10,7 +10,7 @@ namespace rl::sample {
 
 std::vector<std::string> readOrganizationList(Program& program, const std::string& file)
 {
-    const std::string org = program.frmStandAlone().lblOrganizationSelect.caption();
+    const std::string org = program.work().standAloneOrganization.id();
     // The organization names a folder: it must not lead out of the import folder.
     if (!reflist::plainName(base::trim(org)))
         throw platform::FileError("No organization folder for \"" + org + "\"");

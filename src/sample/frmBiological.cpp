@@ -10,7 +10,7 @@ namespace rl {
 frmBiological::frmBiological(Program& program)
     : Screen(program, "frmBiological", "Biological Activity Sampling Gear Details"),
       m_entry([this](const std::string& m) { showMessage(m); },
-              [&program] { return program.frmLogon().chkKav.value() == 1; })
+              [&program] { return work::kavChosen(program.work().format); })
 {
     for (ui::Frame* f : {&frameElectroShock, &frameNetOther, &frameTrawl, &frameMessage})
         f->setVisible(false);

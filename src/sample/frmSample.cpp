@@ -13,7 +13,7 @@ frmSample::frmSample(Program& program)
     : Screen(program, "frmSample", "Sample Description and Depth Measurements"),
       ActivityDetails(static_cast<ui::Form&>(*this)),
       m_entry([this](const std::string& m) { showMessage(m); },
-              [&program] { return program.frmLogon().chkKav.value() == 1; })
+              [&program] { return work::kavChosen(program.work().format); })
 {
     for (ui::Frame* f : {&frameDepth, &frameActualDepth, &frameDepthRange, &frameDepthOptions,
                          &frameSampleCollection, &frameGearConfigurationError, &frameMessage})

@@ -14,7 +14,7 @@ frmSampleOptions::frmSampleOptions(Program& program)
     : Screen(program, "frmSampleOptions", "Sample Transportatation And Optional Information"),
       ActivityDetails(static_cast<ui::Form&>(*this)),
       m_entry([this](const std::string& m) { showMessage(m); },
-              [&program] { return program.frmLogon().chkKav.value() == 1; })
+              [&program] { return work::kavChosen(program.work().format); })
 {
     for (ui::Frame* f :
          {&frameSampleTransportOption, &frameSampleTransportID, &frameContainer,

@@ -54,13 +54,13 @@ void frmSampleOptions::unitPicked(ui::TextBox& value, ui::ListBox& list, ui::Lab
 void frmSampleOptions::loadCollectors()
 {
     lstLastName.clear();
-    const bool standAlone = program.frmLogon().chkStandAlone.value() == 1;
+    const bool standAlone = work::standAlone(program.work());
     MSHFlexPerson.setVisible(!standAlone);
     lstLastName.setVisible(standAlone);
     if (!standAlone) {
         MSHFlexPerson.setColWidth(0, 2000);
         MSHFlexPerson.setColWidth(1, 2000);
-        const std::string org = base::toUpper(program.frmLogon().organizationId());
+        const std::string org = program.work().organization.id();
         query(AdodcPerson, kPersonQuery, {"Y", org});
         return;
     }
@@ -78,10 +78,9 @@ void frmSampleOptions::MSHFlexPerson_Click()
         return;
     lblLastName.setCaption(base::trim(MSHFlexPerson.textMatrix(r, 0)));
     lblFirstName.setCaption(base::trim(MSHFlexPerson.textMatrix(r, 1)));
-    const frmLogon& logon = program.frmLogon();
-    if (logon.chkBatch.value() == 1)
+    if (work::batchChosen(program.work().format))
         lblSelectedPerson.setCaption(lblLastName.caption() + "," + lblFirstName.caption());
-    if (logon.chkKav.value() == 1)
+    if (work::kavChosen(program.work().format))
         lblSelectedPerson.setCaption(lblLastName.caption() + " " + lblFirstName.caption());
     lstSelectedPersonnel.addItem(lblSelectedPerson.caption());
 }
@@ -107,7 +106,7 @@ void frmSampleOptions::cmdDelete_Click()
 {
     const std::string person = lblSelectedPerson.caption();
     if (!person.empty()) {
-        const bool standAlone = program.frmLogon().chkStandAlone.value() == 1;
+        const bool standAlone = work::standAlone(program.work());
         for (int i = lstSelectedPersonnel.listCount() - 1; i >= 0; --i) {
             if (lstSelectedPersonnel.list(i) != person)
                 continue;

@@ -67,13 +67,13 @@ void frmSampleOptions::cmdSampleTransport_Click()
 // cannot be had leaves the question in place.
 void frmSampleOptions::showTransportList()
 {
-    const bool standAlone = program.frmLogon().chkStandAlone.value() == 1;
+    const bool standAlone = work::standAlone(program.work());
     std::vector<std::string> lines;
     if (standAlone) {
         if (!readOrganizationList("transport.txt", lines))
             return;
     } else {
-        const std::string org = base::toUpper(program.frmLogon().organizationId());
+        const std::string org = program.work().organization.id();
         if (!query(AdodcSampleTransport, kTransportQuery, {org}))
             return;
     }

@@ -101,7 +101,7 @@ void frmSample::cmdDepthOptionSave_Click()
     hide();
     program.frmResult().show();
     sample::offerActivitySave(program);
-    if (program.frmLogon().chkStandAlone.value() != 1)
+    if (!work::standAlone(program.work()))
         frameSampleCollection.setVisible(!lblSampleCollectionProcedureID.caption().empty());
 }
 

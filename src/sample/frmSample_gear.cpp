@@ -67,7 +67,7 @@ bool frmSample::readList(const std::function<std::vector<std::string>()>& read,
 
 void frmSample::mnuSampleSpecifications_Click()
 {
-    if (program.frmLogon().chkStandAlone.value() == 1) {
+    if (work::standAlone(program.work())) {
         MSHFlexSampleCollection.setVisible(false);
         lstStandSampleCollection.setVisible(true);
         lstStandSampleCollection.clear();
@@ -114,7 +114,7 @@ void frmSample::MSHFlexSampleCollection_Click()
 
 void frmSample::MSHFlexGear_Click()
 {
-    const std::string org = base::toUpper(program.frmLogon().organizationId());
+    const std::string org = program.work().organization.id();
     const std::string gearId = base::trim(cell(MSHFlexGear, 0));
     const std::string gearNumber = cell(MSHFlexGear, 3);
     if (!query(AdodcGearConfiguration, kConfigurationQuery, {org, gearId, gearNumber}))
@@ -196,7 +196,7 @@ void frmSample::lstStandFieldGear_Click()
         gearId = reflist::field(item, 1, 15);
         gearNumber = reflist::field(item, 80);
     }
-    const std::string org = program.frmStandAlone().lblOrganizationSelect.caption();
+    const std::string org = program.work().standAloneOrganization.id();
     std::vector<std::string> lines;
     if (!readList([this] { return sample::readOrganizationList(program, "gearconfig.txt"); },
                   lines))

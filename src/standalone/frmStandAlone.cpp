@@ -146,7 +146,7 @@ void frmStandAlone::mnuResults_Click()
     lstFile.setVisible(false);
     setShown({&frameDelete, &frameAccept, &frameOptions, &frameDataLogger}, false);
     lblOrganizationSelect.setVisible(false);
-    lblOrganizationSelect.setCaption("");
+    showOrganization("");
     lstOrganization.setVisible(true);
     txtVisit.setText("");
     lstTripDate.clear();

@@ -226,6 +226,8 @@ private:
     // frmStandAlone_organization.cpp
     void readOrganizations();
     void lstOrganization_Click();
+    // Shows the picked organization (or none) and makes it the work's stand-alone organization.
+    void showOrganization(const std::string& caption);
     void cmdOrganizationAccept_Click();
     // The organization's projects.txt lines; a message and false when it cannot be read.
     bool readProjects(std::vector<std::string>& lines);

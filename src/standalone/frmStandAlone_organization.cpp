@@ -27,7 +27,7 @@ void frmStandAlone::lstOrganization_Click()
     for (int i = 0; i < lstOrganization.listCount(); ++i) {
         if (lstOrganization.selected(i)) {
             const std::string id = base::toUpper(base::trim(lstOrganization.list(i)));
-            lblOrganizationSelect.setCaption(id);
+            showOrganization(id);
             program.frmNewTrip().lblOrgID.setCaption(id);
             lblOrganizationSelect.setVisible(true);
         }
@@ -35,7 +35,7 @@ void frmStandAlone::lstOrganization_Click()
     }
     clearVisitEntry(false);
     // Blanks kept: every path built from it trims them.
-    lblOrganizationSelect.setCaption(base::toUpper(lstOrganization.text()));
+    showOrganization(base::toUpper(lstOrganization.text()));
 }
 
 void frmStandAlone::cmdOrganizationAccept_Click()
@@ -61,6 +61,12 @@ void frmStandAlone::cmdOrganizationAccept_Click()
     }
     cmdOrganizationAccept.setEnabled(false);
     clearVisitEntry(true);
+}
+
+void frmStandAlone::showOrganization(const std::string& caption)
+{
+    lblOrganizationSelect.setCaption(caption);
+    program.work().standAloneOrganization = work::Organization(caption);
 }
 
 bool frmStandAlone::readProjects(std::vector<std::string>& lines)

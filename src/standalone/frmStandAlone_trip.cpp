@@ -34,14 +34,11 @@ void frmStandAlone::cmdOptionNext_Click()
 {
     auto& logon = program.frmLogon();
     if (chkBatch.value() == 1) {
-        logon.chkBatch.setValue(1);
-        logon.chkSaveKAV.setValue(0);
+        logon.useStandAloneFormat(false);
         fileListBatch.setPath("c:\\reedlark\\batchfile");
     }
     if (chkSaveKAV.value() == 1) {
-        logon.chkSaveKAV.setValue(1);
-        logon.chkBatch.setValue(0);
-        logon.chkKav.setValue(1);
+        logon.useStandAloneFormat(true);
         fileListBatch.setPath("c:\\reedlark\\kav");
     }
     FrameChoice.setVisible(false);

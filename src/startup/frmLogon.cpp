@@ -58,7 +58,13 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
     MSHFlexExistingTrip.bind(AdodcExistingTrip);
 
     chkHalvenConnect.Click = [this] { chkHalvenConnect_Click(); };
-    chkStandAlone.Click = [this] { chkStandAlone_Click(); };
+    // The mode and format boxes are the work's mode and format: every change of a box, by a
+    // person, a step or the reset, is kept at once (the save box changes only with the others,
+    // with the stand-alone format or by the reset, which keep it too).
+    chkStandAlone.Click = [this] {
+        keepMode();
+        chkStandAlone_Click();
+    };
     cmdHalvenContinue.Click = [this] { cmdHalvenContinue_Click(); };
     mnuReferenceLists.Click = [this] { mnuReferenceLists_Click(); };
     mnuExit.Click = [this] { mnuExit_Click(); };
@@ -89,8 +95,17 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
         mnuNewFile_Click();
         mnuDataLoggerNew_Click();
     };
-    chkBatch.Click = [this] { chkBatch_Click(); };
-    chkKav.Click = [this] { chkKav_Click(); };
+    // Kept before the handler (for what it raises) and after it (for the boxes it sets).
+    chkBatch.Click = [this] {
+        keepFormat();
+        chkBatch_Click();
+        keepFormat();
+    };
+    chkKav.Click = [this] {
+        keepFormat();
+        chkKav_Click();
+        keepFormat();
+    };
     txtNewFile.Change = [this] { txtNewFile_Change(); };
     txtNewFile.Click = [this] { txtNewFile_Click(); };
     cmdAccept.Click = [this] { cmdAccept_Click(); };
@@ -160,6 +175,38 @@ void frmLogon::Form_Load()
 }
 
 // ---- Mode choice
+
+void frmLogon::keepMode()
+{
+    program.work().mode =
+        chkStandAlone.value() == 1 ? work::Mode::StandAlone : work::Mode::Connected;
+}
+
+void frmLogon::keepFormat()
+{
+    program.work().format = {.batch = chkBatch.value() == 1,
+                             .kav = chkKav.value() == 1,
+                             .saveKav = chkSaveKAV.value() == 1};
+}
+
+void frmLogon::useStandAloneFormat(bool kav)
+{
+    if (kav) {
+        chkSaveKAV.setValue(1);
+        chkBatch.setValue(0);
+        chkKav.setValue(1);
+    } else {
+        chkBatch.setValue(1);
+        chkSaveKAV.setValue(0);
+    }
+    keepFormat();
+}
+
+void frmLogon::showOrganization(const std::string& id)
+{
+    lblOrganizationSelect.setCaption(id);
+    program.work().organization = work::Organization(id);
+}
 
 void frmLogon::chkStandAlone_Click()
 {
@@ -281,16 +328,6 @@ bool frmLogon::runOrReport(ui::DataControl& data, const std::string& sql,
         return false;
     }
     return true;
-}
-
-std::string frmLogon::organizationId() const
-{
-    return base::trim(lblOrganizationSelect.caption());
-}
-
-std::string frmLogon::organizationColumn() const
-{
-    return base::padRight(organizationId(), 8);
 }
 
 }  // namespace rl

@@ -183,17 +183,19 @@ public:
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
     ui::Menu mnuAbout{*this, "mnuAbout", nullptr, "About"};
 
-    // The picked organization's ID, trimmed: what other screens show and compare.
-    std::string organizationId() const;
-    // The same ID blank-padded as the database's CHAR(8) column holds it, for queries that
-    // compare that column as it stands.
-    std::string organizationColumn() const;
+    // The stand-alone set-up's format (batch, or KAV) as this screen's boxes and the work's.
+    void useStandAloneFormat(bool kav);
 
 protected:
     void Form_Load() override;
 
 private:
     // Start-up, mode choice and menus.
+    // The boxes' mode and format into the work; each box's every change calls one of them.
+    void keepMode();
+    void keepFormat();
+    // Shows the picked organization (or none) and makes it the work's organization.
+    void showOrganization(const std::string& id);
     void chkHalvenConnect_Click();
     void chkStandAlone_Click();
     void cmdHalvenContinue_Click();

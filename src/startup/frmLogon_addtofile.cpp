@@ -14,7 +14,7 @@ void frmLogon::cmdAdd_Click()
 {
     frameDelete.setVisible(false);
     program.platform().closeAll();
-    if (chkKav.value() == 1)
+    if (work::kavChosen(program.work().format))
         addToKavFile();
     else
         addToBatchFile();
@@ -83,7 +83,7 @@ void frmLogon::addToBatchFile()
     rewrite.reset();
 
     auto& start = program.frmStart();
-    lblOrganizationSelect.setCaption(header->organization);
+    showOrganization(header->organization);
     lblTripSelect.setCaption(header->tripId);
     lblTripNumber.setCaption(header->tripNumber);
     start.lblTripNumber.setCaption(header->tripNumber);

@@ -153,7 +153,7 @@ void frmLogon::fileListExisting_Click()
     frameDelete.setVisible(false);
     lstFile.setVisible(true);
     program.platform().closeAll();
-    const bool kav = chkBatch.value() != 1 && chkKav.value() == 1;
+    const bool kav = work::kavFile(program.work().format);
     m_deleteFolder = kav ? kKavFolder : kBatchFolder;
     previewFile(m_deleteFolder + lblSelectedFile.caption());
 }

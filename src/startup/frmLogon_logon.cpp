@@ -1,3 +1,5 @@
+#include "common/HalvenQuery.h"
+#include "common/Messages.h"
 #include "context/Program.h"
 #include "startup/frmLogon.h"
 
@@ -22,9 +24,9 @@ void frmLogon::cmdUIDok_Click()
     try {
         base::QueryRunner* db = program.env().queries;
         if (!db)
-            throw base::DatabaseError("08001", "No database is available.");
+            throw noDatabase();
         // Only proves that the data source opens with these credentials; nothing is kept open.
-        db->testLogon(base::Connection{"halven", txtOracleID.text(), txtOraclePassWord.text()});
+        db->testLogon(halvenConnection(program));
         ok = true;
     } catch (const base::DatabaseError& e) {
         // A missing data source or an unreachable server is not a wrong password: the

@@ -241,7 +241,7 @@ void frmLogon::cmdAccept_Click()
         return;
     }
 
-    const bool kav = chkBatch.value() != 1 && chkKav.value() == 1;
+    const bool kav = work::kavFile(program.work().format);
     fileListExisting.refresh();
     if (listsFile(fileListExisting, name)) {
         frameAccept.setVisible(true);
@@ -281,7 +281,7 @@ void frmLogon::cmdReplaceYes_Click()
     frameDelete.setVisible(true);
     frameAccept.setVisible(false);
     lblSelectedFile.setCaption(txtNewFile.text());
-    const bool kav = chkBatch.value() != 1 && chkKav.value() == 1;
+    const bool kav = work::kavFile(program.work().format);
     m_deleteFolder = program.frmStart().chkDataLogger.value() == 1 ? kLoggerFolder
                      : kav                                         ? kKavFolder
                                                                    : kBatchFolder;

@@ -18,12 +18,12 @@ void frmLogon::MSHFlexOrganization_Click()
     const int row = MSHFlexOrganization.row();
     const std::string id = MSHFlexOrganization.textMatrix(row, 0);
     const std::string name = MSHFlexOrganization.textMatrix(row, 1);
-    lblOrganizationSelect.setCaption(id);
+    showOrganization(id);
     start.lblOrganizationIdDisplay.setCaption(id);
     start.lblOrganizationNameDisplay.setCaption(name);
     lblOrganizationNameDisplay.setCaption(name);
 
-    if (chkBatch.value() != 1 && chkKav.value() == 1) {
+    if (work::kavFile(program.work().format)) {
         frameNewTrip.setVisible(false);
         frameTrip.setVisible(false);
         chkExistingTrip.setEnabled(false);
@@ -85,7 +85,7 @@ void frmLogon::cmdKavContinue_Click()
 {
     auto& start = program.frmStart();
     // Ask the database before leaving: when it fails, the user stays here with a message.
-    if (!runOrReport(start.AdodcProject, kKavProjectQuery, {organizationColumn()}))
+    if (!runOrReport(start.AdodcProject, kKavProjectQuery, {program.work().organization.column()}))
         return;
     hide();
     start.txtVisitNumber.setText("");

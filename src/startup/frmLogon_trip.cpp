@@ -71,7 +71,7 @@ void frmLogon::cmdTripAccept_Click()
         txtTrip.setFocus();
         return;
     }
-    const std::string organization = organizationColumn();
+    const std::string organization = program.work().organization.column();
     auto& trip = program.frmNewTrip();
 
     // Both queries run before anything changes: a database that fails accepts no trip ID.
@@ -141,7 +141,7 @@ void frmLogon::cmdOrgNext_Click()
     MSHFlexExistingTrip.setColWidth(0, 1300);
     MSHFlexExistingTrip.setColWidth(1, 4000);
     MSHFlexExistingTrip.setColWidth(2, 1300);
-    if (!runOrReport(AdodcExistingTrip, kTripQuery, {organizationColumn()}))
+    if (!runOrReport(AdodcExistingTrip, kTripQuery, {program.work().organization.column()}))
         return;
 
     cmdOrgNext.setEnabled(false);
@@ -206,7 +206,7 @@ bool frmLogon::queryTripProjects(const std::string& organization, const std::str
 void frmLogon::cmdTripNext_Click()
 {
     // Asked first: when the database fails, the user stays on the trip list.
-    if (!queryTripProjects(organizationColumn(), lblTripNumber.caption()))
+    if (!queryTripProjects(program.work().organization.column(), lblTripNumber.caption()))
         return;
 
     auto& start = program.frmStart();

@@ -91,7 +91,7 @@ void frmNewTrip::Form_Load()
 
 bool frmNewTrip::standAlone() const
 {
-    return program.frmLogon().chkStandAlone.value() == 1;
+    return work::standAlone(program.work());
 }
 
 std::string frmNewTrip::projectIdOf(const std::string& item) const

@@ -27,8 +27,8 @@ void frmNewTrip::cmdContinue_Click()
     }
 
     // Asked before leaving: when the database fails, the trip stays here as entered.
-    if (auto failure =
-            runQuery(program, start.AdodcProject, kKavProjectQuery, {logon.organizationColumn()})) {
+    if (auto failure = runQuery(program, start.AdodcProject, kKavProjectQuery,
+                                {program.work().organization.column()})) {
         lblMessage.setCaption(*failure);
         frameMessage.setVisible(true);
         return;

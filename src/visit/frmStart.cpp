@@ -145,12 +145,12 @@ void frmStart::Form_Load()
 
 bool frmStart::batchMode()
 {
-    return program.frmLogon().chkBatch.value() == 1;
+    return work::batchChosen(program.work().format);
 }
 
 bool frmStart::kavMode()
 {
-    return program.frmLogon().chkKav.value() == 1;
+    return work::kavChosen(program.work().format);
 }
 
 bool frmStart::runOrReport(ui::DataControl& data, const std::string& sql,

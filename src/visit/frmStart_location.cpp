@@ -62,7 +62,7 @@ bool frmStart::lookUpPointId(ui::DataControl& data, ui::BoundGrid& grid, const s
 {
     if (txtALP.text().empty())
         return false;
-    if (!runOrReport(data, sql, {program.frmLogon().organizationId(), base::trim(txtALP.text())}))
+    if (!runOrReport(data, sql, {program.work().organization.id(), base::trim(txtALP.text())}))
         return false;
     if (data.recordset().rows.empty())
         return false;

@@ -63,7 +63,7 @@ void frmStart::cmdLoggerNext_Click()
     const int periodWidths[] = {2000, 1400, 1400, 1400, 1400};
     for (int c = 0; c < 5; ++c)
         MSHFlexOperatingPeriod.setColWidth(c, periodWidths[c]);
-    if (!runOrReport(AdodcLogger, kInstallationQuery, {program.frmLogon().organizationId()}))
+    if (!runOrReport(AdodcLogger, kInstallationQuery, {program.work().organization.id()}))
         return;
     setShown({&MSHFlexInstallationID, &lblInstallationID});
 }
@@ -77,7 +77,7 @@ void frmStart::MSHFlexInstallationID_Click()
     if (number.empty())
         return;
     if (!runOrReport(AdodcOperatingPeriod, kOperatingPeriodQuery,
-                     {program.frmLogon().organizationId(), number}))
+                     {program.work().organization.id(), number}))
         return;
     lblSelectedInstallationId.setCaption(id);
     lblSelectedInstallationId.setVisible(true);
@@ -119,15 +119,15 @@ void frmStart::MSHFlexOperatingPeriod_Click()
 
 void frmStart::cmdDataLoggerContinue_Click()
 {
-    frmLogon& logon = program.frmLogon();
     // The groups are read first: when the database fails, nothing is written and the choice
     // stays on the screen.
-    if (!runOrReport(AdodcLoggerGroups, kLoggerGroupQuery, {"Data Logger", logon.organizationId()}))
+    if (!runOrReport(AdodcLoggerGroups, kLoggerGroupQuery,
+                     {"Data Logger", program.work().organization.id()}))
         return;
     try {
         records::appendLinesTo(
             program, loggers::chosenLoggerFile(program),
-            {"Organization ID," + logon.organizationId() + ",",
+            {"Organization ID," + program.work().organization.id() + ",",
              "Installation ID," + base::trim(lblSelectedInstallationId.caption()) + ",",
              "Op Log," + base::trim(lblSelectedOperatingPeriodLog.caption()) + ","});
     } catch (const platform::FileError& e) {

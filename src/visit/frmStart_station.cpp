@@ -45,7 +45,7 @@ std::string cell(ui::FlexGrid& grid, int col)
 
 bool frmStart::runStationQuery()
 {
-    const std::string org = program.frmLogon().organizationId();
+    const std::string org = program.work().organization.id();
     if (!runOrReport(AdodcStation, kStationQuery,
                      {org, org, org, org, base::rtrim(lblProjectID.caption())})) {
         // The last project's stations must not stand for this one's.
@@ -131,7 +131,7 @@ void frmStart::MSHFlexStation_Click()
         return;
     }
 
-    if (program.frmLogon().chkBatch.value() != 1 && kavMode()) {
+    if (work::kavFile(program.work().format)) {
         cmdKavNext.setVisible(true);
         cmdKavNext.setEnabled(true);
         return;

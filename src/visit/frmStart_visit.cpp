@@ -84,7 +84,7 @@ void frmStart::cmdVisitCheck_Click()
     if (!runOrReport(
             AdodcVisit, kVisitQuery,
             {base::rtrim(lblTripSelect.caption()), base::rtrim(lblStationIDSelect.caption()),
-             program.frmLogon().organizationColumn()}))
+             program.work().organization.column()}))
         return;
     // The notice tells the result of this check, not of an earlier one.
     frameVisit.setVisible(false);

@@ -54,7 +54,8 @@ protected:
         logon.txtOracleID.setText("fieldbio");
         logon.txtOraclePassWord.setText("s3cret;pwd");
         logon.chkBatch.setValue(1);
-        logon.lblOrganizationSelect.setCaption("org1");
+        logon.lblOrganizationSelect.setCaption("ORG1");
+        program().work().organization = rl::work::Organization("ORG1");
         // What the visit screen leaves: trip, station and visit, handed on to the activity screen.
         rl::frmStart& start = program().frmStart();
         start.lblTripSelect.setCaption("TRIP-2026-01");

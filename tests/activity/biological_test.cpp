@@ -160,7 +160,7 @@ TEST_F(BiologicalTest, TheTaxonButtonOpensTheListEditorForTheOrganization)
     EXPECT_FALSE(act().visible());
     auto& pe = program().frmPreferencesExport();
     EXPECT_TRUE(pe.visible());
-    EXPECT_EQ(pe.lblOrganization.caption(), "org1");
+    EXPECT_EQ(pe.lblOrganization.caption(), "ORG1");
     EXPECT_TRUE(pe.optSpecies.value());
     EXPECT_FALSE(pe.optDataLogger.enabled());
     EXPECT_EQ(act().chkSubjectTaxon.value(), 1);

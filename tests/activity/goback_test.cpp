@@ -57,6 +57,7 @@ TEST_F(ActivityTest, StandAloneKavGoBackHidesTheVisitId)
     logon.chkStandAlone.setValue(1);
     logon.chkBatch.setValue(0);
     logon.chkSaveKAV.setValue(1);
+    program().work().format.saveKav = true;  // the save box has no handler to keep it
     auto& sa = program().frmStandAlone();
     user().click(act().cmdBack);
     EXPECT_TRUE(sa.visible());

@@ -41,10 +41,13 @@ protected:
         (kav ? logon.chkKav : logon.chkBatch).setValue(1);
         logon.txtNewFile.setText("spring.txt");
         logon.chkStandAlone.setValue(standAlone ? 1 : 0);
-        if (standAlone)
+        if (standAlone) {
             program().frmStandAlone().lblOrganizationSelect.setCaption(org);
-        else
+            program().work().standAloneOrganization = rl::work::Organization(org);
+        } else {
             logon.lblOrganizationSelect.setCaption(base::padRight(org, 8));
+            program().work().organization = rl::work::Organization(base::padRight(org, 8));
+        }
         std::filesystem::create_directories(tp->path(output()).parent_path());
         writeBytes(tp->path(output()), "");
     }

@@ -27,6 +27,7 @@ protected:
         lg.txtOraclePassWord.setText("pw");
         lg.chkBatch.setValue(1);
         lg.lblOrganizationSelect.setCaption("ABC");
+        tp.program.work().organization = rl::work::Organization("ABC");
         act().show();
         user.type(act().txtNewActivity, "B1");
         user.click(act().optSample);

@@ -35,6 +35,7 @@ TEST_F(LoggerPictures, TheLoggerSelectionOfTheVisitScreenIsDrawn)
     logon.txtOracleID.setText(db->user());
     logon.txtOraclePassWord.setText(db->password());
     logon.lblOrganizationSelect.setCaption("REEDBAY ");
+    t.program.work().organization = rl::work::Organization("REEDBAY ");
     rl::frmStart& s = t.program.frmStart();
     s.chkDataLogger.setValue(1);
     s.setCaption("Automatic Data Logger Selection");
@@ -54,6 +55,7 @@ TEST_F(LoggerPictures, TheDataLoggerResultsScreenIsDrawn)
                      "YSI\r\nDate\tTime\tTemp\r\nMMDDYY\r\n41224\t171500\t11.8\t9.6\r\n");
     rl::frmLogon& logon = t.program.frmLogon();
     logon.lblOrganizationSelect.setCaption("REEDBAY ");
+    t.program.work().organization = rl::work::Organization("REEDBAY ");
     logon.txtNewFile.setText("pictures.txt");
     rl::frmDataLoggerResults& r = t.program.frmDataLoggerResults();
     r.frameLoggerFiles.setVisible(true);

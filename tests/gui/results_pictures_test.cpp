@@ -24,6 +24,7 @@ protected:
         logon.chkBatch.setValue(1);
         logon.txtNewFile.setText("pictures.txt");
         logon.lblOrganizationSelect.setCaption("REEDBAY ");
+        t.program.work().organization = rl::work::Organization("REEDBAY ");
         t.program.frmActivity().optSample.setValue(true);
         rl::frmCharacteristicGroup& g = t.program.frmCharacteristicGroup();
         g.lblCharacteristicGroup.setCaption("LABNUT");

@@ -254,6 +254,7 @@ TEST_F(RoadPictures, StandAloneGroupFilesAreDrawn)
     logon.chkStandAlone.setValue(1);
     logon.chkBatch.setValue(1);
     t.program.frmStandAlone().lblOrganizationSelect.setCaption("REEDBAY");
+    t.program.work().standAloneOrganization = rl::work::Organization("REEDBAY");
     const std::string folder = "c:\\reedlark\\import\\REEDBAY\\characteristics\\";
     std::filesystem::create_directories(t.path(folder));
     auto line = [](const std::string& row, const std::string& name, const std::string& units,

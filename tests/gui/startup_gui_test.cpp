@@ -17,7 +17,7 @@ namespace {
 
 // A database that takes one logon.
 struct OneLogon : test::FakeDatabase {
-    OneLogon() { account = base::Connection{"halven", "ranger", "pw"}; }
+    OneLogon() { account = base::Connection{"DSN=halven", "ranger", "pw"}; }
 };
 
 void clickOn(QWidget* w)

@@ -31,6 +31,7 @@ protected:
         std::filesystem::create_directories(tp->path(kSourceFolder));
         rl::frmLogon& logon = program().frmLogon();
         logon.lblOrganizationSelect.setCaption("REEDBAY ");
+        program().work().organization = rl::work::Organization("REEDBAY ");
         logon.txtNewFile.setText("sonde.txt");
         rl::frmStart& start = program().frmStart();
         start.chkDataLogger.setValue(1);

@@ -31,6 +31,7 @@ protected:
         logon.txtOracleID.setText(Database::sqliteDemo()->user());
         logon.txtOraclePassWord.setText(Database::sqliteDemo()->password());
         logon.lblOrganizationSelect.setCaption("REEDBAY ");
+        program().work().organization = rl::work::Organization("REEDBAY ");
         logon.txtNewFile.setText("sonde.txt");
         writeBytes(tp->path(kLoggerFile), "");
         rl::frmStart& s = start();

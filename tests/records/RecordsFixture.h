@@ -39,6 +39,7 @@ protected:
         logon().chkSaveKAV.setValue(kav ? 1 : 0);
         logon().txtNewFile.setText(name);
         logon().lblOrganizationSelect.setCaption("REEDBAY ");
+        program().work().organization = rl::work::Organization("REEDBAY ");
     }
     std::string batchFile(const std::string& name)
     {

@@ -111,6 +111,7 @@ protected:
     void setMode(bool standAlone)
     {
         silently([&] { program().frmLogon().chkStandAlone.setValue(standAlone ? 1 : 0); });
+        program().work().mode = standAlone ? rl::work::Mode::StandAlone : rl::work::Mode::Connected;
     }
 
     // Sets up a state as earlier steps left it, without running any handler.

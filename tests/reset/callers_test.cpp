@@ -41,9 +41,13 @@ protected:
             logon.chkSaveKAV.setValue(kav ? 1 : 0);
             logon.txtNewFile.setText("spring.txt");
             logon.lblOrganizationSelect.setCaption("REEDBAY ");
+            program().work().organization = rl::work::Organization("REEDBAY ");
             program().frmStart().chkMoreData.setValue(1);
             program().frmStart().lblTripSelect.setCaption("RB-2024-SPRING");
         });
+        // The boxes were set without their handlers: the work they stand for, as they would keep it.
+        program().work().mode = standAlone ? rl::work::Mode::StandAlone : rl::work::Mode::Connected;
+        program().work().format = {.batch = !kav, .kav = kav, .saveKav = kav};
         program().frmLogon().hide();
     }
 

@@ -38,10 +38,13 @@ protected:
         logon.chkSaveKAV.setValue(s.kav ? 1 : 0);
         logon.txtNewFile.setText("spring.txt");
         logon.chkStandAlone.setValue(s.standAlone ? 1 : 0);
-        if (s.standAlone)
+        if (s.standAlone) {
             program().frmStandAlone().lblOrganizationSelect.setCaption("REEDBAY");
-        else
+            program().work().standAloneOrganization = rl::work::Organization("REEDBAY");
+        } else {
             logon.lblOrganizationSelect.setCaption("REEDBAY ");
+            program().work().organization = rl::work::Organization("REEDBAY ");
+        }
         (s.sample ? program().frmActivity().optSample : program().frmActivity().optField)
             .setValue(true);
         std::filesystem::create_directories(tp->path(output()).parent_path());

@@ -39,8 +39,10 @@ protected:
         if (mode == Mode::StandAlone) {
             logon.chkStandAlone.setValue(1);
             program().frmStandAlone().lblOrganizationSelect.setCaption(org);
+            program().work().standAloneOrganization = rl::work::Organization(org);
         } else {
             logon.lblOrganizationSelect.setCaption(base::padRight(org, 8));
+            program().work().organization = rl::work::Organization(base::padRight(org, 8));
             program().frmStart().lblOrganizationIdDisplay.setCaption(base::padRight(org, 8));
         }
         // What the projects screen's "Next =>" sets for the activity type and mode.

@@ -41,7 +41,7 @@ inline void answerStartupQueries(FakeDatabase& db)
         {"21NC01  ", "301", "12"}, {"21NC01  ", "301", "11"}, {"21NC01  ", "302", "12"}};
     auto byId = [](auto& a, auto& b) { return a.id < b.id; };
 
-    db.account = base::Connection{"halven", "ranger", "s3cret;pw"};
+    db.account = base::Connection{"DSN=halven", "ranger", "s3cret;pw"};
     db.unanswered = [](const FakeDatabase::Call& c) -> base::ResultSet {
         throw base::DatabaseError("42S02", "unexpected query: " + c.sql);
     };

@@ -174,7 +174,7 @@ TEST_F(Logon, SuccessEnablesTheMenusAndKeepsTheCredentials)
     startConnected();
     auto& f = logon();
     ASSERT_EQ(db.logons.size(), 1u);
-    EXPECT_EQ(db.logons[0].connect, "halven");
+    EXPECT_EQ(db.logons[0].connect, "DSN=halven");
     EXPECT_EQ(db.logons[0].user, "ranger");
     EXPECT_EQ(db.logons[0].password, "s3cret;pw");
     EXPECT_FALSE(f.busy());

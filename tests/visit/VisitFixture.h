@@ -110,6 +110,7 @@ protected:
         logon.txtOracleID.setText("fieldbio");
         logon.txtOraclePassWord.setText("s3cret");
         logon.lblOrganizationSelect.setCaption("ORGA");
+        tp.program.work().organization = rl::work::Organization("ORGA");
         logon.chkBatch.setValue(1);
 
         s.lblTripSelect.setCaption("TRIP01         ");
