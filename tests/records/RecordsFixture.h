@@ -9,6 +9,7 @@
 #include "base/Text.h"
 #include "context/AllScreens.h"
 #include "support/FakeDatabase.h"
+#include "support/KavRecords.h"
 #include "support/TestProgram.h"
 
 namespace test {
@@ -116,26 +117,9 @@ protected:
     // The bytes of a file under tests/golden/records/.
     static std::string golden(const std::string& name) { return test::golden("records/" + name); }
 
-    // The fields of each record of a KAV file.
     static std::vector<Lines> kavRecords(const std::string& bytes)
     {
-        std::vector<Lines> records;
-        std::size_t start = 0;
-        while (start < bytes.size()) {
-            const std::size_t end = bytes.find("\r\n", start);
-            const std::string line = bytes.substr(start, end - start);
-            Lines fields;
-            std::size_t from = 0;
-            for (std::size_t tilde; (tilde = line.find('~', from)) != std::string::npos;
-                 from = tilde + 1)
-                fields.push_back(line.substr(from, tilde - from));
-            fields.push_back(line.substr(from));
-            records.push_back(fields);
-            if (end == std::string::npos)
-                break;
-            start = end + 2;
-        }
-        return records;
+        return test::kavRecords(bytes);
     }
 
     FakeDatabase halven;

@@ -147,6 +147,21 @@ protected:
         pick(s.MSHFlexGearConfiguration, "VD-SURF");
     }
 
+    // From the start-up screen: REEDBAY's organization lists, the river network's stations and
+    // the collection procedures exported, the export screen still open.
+    void exportRiverLists()
+    {
+        user().openMenu(logon().mnuReferenceLists);
+        auto& exp = program().frmPreferencesExport();
+        user().pickRow(exp.MSHFlexOrganization, rowOf(exp.MSHFlexOrganization, "REEDBAY"));
+        user().click(exp.cmdOrganizationNext);
+        user().pick(exp.lstProjects, "RIVMON  \t\tRiver Monitoring Network");
+        user().click(exp.cmdTripsExit);
+        user().click(exp.optSampleCollectionProcedures);
+        user().click(exp.cmdContinue);
+        ASSERT_FALSE(exp.frameMessage.seen()) << exp.lblMessage.caption();
+    }
+
     // A new KAV file `name` of REEDBAY, its visit at RB-RIV-002 for the river network saved:
     // on the activity screen.
     void riverKavVisit(const std::string& name)

@@ -23,16 +23,8 @@ class StandAloneRoad : public test::Road {};
 TEST_P(StandAloneRoad, ExportedListsCarryAStandAloneVisitToTheActivityScreen)
 {
     startConnected();
-    user().openMenu(logon().mnuReferenceLists);
-    auto& exp = program().frmPreferencesExport();
-    user().pickRow(exp.MSHFlexOrganization, rowOf(exp.MSHFlexOrganization, "REEDBAY"));
-    user().click(exp.cmdOrganizationNext);
-    user().pick(exp.lstProjects, "RIVMON  \t\tRiver Monitoring Network");
-    user().click(exp.cmdTripsExit);
-    user().click(exp.optSampleCollectionProcedures);
-    user().click(exp.cmdContinue);
-    ASSERT_FALSE(exp.frameMessage.seen()) << exp.lblMessage.caption();
-    user().openMenu(exp.mnuExit);
+    exportRiverLists();
+    user().openMenu(program().frmPreferencesExport().mnuExit);
     user().openMenu(logon().mnuExit);
     ASSERT_TRUE(program().ended());
 

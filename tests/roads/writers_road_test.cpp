@@ -1,29 +1,12 @@
 #include "RoadFixture.h"
 
 #include "base/Text.h"
+#include "support/KavRecords.h"
 
 namespace test {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// The fields of every record of a KAV file.
-std::vector<Lines> kavRecords(const std::string& bytes)
-{
-    std::vector<Lines> records;
-    for (std::size_t at = 0, end; (end = bytes.find("\r\n", at)) != std::string::npos;
-         at = end + 2) {
-        Lines fields;
-        const std::string line = bytes.substr(at, end - at);
-        std::size_t from = 0;
-        for (std::size_t tilde; (tilde = line.find('~', from)) != std::string::npos;
-             from = tilde + 1)
-            fields.push_back(line.substr(from, tilde - from));
-        fields.push_back(line.substr(from));
-        records.push_back(fields);
-    }
-    return records;
-}
 
 // Fields `first` to `last` (numbered from 1) of a record.
 Lines fields(const Lines& record, std::size_t first, std::size_t last)
@@ -179,15 +162,8 @@ protected:
     // connected.
     void exportLists()
     {
-        user().openMenu(logon().mnuReferenceLists);
+        exportRiverLists();
         auto& exp = program().frmPreferencesExport();
-        user().pickRow(exp.MSHFlexOrganization, rowOf(exp.MSHFlexOrganization, "REEDBAY"));
-        user().click(exp.cmdOrganizationNext);
-        user().pick(exp.lstProjects, "RIVMON  \t\tRiver Monitoring Network");
-        user().click(exp.cmdTripsExit);
-        user().click(exp.optSampleCollectionProcedures);
-        user().click(exp.cmdContinue);
-        ASSERT_FALSE(exp.frameMessage.seen()) << exp.lblMessage.caption();
         user().click(exp.optCharacteristicGroups);
         user().click(exp.cmdContinue);
         pickItemWith(user(), exp.lstCharacteristicGroups, "FIELDWAT\t");
