@@ -144,18 +144,22 @@ struct OdbcQueryRunner::Outcome {
 // arenas and the resident size grew road after road.
 class OdbcQueryRunner::Worker {
 public:
-    Worker() : m_state(std::make_shared<State>())
+    Worker() : m_state(std::make_shared<State>()), m_thread([state = m_state] { run(*state); })
     {
-        std::thread([state = m_state] { run(*state); }).detach();
     }
-    // A worker left behind (stalled on a server) ends after its call; an idle one at once.
+    // An idle worker ends and is waited for: a thread still ending while the program exits
+    // would meet the driver's libraries already finalized.
     ~Worker()
     {
-        {
-            std::lock_guard lock(m_state->mutex);
-            m_state->stop = true;
-        }
-        m_state->wake.notify_one();
+        stop();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    // A worker stalled on a server is left behind: it ends alone after its call.
+    void abandon()
+    {
+        stop();
+        m_thread.detach();
     }
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
@@ -194,8 +198,17 @@ private:
             task();
         }
     }
-    // Shared with the thread, which may outlive the worker.
+    void stop()
+    {
+        {
+            std::lock_guard lock(m_state->mutex);
+            m_state->stop = true;
+        }
+        m_state->wake.notify_one();
+    }
+    // Shared with the thread, which may outlive an abandoned worker.
     std::shared_ptr<State> m_state;
+    std::thread m_thread;
 };
 
 OdbcQueryRunner::Outcome OdbcQueryRunner::withinSeconds(int seconds,
@@ -208,6 +221,7 @@ OdbcQueryRunner::Outcome OdbcQueryRunner::withinSeconds(int seconds,
     if (result.wait_for(std::chrono::seconds(seconds)) != std::future_status::ready) {
         // A server that stopped answering must not hold the program: the thread is left to
         // finish alone, keeping what it uses alive, and the next call gets a thread of its own.
+        m_worker->abandon();
         m_worker.reset();
         throw base::DatabaseError("HYT00", "The data source \"" + dataSource +
                                                "\" did not answer within " +
