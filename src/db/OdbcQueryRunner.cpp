@@ -144,9 +144,7 @@ struct OdbcQueryRunner::Outcome {
 // arenas and the resident size grew road after road.
 class OdbcQueryRunner::Worker {
 public:
-    Worker() : m_state(std::make_shared<State>()), m_thread([state = m_state] { run(*state); })
-    {
-    }
+    Worker() : m_state(std::make_shared<State>()), m_thread([state = m_state] { run(*state); }) {}
     // An idle worker ends and is waited for: a thread still ending while the program exits
     // would meet the driver's libraries already finalized.
     ~Worker()
@@ -211,8 +209,7 @@ private:
     std::thread m_thread;
 };
 
-OdbcQueryRunner::Outcome OdbcQueryRunner::withinSeconds(int seconds,
-                                                        const std::string& dataSource,
+OdbcQueryRunner::Outcome OdbcQueryRunner::withinSeconds(int seconds, const std::string& dataSource,
                                                         std::function<Outcome()> work)
 {
     if (!m_worker)
