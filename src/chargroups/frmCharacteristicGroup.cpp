@@ -99,6 +99,13 @@ void frmCharacteristicGroup::Form_Load()
             grid->setColWidth(static_cast<int>(c), cols[c]);
 }
 
+void frmCharacteristicGroup::forgetActivityGroups()
+{
+    lstGroups.setVisible(false);
+    lstUsedGroup.clear();
+    lstUsedHabitat.clear();
+}
+
 void frmCharacteristicGroup::showMessage(const std::string& text)
 {
     setBusy(false);

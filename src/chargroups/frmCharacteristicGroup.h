@@ -205,6 +205,8 @@ public:
     std::string groupId();
     // Shows what went wrong on this screen.
     void showMessage(const std::string& text);
+    // The activity is over: its group list is put away and no group counts as used.
+    void forgetActivityGroups();
 
 protected:
     void Form_Load() override;

@@ -11,10 +11,7 @@ namespace {
 // The result screen goes; the groups of the last activity are no longer offered.
 void leaveResults(Program& program)
 {
-    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
-    groups.lstGroups.setVisible(false);
-    groups.lstUsedGroup.clear();
-    groups.lstUsedHabitat.clear();
+    program.frmCharacteristicGroup().forgetActivityGroups();
     program.frmDataEntry().hide();
 }
 
