@@ -330,4 +330,5 @@ bool frmLogon::runOrReport(ui::DataControl& data, const std::string& sql,
     return true;
 }
 
+
 }  // namespace rl

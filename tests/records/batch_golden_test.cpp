@@ -1,6 +1,7 @@
 // Batch files written by the output writers, compared byte for byte with golden files.
 #include "RecordsFixture.h"
 #include "records/ActivityDetails.h"
+#include "results/WriteSteps.h"
 #include "records/BioGroupWriters.h"
 #include "records/ResultWriter.h"
 
@@ -9,8 +10,8 @@ namespace {
 
 class BatchGolden : public RecordsTest {
 protected:
-    void saveDetails() { rl::records::writeActivityDetails(program()); }
-    void saveResults() { rl::records::writeEnteredResults(program()); }
+    void saveDetails() { rl::steps::writeActivityDetails(program()); }
+    void saveResults() { rl::steps::writeEnteredResults(program()); }
     // "Enter More Data For:" answered for the next activity of the file.
     void nextActivity(bool sameStation, bool sameVisit)
     {
@@ -209,7 +210,7 @@ TEST_F(BatchGolden, LaboratoryLinesFollowEachResultAndLimitsFollowEachRow)
     lab().lblDate.setCaption("04-20-2024");
     lab().lblTime.setCaption("1030");
     lab().lblTimeZone.setCaption("EST");
-    rl::records::writeEnteredResults(program());
+    rl::steps::writeEnteredResults(program());
 
     EXPECT_EQ(batchFile("lab.txt"), golden("laboratory.txt"));
 }
@@ -223,7 +224,7 @@ TEST_F(BatchGolden, BioResultGroupsWithTheirCountRows)
     r.cmbSubjectTaxon.setText("Salmo trutta");
     r.txtCount.setText(" 14 ");
     r.txtResultGroupDescription.setText(" Adults, pool 2");
-    rl::records::writeBioResultGroupLines(program());
+    rl::steps::writeBioResultGroupLines(program());
 
     r.lblBioResultGroupType.setCaption("STFC");
     r.txtBioResultGroup.setText("G2");
@@ -236,7 +237,7 @@ TEST_F(BatchGolden, BioResultGroupsWithTheirCountRows)
     r.lstResults.addItem("Bcount,FEMALE,ADULT,4,");
     r.lstResults.addItem("");
     r.lstResults.addItem("Bcount,MALE,ADULT,6,");
-    rl::records::writeFrequencyClassGroup(program(),
+    rl::steps::writeFrequencyClassGroup(program(),
                                           rl::records::FrequencyClass::ByBiologicalCondition);
 
     r.txtBioResultGroup.setText("G3");
@@ -249,7 +250,7 @@ TEST_F(BatchGolden, BioResultGroupsWithTheirCountRows)
     r.txtUOM.setText("mm");
     r.lstPcount.addItem("Pcount,50,99,7,");
     r.lstPcount.addItem("Pcount,100,149,2,");
-    rl::records::writeFrequencyClassGroup(program(),
+    rl::steps::writeFrequencyClassGroup(program(),
                                           rl::records::FrequencyClass::ByPhysicalCondition);
 
     EXPECT_EQ(batchFile("groups.txt"), golden("bio-groups.txt"));

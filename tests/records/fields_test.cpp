@@ -5,6 +5,7 @@
 #include "RecordsFixture.h"
 #include "records/ActivityDetails.h"
 #include "records/KavRecord.h"
+#include "results/WriteSteps.h"
 
 namespace test {
 namespace {
@@ -199,14 +200,15 @@ TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
     fillActivity();
     fillBiological();
     const auto record = [&](KavKind kind) {
-        return kavRecords(rl::records::KavRecord(program(), kind).line(row()))[0];
+        return kavRecords(rl::records::KavRecord(rl::steps::kavOnScreens(program(), kind), kind).line(row()))[0];
     };
     // Only a group by physical condition carries a common class and its unit.
     EXPECT_EQ(record(KavKind::Biological),
               expected(88, {&kActivityBlock, &kBiologicalBlock}, {72, 73}));
     const auto classFields = [&](rl::records::KavSource source) {
         const Lines f = kavRecords(
-            rl::records::KavRecord(program(), KavKind::Biological, source).lineWithoutResult())[0];
+            rl::records::KavRecord(
+                rl::steps::kavOnScreens(program(), KavKind::Biological, source), KavKind::Biological, source).lineWithoutResult())[0];
         return Lines{f.at(71), f.at(72)};
     };
     EXPECT_EQ(classFields(rl::records::KavSource::FrequencyClassP), (Lines{"CLASS-72", "UOM-73"}));
@@ -221,7 +223,7 @@ TEST_F(EveryField, EachActivityDetailsLineHoldsItsOwnSource)
 {
     newFile("a.txt");
     fillActivity();
-    EXPECT_EQ(rl::records::activityDetailsBlock(program()).lines,
+    EXPECT_EQ(rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines,
               (Lines{
                   "Organization ID,REEDBAY,",
                   "Trip ID,TRIP-01,",
@@ -298,7 +300,7 @@ TEST_F(EveryField, StandAloneRecordsTakeTheSetUpsStationProjectAndCollector)
         logon().chkStandAlone.setValue(c.standAlone);
         options().lblSelectedPerson.setCaption(c.person);
         const Lines f =
-            kavRecords(rl::records::KavRecord(program(), KavKind::Sample).line(row()))[0];
+            kavRecords(rl::records::KavRecord(rl::steps::kavOnScreens(program(), KavKind::Sample), KavKind::Sample).line(row()))[0];
         EXPECT_EQ((Lines{f.at(1), f.at(4), f.at(23)}), c.fields) << c.person;
     }
 }

@@ -1,6 +1,7 @@
 // KAV files written by the output writers, compared byte for byte with a golden file.
 #include "RecordsFixture.h"
 #include "records/ActivityDetails.h"
+#include "results/WriteSteps.h"
 #include "records/BioGroupWriters.h"
 #include "records/KavRecord.h"
 #include "records/ResultWriter.h"
@@ -48,7 +49,7 @@ TEST_F(KavGolden, AFieldMeasurementASampleWithLaboratoryDetailsAndBiologicalReco
                            {"DO", "Dissolved oxygen (DO)", "mg/l", ""},
                            {"PH", "pH", "SU", "7.2"}});
     lab().MSFlexLab.setTextMatrix(2, 4, "0.1");
-    rl::records::writeEnteredResults(program());
+    rl::steps::writeEnteredResults(program());
 
     sampleActivity("WS-01");
     activity().txtFieldActivityComment.setText("");
@@ -61,7 +62,7 @@ TEST_F(KavGolden, AFieldMeasurementASampleWithLaboratoryDetailsAndBiologicalReco
     lab().MSFlexLab.setTextMatrix(0, 4, "0.5");
     lab().MSFlexLab.setTextMatrix(0, 5, "1");
     lab().MSFlexLab.setTextMatrix(0, 6, "50");
-    rl::records::writeEnteredResults(program());
+    rl::steps::writeEnteredResults(program());
 
     sampleActivity("TA-01", "Routine Sample", "Biological");
     sample().txtDepthMeasuredFrom.setText("");
@@ -78,7 +79,7 @@ TEST_F(KavGolden, AFieldMeasurementASampleWithLaboratoryDetailsAndBiologicalReco
     result().txtCount.setText("14");
     entry().txtIndividual.setText(" 1");
     groupRows("FISHLEN", {{"LEN", "Length", "mm", "310"}});
-    rl::records::writeEnteredResults(program());
+    rl::steps::writeEnteredResults(program());
 
     result().txtBioResultGroup.setText("G2");
     result().lblGroupType.setCaption("Single Taxon Frequency Class");
@@ -92,7 +93,7 @@ TEST_F(KavGolden, AFieldMeasurementASampleWithLaboratoryDetailsAndBiologicalReco
     result().lblLifeStage.setCaption("Adult");
     result().lblSelectedLifestage.setCaption("Adult");
     result().txtBCount.setText("6");
-    rl::records::writeFrequencyClassGroup(program(),
+    rl::steps::writeFrequencyClassGroup(program(),
                                           rl::records::FrequencyClass::ByBiologicalCondition);
 
     result().txtBioResultGroup.setText("G3");
@@ -102,7 +103,7 @@ TEST_F(KavGolden, AFieldMeasurementASampleWithLaboratoryDetailsAndBiologicalReco
     result().txtLowerCount.setText("50");
     result().txtUpperCount.setText("99");
     result().txtClassResultCount.setText("7");
-    rl::records::writeFrequencyClassGroup(program(),
+    rl::steps::writeFrequencyClassGroup(program(),
                                           rl::records::FrequencyClass::ByPhysicalCondition);
 
     const std::string file = kavFile("survey.txt");

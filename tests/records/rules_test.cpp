@@ -1,6 +1,7 @@
 // The rules of single lines and record fields, as tables of cases.
 #include "RecordsFixture.h"
 #include "records/ActivityDetails.h"
+#include "results/WriteSteps.h"
 #include "records/KavRecord.h"
 #include "records/ResultWriter.h"
 
@@ -14,9 +15,9 @@ protected:
     Lines activityLines()
     {
         Block block;
-        rl::records::activityLines(program(), block);
-        for (const auto& change : block.afterWrite)
-            change();
+        rl::records::activityLines(rl::steps::detailsOnScreens(program()), block);
+        const rl::records::Followers& f = block.followers;
+        groups().followWrittenActivity(f.activityType, f.noIntent, f.community);
         return block.lines;
     }
     static bool has(const Lines& lines, const std::string& line)
@@ -83,7 +84,7 @@ TEST_F(LineRules, TheLocationGoesWithTheActivityOrWithTheSampleNeverBoth)
         start().txtALP.setText(c.visitPoint);
         start().lblALP.setCaption(c.visitType);
         start().lblAlpPoint.setCaption(c.visitPoint);
-        const Lines lines = rl::records::activityDetailsBlock(program()).lines;
+        const Lines lines = rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines;
         EXPECT_EQ(has(lines, "Location,WELL HEAD,W-3,"), c.activityLine) << c.visitType;
         EXPECT_EQ(has(lines, "Location,SAMPLING,"), c.sampleLine) << c.visitType;
     }
@@ -96,7 +97,7 @@ TEST_F(LineRules, ALineBreakInAValueBecomesABlank)
     existingTripVisit("RB-RIV-001", "1");
     fieldActivity("A-1");
     activity().txtFieldActivityComment.setText("Riffle\r\nand run\n");
-    rl::records::writeActivityDetails(program());
+    rl::steps::writeActivityDetails(program());
     EXPECT_NE(batchFile("a.txt").find("Field Activity Comments,\"Riffle  and run \",\r\n"),
               std::string::npos);
 }
@@ -125,7 +126,7 @@ TEST_F(LineRules, ResultLinesOfAGroup)
         lab().lblLabID.setCaption("LAB01");
         if (!c.individuals)
             entry().chkLab.setValue(0);
-        rl::records::writeEnteredResults(program());
+        rl::steps::writeEnteredResults(program());
         std::string expected;
         for (const auto& l : c.lines)
             expected += l + "\r\n";
@@ -140,7 +141,7 @@ TEST_F(LineRules, NoResultStillLeavesTheFileInPlace)
         RecordsTest::tp.program.frmLogon().chkKav.setValue(0);
         newFile("empty.txt", kav);
         groupRows("FIELDWAT", {{"WT", "Water temperature", "deg C", ""}});
-        rl::records::writeEnteredResults(program());
+        rl::steps::writeEnteredResults(program());
         const std::string path =
             std::string(kav ? "c:\\reedlark\\kav\\" : "c:\\reedlark\\batchfile\\") + "empty.txt";
         EXPECT_TRUE(tp.platform.files().exists(path)) << path;
@@ -164,7 +165,7 @@ TEST_F(LineRules, AStandAloneFileTakesItsHeaderFromTheSetUpScreen)
     sa.optChangeDateYes.setValue(false);
     for (const char* date : {"", "04-16-2024"}) {
         sa.lblStartDate.setCaption(date);
-        const Lines lines = rl::records::activityDetailsBlock(program()).lines;
+        const Lines lines = rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines;
         ASSERT_GE(lines.size(), 5u);
         EXPECT_EQ(Lines(lines.begin(), lines.begin() + 4),
                   (Lines{"Organization ID,REEDBAY,", "Trip ID,SA-TRIP,*ADD,",
@@ -174,7 +175,7 @@ TEST_F(LineRules, AStandAloneFileTakesItsHeaderFromTheSetUpScreen)
     // The same visit again: no visit lines, its dates included.
     sa.chkSameVisit.setValue(1);
     EXPECT_FALSE(
-        has(rl::records::activityDetailsBlock(program()).lines, "Arrival Date,04-16-2024,"));
+        has(rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines, "Arrival Date,04-16-2024,"));
 }
 
 class KavFields : public RecordsTest {
@@ -182,7 +183,7 @@ protected:
     // Field n (from 1) of the record a result row gets.
     std::string field(std::size_t n, rl::records::KavKind kind = rl::records::KavKind::Sample)
     {
-        const rl::records::KavRecord record(program(), kind);
+        const rl::records::KavRecord record(rl::steps::kavOnScreens(program(), kind), kind);
         const Lines fields = kavRecords(record.line({"", "", "", "", "", "G", "R", "1"}))[0];
         return fields.at(n - 1);
     }
@@ -226,11 +227,11 @@ TEST_F(KavFields, ZoneCodesAndTheRecordKind)
         EXPECT_EQ(field(12), code) << row;
     }
     fieldActivity("A-1");
-    EXPECT_EQ(rl::records::kavKindOf(program()), rl::records::KavKind::Field);
+    EXPECT_EQ(rl::records::kavKindOf(program().frmActivity().activityValues()), rl::records::KavKind::Field);
     sampleActivity("A-1");
-    EXPECT_EQ(rl::records::kavKindOf(program()), rl::records::KavKind::Sample);
+    EXPECT_EQ(rl::records::kavKindOf(program().frmActivity().activityValues()), rl::records::KavKind::Sample);
     sampleActivity("A-1", "Routine Sample", "Biological");
-    EXPECT_EQ(rl::records::kavKindOf(program()), rl::records::KavKind::Biological);
+    EXPECT_EQ(rl::records::kavKindOf(program().frmActivity().activityValues()), rl::records::KavKind::Biological);
 }
 
 }  // namespace
