@@ -169,6 +169,37 @@ void frmActivity::prepareForNextActivity(bool field, bool sample)
         frameActTimeDateDisplay.setVisible(false);
 }
 
+void frmActivity::openForNextStandAloneActivity()
+{
+    show();
+    clearActivityId();
+    txtReplicate.setText("");
+    setShown({&frameActivityType, &frameReplicate, &frameActivityStartTime, &frameActivityStopTime,
+              &frameCalendar, &frameDateTimeOptions, &frameTime, &frameActivityComments,
+              &lstActivityCategory, &lstMedium, &lblActivityCategory, &lblSelectedMedium},
+             false);
+    optField.setValue(false);
+    optSample.setValue(false);
+    txtNewActivity.setFocus();
+    setShown({&lstActStartTimeZone, &lstActStopTimeZone}, false);
+}
+
+void frmActivity::forgetBiologicalDetails()
+{
+    for (ui::CheckBox* box : {&chkIndividual, &chkTaxonAbundance, &chkTissue})
+        box->setValue(0);
+    cmbSubjectTaxon.clear();
+    cmbSubjectTaxon.setText("");
+    txtSpeciesNumber.setText("");
+    lblBioPart.setCaption("");
+    txtReplicate.setText("");
+    lblCommunity.setCaption("");
+    if (lblSelectedMedium.caption() == "Biological") {
+        frameTime.setVisible(false);
+        cmdOK.setEnabled(true);
+    }
+}
+
 void frmActivity::clearActivityId()
 {
     txtNewActivity.setText("");

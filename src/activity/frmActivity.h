@@ -29,6 +29,13 @@ public:
     // The activity ID and its pages emptied for a new activity at the same visit, the type of
     // the last activity (`field`, `sample`) preset with its lists; handlers run.
     void prepareForNextActivity(bool field, bool sample);
+    // A new stand-alone activity at the same visit: the screen shown at the activity ID (its
+    // change handling runs), the replicate, type, medium and time pages emptied and closed.
+    void openForNextStandAloneActivity();
+    // Another activity of the same file: the last one's intent, subject taxon, species number,
+    // part, replicate and community forgotten (handlers run); a biological activity's time page
+    // closed and "OK" offered.
+    void forgetBiologicalDetails();
     // Forgets the activity ID (its change handling runs) and its shown copy.
     void clearActivityId();
     // Forgets the activity's start and stop times and zones: a new station begins.

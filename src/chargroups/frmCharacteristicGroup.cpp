@@ -5,6 +5,7 @@
 #include "chargroups/GroupQueries.h"
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
+#include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 
@@ -104,6 +105,44 @@ void frmCharacteristicGroup::forgetActivityGroups()
     lstGroups.setVisible(false);
     lstUsedGroup.clear();
     lstUsedHabitat.clear();
+}
+
+void frmCharacteristicGroup::prepareForMoreData()
+{
+    cmdNext.setEnabled(false);
+    setShown({&frameCharacteristics, &frameTaxonAbundance}, false);
+    lblActivityUseNo.setCaption("");
+}
+
+void frmCharacteristicGroup::openForAnotherGroup()
+{
+    show();
+    lblSelected.setCaption("");
+    MSFlexCharacteristics.clear();
+    MSFlexCharacteristics.setVisible(false);
+}
+
+void frmCharacteristicGroup::forgetPickedGroup()
+{
+    cmdNext.setVisible(false);
+    lblSelected.setCaption("");
+}
+
+void frmCharacteristicGroup::hideGroupLists()
+{
+    lstHabitat.setVisible(false);
+    lstPcodes.setVisible(false);
+}
+
+void frmCharacteristicGroup::takeResultGroupType(const std::string& type)
+{
+    lblResultGroup.setCaption(type);
+    lblNeedResultGroup.setCaption(type);
+}
+
+void frmCharacteristicGroup::needResultGroupType(const std::string& type)
+{
+    lblNeedResultGroup.setCaption(type);
 }
 
 void frmCharacteristicGroup::showMessage(const std::string& text)

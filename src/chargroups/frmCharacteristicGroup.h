@@ -214,6 +214,21 @@ public:
     void showMessage(const std::string& text);
     // The activity is over: its group list is put away and no group counts as used.
     void forgetActivityGroups();
+    // More stand-alone data for the file: the characteristics and taxon-abundance pages closed,
+    // no "Next =>" until a group is picked.
+    void prepareForMoreData();
+    // More groups for the same stand-alone activity: the screen shown with no group file
+    // picked and its rows put away.
+    void openForAnotherGroup();
+    // No group is picked, and "Next =>" is hidden until one is.
+    void forgetPickedGroup();
+    // A result type is being chosen: the habitat and characteristic lists of an earlier pick
+    // are hidden.
+    void hideGroupLists();
+    // The bio group type just chosen: shown as the result group, and the one a group must fit.
+    void takeResultGroupType(const std::string& type);
+    // The result group a group must fit: the type of the bio group just saved.
+    void needResultGroupType(const std::string& type);
 
 protected:
     void Form_Load() override;

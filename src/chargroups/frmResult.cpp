@@ -112,12 +112,11 @@ void frmResult::cmdReturn_Click()
     frmActivity& act = program.frmActivity();
     frmSampleOptions& options = program.frmSampleOptions();
     if (act.optSample.value()) {
-        options.frameSampleSpecifications.setVisible(true);
         hide();
-        options.show();
+        options.showSampleSpecifications();
     }
     if (act.optField.value()) {
-        options.frameSampleSpecifications.setVisible(false);
+        options.closeSampleSpecifications();
         hide();
         program.frmSample().show();
     }
@@ -127,8 +126,7 @@ void frmResult::arrangeForField()
 {
     frameBiological.setVisible(false);
     cmdSave.setVisible(false);
-    program.frmCharacteristicGroup().lstHabitat.setVisible(false);
-    program.frmCharacteristicGroup().lstPcodes.setVisible(false);
+    program.frmCharacteristicGroup().hideGroupLists();
     cmdContinue.setVisible(true);
     cmdBioTaxonContinue.setVisible(false);
 }
@@ -141,8 +139,7 @@ void frmResult::arrangeForSamples()
     setShown({&frameBiological, &frameBioCondition, &frameBiologicalConditions, &frameCommonClass,
               &framePcount, &framePhysicalCondition, &frameSexSelection, &frameSingleTaxon},
              false);
-    program.frmCharacteristicGroup().lstHabitat.setVisible(false);
-    program.frmCharacteristicGroup().lstPcodes.setVisible(false);
+    program.frmCharacteristicGroup().hideGroupLists();
     for (ui::CheckBox* box : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
         box->setValue(0);
 }
@@ -187,8 +184,7 @@ void frmResult::chkBiological_Click()
              false);
     chkSameGroup.setValue(0);
     chkNewGroup.setValue(0);
-    program.frmCharacteristicGroup().lstHabitat.setVisible(false);
-    program.frmCharacteristicGroup().lstPcodes.setVisible(false);
+    program.frmCharacteristicGroup().hideGroupLists();
 }
 
 void frmResult::chkSamples_Click()

@@ -177,9 +177,7 @@ void frmResult::groupTypeChosen(ui::CheckBox& box)
     const bool frequencyClass = *type->indicator != '\0';
     if (!frequencyClass) {
         lblGroupTypeDisplay.setCaption(type->longName);
-        frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
-        cg.lblResultGroup.setCaption(type->longName);
-        cg.lblNeedResultGroup.setCaption(type->longName);
+        program.frmCharacteristicGroup().takeResultGroupType(type->longName);
     }
 
     setShown({&lblBioResultGroup, &txtBioResultGroup});
@@ -199,12 +197,10 @@ void frmResult::groupTypeChosen(ui::CheckBox& box)
 
     frameSubjectTaxon.setVisible(!mtpc);
     frmDataEntry& entry = program.frmDataEntry();
-    if (mtpc) {
-        entry.lblSubjectTaxon.setCaption("");
-        entry.lblSpeciesNumber.setCaption("");
-    } else {
-        entry.MSFlexresult.setVisible(&box != &chkSTI);
-    }
+    if (mtpc)
+        entry.clearIndividualTaxon();
+    else
+        entry.showResultGrid(&box != &chkSTI);
     cmdBioContinue.setEnabled(false);
     cmdSave.setVisible(false);
     txtBioResultGroup.setFocus();
@@ -238,12 +234,8 @@ void frmResult::txtCount_Change()
 
 void frmResult::txtSpeciesNumber_Change()
 {
-    frmDataEntry& entry = program.frmDataEntry();
-    if (!cmbSubjectTaxon.text().empty() && !txtSpeciesNumber.text().empty())
-        entry.lblSpeciesNumber.setCaption(txtSpeciesNumber.text());
-    else
-        entry.lblSpeciesNumber.setCaption("");
-    entry.lblKavSpeciesNumber.setCaption("");
+    const bool shown = !cmbSubjectTaxon.text().empty() && !txtSpeciesNumber.text().empty();
+    program.frmDataEntry().showSpeciesNumber(shown ? txtSpeciesNumber.text() : std::string());
 }
 
 // The taxon's part of the "Continue =>" rule; true when the taxon goes on to result entry
@@ -265,13 +257,10 @@ void frmResult::cmbSubjectTaxon_Change()
         return;
     const std::string& taxon = cmbSubjectTaxon.text();
     frmDataEntry& entry = program.frmDataEntry();
-    if (taxon.empty()) {
-        entry.lblSubjectTaxon.setCaption("");
-        entry.lblSpeciesNumber.setCaption("");
-        return;
-    }
-    entry.lblSubjectTaxon.setCaption(base::trim(taxon));
-    entry.lblKavSubjectTaxon.setCaption(base::trim(taxon));
+    if (taxon.empty())
+        entry.clearIndividualTaxon();
+    else
+        entry.showSubjectTaxon(base::trim(taxon));
 }
 
 // A picked row goes on as it stands in the list.
@@ -279,9 +268,7 @@ void frmResult::cmbSubjectTaxon_Click()
 {
     if (!subjectTaxonChanged())
         return;
-    frmDataEntry& entry = program.frmDataEntry();
-    entry.lblSubjectTaxon.setCaption(cmbSubjectTaxon.text());
-    entry.lblKavSubjectTaxon.setCaption(cmbSubjectTaxon.text());
+    program.frmDataEntry().showSubjectTaxon(cmbSubjectTaxon.text());
 }
 
 // ---- opening the page, routing, the taxon editor
@@ -333,17 +320,11 @@ void frmResult::cmdBioContinue_Click()
         program.frmDataEntry().takeGroupTaxon(cmbSubjectTaxon.text(), txtSpeciesNumber.text());
     if (chkSTI.value() != 1)
         return;
-    frmDataEntry& entry = program.frmDataEntry();
-    entry.frameSingleTaxonIndividual.setVisible(true);
-    entry.cmdChoices.setEnabled(false);
-    entry.lstIndividual.clear();
-    entry.MSFlexresult.setVisible(false);
-    entry.takeGroupTaxon(cmbSubjectTaxon.text(), txtSpeciesNumber.text());
-    cmdBioContinue.setEnabled(true);
     std::vector<std::string> rows;
     for (int i = 1, n = individualCount(txtCount.text()); i <= n; ++i)
         rows.push_back(std::to_string(i));
-    entry.lstIndividual.setItems(rows);
+    program.frmDataEntry().offerIndividuals(cmbSubjectTaxon.text(), txtSpeciesNumber.text(), rows);
+    cmdBioContinue.setEnabled(true);
 }
 
 void frmResult::cmdSubjectTaxon_Click()
@@ -420,13 +401,12 @@ void frmResult::cmdSave_Click()
     txtSpeciesNumber.setText("");
     hideGroupInputs(*this);
     frameBiological.setVisible(false);
-    program.frmCharacteristicGroup().lblNeedResultGroup.setCaption(
-        base::trim(lblGroupType.caption()));
+    program.frmCharacteristicGroup().needResultGroupType(base::trim(lblGroupType.caption()));
     frmDataEntry& entry = program.frmDataEntry();
     if (chkSTI.value() == 1)
-        setAllEnabled({&entry.cmdSave, &entry.cmdLabTest}, false);
+        entry.allowSave(false);
     if (chkMTPC.value() == 1 || chkSTGS.value() == 1)
-        setAllEnabled({&entry.cmdSave, &entry.cmdLabTest});
+        entry.allowSave(true);
     clearFrequencyClassPages();
     txtCommonClass.setText("");
     txtUOM.setText("");

@@ -53,59 +53,23 @@ void frmResult::backToResultEntry()
 {
     hide();
     frmDataEntry& entry = program.frmDataEntry();
-    entry.show();
     for (ui::Label* l :
          {&lblActivityType, &lblMedium, &lblIntent, &lblCommunityDisplay, &lblGroupTypeDisplay})
         l->setCaption("");
-    entry.frameMoreData.setVisible(true);
-    setShown({&entry.frameDefault, &entry.frameTaxonAbundance}, false);
-    entry.MSFlexresult.clear();
-    entry.MSFlexresult.setVisible(false);
-    // The same activity cannot be chosen again on this road.
-    entry.chkSameActivityYes.setEnabled(false);
-    entry.cmdLabTest.setDefault(false);
-    entry.frameSaveResults.setVisible(false);
-    entry.clearDefaultBoxes();
-    entry.cmdNext.setVisible(false);
-    entry.clearRowsBelowStation();
-    entry.chkSameStationNo.setValue(0);
-    entry.chkSameStationNo.setVisible(true);
-    entry.chkSameStationYes.setVisible(true);
-    entry.chkSameStationYes.setValue(0);
-    entry.lblSameStation.setVisible(true);
-    setAllEnabled({&entry.cmdChoices, &entry.cmdLabTest}, false);
-
-    frmActivity& act = program.frmActivity();
-    for (ui::CheckBox* box : {&act.chkIndividual, &act.chkTaxonAbundance, &act.chkTissue})
-        box->setValue(0);
-    act.cmbSubjectTaxon.clear();
-    act.cmbSubjectTaxon.setText("");
-    act.txtSpeciesNumber.setText("");
-    act.lblBioPart.setCaption("");
-    act.txtReplicate.setText("");
-    act.lblCommunity.setCaption("");
-    if (act.lblSelectedMedium.caption() == "Biological") {
-        act.frameTime.setVisible(false);
-        act.cmdOK.setEnabled(true);
-    }
-
+    entry.openForMoreData();
+    program.frmActivity().forgetBiologicalDetails();
     for (ui::CheckBox* box : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP})
         box->setValue(0);
     transitions::beginActivity(program);
     // The file already holds its organization and trip lines.
     if (work::standAlone(program.work())) {
-        program.frmStandAlone().chkMoreData.setValue(1);
+        program.frmStandAlone().continueFile();
         return;
     }
-    frmStart& start = program.frmStart();
-    start.chkMoreData.setValue(1);
-    start.optChangeDateNo.setValue(false);
-    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
-    groups.cmdNext.setVisible(false);
-    groups.lblSelected.setCaption("");
-    program.frmSample().frameSampleCollection.setVisible(false);
-    frmSampleOptions& options = program.frmSampleOptions();
-    setShown({&options.frameContainer, &options.frameSampleTransportOption}, false);
+    program.frmStart().continueFile();
+    program.frmCharacteristicGroup().forgetPickedGroup();
+    program.frmSample().closeCollectionPage();
+    program.frmSampleOptions().closeContainerPages();
     chkOtherData.setValue(0);
 }
 

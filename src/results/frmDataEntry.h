@@ -205,6 +205,10 @@ public:
     // Hides the visit, activity, critter and group questions of "Enter More Data For:" and
     // clears their answers; the station row stays as it is.
     void clearRowsBelowStation();
+    // Another activity of the same file (frmDataEntry_continue.cpp): the screen shown asking
+    // "Enter More Data For:" from its station answer (handlers run), the grid emptied, the same
+    // activity no longer offered and no step of the last results left open.
+    void openForMoreData();
     // Unchecks the five default-code boxes; their handlers put the default step away.
     void clearDefaultBoxes();
     // Offers the default codes and the laboratory step to a sample's results and not to a
@@ -216,6 +220,23 @@ public:
     void takeGroupTaxon(const std::string& taxon, const std::string& speciesNumber);
     // Marks the activity's type (field measurement or sample) for the steps that read it.
     void markActivityType(bool field, bool sample);
+
+    // What the bio group page asks of this screen (frmDataEntry_individuals.cpp).
+    // The subject taxon shown with the individuals and carried by the KAV records, as given.
+    void showSubjectTaxon(const std::string& taxon);
+    // The species number shown with the individuals; the KAV records' number waits for the
+    // group's "Continue =>".
+    void showSpeciesNumber(const std::string& number);
+    // No subject taxon: the individuals page shows neither taxon nor species number.
+    void clearIndividualTaxon();
+    // Shows the result grid, or hides it for a group whose individuals are entered one by one.
+    void showResultGrid(bool shown);
+    // A single-taxon individuals group: its individuals (`rows`) offered for a pick in place of
+    // the grid, the group's taxon and species number taken for the KAV records.
+    void offerIndividuals(const std::string& taxon, const std::string& speciesNumber,
+                          const std::vector<std::string>& rows);
+    // Whether the group's results may be saved and given laboratory details.
+    void allowSave(bool allowed);
 
 protected:
     void Form_Load() override;

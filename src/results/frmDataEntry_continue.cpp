@@ -86,6 +86,28 @@ void frmDataEntry::cmdEnterMoreDataYes_Click()
     }
 }
 
+void frmDataEntry::openForMoreData()
+{
+    show();
+    frameMoreData.setVisible(true);
+    setShown({&frameDefault, &frameTaxonAbundance}, false);
+    MSFlexresult.clear();
+    MSFlexresult.setVisible(false);
+    // The same activity cannot be chosen again on this road.
+    chkSameActivityYes.setEnabled(false);
+    cmdLabTest.setDefault(false);
+    frameSaveResults.setVisible(false);
+    clearDefaultBoxes();
+    cmdNext.setVisible(false);
+    clearRowsBelowStation();
+    chkSameStationNo.setValue(0);
+    chkSameStationNo.setVisible(true);
+    chkSameStationYes.setVisible(true);
+    chkSameStationYes.setValue(0);
+    lblSameStation.setVisible(true);
+    setAllEnabled({&cmdChoices, &cmdLabTest}, false);
+}
+
 void frmDataEntry::clearRowsBelowStation()
 {
     setShown({&lblSameVisit, &lblSameActivity}, false);

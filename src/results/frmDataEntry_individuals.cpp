@@ -7,6 +7,45 @@
 
 namespace rl {
 
+void frmDataEntry::showSubjectTaxon(const std::string& taxon)
+{
+    lblSubjectTaxon.setCaption(taxon);
+    lblKavSubjectTaxon.setCaption(taxon);
+}
+
+void frmDataEntry::showSpeciesNumber(const std::string& number)
+{
+    lblSpeciesNumber.setCaption(number);
+    lblKavSpeciesNumber.setCaption("");
+}
+
+void frmDataEntry::clearIndividualTaxon()
+{
+    lblSubjectTaxon.setCaption("");
+    lblSpeciesNumber.setCaption("");
+}
+
+void frmDataEntry::showResultGrid(bool shown)
+{
+    MSFlexresult.setVisible(shown);
+}
+
+void frmDataEntry::offerIndividuals(const std::string& taxon, const std::string& speciesNumber,
+                                    const std::vector<std::string>& rows)
+{
+    frameSingleTaxonIndividual.setVisible(true);
+    cmdChoices.setEnabled(false);
+    lstIndividual.clear();
+    MSFlexresult.setVisible(false);
+    takeGroupTaxon(taxon, speciesNumber);
+    lstIndividual.setItems(rows);
+}
+
+void frmDataEntry::allowSave(bool allowed)
+{
+    setAllEnabled({&cmdSave, &cmdLabTest}, allowed);
+}
+
 void frmDataEntry::lstIndividual_Click()
 {
     for (int i = 0; i < lstIndividual.listCount(); ++i) {

@@ -214,98 +214,40 @@ void frmDataEntry::standAloneRoute()
     frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
     frmActivity& act = program.frmActivity();
     frmStart& start = program.frmStart();
-    sa.optChangeDateNo.setValue(false);
-    sa.optChangeDateYes.setValue(false);
-    sa.lstOrganization.clear();
-    sa.frameChangeDate.setVisible(false);
-    groups.cmdNext.setEnabled(false);
-    setShown({&groups.frameCharacteristics, &groups.frameTaxonAbundance}, false);
-    groups.lblActivityUseNo.setCaption("");
-    if (sa.chkOpen.value() == 1) {
-        setShown({&sa.lblOrganization, &sa.lblOrganizationSelect});
-    } else {
-        sa.lstOrganization.setVisible(false);
-        setShown({&sa.lblOrganization, &sa.lblStation, &sa.lblOrganizationSelect});
-    }
+    sa.prepareForMoreData();
+    groups.prepareForMoreData();
 
-    const auto hideDateFrames = [&sa] {
-        setShown({&sa.frameChangeDate, &sa.frameTime, &sa.frameStopDate, &sa.frameDataLogger,
-                  &sa.frameTimeDateDisplay},
-                 false);
-    };
     if (chkSameStationNo.value() != 1 && chkSameVisitNo.value() == 1) {
         // A new visit at the same station.
         start.hide();
-        sa.chkSameVisit.setValue(0);
         transitions::beginActivity(program);
         hide();
         program.unloadDataEntry();
         // From here on this screen is discarded: only other screens are touched.
-        sa.show();
-        sa.frameStart.setVisible(true);
-        hideDateFrames();
-        sa.txtVisit.setVisible(true);
-        sa.txtVisit.setText("");
+        sa.openForNextVisit();
         act.clearActivityId();
-        sa.txtVisit.setFocus();
         return;
     }
     if (chkSameStationNo.value() != 1 && chkSameActivityNo.value() == 1) {
         transitions::beginActivity(program);
         start.hide();
         hide();
-        sa.frameStart.setVisible(true);
-        hideDateFrames();
-        setShown({&sa.lstOrganization, &sa.txtVisit}, false);
-        sa.lblOrganizationSelect.setVisible(true);
-        frmSample& s = program.frmSample();
-        s.lstStandFieldGear.clear();
-        // Picking the procedure again reloads its gear list.
-        s.lstStandSampleCollection.setText(s.lblSampleCollectionProcedureID.caption());
-        setShown({&s.lstStandSampleCollection, &s.lblGearCaption, &s.lblFieldGearID});
-        if (base::held(s.lblFieldGearIDSelected.caption())) {
-            setShown({&s.lblFieldGearIDSelected, &s.lblFieldGearIDLabel, &s.lstStandFieldGear});
-            s.lstStandFieldGear.clear();
-        }
-        if (base::held(s.lblGearConfiguration.caption())) {
-            setShown({&s.lblGearConfiguration, &s.lblGearConfigurationLabel,
-                      &s.lstStandGearConfiguration});
-            s.lstStandGearConfiguration.clear();
-        }
-        act.show();
-        act.clearActivityId();
-        act.txtReplicate.setText("");
-        setShown({&act.frameActivityType, &act.frameReplicate, &act.frameActivityStartTime,
-                  &act.frameActivityStopTime, &act.frameCalendar, &act.frameDateTimeOptions,
-                  &act.frameTime, &act.frameActivityComments, &act.lstActivityCategory,
-                  &act.lstMedium, &act.lblActivityCategory, &act.lblSelectedMedium},
-                 false);
-        act.optField.setValue(false);
-        act.optSample.setValue(false);
-        act.txtNewActivity.setFocus();
-        setShown({&act.lstActStartTimeZone, &act.lstActStopTimeZone}, false);
+        sa.keepVisitForNextActivity();
+        program.frmSample().offerStandAloneGearAgain();
+        act.openForNextStandAloneActivity();
         return;
     }
     if (chkSameStationNo.value() != 1 && chkSameActivityYes.value() == 1) {
         start.hide();
         hide();
-        groups.show();
-        groups.lblSelected.setCaption("");
-        groups.MSFlexCharacteristics.clear();
-        groups.MSFlexCharacteristics.setVisible(false);
+        groups.openForAnotherGroup();
         return;
     }
     // A new station, also when no answer was given.
     transitions::beginActivity(program);
     start.hide();
     hide();
-    sa.show();
-    sa.frameStart.setVisible(true);
-    hideDateFrames();
-    sa.lstOrganization.setVisible(false);
-    sa.txtVisit.setText("");
-    sa.lblStation.setCaption("");
-    setShown({&sa.txtVisit, &sa.lblVisit}, false);
+    sa.openForNextStation();
     act.clearActivityId();
 }
 

@@ -119,6 +119,11 @@ void frmSample::mnuEnterDepth_Click()
     frameSampleCollection.setVisible(false);
 }
 
+void frmSample::closeCollectionPage()
+{
+    frameSampleCollection.setVisible(false);
+}
+
 void frmSample::clearDepth()
 {
     for (ui::Label* l : {&lblCline, &lblRelativeDepth, &lblZoneType, &lblClineIndicator,

@@ -136,6 +136,11 @@ public:
 
     // Empties every depth value and closes the depth frames (Skip, a new activity).
     void clearDepth();
+    // A new stand-alone activity at the same visit: the last procedure picked again (its gear
+    // list reloads) and the gear lists offered afresh where the last activity had a gear.
+    void offerStandAloneGearAgain();
+    // Another activity of the same file begins without the last one's collection page.
+    void closeCollectionPage();
 
 protected:
     void Form_Load() override;

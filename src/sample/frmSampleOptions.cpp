@@ -3,6 +3,7 @@
 
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
+#include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/Lookups.h"
@@ -150,6 +151,22 @@ void frmSampleOptions::showAdditionalInformation()
     for (ui::Frame* f : {&frameContainer, &frameSampleTransportID, &frameSampleTransportOption})
         f->setVisible(false);
     frameSampleSpecifications.setVisible(true);
+}
+
+void frmSampleOptions::showSampleSpecifications()
+{
+    frameSampleSpecifications.setVisible(true);
+    show();
+}
+
+void frmSampleOptions::closeSampleSpecifications()
+{
+    frameSampleSpecifications.setVisible(false);
+}
+
+void frmSampleOptions::closeContainerPages()
+{
+    setShown({&frameContainer, &frameSampleTransportOption}, false);
 }
 
 work::Sample frmSampleOptions::sampleValues() const

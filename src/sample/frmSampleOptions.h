@@ -23,6 +23,13 @@ public:
 
     // Shows the screen on its additional-information page alone (back from the gear details).
     void showAdditionalInformation();
+    // Shows the screen with its sample specifications (back from a sample's results).
+    void showSampleSpecifications();
+    // A field measurement has no sample specifications: their page closes.
+    void closeSampleSpecifications();
+    // Another activity of the same file begins without the last one's container and transport
+    // pages.
+    void closeContainerPages();
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};

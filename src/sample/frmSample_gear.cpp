@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "common/HalvenQuery.h"
 #include "common/ReferenceListFormat.h"
+#include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/Lookups.h"
@@ -135,6 +136,22 @@ void frmSample::MSHFlexGearConfiguration_Click()
 {
     lblGearConfiguration.setCaption(cell(MSHFlexGearConfiguration, 0));
     cmdContinue.setEnabled(true);
+}
+
+void frmSample::offerStandAloneGearAgain()
+{
+    lstStandFieldGear.clear();
+    // Picking the procedure again reloads its gear list.
+    lstStandSampleCollection.setText(lblSampleCollectionProcedureID.caption());
+    setShown({&lstStandSampleCollection, &lblGearCaption, &lblFieldGearID});
+    if (base::held(lblFieldGearIDSelected.caption())) {
+        setShown({&lblFieldGearIDSelected, &lblFieldGearIDLabel, &lstStandFieldGear});
+        lstStandFieldGear.clear();
+    }
+    if (base::held(lblGearConfiguration.caption())) {
+        setShown({&lblGearConfiguration, &lblGearConfigurationLabel, &lstStandGearConfiguration});
+        lstStandGearConfiguration.clear();
+    }
 }
 
 void frmSample::lstStandSampleCollection_Click()

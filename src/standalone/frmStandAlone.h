@@ -208,6 +208,22 @@ public:
     ui::Label lblSelectedInstallationId{*this, "lblSelectedInstallationId"};
     ui::Label lblSelectedOperatingPeriod{*this, "lblSelectedOperatingPeriod"};
 
+    // ---- what result entry asks of this screen as the file goes on (frmStandAlone_next.cpp)
+    // More data for the file: the date answers and the organization list forgotten, the date
+    // question closed; the organization shown, and the station too unless the file was opened.
+    void prepareForMoreData();
+    // A new visit at the same station: the screen shown with the visit ID to type (its change
+    // handling runs) and the visit no longer the same.
+    void openForNextVisit();
+    // A new activity at the same visit: the start frame kept with the organization, the date
+    // pages, the organization list and the visit box closed.
+    void keepVisitForNextActivity();
+    // A new station: the screen shown with the station and the visit ID forgotten (its change
+    // handling runs).
+    void openForNextStation();
+    // The file already holds its organization and trip lines: they are not written again.
+    void continueFile();
+
 protected:
     void Form_Load() override;
 

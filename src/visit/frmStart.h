@@ -261,6 +261,9 @@ public:
     // A new activity at the same visit of a station with location points: the screen shown
     // with the station's points; once one is picked, "Continue =>" leads to the activity.
     void offerLocationOfVisit(const std::string& visitNumber);
+    // Another activity of the same file: it already holds its organization and trip lines, and
+    // "Don't Change Visit Date/Time" no longer counts as answered.
+    void continueFile();
 
 protected:
     void Form_Load() override;

@@ -6,6 +6,12 @@
 
 namespace rl {
 
+void frmStart::continueFile()
+{
+    chkMoreData.setValue(1);
+    optChangeDateNo.setValue(false);
+}
+
 void frmStart::clearVisitNumber()
 {
     txtVisitNumber.setText("");
