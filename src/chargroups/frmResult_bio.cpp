@@ -234,8 +234,9 @@ void frmResult::txtCount_Change()
 
 void frmResult::txtSpeciesNumber_Change()
 {
+    frmDataEntry& entry = program.frmDataEntry();
     const bool shown = !cmbSubjectTaxon.text().empty() && !txtSpeciesNumber.text().empty();
-    program.frmDataEntry().showSpeciesNumber(shown ? txtSpeciesNumber.text() : std::string());
+    entry.showSpeciesNumber(shown ? txtSpeciesNumber.text() : std::string());
 }
 
 // The taxon's part of the "Continue =>" rule; true when the taxon goes on to result entry

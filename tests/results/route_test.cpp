@@ -8,10 +8,13 @@ using Answers = std::vector<ui::CheckBox E::*>;
 
 class Route : public ResultsTest {
 protected:
-    // Results saved, "Enter More Results?" Yes, the answers, "Next =>".
-    void next(Screens s, const Answers& answers)
+    // Results saved, "Enter More Results?" Yes, the answers, "Next =>"; `earlier` stands for
+    // what earlier steps left on the screens.
+    void next(Screens s, const Answers& answers, const std::function<void()>& earlier = {})
     {
         open(s);
+        if (earlier)
+            earlier();
         program().frmCharacteristicGroup().lstGroups.addItem("FIELDSED\t\tSediment");
         layRows({"WT", "DO"});
         start().txtVisitNumber.setText("3");
@@ -145,6 +148,72 @@ TEST_F(Route, StandAloneAnswersLeadToTheSetUpActivityOrGroupScreen)
             EXPECT_EQ(program().frmStandAlone().chkSameVisit.value(), 0)
                 << "the next block writes the new visit's lines";
         }
+    }
+}
+
+// Each stand-alone answer opens its next step ready for the person: what belonged to the last
+// station, activity or group is gone, and a new activity's ID box holds the focus.
+TEST_F(Route, StandAloneAnswersOpenTheNextStepReadyToType)
+{
+    struct Case {
+        const char* name;
+        Answers answers;
+        std::function<void(rl::Program&)> check;
+    };
+    // The station picked for the last visit, the group file picked for the last group.
+    const auto earlier = [this] {
+        program().frmStandAlone().lblStation.setCaption("RIVMON-01");
+        rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
+        groups.lblSelected.setCaption("field.txt");
+        groups.MSFlexCharacteristics.setVisible(true);
+    };
+    const Case cases[] = {
+        {"new station",
+         {&E::chkSameStationNo},
+         [](rl::Program& p) {
+             rl::frmStandAlone& sa = p.frmStandAlone();
+             EXPECT_TRUE(sa.frameStart.seen());
+             EXPECT_EQ(sa.lblStation.caption(), "");
+             EXPECT_FALSE(sa.txtVisit.visible());
+             EXPECT_FALSE(sa.lstOrganization.visible());
+         }},
+        {"new visit",
+         {&E::chkSameStationYes, &E::chkSameVisitNo},
+         [](rl::Program& p) {
+             rl::frmStandAlone& sa = p.frmStandAlone();
+             EXPECT_TRUE(sa.frameStart.seen());
+             EXPECT_TRUE(sa.txtVisit.visible());
+             EXPECT_TRUE(sa.lblStation.visible());
+             EXPECT_EQ(sa.lblStation.caption(), "RIVMON-01");
+             EXPECT_FALSE(sa.frameChangeDate.visible());
+         }},
+        {"new activity",
+         {&E::chkSameStationYes, &E::chkSameVisitYes, &E::chkSameActivityNo},
+         [](rl::Program& p) {
+             rl::frmActivity& act = p.frmActivity();
+             EXPECT_EQ(act.focused(), &act.txtNewActivity);
+             EXPECT_EQ(act.txtNewActivity.text(), "");
+             EXPECT_FALSE(act.optField.value() || act.optSample.value());
+             EXPECT_FALSE(act.frameActivityType.visible());
+             EXPECT_TRUE(p.frmSample().lstStandSampleCollection.visible());
+             rl::frmStandAlone& sa = p.frmStandAlone();
+             EXPECT_FALSE(sa.txtVisit.visible());
+             EXPECT_TRUE(sa.lblOrganizationSelect.visible());
+         }},
+        {"same activity",
+         {&E::chkSameStationYes, &E::chkSameVisitYes, &E::chkSameActivityYes},
+         [](rl::Program& p) {
+             rl::frmCharacteristicGroup& groups = p.frmCharacteristicGroup();
+             EXPECT_EQ(groups.lblSelected.caption(), "");
+             EXPECT_FALSE(groups.MSFlexCharacteristics.visible());
+             EXPECT_FALSE(groups.cmdNext.enabled());
+             EXPECT_FALSE(groups.frameCharacteristics.visible());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        next({.standAlone = true}, c.answers, earlier);
+        c.check(program());
     }
 }
 
