@@ -50,19 +50,16 @@ void frmDataEntry::cmdEnterMoreDataYes_Click()
         act.cmdOK.setEnabled(true);
     }
     if (work::standAlone(program.work()))
-        program.frmStandAlone().chkMoreData.setValue(1);
+        program.frmStandAlone().continueFile();
     else
         cmdTempSave.setVisible(true);
     start.chkMoreData.setValue(1);
     frameEnterMoreData.setVisible(false);
     start.optChangeDateYes.setValue(false);
     start.optChangeDateNo.setValue(false);
-    groups.cmdNext.setVisible(false);
-    groups.lblSelected.setCaption("");
-    program.frmSample().frameSampleCollection.setVisible(false);
-    setShown({&program.frmSampleOptions().frameContainer,
-              &program.frmSampleOptions().frameSampleTransportOption},
-             false);
+    groups.forgetPickedGroup();
+    program.frmSample().closeCollectionPage();
+    program.frmSampleOptions().closeContainerPages();
 
     const auto coverStationRow = [this] {
         setShown({&lblSameStation, &chkSameStationYes, &chkSameStationNo}, false);
