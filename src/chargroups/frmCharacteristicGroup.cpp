@@ -5,6 +5,7 @@
 #include "chargroups/GroupQueries.h"
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
+#include "common/Messages.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
@@ -143,6 +144,54 @@ void frmCharacteristicGroup::takeResultGroupType(const std::string& type)
 void frmCharacteristicGroup::needResultGroupType(const std::string& type)
 {
     lblNeedResultGroup.setCaption(type);
+}
+
+void frmCharacteristicGroup::openForNextGroupOfActivity()
+{
+    show();
+    frameCharacteristics.setVisible(false);
+    setAllEnabled({&cmdCharacteristicGroupView, &cmdBioView}, false);
+    MSHFlexCharacteristicGroups.setVisible(false);
+    lblCharacteristicGroup.setCaption("");
+}
+
+void frmCharacteristicGroup::listActivityGroupsAgain()
+{
+    ui::DataControl& data = AdodcCharacteristicGroups;
+    const std::string category = program.frmActivity().lblActivityCategory.caption();
+    const bool habitat =
+        category == "Routine Habitat Assessment" || category == "Replicate Habitat Assessment";
+    std::optional<std::string> failure;
+    if (!habitat && program.frmStart().chkDataLogger.value() == 1) {
+        const chargroups::GroupQuery q =
+            chargroups::loggerGroups(chargroups::activityCategories(program));
+        failure = runQuery(program, data, q.sql, q.values);
+    } else if (!data.recordSource().empty()) {
+        connectToHalven(program, data);
+        try {
+            data.refresh();
+        } catch (const base::DatabaseError& e) {
+            failure = databaseMessage(e);
+        }
+    }
+    if (failure)
+        showMessage(*failure);
+}
+
+
+void frmCharacteristicGroup::forgetGroupBeforeRoute()
+{
+    lstPcodes.clear();
+    MSFlexCharacteristics.clear();
+    setShown({&lblCharacteristicGroup, &frameCharacteristics}, false);
+}
+
+void frmCharacteristicGroup::forgetGroupForMoreTaxa()
+{
+    lstPcodes.clear();
+    MSFlexCharacteristics.clear();
+    lblCharacteristicGroup.setVisible(false);
+    lblGroupName.setCaption("");
 }
 
 void frmCharacteristicGroup::showMessage(const std::string& text)

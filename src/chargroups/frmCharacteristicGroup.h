@@ -229,6 +229,17 @@ public:
     void takeResultGroupType(const std::string& type);
     // The result group a group must fit: the type of the bio group just saved.
     void needResultGroupType(const std::string& type);
+    // Connected, another group of the same activity: the screen shown on its group list with no
+    // group chosen.
+    void openForNextGroupOfActivity();
+    // Runs the group list's query again (the logger groups for a logger visit); a failure is
+    // shown on this screen.
+    void listActivityGroupsAgain();
+    // Result entry goes on to its next step: the last group's rows and its characteristics page
+    // put away.
+    void forgetGroupBeforeRoute();
+    // More taxon abundance data for the activity: the last group's rows and name put away.
+    void forgetGroupForMoreTaxa();
 
 protected:
     void Form_Load() override;

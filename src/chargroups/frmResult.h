@@ -19,6 +19,10 @@ public:
     explicit frmResult(Program& program);
     // The bio result group as the file writers take it.
     work::BioGroup bioGroupValues() const;
+    // More taxon abundance data for the activity (frmResult_questions.cpp): the group type page
+    // offered again with no type, the last group's values, sex, life stage, conditions and
+    // counts forgotten (handlers run).
+    void offerMoreTaxonAbundance();
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};

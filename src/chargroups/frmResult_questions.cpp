@@ -45,6 +45,24 @@ void frmResult::cmdMoreTaxonContinue_Click()
     chkMoreTaxon.setValue(0);
 }
 
+void frmResult::offerMoreTaxonAbundance()
+{
+    frameBiological.setVisible(true);
+    frameMoreData.setVisible(false);
+    for (ui::CheckBox* b : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
+        b->setValue(0);
+    for (ui::Label* l : {&lblBioResultGroupType, &lblTypeIndicator, &lblSex, &lblLifeStage,
+                         &lblSexDisplay, &lblLifestageDisplay, &lblPrimaryBioCondition,
+                         &lblSecondaryBioCondition, &lblSexSelection, &lblSelectedLifestage})
+        l->setCaption("");
+    txtCount.setText("");
+    cmbSubjectTaxon.setText("");
+    txtSpeciesNumber.setText("");
+    txtResultGroupDescription.setText("");
+    cmbCommonClass.setText("");
+    lstPcount.clear();
+}
+
 void frmResult::cmdMoreOtherData_Click()
 {
     cmdOtherData.setEnabled(true);

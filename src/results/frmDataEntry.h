@@ -283,7 +283,6 @@ private:
     void sameActivityConnected();
     void newStationConnected();
     void clearGroupScreenBeforeRoute();
-    void refreshGroupList();
     void standAloneRoute();
     // frmDataEntry_individuals.cpp
     void lstIndividual_Click();

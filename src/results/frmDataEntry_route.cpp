@@ -1,9 +1,6 @@
 // "Next =>" of "Enter More Data For:": the screen where the next data begin, with the flags the
 // next activity-details block reads.
 #include "base/Text.h"
-#include "chargroups/GroupQueries.h"
-#include "common/HalvenQuery.h"
-#include "common/Messages.h"
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
@@ -118,28 +115,10 @@ void frmDataEntry::moreTaxonAbundance()
 {
     frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
     frmResult& result = program.frmResult();
-    groups.lstPcodes.clear();
-    groups.MSFlexCharacteristics.clear();
-    groups.lblCharacteristicGroup.setVisible(false);
-    groups.lblGroupName.setCaption("");
+    groups.forgetGroupForMoreTaxa();
     clearDefaultBoxes();
     lblDefault.setCaption("");
-    result.frameBiological.setVisible(true);
-    result.frameMoreData.setVisible(false);
-    for (ui::CheckBox* b :
-         {&result.chkMTPC, &result.chkSTGS, &result.chkSTFCB, &result.chkSTFCP, &result.chkSTI})
-        b->setValue(0);
-    for (ui::Label* l : {&result.lblBioResultGroupType, &result.lblTypeIndicator, &result.lblSex,
-                         &result.lblLifeStage, &result.lblSexDisplay, &result.lblLifestageDisplay,
-                         &result.lblPrimaryBioCondition, &result.lblSecondaryBioCondition,
-                         &result.lblSexSelection, &result.lblSelectedLifestage})
-        l->setCaption("");
-    result.txtCount.setText("");
-    result.cmbSubjectTaxon.setText("");
-    result.txtSpeciesNumber.setText("");
-    result.txtResultGroupDescription.setText("");
-    result.cmbCommonClass.setText("");
-    result.lstPcount.clear();
+    result.offerMoreTaxonAbundance();
     chkTaxonYes.setValue(0);
     chkTaxonNo.setValue(0);
     hide();
@@ -149,10 +128,7 @@ void frmDataEntry::moreTaxonAbundance()
 
 void frmDataEntry::clearGroupScreenBeforeRoute()
 {
-    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
-    groups.lstPcodes.clear();
-    groups.MSFlexCharacteristics.clear();
-    setShown({&groups.lblCharacteristicGroup, &groups.frameCharacteristics}, false);
+    program.frmCharacteristicGroup().forgetGroupBeforeRoute();
     clearDefaultBoxes();
     if (chkAnotherCritterYes.value() == 1) {
         frameDefault.setVisible(false);
@@ -164,40 +140,10 @@ void frmDataEntry::sameActivityConnected()
 {
     frmStart& start = program.frmStart();
     frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
-    start.chkSameActivity.setValue(1);
-    start.chkSameStation.setValue(1);
-    start.chkSameVisit.setValue(1);
+    start.keepActivityForNextGroup();
     hide();
-    groups.show();
-    groups.frameCharacteristics.setVisible(false);
-    setAllEnabled({&groups.cmdCharacteristicGroupView, &groups.cmdBioView}, false);
-    groups.MSHFlexCharacteristicGroups.setVisible(false);
-    groups.lblCharacteristicGroup.setCaption("");
-    refreshGroupList();
-}
-
-void frmDataEntry::refreshGroupList()
-{
-    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
-    ui::DataControl& data = groups.AdodcCharacteristicGroups;
-    const std::string category = program.frmActivity().lblActivityCategory.caption();
-    const bool habitat =
-        category == "Routine Habitat Assessment" || category == "Replicate Habitat Assessment";
-    std::optional<std::string> failure;
-    if (!habitat && program.frmStart().chkDataLogger.value() == 1) {
-        const chargroups::GroupQuery q =
-            chargroups::loggerGroups(chargroups::activityCategories(program));
-        failure = runQuery(program, data, q.sql, q.values);
-    } else if (!data.recordSource().empty()) {
-        connectToHalven(program, data);
-        try {
-            data.refresh();
-        } catch (const base::DatabaseError& e) {
-            failure = databaseMessage(e);
-        }
-    }
-    if (failure)
-        groups.showMessage(*failure);
+    groups.openForNextGroupOfActivity();
+    groups.listActivityGroupsAgain();
 }
 
 void frmDataEntry::newStationConnected()

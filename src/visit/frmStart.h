@@ -264,6 +264,8 @@ public:
     // Another activity of the same file: it already holds its organization and trip lines, and
     // "Don't Change Visit Date/Time" no longer counts as answered.
     void continueFile();
+    // Another group of the same activity: the same station, visit and activity.
+    void keepActivityForNextGroup();
 
 protected:
     void Form_Load() override;

@@ -12,6 +12,13 @@ void frmStart::continueFile()
     optChangeDateNo.setValue(false);
 }
 
+void frmStart::keepActivityForNextGroup()
+{
+    chkSameActivity.setValue(1);
+    chkSameStation.setValue(1);
+    chkSameVisit.setValue(1);
+}
+
 void frmStart::clearVisitNumber()
 {
     txtVisitNumber.setText("");
