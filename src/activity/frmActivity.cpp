@@ -200,6 +200,31 @@ void frmActivity::forgetBiologicalDetails()
     }
 }
 
+void frmActivity::putAwayBiologicalView(bool forgetCommunity)
+{
+    cmdActDateTimeNext.setEnabled(false);
+    if (base::held(lblActStartDate.caption()))
+        optStartDate.setValue(true);
+
+    setShown({&lblCommunity, &lblCommunityLabel, &lblSelectedCommunityLabel, &lblSubjectTaxon,
+              &cmbSubjectTaxon, &lblSpeciesNumber, &txtSpeciesNumber, &frameSubjectTaxon,
+              &lblBioPartLabel, &lblBioPart, &lblSelectedBiopartLabel, &frameBioView},
+             false);
+    cmbSubjectTaxon.clear();
+    cmdViewBiological.setEnabled(false);
+    lblIntentDisplay.setCaption("");
+    if (forgetCommunity)
+        lblCommunityView.setCaption("");
+    for (ui::Label* l :
+         {&lblSubjectTaxonView, &lblSpeciesNumberView, &lblBioPartView, &lblCommunity})
+        l->setCaption("");
+}
+
+void frmActivity::showIntent(const std::string& intent)
+{
+    lblIntentDisplay.setCaption(intent);
+}
+
 void frmActivity::clearActivityId()
 {
     txtNewActivity.setText("");

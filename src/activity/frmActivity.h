@@ -36,6 +36,13 @@ public:
     // part, replicate and community forgotten (handlers run); a biological activity's time page
     // closed and "OK" offered.
     void forgetBiologicalDetails();
+    // Result entry goes on to its next step: the date step closed (the start date option picked
+    // again when the activity has a start date), the subject taxon, species number, part and
+    // intent put away with the biological view, the community's view too when `forgetCommunity`.
+    // Handlers run.
+    void putAwayBiologicalView(bool forgetCommunity);
+    // The intent shown in the biological view.
+    void showIntent(const std::string& intent);
     // Forgets the activity ID (its change handling runs) and its shown copy.
     void clearActivityId();
     // Forgets the activity's start and stop times and zones: a new station begins.

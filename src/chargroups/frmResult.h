@@ -23,6 +23,8 @@ public:
     // offered again with no type, the last group's values, sex, life stage, conditions and
     // counts forgotten (handlers run).
     void offerMoreTaxonAbundance();
+    // Whether the result types page is shown as result entry goes on.
+    void showResultTypes(bool shown) { frmResults.setVisible(shown); }
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};

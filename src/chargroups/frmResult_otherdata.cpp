@@ -38,9 +38,7 @@ void frmResult::cmdOtherData_Click()
     ResetAllScreens(program, ResetVariant::OD);
     hide();
     if (work::standAlone(program.work())) {
-        frmStandAlone& sa = program.frmStandAlone();
-        sa.show();
-        sa.frameTrip.setVisible(false);
+        program.frmStandAlone().openForNextFile();
     } else {
         program.frmLogon().show();
         chkOtherData.setValue(0);

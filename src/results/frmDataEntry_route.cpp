@@ -71,39 +71,20 @@ void frmDataEntry::prepareForNext()
     cmdTempSave.setVisible(true);
     setAllEnabled({&cmdSave, &cmdLabTest});
     frameConfirmSave.setVisible(false);
-    program.frmLogon().frameNewTrip.setVisible(false);
-    act.cmdActDateTimeNext.setEnabled(false);
-    if (base::held(act.lblActStartDate.caption()))
-        act.optStartDate.setValue(true);
-
-    setShown({&act.lblCommunity, &act.lblCommunityLabel, &act.lblSelectedCommunityLabel,
-              &act.lblSubjectTaxon, &act.cmbSubjectTaxon, &act.lblSpeciesNumber,
-              &act.txtSpeciesNumber, &act.frameSubjectTaxon, &act.lblBioPartLabel, &act.lblBioPart,
-              &act.lblSelectedBiopartLabel, &act.frameBioView},
-             false);
-    act.cmbSubjectTaxon.clear();
-    act.cmdViewBiological.setEnabled(false);
-    act.lblIntentDisplay.setCaption("");
-    if (chkTaxonNo.value() == 1)
-        act.lblCommunityView.setCaption("");
-    for (ui::Label* l : {&act.lblSubjectTaxonView, &act.lblSpeciesNumberView, &act.lblBioPartView,
-                         &act.lblCommunity})
-        l->setCaption("");
+    program.frmLogon().closeNewTrip();
+    act.putAwayBiologicalView(chkTaxonNo.value() == 1);
 
     const bool taxonAbundance = result.chkMTPC.value() == 1 || result.chkSTGS.value() == 1 ||
                                 result.chkSTFCB.value() == 1 || result.chkSTFCP.value() == 1 ||
                                 result.chkSTI.value() == 1;
     if (taxonAbundance) {
         frameDefault.setVisible(false);
-        result.frmResults.setVisible(false);
-        frmBiological& bio = program.frmBiological();
-        for (ui::Label* l : {&bio.lblFishedDistanceUnits, &bio.lblFishedDurationUnits,
-                             &bio.lblSamplingDurationUnits, &bio.lblCurrentOrientation})
-            l->setCaption("");
-        act.lblIntentDisplay.setCaption("Taxon Abundance");
+        result.showResultTypes(false);
+        program.frmBiological().clearUnitsShown();
+        act.showIntent("Taxon Abundance");
     } else {
         prepareGrid(act);
-        result.frmResults.setVisible(true);
+        result.showResultTypes(true);
     }
     clearDefaultBoxes();
     setShown({&frameMoreData, &frameEnterMoreData}, false);

@@ -27,6 +27,9 @@ public:
     // orientation emptied, the units back at their start; the current type and the sampling
     // duration's unit stay.
     void resetGearDetails();
+    // Result entry goes on after a taxon abundance group: the units and the current orientation
+    // shown are emptied.
+    void clearUnitsShown();
     // The units of the fished distance, fished duration and sampling duration as the records
     // carry them: the unit label, or, for a value given while the label is empty, the word of
     // the unit option selected.

@@ -96,6 +96,13 @@ void frmBiological::resetGearDetails()
         box->setText("");
 }
 
+void frmBiological::clearUnitsShown()
+{
+    for (ui::Label* l : {&lblFishedDistanceUnits, &lblFishedDurationUnits,
+                         &lblSamplingDurationUnits, &lblCurrentOrientation})
+        l->setCaption("");
+}
+
 void frmBiological::wireDetails()
 {
     struct Limit {

@@ -223,6 +223,8 @@ public:
     void openForNextStation();
     // The file already holds its organization and trip lines: they are not written again.
     void continueFile();
+    // The file is ended: the screen shown for the next one, the trip page closed.
+    void openForNextFile();
 
 protected:
     void Form_Load() override;

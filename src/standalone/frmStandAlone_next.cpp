@@ -1,4 +1,5 @@
-// The stand-alone screen as the next station, visit or activity of the file begins.
+// The stand-alone screen as the next station, visit or activity of the file begins, or the next
+// file.
 #include "common/Visibility.h"
 #include "standalone/frmStandAlone.h"
 
@@ -62,6 +63,12 @@ void frmStandAlone::openForNextStation()
 void frmStandAlone::continueFile()
 {
     chkMoreData.setValue(1);
+}
+
+void frmStandAlone::openForNextFile()
+{
+    show();
+    frameTrip.setVisible(false);
 }
 
 }  // namespace rl

@@ -202,6 +202,11 @@ void frmLogon::useStandAloneFormat(bool kav)
     keepFormat();
 }
 
+void frmLogon::closeNewTrip()
+{
+    frameNewTrip.setVisible(false);
+}
+
 void frmLogon::showOrganization(const std::string& id)
 {
     lblOrganizationSelect.setCaption(id);

@@ -188,6 +188,10 @@ public:
     // The stand-alone set-up's format (batch, or KAV) as this screen's boxes and the work's.
     void useStandAloneFormat(bool kav);
 
+    // ---- what result entry asks of this screen
+    // Result entry goes on: the new trip page is closed.
+    void closeNewTrip();
+
 protected:
     void Form_Load() override;
 
