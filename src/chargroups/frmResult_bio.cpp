@@ -8,7 +8,6 @@
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "records/BioGroupWriters.h"
-#include "records/OutputFile.h"
 
 namespace rl {
 

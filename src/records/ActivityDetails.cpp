@@ -259,7 +259,7 @@ void writeActivityDetails(Program& program)
     if (work::writesKav(program.work().format))
         return;
     const Block block = activityDetailsBlock(program);
-    appendLines(program, block.lines);
+    appendLines(program.platform(), program.work(), block.lines);
     for (const auto& change : block.afterWrite)
         change();
 }

@@ -97,14 +97,14 @@ std::vector<std::string> frequencyClassLines(Program& program, FrequencyClass ki
 void writeFrequencyClassGroup(Program& program, FrequencyClass kind)
 {
     if (!work::writesKav(program.work().format)) {
-        appendLines(program, frequencyClassLines(program, kind));
+        appendLines(program.platform(), program.work(), frequencyClassLines(program, kind));
         return;
     }
     const KavRecord record(program, KavKind::Biological,
                            kind == FrequencyClass::ByBiologicalCondition
                                ? KavSource::FrequencyClassB
                                : KavSource::FrequencyClassP);
-    appendLines(program, {record.lineWithoutResult()});
+    appendLines(program.platform(), program.work(), {record.lineWithoutResult()});
 }
 
 std::vector<std::string> bioResultGroupLines(Program& program)
@@ -125,7 +125,7 @@ void writeBioResultGroupLines(Program& program)
 {
     if (work::writesKav(program.work().format))
         return;
-    appendLines(program, bioResultGroupLines(program));
+    appendLines(program.platform(), program.work(), bioResultGroupLines(program));
 }
 
 }  // namespace rl::records

@@ -147,7 +147,7 @@ void writeKavRecords(Program& program)
             record.line({individual, row[kUnits], row[kDetection], row[kLow], row[kHigh], groupId,
                          groups.lstFinalOut.list(static_cast<int>(i)), row[kResult]}));
     }
-    appendLines(program, lines);
+    appendLines(program.platform(), program.work(), lines);
 
     // The limits grid keeps its rows without texts; the next group builds it anew.
     ui::FlexGrid& lab = program.frmLabInfo().MSFlexLab;
@@ -163,7 +163,7 @@ void writeEnteredResults(Program& program)
     if (work::writesKav(program.work().format))
         writeKavRecords(program);
     else
-        appendLines(program, batchLines(program));
+        appendLines(program.platform(), program.work(), batchLines(program));
 }
 
 }  // namespace rl::records

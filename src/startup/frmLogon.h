@@ -196,6 +196,8 @@ private:
     void keepFormat();
     // Shows the picked organization (or none) and makes it the work's organization.
     void showOrganization(const std::string& id);
+    // Shows the picked file (or none) and makes it the work's picked output file.
+    void showSelectedFile(const std::string& name);
     void chkHalvenConnect_Click();
     void chkStandAlone_Click();
     void cmdHalvenContinue_Click();
@@ -223,6 +225,8 @@ private:
     void chkBatch_Click();
     void chkKav_Click();
     void afterFormatClick();
+    // The new file's name into the work; the box's every change calls it.
+    void keepCreatedFile();
     void txtNewFile_Change();
     void txtNewFile_Click();
     void cmdAccept_Click();
