@@ -77,7 +77,7 @@ void frmStandAlone::cmdAccept_Click()
     }
     setShown({&FrameChoice, &frameFiles}, false);
     frameStart.setVisible(true);
-    program.frmLogon().txtNewFile.setText(name);
+    program.frmLogon().useStandAloneFile(name);
     refreshFileLists();
 }
 

@@ -207,6 +207,11 @@ void frmLogon::useStandAloneFormat(bool kav)
     keepFormat();
 }
 
+void frmLogon::useStandAloneFile(const std::string& name)
+{
+    txtNewFile.setText(name);
+}
+
 void frmLogon::showOrganization(const std::string& id)
 {
     lblOrganizationSelect.setCaption(id);

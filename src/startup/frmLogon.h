@@ -185,6 +185,8 @@ public:
 
     // The stand-alone set-up's format (batch, or KAV) as this screen's boxes and the work's.
     void useStandAloneFormat(bool kav);
+    // The stand-alone set-up's new file as this screen's new file, and so the work's.
+    void useStandAloneFile(const std::string& name);
 
 protected:
     void Form_Load() override;
