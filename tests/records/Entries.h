@@ -9,9 +9,12 @@
 #include "support/TestProgram.h"
 #include "work/Entry.h"
 
-namespace test::entries {
+namespace test {
 
 using Lines = std::vector<std::string>;
+
+namespace entries {
+
 using rl::work::Entry;
 
 // A new file of this run for organization REEDBAY: a batch file, or a KAV file.
@@ -112,4 +115,5 @@ inline std::string recordsGolden(const std::string& name)
     return golden("records/" + name);
 }
 
-}  // namespace test::entries
+}  // namespace entries
+}  // namespace test

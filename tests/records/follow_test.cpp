@@ -50,6 +50,38 @@ TEST_F(FollowWritten, TheResultScreenShowsANewTripTyped)
     EXPECT_EQ(entry().lblTripId.caption(), "RB-2025-WINTER");
 }
 
+// The characteristic groups offered next are filtered by the activity just written.
+TEST_F(FollowWritten, TheGroupScreenFiltersFollowTheActivityWritten)
+{
+    newFile("a.txt");
+    existingTripVisit("RB-RIV-001", "1");
+    struct Case {
+        const char* what;
+        bool sample, taxonAbundance;
+        std::string type, intent, community;  // "earlier" where the filter stays
+    } cases[] = {
+        {"fish counted by taxon", true, true, "Sample", "earlier", "Fish"},
+        {"a sample of no intent", true, false, "Sample", "", ""},
+        {"a field measurement", false, false, "earlier", "", ""},
+    };
+    for (const Case& c : cases) {
+        if (c.sample)
+            sampleActivity("A-1", "Routine Sample", "Biological");
+        else
+            fieldActivity("A-1");
+        activity().chkTaxonAbundance.setValue(c.taxonAbundance ? 1 : 0);
+        activity().lblCommunity.setCaption("Fish");
+        for (ui::Label* l : {&groups().lblNeedActivityType, &groups().lblNeedIntent,
+                             &groups().lblNeedCommunity})
+            l->setCaption("earlier");
+        rl::steps::writeActivityDetails(program());
+        EXPECT_EQ((Lines{groups().lblNeedActivityType.caption(), groups().lblNeedIntent.caption(),
+                         groups().lblNeedCommunity.caption()}),
+                  (Lines{c.type, c.intent, c.community}))
+            << c.what;
+    }
+}
+
 // A sample's gear details go with its block; the current type and the sampling duration's unit
 // stay for the next sample.
 TEST_F(FollowWritten, TheGearPageStartsAgainOnceASampleIsWritten)
