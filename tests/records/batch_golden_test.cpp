@@ -15,11 +15,6 @@ using namespace entries;
 using rl::records::activityDetailsBlock;
 using rl::records::FrequencyClass;
 
-Lines details(const Entry& e)
-{
-    return activityDetailsBlock(e).lines;
-}
-
 // Organization and trip lines once; the station and visit lines only when they change.
 TEST(BatchGolden, AnExistingTripFileWithTwoActivitiesAtOneVisitAndASecondVisit)
 {
@@ -127,7 +122,7 @@ TEST(BatchGolden, ASampleWithDepthProcedureGearTransportContainersAndCollectors)
     e.sample.person = "Alder,Ann";
     e.sample.collectors = {"Alder,Ann"};
 
-    EXPECT_EQ(fileOf({details(e)}), recordsGolden("sample.txt"));
+    EXPECT_EQ(fileOf({activityDetailsBlock(e).lines}), recordsGolden("sample.txt"));
 }
 
 // Each sample writes its own gear page; the gear page keeps its current type, so it comes again.
@@ -238,12 +233,12 @@ TEST(BatchGolden, BioResultGroupsWithTheirCountRows)
     byPhysical.classUnit = "mm";
     byPhysical.pCountRows = {"Pcount,50,99,7,", "Pcount,100,149,2,"};
 
-    EXPECT_EQ(fileOf({rl::records::bioResultGroupLines(summary),
-                      rl::records::frequencyClassLines(byBiological,
-                                                       FrequencyClass::ByBiologicalCondition),
-                      rl::records::frequencyClassLines(byPhysical,
-                                                       FrequencyClass::ByPhysicalCondition)}),
-              recordsGolden("bio-groups.txt"));
+    EXPECT_EQ(
+        fileOf(
+            {rl::records::bioResultGroupLines(summary),
+             rl::records::frequencyClassLines(byBiological, FrequencyClass::ByBiologicalCondition),
+             rl::records::frequencyClassLines(byPhysical, FrequencyClass::ByPhysicalCondition)}),
+        recordsGolden("bio-groups.txt"));
 }
 
 }  // namespace

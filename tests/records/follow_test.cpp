@@ -71,8 +71,8 @@ TEST_F(FollowWritten, TheGroupScreenFiltersFollowTheActivityWritten)
             fieldActivity("A-1");
         activity().chkTaxonAbundance.setValue(c.taxonAbundance ? 1 : 0);
         activity().lblCommunity.setCaption("Fish");
-        for (ui::Label* l : {&groups().lblNeedActivityType, &groups().lblNeedIntent,
-                             &groups().lblNeedCommunity})
+        for (ui::Label* l :
+             {&groups().lblNeedActivityType, &groups().lblNeedIntent, &groups().lblNeedCommunity})
             l->setCaption("earlier");
         rl::steps::writeActivityDetails(program());
         EXPECT_EQ((Lines{groups().lblNeedActivityType.caption(), groups().lblNeedIntent.caption(),

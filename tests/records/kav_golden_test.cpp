@@ -66,6 +66,7 @@ TEST(KavGolden, AFieldMeasurementASampleWithLaboratoryDetailsAndBiologicalRecord
     sample.lab.rows[0].high = "50";
 
     Entry bio = kavActivity(biologicalSample("TA-01"));
+    // The depth page still holds the sample's layer.
     bio.depth.layer = "Pycnocline";
     bio.depth.layerIndicator = "B";
     bio.bioGroup.intent = "Taxon Abundance";
@@ -105,13 +106,12 @@ TEST(KavGolden, AFieldMeasurementASampleWithLaboratoryDetailsAndBiologicalRecord
     p.upperCount = "99";
     p.classCount = "7";
 
-    const std::string file =
-        fileOf({rl::records::enteredResultLines(field), rl::records::enteredResultLines(sample),
-                rl::records::enteredResultLines(bio),
-                {rl::records::frequencyClassRecord(byBiological,
-                                                   FrequencyClass::ByBiologicalCondition)},
-                {rl::records::frequencyClassRecord(byPhysical,
-                                                   FrequencyClass::ByPhysicalCondition)}});
+    const std::string file = fileOf(
+        {rl::records::enteredResultLines(field),
+         rl::records::enteredResultLines(sample),
+         rl::records::enteredResultLines(bio),
+         {rl::records::frequencyClassRecord(byBiological, FrequencyClass::ByBiologicalCondition)},
+         {rl::records::frequencyClassRecord(byPhysical, FrequencyClass::ByPhysicalCondition)}});
     EXPECT_EQ(file, recordsGolden("kav.txt"));
     std::vector<std::size_t> counts;
     for (const Lines& record : kavRecords(file))

@@ -150,7 +150,8 @@ TEST_F(LineRules, AStandAloneFileTakesItsHeaderFromTheSetUpScreen)
     sa.optChangeDateYes.setValue(false);
     for (const char* date : {"", "04-16-2024"}) {
         sa.lblStartDate.setCaption(date);
-        const Lines lines = rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines;
+        const Lines lines =
+            rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines;
         ASSERT_GE(lines.size(), 5u);
         EXPECT_EQ(Lines(lines.begin(), lines.begin() + 4),
                   (Lines{"Organization ID,REEDBAY,", "Trip ID,SA-TRIP,*ADD,",
@@ -160,7 +161,8 @@ TEST_F(LineRules, AStandAloneFileTakesItsHeaderFromTheSetUpScreen)
     // The same visit again: no visit lines, its dates included.
     sa.chkSameVisit.setValue(1);
     EXPECT_FALSE(
-        has(rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines, "Arrival Date,04-16-2024,"));
+        has(rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines,
+            "Arrival Date,04-16-2024,"));
 }
 
 // Field n (from 1) of the record a result row gets.
@@ -182,8 +184,9 @@ TEST(KavFields, LocationPointCertificationAndLayers)
         e.visit.locationType = type;
         EXPECT_EQ(kavField(e, 37), point) << type;
     }
-    for (const auto& [yes, no, value] :
-         {std::tuple<bool, bool, const char*>{true, false, "Y"}, {false, true, "N"}, {false, false, ""}}) {
+    for (const auto& [yes, no, value] : {std::tuple<bool, bool, const char*>{true, false, "Y"},
+                                         {false, true, "N"},
+                                         {false, false, ""}}) {
         e.lab.certifiedYes = yes;
         e.lab.certifiedNo = no;
         EXPECT_EQ(kavField(e, 43), value);
