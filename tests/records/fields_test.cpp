@@ -123,6 +123,10 @@ protected:
         result().txtLowerCount.setText("L77");
         result().txtUpperCount.setText("U78");
         result().lblTypeIndicator.setCaption("IND-80");
+        // A frequency-class group's own visit and taxon, apart from the results entered.
+        result().lblVisit.setCaption("GVISIT-03");
+        result().cmbSubjectTaxon.setText("GTAXON-50");
+        result().txtSpeciesNumber.setText("GSP51");
         entry().lblKavSubjectTaxon.setCaption("TAXON-50");
         entry().lblKavSpeciesNumber.setCaption("SP51");
         entry().lblBioPart.setCaption("PART-52");
@@ -205,14 +209,17 @@ TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
     // Only a group by physical condition carries a common class and its unit.
     EXPECT_EQ(record(KavKind::Biological),
               expected(88, {&kActivityBlock, &kBiologicalBlock}, {72, 73}));
+    // A frequency-class group's record carries the visit and taxon of its own page.
     const auto classFields = [&](rl::records::KavSource source) {
         const Lines f = kavRecords(
             rl::records::KavRecord(
                 rl::steps::kavOnScreens(program(), KavKind::Biological, source), KavKind::Biological, source).lineWithoutResult())[0];
-        return Lines{f.at(71), f.at(72)};
+        return Lines{f.at(2), f.at(49), f.at(50), f.at(71), f.at(72)};
     };
-    EXPECT_EQ(classFields(rl::records::KavSource::FrequencyClassP), (Lines{"CLASS-72", "UOM-73"}));
-    EXPECT_EQ(classFields(rl::records::KavSource::FrequencyClassB), (Lines{"", ""}));
+    EXPECT_EQ(classFields(rl::records::KavSource::FrequencyClassP),
+              (Lines{"GVISIT-03", "GTAXON-50", "GSP51", "CLASS-72", "UOM-73"}));
+    EXPECT_EQ(classFields(rl::records::KavSource::FrequencyClassB),
+              (Lines{"GVISIT-03", "GTAXON-50", "GSP51", "", ""}));
     EXPECT_EQ(record(KavKind::Sample), expected(54, {&kActivityBlock, &kShortTail}, {1, 3, 4}));
     EXPECT_EQ(record(KavKind::Field), expected(54, {&kActivityBlock, &kShortTail},
                                                {1,  3,  4,  17, 18, 19, 20, 34, 35, 39, 40,
@@ -279,6 +286,55 @@ TEST_F(EveryField, EachActivityDetailsLineHoldsItsOwnSource)
                   "Gear Configuration ID,CONF-19,",
                   "Person,PERSON-24,",
               }));
+}
+
+TEST_F(EveryField, EachNewTripLineHoldsItsOwnSource)
+{
+    newFile("a.txt");
+    fillActivity();
+    start().lblTripSelect.setCaption("");
+    logon().txtTrip.setText("NEWTRIP-01");
+    rl::frmNewTrip& trip = program().frmNewTrip();
+    trip.lblNewTripStartDate.setCaption("TSTART-02");
+    trip.lblNewTripStartTime.setCaption("T03");
+    trip.lblNewTripStartTimeZone.setCaption("Z04 start zone");
+    trip.lblNewTripStopDate.setCaption("TSTOP-05");
+    trip.lblNewTripStopTime.setCaption("T06");
+    trip.lblNewTripStopTimeZone.setCaption("Z07 stop zone");
+    trip.txtTripName.setText("NAME-08");
+    trip.txtTripVehicle.setText("SHIP-09");
+    trip.txtTripLeader.setText(" LEADER-10 ");
+    trip.txtTripComments.setText("COMMENTS, 11");
+    trip.txtTripOrigin.setText("ORIGIN-12");
+    trip.lblTripProjectID.setCaption("PRJ-13");
+    trip.lstSelectedTripProjects.addItem("RIVMON  River monitoring");
+    trip.lstSelectedTripProjects.addItem("LAKEMON Lake monitoring");
+    project().lblSelectedProjectId.setCaption("PICKED-14");
+
+    const Lines lines =
+        rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines;
+    ASSERT_GE(lines.size(), 15u);
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 15),
+              (Lines{
+                  "Organization ID,REEDBAY,",
+                  "Trip ID,NEWTRIP-01,*ADD,",
+                  "Trip Start Date,TSTART-02,",
+                  "Trip Start Time,T03,",
+                  "Trip Start Time Zone,Z04 start zone,",
+                  "Trip Stop Date,TSTOP-05,",
+                  "Trip Stop Time,T06,",
+                  "Trip Stop Time Zone,Z07 stop zone,",
+                  "Trip Name,NAME-08,",
+                  "Trip Vehicle/Ship,SHIP-09,",
+                  "Trip Leader,LEADER-10,",
+                  "Trip Comments,\"COMMENTS, 11\",",
+                  "Trip Origin/Plan Summary,ORIGIN-12,",
+                  // The list keeps the chosen projects sorted.
+                  "Trip Project ID,LAKEMON,",
+                  "Trip Project ID,RIVMON,",
+              }));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Project ID,PICKED-14,"), lines.end())
+        << "a new trip's activity names the project picked";
 }
 
 // Stand-alone work has no visit screen station or project screen pick: the record takes them
