@@ -33,6 +33,19 @@ TEST_F(FollowWritten, TheVisitListAndTheResultScreenFollowTheVisitLines)
     fieldActivity("FM-03");
     rl::steps::writeActivityDetails(program());
 
+    // "Enter More Data For:" leaves out the header lines of what stays the same.
+    const std::string file = batchFile("spring.txt");
+    for (const auto& [key, count] : {std::pair<std::string_view, long>{"Organization ID,", 1},
+                                     {"Trip ID,", 1},
+                                     {"Station ID,", 1},
+                                     {"Visit Number,", 2},
+                                     {"Activity ID,", 3}}) {
+        long found = 0;
+        for (std::size_t from = 0, end; (end = file.find("\r\n", from)) != std::string::npos;
+             from = end + 2)
+            found += std::string_view(file).substr(from, end - from).starts_with(key);
+        EXPECT_EQ(found, count) << key;
+    }
     const std::string station = "rb-riv-001" + std::string(15, ' ');
     EXPECT_EQ(start().lstStaVisit.items(), (Lines{station + "3", station + "4"}));
     EXPECT_EQ(entry().lblTripId.caption(), "RB-2024-SPRING");
