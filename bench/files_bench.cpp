@@ -39,7 +39,8 @@ const int kLines = [] {
     return v && std::atoi(v) > 3 ? std::atoi(v) : 1000000;
 }();
 
-// Accepts any logon and answers every query with no rows.
+// Accepts any logon and answers every query with no rows. Not the tests' fake database: that
+// one needs GoogleTest and keeps every query, which the memory measured here would include.
 class QuietDatabase : public base::QueryRunner {
 public:
     void testLogon(const base::Connection&) override {}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "context/Screen.h"
+#include "work/Activity.h"
 
 namespace rl {
 
@@ -15,6 +16,8 @@ namespace rl {
 class frmActivity : public Screen {
 public:
     explicit frmActivity(Program& program);
+    // The activity as the file writers take it.
+    work::Activity activityValues() const;
     // Fills the subject-taxon list again from the subject-taxon list file; runs no handler.
     void reloadSubjectTaxa();
     // Fills the subject-taxon list with `names`, the file's entries read once for several

@@ -235,4 +235,19 @@ void frmProject::cmdGoBack_Click()
     program.frmActivity().cmdActDateTimeNext.setEnabled(true);
 }
 
+work::Projects frmProject::projectValues() const
+{
+    char qc = 0;
+    if (optNo.value())
+        qc = 'N';
+    else if (optYes.value())
+        qc = 'Y';
+    return {.chosen = lstSelectedProjects.items(),
+            .picked = lblSelectedProjectId.caption(),
+            .shown = lblProjectID.caption(),
+            .qc = qc,
+            .matrix = lblMatrix.caption(),
+            .chainOfCustody = txtChainOfCustody.text()};
+}
+
 }  // namespace rl

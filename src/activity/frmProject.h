@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "context/Screen.h"
+#include "work/Activity.h"
 
 namespace rl {
 
@@ -13,6 +14,8 @@ namespace rl {
 class frmProject : public Screen {
 public:
     explicit frmProject(Program& program);
+    // The activity's projects and quality control as the file writers take them.
+    work::Projects projectValues() const;
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};

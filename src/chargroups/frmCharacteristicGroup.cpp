@@ -199,4 +199,24 @@ void frmCharacteristicGroup::cmdNoRowID_Click()
     frameStandAloneNotUse.setVisible(false);
 }
 
+work::CharacteristicGroup frmCharacteristicGroup::groupValues()
+{
+    work::CharacteristicGroup group{.id = groupId(), .rows = {}};
+    for (int i = 0; i < lstFinalOut.listCount(); ++i)
+        group.rows.push_back({lstFinalOut.list(i), lstDisplayName.list(i), lstUnits.list(i)});
+    return group;
+}
+
+void frmCharacteristicGroup::followWrittenActivity(const std::optional<std::string>& type,
+                                                   bool noIntent,
+                                                   const std::optional<std::string>& community)
+{
+    if (type)
+        lblNeedActivityType.setCaption(*type);
+    if (noIntent)
+        lblNeedIntent.setCaption("");
+    if (community)
+        lblNeedCommunity.setCaption(*community);
+}
+
 }  // namespace rl

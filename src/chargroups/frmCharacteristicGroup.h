@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "context/Screen.h"
+#include "work/Results.h"
 
 namespace rl {
 
@@ -15,6 +17,11 @@ namespace rl {
 class frmCharacteristicGroup : public Screen {
 public:
     explicit frmCharacteristicGroup(Program& program);
+    // The group and its characteristics' rows as the file writers take them.
+    work::CharacteristicGroup groupValues();
+    // After an activity's details are written: the filters its type, intent and community set.
+    void followWrittenActivity(const std::optional<std::string>& type, bool noIntent,
+                               const std::optional<std::string>& community);
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};

@@ -8,6 +8,7 @@
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "records/ActivityDetails.h"
+#include "results/WriteSteps.h"
 
 namespace rl {
 
@@ -81,7 +82,7 @@ void frmResult::cmdActivityDetailsSave_Click()
 void frmResult::cmdSureYes_Click()
 {
     try {
-        records::writeActivityDetails(program);
+        steps::writeActivityDetails(program);
     } catch (const platform::FileError& e) {
         frameAreYouSure.setVisible(false);
         cmdActivityDetailsSave.setEnabled(true);
@@ -227,6 +228,37 @@ void frmResult::showSubjectTaxa(const std::vector<std::string>& names)
     cmbSubjectTaxon.setSorted(true);
     // One step: the list may hold many thousand taxa.
     cmbSubjectTaxon.setItems(names);
+}
+
+work::BioGroup frmResult::bioGroupValues() const
+{
+    return {.intent = lblIntent.caption(),
+            .community = lblCommunityDisplay.caption(),
+            .subjectTaxon = cmbSubjectTaxon.text(),
+            .speciesNumber = txtSpeciesNumber.text(),
+            .id = txtBioResultGroup.text(),
+            .type = lblBioResultGroupType.caption(),
+            .typeShown = lblGroupTypeDisplay.caption(),
+            .typeCode = lblGroupType.caption(),
+            .description = txtResultGroupDescription.text(),
+            .count = txtCount.text(),
+            .primaryCondition = lblPrimaryBioCondition.caption(),
+            .secondaryCondition = lblSecondaryBioCondition.caption(),
+            .sexPicked = lblSexSelection.caption(),
+            .lifestagePicked = lblSelectedLifestage.caption(),
+            .commonClass = txtCommonClass.text(),
+            .classUnit = txtUOM.text(),
+            .sex = lblSex.caption(),
+            .lifestage = lblLifeStage.caption(),
+            .classCount = txtClassResultCount.text(),
+            .bCount = txtBCount.text(),
+            .lowerCount = txtLowerCount.text(),
+            .upperCount = txtUpperCount.text(),
+            .typeIndicator = lblTypeIndicator.caption(),
+            .individuals = chkSTI.value() != 0,
+            .visit = lblVisit.caption(),
+            .bCountRows = lstResults.items(),
+            .pCountRows = lstPcount.items()};
 }
 
 }  // namespace rl

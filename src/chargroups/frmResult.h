@@ -5,6 +5,7 @@
 
 #include "context/Screen.h"
 #include "sample/ActivityDetails.h"
+#include "work/Results.h"
 
 namespace rl {
 
@@ -16,6 +17,8 @@ namespace rl {
 class frmResult : public Screen, public ActivityDetails {
 public:
     explicit frmResult(Program& program);
+    // The bio result group as the file writers take it.
+    work::BioGroup bioGroupValues() const;
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};

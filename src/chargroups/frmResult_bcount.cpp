@@ -7,6 +7,7 @@
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "records/BioGroupWriters.h"
+#include "results/WriteSteps.h"
 
 namespace rl {
 
@@ -224,7 +225,7 @@ void frmResult::cmdBiologicalBack_Click()
 void frmResult::cmdBcountContinue_Click()
 {
     try {
-        records::writeFrequencyClassGroup(program, records::FrequencyClass::ByBiologicalCondition);
+        steps::writeFrequencyClassGroup(program, records::FrequencyClass::ByBiologicalCondition);
     } catch (const platform::FileError& e) {
         // The rows stay on the page, to be written again.
         showMessage(fileMessage(e));

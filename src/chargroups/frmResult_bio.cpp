@@ -8,6 +8,7 @@
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "records/BioGroupWriters.h"
+#include "results/WriteSteps.h"
 
 namespace rl {
 
@@ -398,7 +399,7 @@ void frmResult::clearFrequencyClassPages()
 void frmResult::cmdSave_Click()
 {
     try {
-        records::writeBioResultGroupLines(program);
+        steps::writeBioResultGroupLines(program);
     } catch (const platform::FileError& e) {
         // The group stays on the page, to be saved again.
         showMessage(fileMessage(e));

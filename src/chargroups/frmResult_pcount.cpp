@@ -12,6 +12,7 @@
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "records/BioGroupWriters.h"
+#include "results/WriteSteps.h"
 
 namespace rl {
 
@@ -238,7 +239,7 @@ void frmResult::cmdCommonClassBack_Click()
 void frmResult::cmdPcountNo_Click()
 {
     try {
-        records::writeFrequencyClassGroup(program, records::FrequencyClass::ByPhysicalCondition);
+        steps::writeFrequencyClassGroup(program, records::FrequencyClass::ByPhysicalCondition);
     } catch (const platform::FileError& e) {
         // The group stays on its page, to be written again.
         showMessage(fileMessage(e));

@@ -2,13 +2,9 @@
 #include "records/BioGroupWriters.h"
 
 #include "base/Text.h"
-#include "context/AllScreens.h"
-#include "context/Program.h"
 #include "records/ActivityDetails.h"
-#include "records/Append.h"
 #include "records/KavRecord.h"
 #include "records/KeyValueLine.h"
-#include "records/OutputFile.h"
 
 namespace rl::records {
 
@@ -16,116 +12,100 @@ namespace {
 
 using base::trim;
 
-void groupLine(frmResult& r, Block& block)
+void groupLine(const work::BioGroup& r, Block& block)
 {
-    if (!r.lblBioResultGroupType.caption().empty())
-        block.add(keyValueLine("Bio Result Group", {trim(r.txtBioResultGroup.text()),
-                                                    trim(r.lblBioResultGroupType.caption())}));
+    if (!r.type.empty())
+        block.add(keyValueLine("Bio Result Group", {trim(r.id), trim(r.type)}));
 }
 
-void subjectTaxonLine(frmResult& r, Block& block)
+void subjectTaxonLine(const work::BioGroup& r, Block& block)
 {
-    const std::string taxon = r.cmbSubjectTaxon.text();
-    const std::string species = r.txtSpeciesNumber.text();
-    if (taxon.empty())
+    if (r.subjectTaxon.empty())
         return;
-    if (species.empty())
-        block.add(keyValueLine("Bio Result Group Subject Taxon", {trim(taxon)}));
+    if (r.speciesNumber.empty())
+        block.add(keyValueLine("Bio Result Group Subject Taxon", {trim(r.subjectTaxon)}));
     else
-        block.add(
-            keyValueLine("Bio Result Group Subject Taxon", {trim(taxon), "sp." + trim(species)}));
+        block.add(keyValueLine("Bio Result Group Subject Taxon",
+                               {trim(r.subjectTaxon), "sp." + trim(r.speciesNumber)}));
 }
 
-void descriptionLine(frmResult& r, Block& block)
+void descriptionLine(const work::BioGroup& r, Block& block)
 {
-    const std::string description = r.txtResultGroupDescription.text();
-    if (!description.empty())
-        block.add(keyValueLine("Bio Result Group Description", {description}));
+    if (!r.description.empty())
+        block.add(keyValueLine("Bio Result Group Description", {r.description}));
 }
 
-void sexAndLifestageLines(frmResult& r, Block& block)
+void sexAndLifestageLines(const work::BioGroup& r, Block& block)
 {
-    if (!r.lblSex.caption().empty())
-        block.add(keyValueLine("Sex", {r.lblSex.caption()}));
-    if (!r.lblLifeStage.caption().empty())
-        block.add(keyValueLine("Lifestage", {r.lblLifeStage.caption()}));
+    if (!r.sex.empty())
+        block.add(keyValueLine("Sex", {r.sex}));
+    if (!r.lifestage.empty())
+        block.add(keyValueLine("Lifestage", {r.lifestage}));
 }
 
-void countRows(const ui::ListBox& list, Block& block)
+void countRows(const std::vector<std::string>& rows, Block& block)
 {
-    for (const std::string& row : list.items())
+    for (const std::string& row : rows)
         if (!row.empty())
             block.add(row);
 }
 
 }  // namespace
 
-std::vector<std::string> frequencyClassLines(Program& program, FrequencyClass kind)
+std::vector<std::string> frequencyClassLines(const work::BioGroup& r, FrequencyClass kind)
 {
-    frmResult& r = program.frmResult();
     Block block;
     groupLine(r, block);
     if (kind == FrequencyClass::ByBiologicalCondition) {
         subjectTaxonLine(r, block);
         descriptionLine(r, block);
-        block.addIf("Count", r.txtCount.text());
-        if (!r.lblTypeIndicator.caption().empty())
+        block.addIf("Count", r.count);
+        if (!r.typeIndicator.empty())
             block.add("Type Indicator,B,");
-        const std::string primary = r.lblPrimaryBioCondition.caption();
-        const std::string secondary = r.lblSecondaryBioCondition.caption();
+        const std::string& primary = r.primaryCondition;
+        const std::string& secondary = r.secondaryCondition;
         if (!primary.empty() && secondary.empty())
             block.add(keyValueLine("Bio Condition", {trim(primary)}));
         if (!primary.empty() && !secondary.empty())
             block.add(keyValueLine("Bio Condition", {trim(primary), trim(secondary)}));
         sexAndLifestageLines(r, block);
-        countRows(r.lstResults, block);
+        countRows(r.bCountRows, block);
     } else {
-        if (!r.lblTypeIndicator.caption().empty())
+        if (!r.typeIndicator.empty())
             block.add("Type Indicator,P,");
-        block.addIf("Count", r.txtCount.text());
+        block.addIf("Count", r.count);
         subjectTaxonLine(r, block);
         descriptionLine(r, block);
         sexAndLifestageLines(r, block);
-        if (!r.txtCommonClass.text().empty())
-            block.add(keyValueLine("Common Class",
-                                   {trim(r.txtCommonClass.text()), trim(r.txtUOM.text())}));
-        countRows(r.lstPcount, block);
+        if (!r.commonClass.empty())
+            block.add(keyValueLine("Common Class", {trim(r.commonClass), trim(r.classUnit)}));
+        countRows(r.pCountRows, block);
     }
     return block.lines;
 }
 
-void writeFrequencyClassGroup(Program& program, FrequencyClass kind)
+std::string frequencyClassRecord(const work::Entry& entry, FrequencyClass kind)
 {
-    if (!work::writesKav(program.work().format)) {
-        appendLines(program.platform(), program.work(), frequencyClassLines(program, kind));
-        return;
-    }
-    const KavRecord record(program, KavKind::Biological,
-                           kind == FrequencyClass::ByBiologicalCondition
-                               ? KavSource::FrequencyClassB
-                               : KavSource::FrequencyClassP);
-    appendLines(program.platform(), program.work(), {record.lineWithoutResult()});
+    return KavRecord(entry, KavKind::Biological, kavSourceOf(kind)).lineWithoutResult();
 }
 
-std::vector<std::string> bioResultGroupLines(Program& program)
+KavSource kavSourceOf(FrequencyClass kind)
 {
-    frmResult& r = program.frmResult();
+    return kind == FrequencyClass::ByBiologicalCondition ? KavSource::FrequencyClassB
+                                                         : KavSource::FrequencyClassP;
+}
+
+std::vector<std::string> bioResultGroupLines(const work::BioGroup& r)
+{
     Block block;
     groupLine(r, block);
     subjectTaxonLine(r, block);
-    if (!r.lblTypeIndicator.caption().empty())
-        block.add(keyValueLine("Type Indicator", {r.lblTypeIndicator.caption()}));
-    block.addIf("Count", r.txtCount.text());
+    if (!r.typeIndicator.empty())
+        block.add(keyValueLine("Type Indicator", {r.typeIndicator}));
+    block.addIf("Count", r.count);
     descriptionLine(r, block);
     sexAndLifestageLines(r, block);
     return block.lines;
-}
-
-void writeBioResultGroupLines(Program& program)
-{
-    if (work::writesKav(program.work().format))
-        return;
-    appendLines(program.platform(), program.work(), bioResultGroupLines(program));
 }
 
 }  // namespace rl::records

@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
-namespace rl {
+#include "records/KavRecord.h"
+#include "work/Entry.h"
 
-class Program;
-
-namespace records {
+namespace rl::records {
 
 // A single-taxon frequency-class group: counts by biological condition (B) or by physical
 // condition (P).
@@ -15,16 +14,14 @@ enum class FrequencyClass { ByBiologicalCondition, ByPhysicalCondition };
 
 // The batch lines of a frequency-class group on the biological result pages: the group lines
 // and its Bcount or Pcount rows.
-std::vector<std::string> frequencyClassLines(Program& program, FrequencyClass kind);
-// Writes a frequency-class group: its batch lines, or one KAV record for the whole group.
-// Throws platform::FileError.
-void writeFrequencyClassGroup(Program& program, FrequencyClass kind);
+std::vector<std::string> frequencyClassLines(const work::BioGroup& group, FrequencyClass kind);
+// The KAV record's source of a frequency-class group.
+KavSource kavSourceOf(FrequencyClass kind);
+// The one KAV record of a frequency-class group, its result fields left empty.
+std::string frequencyClassRecord(const work::Entry& entry, FrequencyClass kind);
 
-// The batch lines of a multi-taxon, single-taxon summary or single-taxon individuals group.
-std::vector<std::string> bioResultGroupLines(Program& program);
-// Appends them to a batch file; a KAV file gets nothing, its records carry the group.
-// Throws platform::FileError.
-void writeBioResultGroupLines(Program& program);
+// The batch lines of a multi-taxon, single-taxon summary or single-taxon individuals group (a
+// KAV file gets none: its records carry the group).
+std::vector<std::string> bioResultGroupLines(const work::BioGroup& group);
 
-}  // namespace records
-}  // namespace rl
+}  // namespace rl::records

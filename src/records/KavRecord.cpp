@@ -1,8 +1,6 @@
 #include "records/KavRecord.h"
 
 #include "base/Text.h"
-#include "context/AllScreens.h"
-#include "context/Program.h"
 #include "records/KeyValueLine.h"
 
 namespace rl::records {
@@ -18,28 +16,26 @@ struct Setting {
     std::string station, project, collector;
 };
 
-Setting settingOf(Program& program)
+Setting settingOf(const work::Entry& e)
 {
-    frmProject& prj = program.frmProject();
-    std::string collector = program.frmSampleOptions().lblSelectedPerson.caption();
-    if (!work::standAlone(program.work()))
-        return {program.frmStart().lblStationIDSelect.caption(), trim(prj.lblProjectID.caption()),
-                collector};
+    std::string collector = e.sample.person;
+    if (!work::standAlone(e.work))
+        return {e.visit.station, trim(e.projects.shown), collector};
     if (const std::size_t comma = collector.find(','); comma != std::string::npos)
         collector[comma] = ' ';
-    return {trim(program.frmStandAlone().lblStation.caption()),
-            trim(prj.lblSelectedProjectId.caption()), collector};
+    return {trim(e.standAloneVisit.station), trim(e.projects.picked), collector};
 }
 
 // Fields 1 to 47: the activity, its sample and its laboratory.
-std::vector<std::string> activityBlock(Program& program, KavKind kind, KavSource source)
+std::vector<std::string> activityBlock(const work::Entry& e, KavKind kind, KavSource source)
 {
-    frmStart& start = program.frmStart();
-    frmActivity& act = program.frmActivity();
-    frmProject& prj = program.frmProject();
-    frmSample& s = program.frmSample();
-    frmSampleOptions& o = program.frmSampleOptions();
-    frmLabInfo& lab = program.frmLabInfo();
+    const work::Visit& start = e.visit;
+    const work::Activity& act = e.activity;
+    const work::Projects& prj = e.projects;
+    const work::Depth& d = e.depth;
+    const work::Collection& c = e.collection;
+    const work::Sample& o = e.sample;
+    const work::Laboratory& lab = e.lab;
     const bool bio = kind == KavKind::Biological;
     const bool field = kind == KavKind::Field;
     // A field measurement has no sample, matrix, custody or laboratory of its own.
@@ -47,136 +43,129 @@ std::vector<std::string> activityBlock(Program& program, KavKind kind, KavSource
     auto visit = [&]() -> std::string {
         if (!bio)
             return {};
-        if (source == KavSource::EnteredResults)
-            return program.frmDataEntry().lblVisit.caption();
-        return program.frmResult().lblVisit.caption();
+        return source == KavSource::EnteredResults ? e.entered.visit : e.bioGroup.visit;
     };
-    const std::string cline = s.lblCline.caption();
     auto indicator = [&](const char* layer) {
-        return cline == layer ? s.lblClineIndicator.caption() : std::string();
+        return d.layer == layer ? d.layerIndicator : std::string();
     };
-    const std::string alp = start.lblALP.caption();
-    const Setting setting = settingOf(program);
+    const std::string& alp = start.locationType;
+    const Setting setting = settingOf(e);
     std::string certified;
-    if (lab.chkLabCertifiedYes.value() == 1)
+    if (lab.certifiedYes)
         certified = "Y";
-    else if (lab.chkLabCertifiedNo.value() == 1)
+    else if (lab.certifiedNo)
         certified = "N";
 
     return {
-        bio ? start.lblTripSelect.caption() : "",  // 1
-        setting.station,                           // 2
-        visit(),                                   // 3
-        bio ? start.lblStartDate.caption() : "",   // 4
-        setting.project,                           // 5
-        act.txtNewActivity.text(),                 // 6
-        act.lblSelectedMedium.caption(),           // 7
-        act.optField.value()    ? "Field Msr/Obs"  // 8
-        : act.optSample.value() ? "Sample"
-                                : "",
-        act.lblActivityCategory.caption(),                         // 9
-        act.lblActStartDate.caption(),                             // 10
-        act.lblActStartTime.caption(),                             // 11
-        zoneCode(act.lblActStartTimeZone.caption()),               // 12
-        act.lblActStopDate.caption(),                              // 13
-        act.lblActStopTime.caption(),                              // 14
-        zoneCode(act.lblActStopTimeZone.caption()),                // 15
-        act.txtFieldActivityComment.text(),                        // 16
-        sample(trim(s.lblSampleCollectionProcedureID.caption())),  // 17
-        sample(trim(s.lblFieldGearIDSelected.caption())),          // 18
-        sample(s.lblGearConfiguration.caption()),                  // 19
-        sample(o.lblSampleTransportID.caption()),                  // 20
-        s.txtDepth.text(),                                         // 21
-        s.lblDepthUnit.caption(),                                  // 22
-        s.lblRelativeDepth.caption(),                              // 23
-        setting.collector,                                         // 24
-        prj.optNo.value()    ? "N"
-        : prj.optYes.value() ? "Y"
-                             : "",                                                      // 25
-        s.txtUpperDepth.text(),                                                         // 26
-        s.lblUpperDepthUnit.caption(),                                                  // 27
-        s.txtLowerDepth.text(),                                                         // 28
-        indicator("Thermocline"),                                                       // 29
-        indicator("Pycnocline"),                                                        // 30
-        s.lblZoneType.caption(),                                                        // 31
-        s.txtDepthMeasuredFrom.text(),                                                  // 32
-        indicator("Halocline"),                                                         // 33
-        sample(o.txtSampleWeight.text()),                                               // 34
-        sample(o.lblWeightUnits.caption()),                                             // 35
-        alp,                                                                            // 36
-        alp == "END OF PIPE" || alp == "WELL HEAD" ? start.lblAlpPoint.caption() : "",  // 37
-        act.txtReplicate.text(),                                                        // 38
-        sample(prj.lblMatrix.caption()),                                                // 39
-        sample(prj.txtChainOfCustody.text()),                                           // 40
-        sample(trim(lab.lblLabID.caption())),                                           // 41
-        sample(trim(lab.txtLabBatchID.text())),                                         // 42
-        sample(certified),                                                              // 43
-        sample(trim(lab.lblDate.caption())),                                            // 44
-        sample(trim(lab.lblTime.caption())),                                            // 45
-        sample(trim(lab.lblTimeZone.caption())),                                        // 46
-        start.lblSequence.caption(),                                                    // 47
+        bio ? start.trip : "",           // 1
+        setting.station,                 // 2
+        visit(),                         // 3
+        bio ? start.arrival.date : "",   // 4
+        setting.project,                 // 5
+        act.id,                          // 6
+        act.medium,                      // 7
+        act.field    ? "Field Msr/Obs"   // 8
+        : act.sample ? "Sample"
+                     : "",
+        act.category,                    // 9
+        act.start.date,                  // 10
+        act.start.time,                  // 11
+        zoneCode(act.start.zone),        // 12
+        act.stop.date,                   // 13
+        act.stop.time,                   // 14
+        zoneCode(act.stop.zone),         // 15
+        act.comment,                     // 16
+        sample(trim(c.procedure)),       // 17
+        sample(trim(c.gear)),            // 18
+        sample(c.configuration),         // 19
+        sample(o.transport),             // 20
+        d.depth,                         // 21
+        d.unit,                          // 22
+        d.relative,                      // 23
+        setting.collector,               // 24
+        prj.qc == 'N'   ? "N"            // 25
+        : prj.qc == 'Y' ? "Y"
+                        : "",
+        d.upper,                                                             // 26
+        d.upperUnit,                                                         // 27
+        d.lower,                                                             // 28
+        indicator("Thermocline"),                                            // 29
+        indicator("Pycnocline"),                                             // 30
+        d.zoneType,                                                          // 31
+        d.measuredFrom,                                                      // 32
+        indicator("Halocline"),                                              // 33
+        sample(o.weight),                                                    // 34
+        sample(o.weightUnits),                                               // 35
+        alp,                                                                 // 36
+        alp == "END OF PIPE" || alp == "WELL HEAD" ? start.locationPoint : "",  // 37
+        act.replicate,                                                       // 38
+        sample(prj.matrix),                                                  // 39
+        sample(prj.chainOfCustody),                                          // 40
+        sample(trim(lab.labId)),                                             // 41
+        sample(trim(lab.batchId)),                                           // 42
+        sample(certified),                                                   // 43
+        sample(trim(lab.date)),                                              // 44
+        sample(trim(lab.time)),                                              // 45
+        sample(trim(lab.zone)),                                              // 46
+        start.sequence,                                                      // 47
     };
 }
 
 // Fields 48 to 80: the bio result group and the sampling effort.
-void addBiologicalBlock(Program& program, KavSource source, std::vector<std::string>& f)
+void addBiologicalBlock(const work::Entry& e, KavSource source, std::vector<std::string>& f)
 {
-    frmResult& r = program.frmResult();
-    frmBiological& b = program.frmBiological();
+    const work::BioGroup& r = e.bioGroup;
+    const work::Gear& b = e.gear;
     const bool results = source == KavSource::EnteredResults;
     // Only a group by physical condition has a common class; the class a P group left on its
     // page is not another group's.
     const bool physical = source == KavSource::FrequencyClassP;
-    const std::string primary = toUpper(r.lblPrimaryBioCondition.caption());
-    const std::string secondary = toUpper(r.lblSecondaryBioCondition.caption());
+    const std::string primary = toUpper(r.primaryCondition);
+    const std::string secondary = toUpper(r.secondaryCondition);
     // The value a condition was counted by; a group by physical condition has none.
     auto conditionValue = [&](const std::string& condition) -> std::string {
         if (physical)
             return {};
         if (condition == "SEX")
-            return toUpper(r.lblSexSelection.caption());
+            return toUpper(r.sexPicked);
         if (condition == "LIFESTAGE")
-            return toUpper(r.lblSelectedLifestage.caption());
+            return toUpper(r.lifestagePicked);
         return {};
     };
-    const std::string classCount =
-        r.txtClassResultCount.text().empty() ? r.txtBCount.text() : r.txtClassResultCount.text();
     const std::vector<std::string> block = {
-        r.lblIntent.caption(),                                         // 48
-        r.lblCommunityDisplay.caption(),                               // 49
-        results ? program.frmDataEntry().lblKavSubjectTaxon.caption()  // 50
-                : r.cmbSubjectTaxon.text(),
-        results ? program.frmDataEntry().lblKavSpeciesNumber.caption()  // 51
-                : r.txtSpeciesNumber.text(),
-        program.frmDataEntry().lblBioPart.caption(),                           // 52
-        program.frmActivity().txtParentID.text(),                              // 53
-        b.txtFishedDistance.text(),                                            // 54
-        b.fishedDistanceUnits(),                                               // 55
-        b.txtFishedDuration.text(),                                            // 56
-        b.fishedDurationUnits(),                                               // 57
-        b.txtSamplingDuration.text(),                                          // 58
-        b.samplingDurationUnits(),                                             // 59
-        b.txtTrawlRelativeCurrentDirection.text(),                             // 60
-        b.txtTrawlRelativeWindDirection.text(),                                // 61
-        b.lblCurrentOrientation.caption(),                                     // 62
-        b.txtTrapNetComments.text(),                                           // 63
-        r.txtBioResultGroup.text(),                                            // 64
-        results ? r.lblGroupTypeDisplay.caption() : r.lblGroupType.caption(),  // 65
-        r.txtResultGroupDescription.text(),                                    // 66
-        r.txtCount.text(),                                                     // 67
-        primary,                                                               // 68
-        secondary,                                                             // 69
-        conditionValue(primary),                                               // 70
-        conditionValue(secondary),                                             // 71
-        physical ? r.txtCommonClass.text() : "",                               // 72
-        physical ? r.txtUOM.text() : "",                                       // 73
-        toUpper(r.lblSex.caption()),                                           // 74
-        toUpper(r.lblLifeStage.caption()),                                     // 75
-        classCount,                                                            // 76
-        r.txtLowerCount.text(),                                                // 77
-        r.txtUpperCount.text(),                                                // 78
-        "",                                                                    // 79
-        r.lblTypeIndicator.caption(),                                          // 80
+        r.intent,                                                  // 48
+        r.community,                                               // 49
+        results ? e.entered.subjectTaxon : r.subjectTaxon,         // 50
+        results ? e.entered.speciesNumber : r.speciesNumber,       // 51
+        e.entered.bioPart,                                         // 52
+        e.activity.parent,                                         // 53
+        b.fishedDistance.value,                                    // 54
+        b.fishedDistanceWords,                                     // 55
+        b.fishedDuration.value,                                    // 56
+        b.fishedDurationWords,                                     // 57
+        b.samplingDuration.value,                                  // 58
+        b.samplingDurationWords,                                   // 59
+        b.trawlCurrentDirection,                                   // 60
+        b.trawlWindDirection,                                      // 61
+        b.currentOrientation,                                      // 62
+        b.trapNetComments,                                         // 63
+        r.id,                                                      // 64
+        results ? r.typeShown : r.typeCode,                        // 65
+        r.description,                                             // 66
+        r.count,                                                   // 67
+        primary,                                                   // 68
+        secondary,                                                 // 69
+        conditionValue(primary),                                   // 70
+        conditionValue(secondary),                                 // 71
+        physical ? r.commonClass : "",                             // 72
+        physical ? r.classUnit : "",                               // 73
+        toUpper(r.sex),                                            // 74
+        toUpper(r.lifestage),                                      // 75
+        r.classCount.empty() ? r.bCount : r.classCount,            // 76
+        r.lowerCount,                                              // 77
+        r.upperCount,                                              // 78
+        "",                                                        // 79
+        r.typeIndicator,                                           // 80
     };
     f.insert(f.end(), block.begin(), block.end());
 }
@@ -193,21 +182,20 @@ std::string fieldValue(std::string value)
 
 }  // namespace
 
-KavKind kavKindOf(Program& program)
+KavKind kavKindOf(const work::Activity& act)
 {
-    frmActivity& act = program.frmActivity();
-    if (act.lblMediumDisplay.caption() == "Biological")
+    if (act.mediumShown == "Biological")
         return KavKind::Biological;
-    if (act.optSample.value() && !act.optField.value())
+    if (act.sample && !act.field)
         return KavKind::Sample;
     return KavKind::Field;
 }
 
-KavRecord::KavRecord(Program& program, KavKind kind, KavSource source)
-    : m_kind(kind), m_head(activityBlock(program, kind, source))
+KavRecord::KavRecord(const work::Entry& entry, KavKind kind, KavSource source)
+    : m_kind(kind), m_head(activityBlock(entry, kind, source))
 {
     if (kind == KavKind::Biological)
-        addBiologicalBlock(program, source, m_head);
+        addBiologicalBlock(entry, source, m_head);
 }
 
 std::string KavRecord::line(const KavRow& row) const

@@ -3,11 +3,9 @@
 #include <string>
 #include <vector>
 
-namespace rl {
+#include "work/Entry.h"
 
-class Program;
-
-namespace records {
+namespace rl::records {
 
 // The three records of a KAV file, by the activity they carry.
 enum class KavKind { Field, Sample, Biological };
@@ -19,7 +17,7 @@ inline constexpr std::size_t kKavShortRecordFields = 54;
 inline constexpr std::size_t kKavBiologicalRecordFields = 88;
 
 // Biological when the activity's medium shows as "Biological", else sample or field.
-KavKind kavKindOf(Program& program);
+KavKind kavKindOf(const work::Activity& activity);
 
 // The result tail of one row: limits, group, row and result (and the individual for a
 // biological record).
@@ -35,10 +33,11 @@ struct KavRow {
 };
 
 // One KAV record's layout. The activity block (and a biological record's biological block) is
-// read from the screens once, when the record is made; each line adds a row's result tail.
+// made once from the work values; each line adds a row's result tail.
 class KavRecord {
 public:
-    KavRecord(Program& program, KavKind kind, KavSource source = KavSource::EnteredResults);
+    KavRecord(const work::Entry& entry, KavKind kind,
+              KavSource source = KavSource::EnteredResults);
     // The record line of a result row, without its line end.
     std::string line(const KavRow& row) const;
     // A frequency-class group's record: its result tail left empty.
@@ -51,5 +50,4 @@ private:
     std::vector<std::string> m_head;
 };
 
-}  // namespace records
-}  // namespace rl
+}  // namespace rl::records

@@ -1,15 +1,9 @@
 // The results of one characteristic group: batch result lines or KAV records.
 #include "records/ResultWriter.h"
 
-#include <array>
-
 #include "base/Text.h"
-#include "context/AllScreens.h"
-#include "context/Program.h"
-#include "records/Append.h"
 #include "records/KavRecord.h"
 #include "records/KeyValueLine.h"
-#include "records/OutputFile.h"
 
 namespace rl::records {
 
@@ -17,87 +11,70 @@ namespace {
 
 using base::trim;
 
-// Columns of the limits grid.
-enum LabColumn { kRowId, kDisplayName, kUnits, kResult, kDetection, kLow, kHigh, kLabColumns };
-using LabRow = std::array<std::string, kLabColumns>;
-
-std::vector<LabRow> labRows(const ui::FlexGrid& grid)
-{
-    std::vector<LabRow> rows(static_cast<std::size_t>(grid.rows()));
-    for (int r = 0; r < grid.rows(); ++r)
-        for (int c = 0; c < kLabColumns; ++c)
-            rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = grid.textMatrix(r, c);
-    return rows;
-}
-
 // The laboratory lines that follow each result of a group with laboratory details.
-std::vector<std::string> laboratoryLines(frmLabInfo& lab)
+std::vector<std::string> laboratoryLines(const work::Laboratory& lab)
 {
     std::vector<std::string> lines;
     auto addIf = [&lines](const char* key, const std::string& field) {
         if (!field.empty())
             lines.push_back(keyValueLine(key, {trim(field)}));
     };
-    addIf("Result Lab ID", lab.lblLabID.caption());
-    addIf("Lab Batch ID", lab.txtLabBatchID.text());
-    if (lab.chkLabCertifiedNo.value() == 1)
+    addIf("Result Lab ID", lab.labId);
+    addIf("Lab Batch ID", lab.batchId);
+    if (lab.certifiedNo)
         lines.push_back("Lab Certification,N,");
-    if (lab.chkLabCertifiedYes.value() == 1)
+    if (lab.certifiedYes)
         lines.push_back("Lab Certification,Y,");
-    addIf("Result Analysis Date", lab.lblDate.caption());
-    addIf("Result Analysis Time", lab.lblTime.caption());
-    addIf("Result Analysis Time Zone", lab.lblTimeZone.caption());
+    addIf("Result Analysis Date", lab.date);
+    addIf("Result Analysis Time", lab.time);
+    addIf("Result Analysis Time Zone", lab.zone);
     return lines;
 }
 
 // A row's limits: units only when a detection or low limit is given.
-void addLimitLines(std::vector<std::string>& lines, const LabRow& row)
+void addLimitLines(std::vector<std::string>& lines, const work::LimitRow& row)
 {
-    if (!row[kDetection].empty() || !row[kLow].empty())
-        lines.push_back(keyValueLine("Detection/Quantification Limit Units", {trim(row[kUnits])}));
-    if (!row[kDetection].empty())
-        lines.push_back(keyValueLine("Detection Limit", {trim(row[kDetection])}));
-    if (!row[kLow].empty())
-        lines.push_back(keyValueLine("Quantification Limit-Low", {trim(row[kLow])}));
-    if (!row[kHigh].empty())
-        lines.push_back(keyValueLine("Quantification Limit-High", {trim(row[kHigh])}));
+    if (!row.detection.empty() || !row.low.empty())
+        lines.push_back(keyValueLine("Detection/Quantification Limit Units", {trim(row.units)}));
+    if (!row.detection.empty())
+        lines.push_back(keyValueLine("Detection Limit", {trim(row.detection)}));
+    if (!row.low.empty())
+        lines.push_back(keyValueLine("Quantification Limit-Low", {trim(row.low)}));
+    if (!row.high.empty())
+        lines.push_back(keyValueLine("Quantification Limit-High", {trim(row.high)}));
 }
 
-std::vector<std::string> batchLines(Program& program)
+std::vector<std::string> batchLines(const work::Entry& entry)
 {
-    frmDataEntry& entry = program.frmDataEntry();
-    const ui::FlexGrid& grid = entry.MSFlexresult;
+    const std::vector<work::ResultRow>& grid = entry.entered.rows;
+    // The row IDs pair with the rows in order, the rows without one left out.
     std::vector<std::string> rowIds;
-    for (int r = 0; r < grid.rows(); ++r)
-        if (!grid.textMatrix(r, 0).empty())
-            rowIds.push_back(grid.textMatrix(r, 0));
-    const auto ids = static_cast<int>(rowIds.size());
+    for (const work::ResultRow& row : grid)
+        if (!row.rowId.empty())
+            rowIds.push_back(row.rowId);
 
     std::vector<std::string> lines;
-    if (program.frmResult().chkSTI.value() != 0) {
-        const std::string individual = trim(entry.txtIndividual.text());
-        for (int i = 0; i < grid.rows() && i < ids; ++i)
-            if (const std::string result = grid.textMatrix(i, 3); !result.empty())
-                lines.push_back(keyValueLine(
-                    "Individual",
-                    {individual, trim(rowIds[static_cast<std::size_t>(i)]), trim(result)}));
+    if (entry.bioGroup.individuals) {
+        const std::string individual = trim(entry.entered.individual);
+        for (std::size_t i = 0; i < grid.size() && i < rowIds.size(); ++i)
+            if (const std::string& result = grid[i].result; !result.empty())
+                lines.push_back(
+                    keyValueLine("Individual", {individual, trim(rowIds[i]), trim(result)}));
         return lines;
     }
-    if (entry.chkLab.value() == 0) {
-        for (int i = 0; i < grid.rows() && i < ids; ++i)
-            if (const std::string result = grid.textMatrix(i, 3); !result.empty())
-                lines.push_back(keyValueLine(
-                    "Result", {trim(rowIds[static_cast<std::size_t>(i)]), trim(result)}));
+    if (!entry.entered.withLab) {
+        for (std::size_t i = 0; i < grid.size() && i < rowIds.size(); ++i)
+            if (const std::string& result = grid[i].result; !result.empty())
+                lines.push_back(keyValueLine("Result", {trim(rowIds[i]), trim(result)}));
         return lines;
     }
     // With laboratory details the results are those "Add Lab Info =>" copied beside the limits.
-    frmLabInfo& lab = program.frmLabInfo();
-    const std::vector<std::string> labLines = laboratoryLines(lab);
-    const std::vector<LabRow> rows = labRows(lab.MSFlexLab);
+    const std::vector<std::string> labLines = laboratoryLines(entry.lab);
+    const std::vector<work::LimitRow>& rows = entry.lab.rows;
     for (std::size_t i = 0; i < rows.size() && i < rowIds.size(); ++i) {
-        const LabRow& row = rows[i];
-        if (!row[kResult].empty()) {
-            lines.push_back(keyValueLine("Result", {trim(rowIds[i]), trim(row[kResult])}));
+        const work::LimitRow& row = rows[i];
+        if (!row.result.empty()) {
+            lines.push_back(keyValueLine("Result", {trim(rowIds[i]), trim(row.result)}));
             lines.insert(lines.end(), labLines.begin(), labLines.end());
         }
         addLimitLines(lines, row);
@@ -107,63 +84,53 @@ std::vector<std::string> batchLines(Program& program)
 
 // The group's rows as the KAV records see them: the limits grid with the group's rows added
 // after its own, and the results of the result grid beside them.
-std::vector<LabRow> kavRows(Program& program, std::vector<std::string>& added)
+std::vector<work::LimitRow> kavRows(const work::Entry& entry)
 {
-    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
-    std::vector<LabRow> rows = labRows(program.frmLabInfo().MSFlexLab);
-    for (int i = 0; !groups.lstFinalOut.list(i).empty(); ++i) {
-        LabRow row;
-        row[kRowId] = groups.lstFinalOut.list(i);
-        row[kDisplayName] = groups.lstDisplayName.list(i);
-        row[kUnits] = groups.lstUnits.list(i);
-        rows.push_back(row);
-        added.push_back(row[kRowId] + "\t" + row[kDisplayName] + "\t" + row[kUnits]);
+    std::vector<work::LimitRow> rows = entry.lab.rows;
+    for (const work::GroupRow& g : entry.group.rows) {
+        if (g.rowId.empty())
+            break;
+        work::LimitRow row;
+        row.rowId = g.rowId;
+        row.name = g.name;
+        row.units = g.units;
+        rows.push_back(std::move(row));
     }
-    const ui::FlexGrid& results = program.frmDataEntry().MSFlexresult;
-    for (int r = 0; r < results.rows() && r < static_cast<int>(rows.size()); ++r)
-        rows[static_cast<std::size_t>(r)][kResult] = results.textMatrix(r, 3);
+    const std::vector<work::ResultRow>& results = entry.entered.rows;
+    for (std::size_t r = 0; r < results.size() && r < rows.size(); ++r)
+        rows[r].result = results[r].result;
     return rows;
 }
 
-void writeKavRecords(Program& program)
+std::vector<std::string> kavLines(const work::Entry& entry)
 {
-    const KavRecord record(program, kavKindOf(program));
-    std::vector<std::string> added;
-    const std::vector<LabRow> rows = kavRows(program, added);
+    const KavRecord record(entry, kavKindOf(entry.activity));
+    const std::vector<work::LimitRow> rows = kavRows(entry);
     // Rows count while they name a characteristic.
     std::size_t counted = 0;
-    for (const LabRow& row : rows)
-        if (!row[kDisplayName].empty())
+    for (const work::LimitRow& row : rows)
+        if (!row.name.empty())
             ++counted;
-    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
-    const std::string groupId = groups.groupId();
-    const std::string individual = program.frmDataEntry().txtIndividual.text();
+    // Each record names the group's own row of its place.
+    auto groupRowId = [&entry](std::size_t i) {
+        return i < entry.group.rows.size() ? entry.group.rows[i].rowId : std::string();
+    };
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < rows.size() && i < counted; ++i) {
-        const LabRow& row = rows[i];
-        if (row[kResult].empty())
+        const work::LimitRow& row = rows[i];
+        if (row.result.empty())
             continue;
-        lines.push_back(
-            record.line({individual, row[kUnits], row[kDetection], row[kLow], row[kHigh], groupId,
-                         groups.lstFinalOut.list(static_cast<int>(i)), row[kResult]}));
+        lines.push_back(record.line({entry.entered.individual, row.units, row.detection, row.low,
+                                     row.high, entry.group.id, groupRowId(i), row.result}));
     }
-    appendLines(program.platform(), program.work(), lines);
-
-    // The limits grid keeps its rows without texts; the next group builds it anew.
-    ui::FlexGrid& lab = program.frmLabInfo().MSFlexLab;
-    for (const std::string& row : added)
-        lab.addItem(row);
-    lab.clear();
+    return lines;
 }
 
 }  // namespace
 
-void writeEnteredResults(Program& program)
+std::vector<std::string> enteredResultLines(const work::Entry& entry)
 {
-    if (work::writesKav(program.work().format))
-        writeKavRecords(program);
-    else
-        appendLines(program.platform(), program.work(), batchLines(program));
+    return work::writesKav(entry.work.format) ? kavLines(entry) : batchLines(entry);
 }
 
 }  // namespace rl::records

@@ -1,15 +1,14 @@
 #pragma once
 
-namespace rl {
+#include <string>
+#include <vector>
 
-class Program;
+#include "work/Entry.h"
 
-namespace records {
+namespace rl::records {
 
-// Appends the results now in the result grid to the current output file: result, individual
-// and laboratory lines of a batch file, or one record per result of a KAV file. Throws
-// platform::FileError when the file cannot be written; nothing counts as saved then.
-void writeEnteredResults(Program& program);
+// The lines of the results entered for one characteristic group: result, individual and
+// laboratory lines of a batch file, or one record per result of a KAV file.
+std::vector<std::string> enteredResultLines(const work::Entry& entry);
 
-}  // namespace records
-}  // namespace rl
+}  // namespace rl::records

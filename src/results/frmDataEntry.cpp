@@ -245,4 +245,18 @@ void frmDataEntry::markActivityType(bool field, bool sample)
     chkSample.setValue(sample ? 1 : 0);
 }
 
+work::EnteredResults frmDataEntry::enteredResults() const
+{
+    work::EnteredResults entered{.rows = {},
+                                 .withLab = chkLab.value() != 0,
+                                 .individual = txtIndividual.text(),
+                                 .visit = lblVisit.caption(),
+                                 .subjectTaxon = lblKavSubjectTaxon.caption(),
+                                 .speciesNumber = lblKavSpeciesNumber.caption(),
+                                 .bioPart = lblBioPart.caption()};
+    for (int r = 0; r < MSFlexresult.rows(); ++r)
+        entered.rows.push_back({MSFlexresult.textMatrix(r, 0), MSFlexresult.textMatrix(r, 3)});
+    return entered;
+}
+
 }  // namespace rl

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "context/Screen.h"
+#include "work/Results.h"
 
 namespace rl {
 
@@ -21,6 +22,12 @@ class frmActivity;
 class frmDataEntry : public Screen {
 public:
     explicit frmDataEntry(Program& program);
+    // The results entered as the file writers take them: the grid's rows read once.
+    work::EnteredResults enteredResults() const;
+    // After an activity's details are written: the trip, station and visit its results belong to.
+    void showTrip(const std::string& trip) { lblTripId.setCaption(trip); }
+    void showStation(const std::string& station) { lblsite.setCaption(station); }
+    void showVisitNumber(const std::string& visit) { lblVisitNumber.setCaption(visit); }
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuQuit{*this, "mnuQuit", nullptr, "Quit"};

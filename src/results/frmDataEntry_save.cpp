@@ -4,6 +4,7 @@
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "records/Append.h"
+#include "results/WriteSteps.h"
 #include "records/ResultWriter.h"
 #include "reset/ResetAllScreens.h"
 #include "results/frmDataEntry.h"
@@ -44,7 +45,7 @@ void frmDataEntry::cmdTempSave_Click()
     cmdChoices.setEnabled(false);
     program.platform().closeAll();
     try {
-        records::writeEnteredResults(program);
+        steps::writeEnteredResults(program);
     } catch (const platform::FileError& e) {
         // Nothing counts as saved: the question stays for another try.
         program.platform().closeAll();

@@ -128,4 +128,32 @@ void frmLabInfo::cmdReturn_Click()
     program.frmDataEntry().show();
 }
 
+work::Laboratory frmLabInfo::laboratoryValues() const
+{
+    work::Laboratory lab{.labId = lblLabID.caption(),
+                         .batchId = txtLabBatchID.text(),
+                         .certifiedYes = chkLabCertifiedYes.value() == 1,
+                         .certifiedNo = chkLabCertifiedNo.value() == 1,
+                         .date = lblDate.caption(),
+                         .time = lblTime.caption(),
+                         .zone = lblTimeZone.caption(),
+                         .rows = {}};
+    for (int r = 0; r < MSFlexLab.rows(); ++r)
+        lab.rows.push_back({MSFlexLab.textMatrix(r, 0), MSFlexLab.textMatrix(r, 1),
+                            MSFlexLab.textMatrix(r, 2), MSFlexLab.textMatrix(r, 3),
+                            MSFlexLab.textMatrix(r, 4), MSFlexLab.textMatrix(r, 5),
+                            MSFlexLab.textMatrix(r, 6)});
+    return lab;
+}
+
+void frmLabInfo::keepGroupRows(const work::CharacteristicGroup& group)
+{
+    for (const work::GroupRow& row : group.rows) {
+        if (row.rowId.empty())
+            break;
+        MSFlexLab.addItem(row.rowId + "\t" + row.name + "\t" + row.units);
+    }
+    MSFlexLab.clear();
+}
+
 }  // namespace rl

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "context/Screen.h"
+#include "work/Results.h"
 
 namespace rl {
 
@@ -14,6 +15,11 @@ namespace rl {
 class frmLabInfo : public Screen {
 public:
     explicit frmLabInfo(Program& program);
+    // The laboratory details and the limits grid's rows as the file writers take them.
+    work::Laboratory laboratoryValues() const;
+    // After a group's KAV records are written: the grid keeps the group's rows, without texts,
+    // until the next group builds it anew.
+    void keepGroupRows(const work::CharacteristicGroup& group);
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};

@@ -5,6 +5,7 @@
 
 #include "context/Screen.h"
 #include "sample/EntryCheck.h"
+#include "work/Sample.h"
 
 namespace rl {
 
@@ -14,6 +15,8 @@ namespace rl {
 class frmBiological : public Screen {
 public:
     explicit frmBiological(Program& program);
+    // The gear details as the file writers take them.
+    work::Gear gearValues() const;
 
     // The gear types that have details here ("Net/Horizontal Tow", "Electroshock", ...).
     static bool hasDetails(const std::string& gearType);

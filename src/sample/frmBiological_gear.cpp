@@ -197,4 +197,75 @@ std::string frmBiological::samplingDurationUnits() const
     return unitsOf(txtSamplingDuration, lblSamplingDurationUnits, m_samplingDurationWords);
 }
 
+namespace {
+
+// A typed quantity with the word of the unit option set.
+struct UnitOption {
+    const ui::OptionButton& option;
+    const char* word;
+};
+work::Quantity quantity(const ui::TextBox& box, std::initializer_list<UnitOption> units)
+{
+    for (const UnitOption& u : units)
+        if (u.option.value())
+            return {box.text(), u.word};
+    return {box.text(), {}};
+}
+
+}  // namespace
+
+work::Gear frmBiological::gearValues() const
+{
+    std::string currentType;
+    if (optAC.value())
+        currentType = "AC";
+    else if (optDC.value())
+        currentType = "DC";
+    return {
+        .voltage = txtVoltage.text(),
+        .currentType = currentType,
+        .amperage = txtAmperage.text(),
+        .passCount = txtPassCount.text(),
+        .passLength = quantity(txtPassLength, {{optPassLengthFeet, "ft"}, {optPassLengthMeters, "m"}}),
+        .pulseRate = txtPulseRate.text(),
+        .totalEnergizedTime = quantity(txtTotalEnergizedTime,
+                                       {{optTotalEnergizedTimeHours, "hours"},
+                                        {optTotalEnergizedTimeMinutes, "minutes"},
+                                        {optTotalEnergizedTimeSeconds, "seconds"}}),
+        .electroshockComments = txtElectroshockComments.text(),
+        .samplingDuration = quantity(txtSamplingDuration, {{optSamplingDurationHours, "hours"},
+                                                           {optSamplingDurationMinutes, "minutes"},
+                                                           {optSamplingDurationDays, "days"}}),
+        .downCurrent = chkDownCurrent.value() == 1,
+        .intoCurrent = chkIntoCurrent.value() == 1,
+        .crossCurrent = chkCrossCurrent.value() == 1,
+        .trapNetCurrentDirection = txtTrapNetCurrentDirection.text(),
+        .trapNetWindDirection = txtTrapNetWindDirection.text(),
+        .trapNetComments = txtTrapNetComments.text(),
+        .trawlStart = lblTrawlStart.caption(),
+        .trawlStartPoint = txtTrawlStartALP.text(),
+        .trawlStop = lblTrawlStop.caption(),
+        .trawlStopPoint = txtTrawlStopALP.text(),
+        .startDepth = quantity(txtStartDepth, {{optStartDepthFeet, "ft"}, {optStartDepthMeters, "m"}}),
+        .stopDepth = quantity(txtStopDepth, {{optStopDepthFeet, "ft"}, {optStopDepthMeters, "m"}}),
+        .trawlStartComments = txtTrawlStartComments.text(),
+        .trawlStopComments = txtTrawlStopComments.text(),
+        .fishedDuration = quantity(txtFishedDuration, {{optFishedDurationMinutes, "minutes"},
+                                                       {optFishedDurationHours, "hours"}}),
+        .fishedDistance = quantity(txtFishedDistance, {{optFishedDistanceFeet, "ft"},
+                                                       {optFishedDistanceMeters, "m"},
+                                                       {optFishedDistanceMiles, "mi"},
+                                                       {optFishedDistanceKilometers, "km"},
+                                                       {optFishedDistanceNauticalMiles, "nmi"}}),
+        .boatSpeed = quantity(txtBoatSpeed, {{optBoatSpeedMph, "mph"}, {optBoatSpeedKnots, "knots"}}),
+        .trawlCurrentDirection = txtTrawlRelativeCurrentDirection.text(),
+        .trawlWindDirection = txtTrawlRelativeWindDirection.text(),
+        .trawlComments = txtTrawlComments.text(),
+        .fishedDistanceWords = fishedDistanceUnits(),
+        .fishedDurationWords = fishedDurationUnits(),
+        .samplingDurationWords = samplingDurationUnits(),
+        .currentOrientation = lblCurrentOrientation.caption(),
+    };
+}
+
 }  // namespace rl

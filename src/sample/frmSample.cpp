@@ -153,4 +153,26 @@ void frmSample::cmdGoBack_Click()
     program.frmProject().show();
 }
 
+work::Depth frmSample::depthValues() const
+{
+    return {.depth = txtDepth.text(),
+            .unit = lblDepthUnit.caption(),
+            .upper = txtUpperDepth.text(),
+            .upperUnit = lblUpperDepthUnit.caption(),
+            .lower = txtLowerDepth.text(),
+            .lowerUnit = lblLowerDepthUnit.caption(),
+            .relative = lblRelativeDepth.caption(),
+            .zoneType = lblZoneType.caption(),
+            .measuredFrom = txtDepthMeasuredFrom.text(),
+            .layer = lblCline.caption(),
+            .layerIndicator = lblClineIndicator.caption()};
+}
+
+work::Collection frmSample::collectionValues() const
+{
+    return {.procedure = lblSampleCollectionProcedureID.caption(),
+            .gear = lblFieldGearIDSelected.caption(),
+            .configuration = lblGearConfiguration.caption()};
+}
+
 }  // namespace rl

@@ -7,6 +7,7 @@
 #include "context/Screen.h"
 #include "sample/ActivityDetails.h"
 #include "sample/EntryCheck.h"
+#include "work/Sample.h"
 
 namespace rl {
 
@@ -17,6 +18,9 @@ namespace rl {
 class frmSample : public Screen, public ActivityDetails {
 public:
     explicit frmSample(Program& program);
+    // The depth and the way the sample was collected, as the file writers take them.
+    work::Depth depthValues() const;
+    work::Collection collectionValues() const;
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Skip"};

@@ -152,4 +152,25 @@ void frmSampleOptions::showAdditionalInformation()
     frameSampleSpecifications.setVisible(true);
 }
 
+work::Sample frmSampleOptions::sampleValues() const
+{
+    return {.volume = txtSampleVolume.text(),
+            .volumeUnits = lblVolumeUnits.caption(),
+            .weight = txtSampleWeight.text(),
+            .weightUnits = lblWeightUnits.caption(),
+            .temperaturePreservation = lblTemperaturePreservation.caption(),
+            .chemicalPreservation = txtChemicalPreservation.text(),
+            .containerSize = txtContainerSize.text(),
+            .containerSizeUnits = lblContainerSizeUnits.caption(),
+            .containerColor = lblContainerColor.caption(),
+            .duration = txtDuration.text(),
+            .durationUnits = lblDurationUnits.caption(),
+            .location = lblLocation.caption(),
+            .dataFile = txtDataFileNameLocation.text(),
+            .transport = lblSampleTransportID.caption(),
+            .person = lblSelectedPerson.caption(),
+            .collectors = lstSelectedPersonnel.items(),
+            .lastNameTyped = lstLastName.text()};
+}
+
 }  // namespace rl

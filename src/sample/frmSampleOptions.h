@@ -6,6 +6,7 @@
 #include "context/Screen.h"
 #include "sample/ActivityDetails.h"
 #include "sample/EntryCheck.h"
+#include "work/Sample.h"
 
 namespace rl {
 
@@ -17,6 +18,8 @@ namespace rl {
 class frmSampleOptions : public Screen, public ActivityDetails {
 public:
     explicit frmSampleOptions(Program& program);
+    // The sample's amounts, keeping and collectors as the file writers take them.
+    work::Sample sampleValues() const;
 
     // Shows the screen on its additional-information page alone (back from the gear details).
     void showAdditionalInformation();

@@ -204,4 +204,21 @@ void frmStandAlone::cmdMessageOK_Click()
     frameMessage.setVisible(false);
 }
 
+work::StandAloneVisit frmStandAlone::visitValues() const
+{
+    return {.moreData = chkMoreData.value() == 1,
+            .sameStation = chkSameStation.value() == 1,
+            .sameVisit = chkSameVisit.value() == 1,
+            .trip = txtTripID.text(),
+            .station = lblStation.caption(),
+            .number = txtVisit.text(),
+            .arrival = {lblStartDate.caption(), lblStartTime.caption(), lblStartTimeZone.caption()},
+            .departure = {lblStopDate.caption(), lblStopTime.caption(), lblStopTimeZone.caption()}};
+}
+
+void frmStandAlone::keepWrittenVisit(const std::string& item)
+{
+    lstStaVisit.addItem(item);
+}
+
 }  // namespace rl

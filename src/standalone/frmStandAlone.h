@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "context/Screen.h"
+#include "work/Visit.h"
 
 namespace rl {
 
@@ -16,6 +17,10 @@ namespace rl {
 class frmStandAlone : public Screen {
 public:
     explicit frmStandAlone(Program& program);
+    // The visit as the file writers take it.
+    work::StandAloneVisit visitValues() const;
+    // After the visit's lines are written: the visit joins the station-visit list.
+    void keepWrittenVisit(const std::string& item);
 
     ui::Menu mnuFiles{*this, "mnuFiles", nullptr, "Files"};
     ui::Menu mnuNew{*this, "mnuNew", &mnuFiles, "New"};

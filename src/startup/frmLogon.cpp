@@ -340,4 +340,5 @@ bool frmLogon::runOrReport(ui::DataControl& data, const std::string& sql,
     return true;
 }
 
+
 }  // namespace rl

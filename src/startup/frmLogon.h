@@ -16,6 +16,8 @@ namespace rl {
 class frmLogon : public Screen {
 public:
     explicit frmLogon(Program& program);
+    // The new trip's ID typed here; "" for an existing trip.
+    const std::string& typedTrip() const { return txtTrip.text(); }
 
     ui::Image Image1{*this, "Image1"};
     ui::Image Picture1{*this, "Picture1"};

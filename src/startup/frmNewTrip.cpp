@@ -411,4 +411,20 @@ void frmNewTrip::cmdTripContinue_Click()
     cmdContinue.setEnabled(true);
 }
 
+work::NewTrip frmNewTrip::tripValues() const
+{
+    return {.id = lblTripId.caption(),
+            .start = {lblNewTripStartDate.caption(), lblNewTripStartTime.caption(),
+                      lblNewTripStartTimeZone.caption()},
+            .stop = {lblNewTripStopDate.caption(), lblNewTripStopTime.caption(),
+                     lblNewTripStopTimeZone.caption()},
+            .name = txtTripName.text(),
+            .vehicle = txtTripVehicle.text(),
+            .leader = txtTripLeader.text(),
+            .comments = txtTripComments.text(),
+            .origin = txtTripOrigin.text(),
+            .projectShown = lblTripProjectID.caption(),
+            .projects = lstSelectedTripProjects.items()};
+}
+
 }  // namespace rl

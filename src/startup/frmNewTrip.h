@@ -1,6 +1,7 @@
 #pragma once
 
 #include "context/Screen.h"
+#include "work/Visit.h"
 
 namespace rl {
 
@@ -11,6 +12,8 @@ namespace rl {
 class frmNewTrip : public Screen {
 public:
     explicit frmNewTrip(Program& program);
+    // The new trip as the file writers take it.
+    work::NewTrip tripValues() const;
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};

@@ -253,4 +253,31 @@ void frmStart::cmdDatabaseErrorOK_Click()
     lblDatabaseError.setCaption("");
 }
 
+work::Visit frmStart::visitValues() const
+{
+    return {.moreData = chkMoreData.value() == 1,
+            .sameStation = chkSameStation.value() == 1,
+            .sameVisit = chkSameVisit.value() == 1,
+            .trip = lblTripSelect.caption(),
+            .tripNumber = lblTripNumber.caption(),
+            .station = lblStationIDSelect.caption(),
+            .number = txtVisitNumber.text(),
+            .shownNumber = lblVisitNumber.caption(),
+            .arrival = {lblStartDate.caption(), lblStartTime.caption(), lblStartTimeZone.caption()},
+            .departure = {lblStopDate.caption(), lblStopTime.caption(), lblStopTimeZone.caption()},
+            .locationType = lblALP.caption(),
+            .locationPoint = lblAlpPoint.caption(),
+            .locationTyped = txtALP.text(),
+            .sequence = lblSequence.caption(),
+            .installation = lblSelectedInstallationId.caption(),
+            .operatingPeriod = lblSelectedOperatingPeriodLog.caption()};
+}
+
+void frmStart::keepWrittenVisit(const std::optional<std::string>& item)
+{
+    if (item)
+        lstStaVisit.addItem(*item);
+    frameStopDate.setVisible(false);
+}
+
 }  // namespace rl

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "context/Screen.h"
+#include "work/Visit.h"
 
 namespace rl {
 
@@ -17,6 +19,11 @@ namespace rl {
 class frmStart : public Screen {
 public:
     explicit frmStart(Program& program);
+    // The visit as the file writers take it.
+    work::Visit visitValues() const;
+    // After the visit's lines are written: a visit added joins the station-visit list, and the
+    // stop date frame closes.
+    void keepWrittenVisit(const std::optional<std::string>& item);
 
     // ---- main page: trip, project and station
     ui::Frame frameStart{*this, "frameStart", nullptr, "Trip Project and Station Selection"};

@@ -1,5 +1,5 @@
 #include "GroupFixture.h"
-#include "support/DownHalven.h"
+#include "support/FakeDatabase.h"
 
 namespace test {
 namespace {
@@ -83,7 +83,8 @@ TEST_F(GroupTest, AGroupWithAnApostropheIsListedAndLoaded)
 
 TEST_F(GroupTest, AFailingGroupQueryKeepsThePersonOnTheResultPage)
 {
-    DownHalven down;
+    FakeDatabase down;
+    down.failSelects = true;
     open(false, "REEDBAY", false, &down);
     activity({});
     toGroups();

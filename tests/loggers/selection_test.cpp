@@ -1,24 +1,8 @@
 #include "LoggerFixture.h"
+#include "support/FakeDatabase.h"
 
 namespace test {
 namespace {
-
-// The demo HALVEN, or a server that refuses every query while `down`.
-class SwitchedHalven : public base::QueryRunner {
-public:
-    void testLogon(const base::Connection& c) override { demo().testLogon(c); }
-    base::ResultSet select(const base::Connection& c, const std::string& sql,
-                           const std::vector<std::string>& params) override
-    {
-        if (down)
-            throw base::DatabaseError("08S01", "Communication link failure");
-        return demo().select(c, sql, params);
-    }
-    bool down = false;
-
-private:
-    static base::QueryRunner& demo() { return Database::sqliteDemo()->runner(); }
-};
 
 // The logger selection of the visit screen as the organization choice opens it.
 class SelectionTest : public LoggerTest {
@@ -26,6 +10,10 @@ protected:
     void SetUp() override
     {
         LoggerTest::SetUp();
+        // The demo HALVEN answers, or a server that refuses every query while failSelects.
+        halven.unanswered = [](const FakeDatabase::Call& c) {
+            return Database::sqliteDemo()->runner().select(c.connection, c.sql, c.params);
+        };
         tp = std::make_unique<TestProgram>(Options{.db = &halven});
         rl::frmLogon& logon = program().frmLogon();
         logon.txtOracleID.setText(Database::sqliteDemo()->user());
@@ -54,23 +42,23 @@ protected:
                 user().pickRow(g, r);
     }
 
-    SwitchedHalven halven;
+    FakeDatabase halven;
 };
 
 TEST_F(SelectionTest, ADatabaseThatFailsLeavesTheChoiceAndTheFileAsTheyWere)
 {
     rl::frmStart& s = start();
-    halven.down = true;
+    halven.failSelects = true;
     user().click(s.cmdLoggerNext);
     EXPECT_TRUE(s.frameDatabaseError.seen());
     EXPECT_FALSE(s.MSHFlexInstallationID.visible());
     user().click(s.cmdDatabaseErrorOK);
 
-    halven.down = false;
+    halven.failSelects = false;
     user().click(s.cmdLoggerNext);
     pickInstallation("SONDE-01");
     user().pickRow(s.MSHFlexOperatingPeriod, 2);
-    halven.down = true;
+    halven.failSelects = true;
     user().click(s.cmdDataLoggerContinue);
     EXPECT_TRUE(s.frameDatabaseError.seen());
     EXPECT_EQ(loggerFile(), "") << "no header without the groups to go on with";

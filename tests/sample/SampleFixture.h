@@ -10,7 +10,7 @@
 #include "base/Text.h"
 #include "context/AllScreens.h"
 #include "support/Database.h"
-#include "support/DownHalven.h"
+#include "support/FakeDatabase.h"
 #include "support/TestProgram.h"
 
 namespace test {
@@ -29,8 +29,10 @@ protected:
         base::QueryRunner* db = nullptr;
         if (mode == Mode::Connected)
             db = &Database::sqliteDemo()->runner();
-        if (mode == Mode::DatabaseDown)
+        if (mode == Mode::DatabaseDown) {
+            down.failSelects = true;
             db = &down;
+        }
         tp = std::make_unique<TestProgram>(Options{.db = db});
         rl::frmLogon& logon = program().frmLogon();
         logon.txtOracleID.setText(Database::sqliteDemo()->user());
@@ -100,7 +102,7 @@ protected:
     rl::frmBiological& bio() { return program().frmBiological(); }
     rl::frmResult& result() { return program().frmResult(); }
 
-    DownHalven down;
+    FakeDatabase down;  // fails every query when the mode is DatabaseDown
     std::unique_ptr<TestProgram> tp;
 };
 

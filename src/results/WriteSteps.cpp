@@ -1,0 +1,146 @@
+#include "results/WriteSteps.h"
+
+#include "context/AllScreens.h"
+#include "context/Program.h"
+#include "records/ActivityDetails.h"
+#include "records/Append.h"
+#include "records/ResultWriter.h"
+
+namespace rl::steps {
+
+namespace {
+
+// The lines to the work's output file.
+void append(Program& program, const std::vector<std::string>& lines)
+{
+    records::appendLines(program.platform(), program.work(), lines);
+}
+
+// The screens follow what the block put in the file.
+void followDetails(Program& program, const work::Entry& entry, const records::Followers& f)
+{
+    if (f.trip)
+        program.frmDataEntry().showTrip(*f.trip);
+    if (f.connectedHeader) {
+        if (f.visitItem)
+            program.frmDataEntry().showVisitNumber(entry.visit.shownNumber);
+        program.frmStart().keepWrittenVisit(f.visitItem);
+    } else {
+        if (f.station)
+            program.frmDataEntry().showStation(*f.station);
+        if (f.visitItem)
+            program.frmStandAlone().keepWrittenVisit(*f.visitItem);
+    }
+    program.frmCharacteristicGroup().followWrittenActivity(f.activityType, f.noIntent,
+                                                           f.community);
+    // The gear details stay until the activity's lines carry them.
+    if (f.gearWritten)
+        program.frmBiological().resetGearDetails();
+}
+
+}  // namespace
+
+work::Entry detailsOnScreens(Program& program)
+{
+    work::Entry e;
+    e.work = program.work();
+    if (work::standAloneBatch(e.work)) {
+        e.standAloneVisit = program.frmStandAlone().visitValues();
+        if (!e.standAloneVisit.moreData) {
+            e.typedTrip = program.frmLogon().typedTrip();
+            e.newTrip = program.frmNewTrip().tripValues();
+        }
+    } else {
+        e.typedTrip = program.frmLogon().typedTrip();
+        e.visit = program.frmStart().visitValues();
+        if (!e.visit.moreData) {
+            e.standAloneVisit.trip = program.frmStandAlone().visitValues().trip;
+            e.newTrip = program.frmNewTrip().tripValues();
+        }
+    }
+    e.activity = program.frmActivity().activityValues();
+    e.projects = program.frmProject().projectValues();
+    if (work::standAloneBatch(e.work)) {
+        const work::Visit visit = program.frmStart().visitValues();
+        e.visit.locationType = visit.locationType;
+        e.visit.locationPoint = visit.locationPoint;
+        e.visit.locationTyped = visit.locationTyped;
+    }
+    e.depth = program.frmSample().depthValues();
+    if (e.activity.sample && !e.activity.field) {
+        e.sample = program.frmSampleOptions().sampleValues();
+        e.collection = program.frmSample().collectionValues();
+        e.gear = program.frmBiological().gearValues();
+    }
+    return e;
+}
+
+work::Entry kavOnScreens(Program& program, records::KavKind kind, records::KavSource source)
+{
+    work::Entry e;
+    e.work = program.work();
+    e.visit = program.frmStart().visitValues();
+    e.activity = program.frmActivity().activityValues();
+    e.projects = program.frmProject().projectValues();
+    e.depth = program.frmSample().depthValues();
+    e.collection = program.frmSample().collectionValues();
+    e.sample = program.frmSampleOptions().sampleValues();
+    e.lab = program.frmLabInfo().laboratoryValues();
+    if (work::standAlone(e.work))
+        e.standAloneVisit = program.frmStandAlone().visitValues();
+    if (kind == records::KavKind::Biological) {
+        e.bioGroup = program.frmResult().bioGroupValues();
+        e.gear = program.frmBiological().gearValues();
+    }
+    if (kind == records::KavKind::Biological || source == records::KavSource::EnteredResults)
+        e.entered = program.frmDataEntry().enteredResults();
+    return e;
+}
+
+void writeActivityDetails(Program& program)
+{
+    if (work::writesKav(program.work().format))
+        return;
+    const work::Entry entry = detailsOnScreens(program);
+    const records::Block block = records::activityDetailsBlock(entry);
+    append(program, block.lines);
+    followDetails(program, entry, block.followers);
+}
+
+void writeEnteredResults(Program& program)
+{
+    if (!work::writesKav(program.work().format)) {
+        work::Entry entry;
+        entry.work = program.work();
+        entry.entered = program.frmDataEntry().enteredResults();
+        entry.bioGroup.individuals = program.frmResult().bioGroupValues().individuals;
+        if (!entry.bioGroup.individuals && entry.entered.withLab)
+            entry.lab = program.frmLabInfo().laboratoryValues();
+        append(program, records::enteredResultLines(entry));
+        return;
+    }
+    work::Entry entry = kavOnScreens(program, records::kavKindOf(program.frmActivity().activityValues()));
+    entry.group = program.frmCharacteristicGroup().groupValues();
+    append(program, records::enteredResultLines(entry));
+    program.frmLabInfo().keepGroupRows(entry.group);
+}
+
+void writeFrequencyClassGroup(Program& program, records::FrequencyClass kind)
+{
+    if (!work::writesKav(program.work().format)) {
+        append(program, records::frequencyClassLines(program.frmResult().bioGroupValues(), kind));
+        return;
+    }
+    const work::Entry entry =
+        kavOnScreens(program, records::KavKind::Biological, records::kavSourceOf(kind));
+    append(program, {records::frequencyClassRecord(entry, kind)});
+}
+
+void writeBioResultGroupLines(Program& program)
+{
+    if (work::writesKav(program.work().format))
+        return;
+    append(program, records::bioResultGroupLines(program.frmResult().bioGroupValues()));
+}
+
+}  // namespace rl::steps

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "records/BioGroupWriters.h"
+#include "records/KavRecord.h"
+#include "work/Entry.h"
+
+namespace rl {
+
+class Program;
+
+namespace steps {
+
+// The steps that write to the output file: each takes the work values from the screens that
+// hold them, hands them to a writer, appends what it makes and lets the screens follow. Each
+// throws platform::FileError (or platform::FileRefused) when the file cannot be written; the
+// screens stay as they were then.
+
+// The activity-details block of a batch file; a KAV file gets nothing (its records carry the
+// details).
+void writeActivityDetails(Program& program);
+// The results now in the result grid.
+void writeEnteredResults(Program& program);
+// A frequency-class group: its batch lines, or one KAV record for the whole group.
+void writeFrequencyClassGroup(Program& program, records::FrequencyClass kind);
+// The lines of a multi-taxon, single-taxon summary or individuals group of a batch file.
+void writeBioResultGroupLines(Program& program);
+
+// The values the steps above hand on, as the screens hold them now.
+// The activity-details block's.
+work::Entry detailsOnScreens(Program& program);
+// A KAV record's of the given kind, with the results entered or a frequency-class group.
+work::Entry kavOnScreens(Program& program, records::KavKind kind,
+                         records::KavSource source = records::KavSource::EnteredResults);
+
+}  // namespace steps
+}  // namespace rl

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "work/Activity.h"
+#include "work/Results.h"
+#include "work/Sample.h"
+#include "work/Visit.h"
+#include "work/Work.h"
+
+namespace rl::work {
+
+// What the file writers read of the work on the screens, taken when a step writes. A step
+// fills the parts its lines need; the others stay empty.
+struct Entry {
+    Work work;
+    std::string typedTrip;  // a new trip's ID typed at the start
+    NewTrip newTrip;
+    Visit visit;
+    StandAloneVisit standAloneVisit;
+    Activity activity;
+    Projects projects;
+    Depth depth;
+    Collection collection;
+    Sample sample;
+    Gear gear;
+    Laboratory lab;
+    CharacteristicGroup group;
+    EnteredResults entered;
+    BioGroup bioGroup;
+};
+
+}  // namespace rl::work

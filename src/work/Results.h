@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace rl::work {
+
+// A row of the result grid: the characteristic's row ID and the result typed.
+struct ResultRow {
+    std::string rowId, result;
+};
+
+// The results entered for one characteristic group, as the result screen holds them.
+struct EnteredResults {
+    std::vector<ResultRow> rows;  // every row of the grid, empty ones too
+    bool withLab = false;         // the laboratory details were added
+    std::string individual;       // the individual of a single-taxon individuals group
+    std::string visit;            // the visit as the screen shows it
+    std::string subjectTaxon, speciesNumber;  // the group's taxon, handed on by its summary
+    std::string bioPart;
+};
+
+// A row of the limits grid.
+struct LimitRow {
+    std::string rowId, name, units, result, detection, low, high;
+};
+
+// The laboratory details of the group, as the laboratory screen holds them.
+struct Laboratory {
+    std::string labId, batchId;
+    bool certifiedYes = false, certifiedNo = false;
+    std::string date, time, zone;
+    std::vector<LimitRow> rows;
+};
+
+// A characteristic of the group: its row ID, name and units, in the group's order.
+struct GroupRow {
+    std::string rowId, name, units;
+};
+
+// The characteristic group whose results are entered.
+struct CharacteristicGroup {
+    std::string id;
+    std::vector<GroupRow> rows;
+};
+
+// A bio result group, as the biological result pages hold it.
+struct BioGroup {
+    std::string intent, community;
+    std::string subjectTaxon, speciesNumber;
+    std::string id;                          // the group's ID typed
+    std::string type;                        // the group type picked
+    std::string typeShown, typeCode;         // the type as the result page and the group page show it
+    std::string description, count;
+    std::string primaryCondition, secondaryCondition;
+    std::string sexPicked, lifestagePicked;  // what a condition was counted by
+    std::string commonClass, classUnit;
+    std::string sex, lifestage;
+    std::string classCount, bCount, lowerCount, upperCount;
+    std::string typeIndicator;
+    bool individuals = false;                // a single-taxon individuals group
+    std::string visit;                       // the visit as the page shows it
+    std::vector<std::string> bCountRows, pCountRows;  // the count lines made on the pages
+};
+
+}  // namespace rl::work

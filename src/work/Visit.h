@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace rl::work {
+
+// A date, time and time zone as the screens show them (the zone by its name).
+struct Moment {
+    std::string date, time, zone;
+};
+
+// A trip made in this run, as the new-trip screen holds it.
+struct NewTrip {
+    std::string id;  // the ID the trip is added under
+    Moment start, stop;
+    std::string name, vehicle, leader, comments, origin;
+    std::string projectShown;           // the project shown; projects count only while one is
+    std::vector<std::string> projects;  // the chosen projects' list items
+};
+
+// The visit as the connected visit screen holds it.
+struct Visit {
+    bool moreData = false;     // a later activity of the same file: no organization or trip lines
+    bool sameStation = false;  // no station line
+    bool sameVisit = false;    // no visit line
+    std::string trip;          // the existing trip picked
+    std::string tripNumber;
+    std::string station;
+    std::string number;        // the visit number typed
+    std::string shownNumber;   // the visit number shown once the check passed
+    Moment arrival, departure;
+    std::string locationType, locationPoint;  // the location point picked, by type and point
+    std::string locationTyped;                // the location point typed
+    std::string sequence;
+    // The installation and operating period of a data logger.
+    std::string installation, operatingPeriod;
+};
+
+// The visit as the stand-alone set-up screen holds it.
+struct StandAloneVisit {
+    bool moreData = false;
+    bool sameStation = false;
+    bool sameVisit = false;
+    std::string trip;  // the new trip's ID typed there
+    std::string station;
+    std::string number;
+    Moment arrival, departure;
+};
+
+}  // namespace rl::work
