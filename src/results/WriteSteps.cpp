@@ -31,8 +31,7 @@ void followDetails(Program& program, const work::Entry& entry, const records::Fo
         if (f.visitItem)
             program.frmStandAlone().keepWrittenVisit(*f.visitItem);
     }
-    program.frmCharacteristicGroup().followWrittenActivity(f.activityType, f.noIntent,
-                                                           f.community);
+    program.frmCharacteristicGroup().followWrittenActivity(f.activityType, f.noIntent, f.community);
     // The gear details stay until the activity's lines carry them.
     if (f.gearWritten)
         program.frmBiological().resetGearDetails();
@@ -119,7 +118,8 @@ void writeEnteredResults(Program& program)
         append(program, records::enteredResultLines(entry));
         return;
     }
-    work::Entry entry = kavOnScreens(program, records::kavKindOf(program.frmActivity().activityValues()));
+    work::Entry entry =
+        kavOnScreens(program, records::kavKindOf(program.frmActivity().activityValues()));
     entry.group = program.frmCharacteristicGroup().groupValues();
     append(program, records::enteredResultLines(entry));
     program.frmLabInfo().keepGroupRows(entry.group);
