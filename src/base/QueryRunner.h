@@ -31,6 +31,12 @@ private:
     std::string m_sqlState, m_message, m_what;
 };
 
+// No database runner is set up: the failure every query without one reports.
+inline DatabaseError noDatabase()
+{
+    return DatabaseError("08001", "No database is available.");
+}
+
 // The database as the program needs it: prove a logon, run one SELECT with bound values.
 class QueryRunner {
 public:

@@ -289,7 +289,7 @@ void frmCharacteristicGroup::cmdNoRowID_Click()
 
 work::CharacteristicGroup frmCharacteristicGroup::groupValues()
 {
-    work::CharacteristicGroup group{.id = groupId()};
+    work::CharacteristicGroup group{.id = groupId(), .rows = {}};
     for (int i = 0; i < lstFinalOut.listCount(); ++i)
         group.rows.push_back({lstFinalOut.list(i), lstDisplayName.list(i), lstUnits.list(i)});
     return group;

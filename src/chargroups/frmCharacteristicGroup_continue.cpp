@@ -8,10 +8,8 @@
 #include "common/ReferenceListFormat.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
-#include "loggers/LoggerFile.h"
 #include "records/Append.h"
-#include "records/OutputFile.h"
-#include "startup/OutputFolders.h"
+#include "work/OutputFolders.h"
 
 namespace rl {
 
@@ -29,8 +27,8 @@ bool frmCharacteristicGroup::writeGroupLine(const std::string& folder, const std
 {
     // The group line goes where the lines after it go: the batch file's results and "END", or
     // the logger file's readings.
-    const std::string path = folder == kBatchFolder ? records::currentOutputFile(program)
-                                                    : loggers::loggerFilePath(program);
+    const std::string path = folder == kBatchFolder ? work::outputPath(program.work())
+                                                    : work::loggerPath(program.work());
     if (path.empty()) {
         showMessage(
             "No output file is open, so the group could not be written. Choose or "
@@ -38,7 +36,7 @@ bool frmCharacteristicGroup::writeGroupLine(const std::string& folder, const std
         return false;
     }
     try {
-        records::appendLinesTo(program, path, {"Char Group ID," + groupId + ","});
+        records::appendLinesTo(program.platform(), path, {"Char Group ID," + groupId + ","});
     } catch (const platform::FileError& e) {
         program.platform().closeAll();
         showMessage(fileMessage(e));
@@ -94,7 +92,7 @@ void frmCharacteristicGroup::finishConnected()
     for (ui::Label* l :
          {&lblGroupName, &lblActivity, &lblMedium, &lblIntent, &lblCommunity, &lblResultGroup})
         l->setCaption("");
-    if (base::held(program.frmLogon().txtNewFile.text()))
+    if (base::held(program.work().output.created))
         program.platform().closeAll();
 }
 

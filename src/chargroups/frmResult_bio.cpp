@@ -9,7 +9,6 @@
 #include "context/Program.h"
 #include "records/BioGroupWriters.h"
 #include "results/WriteSteps.h"
-#include "records/OutputFile.h"
 
 namespace rl {
 

@@ -5,7 +5,6 @@
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "records/Append.h"
-#include "records/OutputFile.h"
 #include "reset/ResetAllScreens.h"
 #include "results/Transitions.h"
 
@@ -20,7 +19,7 @@ void frmResult::cmdOtherData_Click()
     // they are and nothing is reset.
     if (!otherData && !work::writesKav(program.work().format)) {
         try {
-            records::appendEndLine(program);
+            records::appendEndLine(program.platform(), program.work());
         } catch (const platform::FileError& e) {
             showMessage(fileMessage(e));
             return;

@@ -2,11 +2,6 @@
 
 namespace rl {
 
-base::DatabaseError noDatabase()
-{
-    return base::DatabaseError("08001", "No database is available.");
-}
-
 std::string databaseMessage(const base::DatabaseError& e)
 {
     return "The HALVEN database could not be read, so this step was not done. "

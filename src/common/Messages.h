@@ -7,8 +7,7 @@
 
 namespace rl {
 
-// No database runner is set up: the failure every direct query reports.
-base::DatabaseError noDatabase();
+using base::noDatabase;
 
 // Messages for a step that could not be done; never a password or connection string.
 std::string databaseMessage(const base::DatabaseError& e);

@@ -37,7 +37,7 @@ public:
     {
         return m_env;
     }
-    // The work in progress: mode, format and organization, read by every step.
+    // The work in progress: mode, format, organization and output files, read by every step.
     work::Work& work()
     {
         return m_work;

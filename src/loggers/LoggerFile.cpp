@@ -1,50 +1,23 @@
 #include "loggers/LoggerFile.h"
 
-#include "base/Text.h"
-#include "context/AllScreens.h"
-#include "context/Program.h"
-#include "startup/OutputFolders.h"
-
 namespace rl::loggers {
 
-std::string loggerFilePath(Program& program)
+std::string chosenLoggerFile(const work::Work& work)
 {
-    frmLogon& logon = program.frmLogon();
-    if (base::held(logon.lblSelectedFile.caption()))
-        return kLoggerFolder + logon.lblSelectedFile.caption();
-    if (base::held(logon.txtNewFile.text()))
-        return kLoggerFolder + logon.txtNewFile.text();
-    return {};
-}
-
-std::string chosenLoggerFile(Program& program)
-{
-    std::string path = loggerFilePath(program);
+    std::string path = work::loggerPath(work);
     if (path.empty())
         throw platform::FileError(
             "No logger file is chosen: start a new logger file from the Files menu.");
     return path;
 }
 
-LoggerHeader currentHeader(Program& program)
+void writeLoggerFile(platform::Platform& platform, const work::Work& work,
+                     const platform::Produce& produce)
 {
-    frmStart& start = program.frmStart();
-    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
-    LoggerHeader h{program.frmLogon().lblOrganizationSelect.caption(),
-                   start.lblSelectedInstallationId.caption(),
-                   start.lblSelectedOperatingPeriodLog.caption(),
-                   groups.lblCharacteristicGroup.caption(), groups.lstFinalOut.items()};
-    return h;
-}
-
-void writeLoggerFile(Program& program, const platform::Produce& produce)
-{
-    const std::string path = chosenLoggerFile(program);
-    platform::Platform& p = program.platform();
-    p.closeAll();
-    platform::Files& files = p.files();
-    const bool appends = base::held(program.frmLogon().lblSelectedFile.caption());
-    if (!appends || !files.exists(path)) {
+    const std::string path = chosenLoggerFile(work);
+    platform.closeAll();
+    platform::Files& files = platform.files();
+    if (!work::appendsToPickedLogger(work) || !files.exists(path)) {
         files.rewrite(path, produce);
         return;
     }

@@ -6,6 +6,10 @@
 
 namespace rl {
 
+namespace loggers {
+struct LoggerHeader;
+}
+
 // Where a data-logger run ends: an instrument file found, displayed and converted into the
 // logger file, or a reading typed and saved; then "Enter More Data?".
 // Handlers: frmDataLoggerResults.cpp (set-up, menus, leaving, the more-data answers),
@@ -118,6 +122,9 @@ private:
     void fileLogger_Click();
     void cmdView_Click();
     void cmdConvert_Click();
+    // The logger file's header as this run holds it: the organization as picked, the
+    // installation and operating period chosen on the visit screen, the group and its row IDs.
+    loggers::LoggerHeader currentHeader();
 
     // record date, reading grid and Save (frmDataLoggerResults_readings.cpp)
     void cmdContinue_Click();

@@ -104,6 +104,15 @@ void frmDataLoggerResults::cmdView_Click()
     cmdConvert.setEnabled(true);
 }
 
+loggers::LoggerHeader frmDataLoggerResults::currentHeader()
+{
+    frmStart& start = program.frmStart();
+    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
+    return {program.work().organization.asPicked(), start.lblSelectedInstallationId.caption(),
+            start.lblSelectedOperatingPeriodLog.caption(), groups.lblCharacteristicGroup.caption(),
+            groups.lstFinalOut.items()};
+}
+
 void frmDataLoggerResults::cmdConvert_Click()
 {
     const std::string source = base::trim(lblSelectedFile.caption());
@@ -116,12 +125,12 @@ void frmDataLoggerResults::cmdConvert_Click()
     setBusy(true);
     bool readings = false;
     try {
-        const std::vector<std::string> header =
-            loggers::headerLines(loggers::currentHeader(program));
-        loggers::writeLoggerFile(program, [&](const std::function<void(const std::string&)>& emit) {
-            readings =
-                loggers::convertInstrumentFile(program.platform().files(), source, header, emit);
-        });
+        const std::vector<std::string> header = loggers::headerLines(currentHeader());
+        loggers::writeLoggerFile(program.platform(), program.work(),
+                                 [&](const std::function<void(const std::string&)>& emit) {
+                                     readings = loggers::convertInstrumentFile(
+                                         program.platform().files(), source, header, emit);
+                                 });
     } catch (const platform::FileError& e) {
         showMessage(fileMessage(e));
         return;

@@ -23,7 +23,7 @@ void frmDataLoggerResults::cmdContinue_Click()
     frameEnterMoreData.setVisible(false);
 
     // The logger file is made when it is missing; one that is there is left as it is.
-    const std::string path = loggers::loggerFilePath(program);
+    const std::string path = work::loggerPath(program.work());
     platform::Files& files = program.platform().files();
     try {
         if (!path.empty() && !files.exists(path))
@@ -48,14 +48,14 @@ void frmDataLoggerResults::cmdSave_Click()
     loggers::LoggerRecord record;
     loggers::convertFields(fields, record);
     try {
-        const std::vector<std::string> header =
-            loggers::headerLines(loggers::currentHeader(program));
-        loggers::writeLoggerFile(program, [&](const std::function<void(const std::string&)>& emit) {
-            for (const std::string& line : header)
-                emit(line);
-            emit(record.dateLine);
-            emit(record.resultLine);
-        });
+        const std::vector<std::string> header = loggers::headerLines(currentHeader());
+        loggers::writeLoggerFile(program.platform(), program.work(),
+                                 [&](const std::function<void(const std::string&)>& emit) {
+                                     for (const std::string& line : header)
+                                         emit(line);
+                                     emit(record.dateLine);
+                                     emit(record.resultLine);
+                                 });
     } catch (const platform::FileError& e) {
         showMessage(fileMessage(e));
         return;

@@ -6,7 +6,6 @@
 #include "context/Program.h"
 #include "loggers/frmPortableDataLogger.h"
 #include "records/Append.h"
-#include "records/OutputFile.h"
 #include "reset/ResetAllScreens.h"
 
 namespace rl {
@@ -54,7 +53,7 @@ void frmPortableDataLogger::cmdSave_Click()
         block.push_back(line);
     }
     try {
-        records::appendLines(program, block);
+        records::appendLines(program.platform(), program.work(), block);
     } catch (const platform::FileError& e) {
         program.platform().closeAll();
         showMessage(fileMessage(e));
@@ -95,7 +94,7 @@ void frmPortableDataLogger::cmdMoreData_Click()
     }
     // The file ends only when "END" is really in it; otherwise everything stays for another try.
     try {
-        records::appendEndLine(program);
+        records::appendEndLine(program.platform(), program.work());
     } catch (const platform::FileError& e) {
         program.platform().closeAll();
         showMessage(fileMessage(e));

@@ -42,10 +42,14 @@ void newTripLines(const work::NewTrip& trip, Block& block, bool standAlone)
         const char* key;
         const std::string& value;
     } lines[] = {
-        {"Trip Start Date", trip.start.date}, {"Trip Start Time", trip.start.time},
-        {"Trip Start Time Zone", trip.start.zone}, {"Trip Stop Date", trip.stop.date},
-        {"Trip Stop Time", trip.stop.time},   {"Trip Stop Time Zone", trip.stop.zone},
-        {"Trip Name", trip.name},             {"Trip Vehicle/Ship", trip.vehicle},
+        {"Trip Start Date", trip.start.date},
+        {"Trip Start Time", trip.start.time},
+        {"Trip Start Time Zone", trip.start.zone},
+        {"Trip Stop Date", trip.stop.date},
+        {"Trip Stop Time", trip.stop.time},
+        {"Trip Stop Time Zone", trip.stop.zone},
+        {"Trip Name", trip.name},
+        {"Trip Vehicle/Ship", trip.vehicle},
         {"Trip Leader", trip.leader},
     };
     for (const auto& l : lines)

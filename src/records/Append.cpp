@@ -1,17 +1,14 @@
 #include "records/Append.h"
 
-#include "context/Program.h"
-#include "platform/Platform.h"
 #include "records/KeyValueLine.h"
-#include "records/OutputFile.h"
 
 namespace rl::records {
 
 namespace {
 
-std::string chosenOutputFile(Program& program)
+std::string chosenOutputFile(const work::Work& work)
 {
-    const std::string path = currentOutputFile(program);
+    const std::string path = work::outputPath(work);
     if (path.empty())
         throw platform::FileError(
             "No output file is chosen: start a new file or pick one from the list of files.");
@@ -19,10 +16,9 @@ std::string chosenOutputFile(Program& program)
 }
 
 // One block, whole or not at all; `create` makes a missing file.
-void appendBlock(Program& program, const std::string& path, const std::vector<std::string>& lines,
-                 bool create)
+void appendBlock(platform::Platform& p, const std::string& path,
+                 const std::vector<std::string>& lines, bool create)
 {
-    platform::Platform& p = program.platform();
     p.closeAll();
     platform::OutputFile& file = p.file1();
     if (create)
@@ -60,19 +56,21 @@ void appendBlock(Program& program, const std::string& path, const std::vector<st
 
 }  // namespace
 
-void appendLines(Program& program, const std::vector<std::string>& lines)
+void appendLines(platform::Platform& platform, const work::Work& work,
+                 const std::vector<std::string>& lines)
 {
-    appendLinesTo(program, chosenOutputFile(program), lines);
+    appendLinesTo(platform, chosenOutputFile(work), lines);
 }
 
-void appendEndLine(Program& program)
+void appendEndLine(platform::Platform& platform, const work::Work& work)
 {
-    appendBlock(program, chosenOutputFile(program), {"END"}, false);
+    appendBlock(platform, chosenOutputFile(work), {"END"}, false);
 }
 
-void appendLinesTo(Program& program, const std::string& path, const std::vector<std::string>& lines)
+void appendLinesTo(platform::Platform& platform, const std::string& path,
+                   const std::vector<std::string>& lines)
 {
-    appendBlock(program, path, lines, true);
+    appendBlock(platform, path, lines, true);
 }
 
 }  // namespace rl::records

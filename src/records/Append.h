@@ -3,27 +3,26 @@
 #include <string>
 #include <vector>
 
-namespace rl {
+#include "platform/Platform.h"
+#include "work/Work.h"
 
-class Program;
+namespace rl::records {
 
-namespace records {
-
-// Appends the lines, each with its line end, to the current output file as one block, whole or
+// Appends the lines, each with its line end, to the work's output file as one block, whole or
 // not at all (what a failure left is cut away again), made durable; a missing file is created.
 // No line is split by a line break inside it, and a last line the file left open is ended
 // first. The file is locked against other copies of the program meanwhile (waiting a little for
 // one that holds it). Any open file is closed first and the output file is closed at the end.
 // Throws platform::FileError when no file is chosen or the file cannot be written, and
 // platform::FileRefused when another copy keeps it in use.
-void appendLines(Program& program, const std::vector<std::string>& lines);
-// Appends the end line "END" to the current output file as appendLines appends a block, on a
+void appendLines(platform::Platform& platform, const work::Work& work,
+                 const std::vector<std::string>& lines);
+// Appends the end line "END" to the work's output file as appendLines appends a block, on a
 // line of its own. The file must still be there: a missing one is never made anew holding only
 // "END". Throws platform::FileError, leaving the file as it was.
-void appendEndLine(Program& program);
+void appendEndLine(platform::Platform& platform, const work::Work& work);
 // The same for a file of the program's own naming (the logger file).
-void appendLinesTo(Program& program, const std::string& path,
+void appendLinesTo(platform::Platform& platform, const std::string& path,
                    const std::vector<std::string>& lines);
 
-}  // namespace records
-}  // namespace rl
+}  // namespace rl::records

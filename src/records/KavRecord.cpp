@@ -57,57 +57,57 @@ std::vector<std::string> activityBlock(const work::Entry& e, KavKind kind, KavSo
         certified = "N";
 
     return {
-        bio ? start.trip : "",           // 1
-        setting.station,                 // 2
-        visit(),                         // 3
-        bio ? start.arrival.date : "",   // 4
-        setting.project,                 // 5
-        act.id,                          // 6
-        act.medium,                      // 7
-        act.field    ? "Field Msr/Obs"   // 8
+        bio ? start.trip : "",          // 1
+        setting.station,                // 2
+        visit(),                        // 3
+        bio ? start.arrival.date : "",  // 4
+        setting.project,                // 5
+        act.id,                         // 6
+        act.medium,                     // 7
+        act.field    ? "Field Msr/Obs"  // 8
         : act.sample ? "Sample"
                      : "",
-        act.category,                    // 9
-        act.start.date,                  // 10
-        act.start.time,                  // 11
-        zoneCode(act.start.zone),        // 12
-        act.stop.date,                   // 13
-        act.stop.time,                   // 14
-        zoneCode(act.stop.zone),         // 15
-        act.comment,                     // 16
-        sample(trim(c.procedure)),       // 17
-        sample(trim(c.gear)),            // 18
-        sample(c.configuration),         // 19
-        sample(o.transport),             // 20
-        d.depth,                         // 21
-        d.unit,                          // 22
-        d.relative,                      // 23
-        setting.collector,               // 24
-        prj.qc == 'N'   ? "N"            // 25
+        act.category,               // 9
+        act.start.date,             // 10
+        act.start.time,             // 11
+        zoneCode(act.start.zone),   // 12
+        act.stop.date,              // 13
+        act.stop.time,              // 14
+        zoneCode(act.stop.zone),    // 15
+        act.comment,                // 16
+        sample(trim(c.procedure)),  // 17
+        sample(trim(c.gear)),       // 18
+        sample(c.configuration),    // 19
+        sample(o.transport),        // 20
+        d.depth,                    // 21
+        d.unit,                     // 22
+        d.relative,                 // 23
+        setting.collector,          // 24
+        prj.qc == 'N'   ? "N"       // 25
         : prj.qc == 'Y' ? "Y"
                         : "",
-        d.upper,                                                             // 26
-        d.upperUnit,                                                         // 27
-        d.lower,                                                             // 28
-        indicator("Thermocline"),                                            // 29
-        indicator("Pycnocline"),                                             // 30
-        d.zoneType,                                                          // 31
-        d.measuredFrom,                                                      // 32
-        indicator("Halocline"),                                              // 33
-        sample(o.weight),                                                    // 34
-        sample(o.weightUnits),                                               // 35
-        alp,                                                                 // 36
+        d.upper,                                                                // 26
+        d.upperUnit,                                                            // 27
+        d.lower,                                                                // 28
+        indicator("Thermocline"),                                               // 29
+        indicator("Pycnocline"),                                                // 30
+        d.zoneType,                                                             // 31
+        d.measuredFrom,                                                         // 32
+        indicator("Halocline"),                                                 // 33
+        sample(o.weight),                                                       // 34
+        sample(o.weightUnits),                                                  // 35
+        alp,                                                                    // 36
         alp == "END OF PIPE" || alp == "WELL HEAD" ? start.locationPoint : "",  // 37
-        act.replicate,                                                       // 38
-        sample(prj.matrix),                                                  // 39
-        sample(prj.chainOfCustody),                                          // 40
-        sample(trim(lab.labId)),                                             // 41
-        sample(trim(lab.batchId)),                                           // 42
-        sample(certified),                                                   // 43
-        sample(trim(lab.date)),                                              // 44
-        sample(trim(lab.time)),                                              // 45
-        sample(trim(lab.zone)),                                              // 46
-        start.sequence,                                                      // 47
+        act.replicate,                                                          // 38
+        sample(prj.matrix),                                                     // 39
+        sample(prj.chainOfCustody),                                             // 40
+        sample(trim(lab.labId)),                                                // 41
+        sample(trim(lab.batchId)),                                              // 42
+        sample(certified),                                                      // 43
+        sample(trim(lab.date)),                                                 // 44
+        sample(trim(lab.time)),                                                 // 45
+        sample(trim(lab.zone)),                                                 // 46
+        start.sequence,                                                         // 47
     };
 }
 
@@ -133,39 +133,39 @@ void addBiologicalBlock(const work::Entry& e, KavSource source, std::vector<std:
         return {};
     };
     const std::vector<std::string> block = {
-        r.intent,                                                  // 48
-        r.community,                                               // 49
-        results ? e.entered.subjectTaxon : r.subjectTaxon,         // 50
-        results ? e.entered.speciesNumber : r.speciesNumber,       // 51
-        e.entered.bioPart,                                         // 52
-        e.activity.parent,                                         // 53
-        b.fishedDistance.value,                                    // 54
-        b.fishedDistanceWords,                                     // 55
-        b.fishedDuration.value,                                    // 56
-        b.fishedDurationWords,                                     // 57
-        b.samplingDuration.value,                                  // 58
-        b.samplingDurationWords,                                   // 59
-        b.trawlCurrentDirection,                                   // 60
-        b.trawlWindDirection,                                      // 61
-        b.currentOrientation,                                      // 62
-        b.trapNetComments,                                         // 63
-        r.id,                                                      // 64
-        results ? r.typeShown : r.typeCode,                        // 65
-        r.description,                                             // 66
-        r.count,                                                   // 67
-        primary,                                                   // 68
-        secondary,                                                 // 69
-        conditionValue(primary),                                   // 70
-        conditionValue(secondary),                                 // 71
-        physical ? r.commonClass : "",                             // 72
-        physical ? r.classUnit : "",                               // 73
-        toUpper(r.sex),                                            // 74
-        toUpper(r.lifestage),                                      // 75
-        r.classCount.empty() ? r.bCount : r.classCount,            // 76
-        r.lowerCount,                                              // 77
-        r.upperCount,                                              // 78
-        "",                                                        // 79
-        r.typeIndicator,                                           // 80
+        r.intent,                                             // 48
+        r.community,                                          // 49
+        results ? e.entered.subjectTaxon : r.subjectTaxon,    // 50
+        results ? e.entered.speciesNumber : r.speciesNumber,  // 51
+        e.entered.bioPart,                                    // 52
+        e.activity.parent,                                    // 53
+        b.fishedDistance.value,                               // 54
+        b.fishedDistanceWords,                                // 55
+        b.fishedDuration.value,                               // 56
+        b.fishedDurationWords,                                // 57
+        b.samplingDuration.value,                             // 58
+        b.samplingDurationWords,                              // 59
+        b.trawlCurrentDirection,                              // 60
+        b.trawlWindDirection,                                 // 61
+        b.currentOrientation,                                 // 62
+        b.trapNetComments,                                    // 63
+        r.id,                                                 // 64
+        results ? r.typeShown : r.typeCode,                   // 65
+        r.description,                                        // 66
+        r.count,                                              // 67
+        primary,                                              // 68
+        secondary,                                            // 69
+        conditionValue(primary),                              // 70
+        conditionValue(secondary),                            // 71
+        physical ? r.commonClass : "",                        // 72
+        physical ? r.classUnit : "",                          // 73
+        toUpper(r.sex),                                       // 74
+        toUpper(r.lifestage),                                 // 75
+        r.classCount.empty() ? r.bCount : r.classCount,       // 76
+        r.lowerCount,                                         // 77
+        r.upperCount,                                         // 78
+        "",                                                   // 79
+        r.typeIndicator,                                      // 80
     };
     f.insert(f.end(), block.begin(), block.end());
 }

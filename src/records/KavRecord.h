@@ -36,8 +36,7 @@ struct KavRow {
 // made once from the work values; each line adds a row's result tail.
 class KavRecord {
 public:
-    KavRecord(const work::Entry& entry, KavKind kind,
-              KavSource source = KavSource::EnteredResults);
+    KavRecord(const work::Entry& entry, KavKind kind, KavSource source = KavSource::EnteredResults);
     // The record line of a result row, without its line end.
     std::string line(const KavRow& row) const;
     // A frequency-class group's record: its result tail left empty.

@@ -90,7 +90,11 @@ std::vector<work::LimitRow> kavRows(const work::Entry& entry)
     for (const work::GroupRow& g : entry.group.rows) {
         if (g.rowId.empty())
             break;
-        rows.push_back({.rowId = g.rowId, .name = g.name, .units = g.units});
+        work::LimitRow row;
+        row.rowId = g.rowId;
+        row.name = g.name;
+        row.units = g.units;
+        rows.push_back(std::move(row));
     }
     const std::vector<work::ResultRow>& results = entry.entered.rows;
     for (std::size_t r = 0; r < results.size() && r < rows.size(); ++r)

@@ -141,6 +141,12 @@ void clearWork(Program& program, const Row& row)
         else if (screen == "frmStandAlone")
             program.work().standAloneOrganization = {};
     }
+    if (row.write == Write::Caption && field == "lblSelectedFile") {
+        if (screen == "frmLogon")
+            program.work().output.picked.clear();
+        else if (screen == "frmStandAlone")
+            program.work().standAloneOutput.picked.clear();
+    }
     if (row.write == Write::Value && screen == "frmLogon" && field == "chkSaveKAV")
         program.work().format.saveKav = row.value == 1;
 }

@@ -10,6 +10,12 @@ namespace rl::steps {
 
 namespace {
 
+// The lines to the work's output file.
+void append(Program& program, const std::vector<std::string>& lines)
+{
+    records::appendLines(program.platform(), program.work(), lines);
+}
+
 // The screens follow what the block put in the file.
 void followDetails(Program& program, const work::Entry& entry, const records::Followers& f)
 {
@@ -25,8 +31,7 @@ void followDetails(Program& program, const work::Entry& entry, const records::Fo
         if (f.visitItem)
             program.frmStandAlone().keepWrittenVisit(*f.visitItem);
     }
-    program.frmCharacteristicGroup().followWrittenActivity(f.activityType, f.noIntent,
-                                                           f.community);
+    program.frmCharacteristicGroup().followWrittenActivity(f.activityType, f.noIntent, f.community);
     // The gear details stay until the activity's lines carry them.
     if (f.gearWritten)
         program.frmBiological().resetGearDetails();
@@ -97,7 +102,7 @@ void writeActivityDetails(Program& program)
         return;
     const work::Entry entry = detailsOnScreens(program);
     const records::Block block = records::activityDetailsBlock(entry);
-    records::appendLines(program, block.lines);
+    append(program, block.lines);
     followDetails(program, entry, block.followers);
 }
 
@@ -110,33 +115,32 @@ void writeEnteredResults(Program& program)
         entry.bioGroup.individuals = program.frmResult().bioGroupValues().individuals;
         if (!entry.bioGroup.individuals && entry.entered.withLab)
             entry.lab = program.frmLabInfo().laboratoryValues();
-        records::appendLines(program, records::enteredResultLines(entry));
+        append(program, records::enteredResultLines(entry));
         return;
     }
-    work::Entry entry = kavOnScreens(program, records::kavKindOf(program.frmActivity().activityValues()));
+    work::Entry entry =
+        kavOnScreens(program, records::kavKindOf(program.frmActivity().activityValues()));
     entry.group = program.frmCharacteristicGroup().groupValues();
-    records::appendLines(program, records::enteredResultLines(entry));
+    append(program, records::enteredResultLines(entry));
     program.frmLabInfo().keepGroupRows(entry.group);
 }
 
 void writeFrequencyClassGroup(Program& program, records::FrequencyClass kind)
 {
     if (!work::writesKav(program.work().format)) {
-        records::appendLines(program,
-                             records::frequencyClassLines(program.frmResult().bioGroupValues(), kind));
+        append(program, records::frequencyClassLines(program.frmResult().bioGroupValues(), kind));
         return;
     }
     const work::Entry entry =
         kavOnScreens(program, records::KavKind::Biological, records::kavSourceOf(kind));
-    records::appendLines(program, {records::frequencyClassRecord(entry, kind)});
+    append(program, {records::frequencyClassRecord(entry, kind)});
 }
 
 void writeBioResultGroupLines(Program& program)
 {
     if (work::writesKav(program.work().format))
         return;
-    records::appendLines(program,
-                         records::bioResultGroupLines(program.frmResult().bioGroupValues()));
+    append(program, records::bioResultGroupLines(program.frmResult().bioGroupValues()));
 }
 
 }  // namespace rl::steps

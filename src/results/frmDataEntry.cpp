@@ -247,7 +247,8 @@ void frmDataEntry::markActivityType(bool field, bool sample)
 
 work::EnteredResults frmDataEntry::enteredResults() const
 {
-    work::EnteredResults entered{.withLab = chkLab.value() != 0,
+    work::EnteredResults entered{.rows = {},
+                                 .withLab = chkLab.value() != 0,
                                  .individual = txtIndividual.text(),
                                  .visit = lblVisit.caption(),
                                  .subjectTaxon = lblKavSubjectTaxon.caption(),

@@ -5,7 +5,6 @@
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
-#include "records/OutputFile.h"
 #include "results/GridCellEditor.h"
 #include "results/frmDataEntry.h"
 

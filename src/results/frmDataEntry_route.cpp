@@ -4,7 +4,6 @@
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
-#include "records/OutputFile.h"
 #include "results/Transitions.h"
 #include "results/frmDataEntry.h"
 

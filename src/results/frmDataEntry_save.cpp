@@ -5,7 +5,6 @@
 #include "context/Program.h"
 #include "records/Append.h"
 #include "results/WriteSteps.h"
-#include "records/OutputFile.h"
 #include "records/ResultWriter.h"
 #include "reset/ResetAllScreens.h"
 #include "results/frmDataEntry.h"
@@ -36,7 +35,7 @@ void frmDataEntry::cmdSaveNo_Click()
 
 void frmDataEntry::cmdTempSave_Click()
 {
-    if (records::currentOutputFile(program).empty()) {
+    if (work::outputPath(program.work()).empty()) {
         showMessage(kNoOutputFile);
         return;
     }
@@ -87,13 +86,13 @@ void frmDataEntry::cmdSureNo_Click()
 void frmDataEntry::cmdSureYes_Click()
 {
     if (!work::writesKav(program.work().format)) {
-        const std::string file = records::currentOutputFile(program);
+        const std::string file = work::outputPath(program.work());
         if (file.empty()) {
             showMessage(kNoOutputFile);
             return;
         }
         try {
-            records::appendEndLine(program);
+            records::appendEndLine(program.platform(), program.work());
         } catch (const platform::FileError& e) {
             // The question stays: the person can end the file again, or go back to it.
             showMessage(fileMessage(e));

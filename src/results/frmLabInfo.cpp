@@ -136,7 +136,8 @@ work::Laboratory frmLabInfo::laboratoryValues() const
                          .certifiedNo = chkLabCertifiedNo.value() == 1,
                          .date = lblDate.caption(),
                          .time = lblTime.caption(),
-                         .zone = lblTimeZone.caption()};
+                         .zone = lblTimeZone.caption(),
+                         .rows = {}};
     for (int r = 0; r < MSFlexLab.rows(); ++r)
         lab.rows.push_back({MSFlexLab.textMatrix(r, 0), MSFlexLab.textMatrix(r, 1),
                             MSFlexLab.textMatrix(r, 2), MSFlexLab.textMatrix(r, 3),

@@ -233,12 +233,13 @@ work::Gear frmBiological::gearValues() const
         .currentType = currentType,
         .amperage = txtAmperage.text(),
         .passCount = txtPassCount.text(),
-        .passLength = quantity(txtPassLength, {{optPassLengthFeet, "ft"}, {optPassLengthMeters, "m"}}),
+        .passLength =
+            quantity(txtPassLength, {{optPassLengthFeet, "ft"}, {optPassLengthMeters, "m"}}),
         .pulseRate = txtPulseRate.text(),
-        .totalEnergizedTime = quantity(txtTotalEnergizedTime,
-                                       {{optTotalEnergizedTimeHours, "hours"},
-                                        {optTotalEnergizedTimeMinutes, "minutes"},
-                                        {optTotalEnergizedTimeSeconds, "seconds"}}),
+        .totalEnergizedTime =
+            quantity(txtTotalEnergizedTime, {{optTotalEnergizedTimeHours, "hours"},
+                                             {optTotalEnergizedTimeMinutes, "minutes"},
+                                             {optTotalEnergizedTimeSeconds, "seconds"}}),
         .electroshockComments = txtElectroshockComments.text(),
         .samplingDuration = quantity(txtSamplingDuration, {{optSamplingDurationHours, "hours"},
                                                            {optSamplingDurationMinutes, "minutes"},
@@ -253,7 +254,8 @@ work::Gear frmBiological::gearValues() const
         .trawlStartPoint = txtTrawlStartALP.text(),
         .trawlStop = lblTrawlStop.caption(),
         .trawlStopPoint = txtTrawlStopALP.text(),
-        .startDepth = quantity(txtStartDepth, {{optStartDepthFeet, "ft"}, {optStartDepthMeters, "m"}}),
+        .startDepth =
+            quantity(txtStartDepth, {{optStartDepthFeet, "ft"}, {optStartDepthMeters, "m"}}),
         .stopDepth = quantity(txtStopDepth, {{optStopDepthFeet, "ft"}, {optStopDepthMeters, "m"}}),
         .trawlStartComments = txtTrawlStartComments.text(),
         .trawlStopComments = txtTrawlStopComments.text(),
@@ -264,7 +266,8 @@ work::Gear frmBiological::gearValues() const
                                                        {optFishedDistanceMiles, "mi"},
                                                        {optFishedDistanceKilometers, "km"},
                                                        {optFishedDistanceNauticalMiles, "nmi"}}),
-        .boatSpeed = quantity(txtBoatSpeed, {{optBoatSpeedMph, "mph"}, {optBoatSpeedKnots, "knots"}}),
+        .boatSpeed =
+            quantity(txtBoatSpeed, {{optBoatSpeedMph, "mph"}, {optBoatSpeedKnots, "knots"}}),
         .trawlCurrentDirection = txtTrawlRelativeCurrentDirection.text(),
         .trawlWindDirection = txtTrawlRelativeWindDirection.text(),
         .trawlComments = txtTrawlComments.text(),

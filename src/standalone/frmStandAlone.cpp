@@ -60,7 +60,11 @@ frmStandAlone::frmStandAlone(Program& program) : Screen(program, "frmStandAlone"
     mnuHelp.Click = [this] { openHelp(this->program); };
     cmdMessageOK.Click = [this] { cmdMessageOK_Click(); };
 
-    txtNewFile.Change = [this] { txtNewFile_Change(); };
+    // Every change of the new file's box is kept in the work at once.
+    txtNewFile.Change = [this] {
+        keepCreatedFile();
+        txtNewFile_Change();
+    };
     txtNewFile.Click = [this] { txtNewFile_Click(); };
     cmdAccept.Click = [this] { cmdAccept_Click(); };
     fileListExisting.Click = [this] { fileListExisting_Click(); };
@@ -138,7 +142,7 @@ void frmStandAlone::mnuResults_Click()
     fileListBatch.setVisible(true);
     setShown({&fileListExisting, &fileLogger, &fileExistingLogger}, false);
     setShown({&lblSelectedFileName, &lblSelectedFile}, false);
-    lblSelectedFile.setCaption("");
+    showSelectedFile("");
     setShown({&lblNewFileName, &txtNewFile});
     lblExistingFiles.setVisible(true);
     lblExistingFiles.setCaption("Existing Sample and Field Results Files");
@@ -169,7 +173,7 @@ void frmStandAlone::mnuOpenResults_Click()
     fileListExisting.setVisible(true);
     lblExistingFiles.setCaption("Existing Sample and Field Results Files");
     setShown({&lblExistingFiles, &lblSelectedFileName, &lblSelectedFile});
-    lblSelectedFile.setCaption("");
+    showSelectedFile("");
     txtNewFile.setText("");
     lstFile.clear();
     setShown({&fileListBatch, &lblNewFileName, &txtNewFile, &lstFile, &frameDelete, &frameAccept,

@@ -237,6 +237,10 @@ private:
     void showMessage(const std::string& text);
 
     // frmStandAlone_files.cpp
+    // The new file's name into the work; the box's every change calls it.
+    void keepCreatedFile();
+    // Shows the picked file (or none) and makes it the work's stand-alone picked file.
+    void showSelectedFile(const std::string& name);
     void txtNewFile_Change();
     void txtNewFile_Click();
     void cmdAccept_Click();

@@ -7,11 +7,22 @@
 #include "context/Program.h"
 #include "standalone/frmStandAlone.h"
 #include "startup/FileName.h"
-#include "startup/OutputFolders.h"
+#include "work/OutputFolders.h"
 
 namespace rl {
 
 // ---- New file
+
+void frmStandAlone::keepCreatedFile()
+{
+    program.work().standAloneOutput.created = txtNewFile.text();
+}
+
+void frmStandAlone::showSelectedFile(const std::string& name)
+{
+    lblSelectedFile.setCaption(name);
+    program.work().standAloneOutput.picked = name;
+}
 
 void frmStandAlone::txtNewFile_Change()
 {
@@ -40,7 +51,7 @@ void frmStandAlone::cmdAccept_Click()
     lstStaVisit.clear();
     auto& platform = program.platform();
     platform.closeAll();
-    lblSelectedFile.setCaption("");
+    showSelectedFile("");
     txtNewFile.setText(txtNewFile.text() + ".txt");
     chkMoreData.setValue(0);
 
@@ -66,7 +77,7 @@ void frmStandAlone::cmdAccept_Click()
     }
     setShown({&FrameChoice, &frameFiles}, false);
     frameStart.setVisible(true);
-    program.frmLogon().txtNewFile.setText(name);
+    program.frmLogon().useStandAloneFile(name);
     refreshFileLists();
 }
 
@@ -82,7 +93,7 @@ void frmStandAlone::fileListExisting_Click()
 {
     txtNewFile.setText("");
     lstFile.clear();
-    lblSelectedFile.setCaption(fileListExisting.fileName());
+    showSelectedFile(fileListExisting.fileName());
     frameOptions.setVisible(true);
     cmdAccept.setVisible(false);
     cmdDelete.setEnabled(true);
@@ -92,7 +103,7 @@ void frmStandAlone::fileListExisting_Click()
     try {
         previewLines(program.platform().files(), lstFile, kBatchFolder + lblSelectedFile.caption());
     } catch (const platform::FileError& e) {
-        lblSelectedFile.setCaption("");
+        showSelectedFile("");
         frameOptions.setVisible(false);
         cmdDelete.setEnabled(false);
         refreshFileLists();
@@ -125,7 +136,7 @@ void frmStandAlone::cmdYes_Click()
     cmdDelete.setEnabled(false);
     frameOptions.setVisible(false);
     lstFile.clear();
-    lblSelectedFile.setCaption("");
+    showSelectedFile("");
     if (!failure.empty())
         showMessage("The file could not be deleted; it may have been moved or deleted already. (" +
                     failure + ")");

@@ -47,7 +47,7 @@ void frmStandAlone::handOverNewVisit()
     frameDateTimeOptions.setVisible(false);
 
     if (base::held(txtNewFile.text()))
-        lblSelectedFile.setCaption(txtNewFile.text());
+        showSelectedFile(txtNewFile.text());
 
     auto& act = program.frmActivity();
     act.lblVisitStartDate.setCaption(lblStartDate.caption());

@@ -106,7 +106,12 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
         chkKav_Click();
         keepFormat();
     };
-    txtNewFile.Change = [this] { txtNewFile_Change(); };
+    // The new file's box is the work's new file: every change of it, by a person, a step or
+    // the reset, is kept at once.
+    txtNewFile.Change = [this] {
+        keepCreatedFile();
+        txtNewFile_Change();
+    };
     txtNewFile.Click = [this] { txtNewFile_Click(); };
     cmdAccept.Click = [this] { cmdAccept_Click(); };
     cmdReplaceNo.Click = [this] { cmdReplaceNo_Click(); };
@@ -200,6 +205,11 @@ void frmLogon::useStandAloneFormat(bool kav)
         chkSaveKAV.setValue(0);
     }
     keepFormat();
+}
+
+void frmLogon::useStandAloneFile(const std::string& name)
+{
+    txtNewFile.setText(name);
 }
 
 void frmLogon::closeNewTrip()

@@ -187,6 +187,8 @@ public:
 
     // The stand-alone set-up's format (batch, or KAV) as this screen's boxes and the work's.
     void useStandAloneFormat(bool kav);
+    // The stand-alone set-up's new file as this screen's new file, and so the work's.
+    void useStandAloneFile(const std::string& name);
 
     // ---- what result entry asks of this screen
     // Result entry goes on: the new trip page is closed.
@@ -202,6 +204,8 @@ private:
     void keepFormat();
     // Shows the picked organization (or none) and makes it the work's organization.
     void showOrganization(const std::string& id);
+    // Shows the picked file (or none) and makes it the work's picked output file.
+    void showSelectedFile(const std::string& name);
     void chkHalvenConnect_Click();
     void chkStandAlone_Click();
     void cmdHalvenContinue_Click();
@@ -229,6 +233,8 @@ private:
     void chkBatch_Click();
     void chkKav_Click();
     void afterFormatClick();
+    // The new file's name into the work; the box's every change calls it.
+    void keepCreatedFile();
     void txtNewFile_Change();
     void txtNewFile_Click();
     void cmdAccept_Click();

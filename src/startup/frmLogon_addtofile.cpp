@@ -5,8 +5,8 @@
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "startup/BatchAppend.h"
-#include "startup/OutputFolders.h"
 #include "startup/frmLogon.h"
+#include "work/OutputFolders.h"
 
 namespace rl {
 

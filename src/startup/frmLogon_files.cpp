@@ -4,8 +4,8 @@
 #include "common/Visibility.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
-#include "startup/OutputFolders.h"
 #include "startup/frmLogon.h"
+#include "work/OutputFolders.h"
 
 namespace rl {
 
@@ -50,7 +50,7 @@ void frmLogon::openExistingFilesPage(bool kav)
              false);
     lblSelectedFileName.setVisible(true);
     lblSelectedFile.setVisible(true);
-    lblSelectedFile.setCaption("");
+    showSelectedFile("");
     txtNewFile.setText("");
 
     start.lblVisit.setVisible(false);
@@ -108,7 +108,7 @@ void frmLogon::mnuDataLoggerOpen_Click()
              false);
     lblSelectedFileName.setVisible(true);
     lblSelectedFile.setVisible(true);
-    lblSelectedFile.setCaption("");
+    showSelectedFile("");
     lblNewFileName.setVisible(false);
     txtNewFile.setVisible(false);
     txtNewFile.setText("");
@@ -138,11 +138,17 @@ void frmLogon::mnuDataLoggerOpen_Click()
 
 // ---- Picking a file
 
+void frmLogon::showSelectedFile(const std::string& name)
+{
+    lblSelectedFile.setCaption(name);
+    program.work().output.picked = name;
+}
+
 void frmLogon::fileListExisting_Click()
 {
     lstFile.clear();
     cmdAccept.setEnabled(false);
-    lblSelectedFile.setCaption(fileListExisting.fileName());
+    showSelectedFile(fileListExisting.fileName());
     if (chkOpen.value() == 1)
         frameOptions.setVisible(true);
     // A file picked while a new one is being named is only shown.
@@ -163,7 +169,7 @@ void frmLogon::fileExistingLogger_Click()
     lstFile.clear();
     txtNewFile.setText("");
     cmdAccept.setEnabled(false);
-    lblSelectedFile.setCaption(fileExistingLogger.fileName());
+    showSelectedFile(fileExistingLogger.fileName());
     frameOptions.setVisible(true);
     // Add To File continues batch and KAV files only.
     cmdAdd.setVisible(false);
@@ -184,7 +190,7 @@ bool frmLogon::previewFile(const std::string& path)
         return true;
     } catch (const platform::FileError& e) {
         lstFile.clear();
-        lblSelectedFile.setCaption("");
+        showSelectedFile("");
         frameOptions.setVisible(false);
         cmdDelete.setEnabled(false);
         fileListExisting.refresh();
@@ -229,7 +235,7 @@ void frmLogon::cmdYes_Click()
     frameOptions.setVisible(false);
     lstFile.clear();
     frameAccept.setVisible(false);
-    lblSelectedFile.setCaption("");
+    showSelectedFile("");
     txtNewFile.setText("");
     if (!failure.empty())
         showMessage("The file could not be deleted. (" + failure + ")");

@@ -5,8 +5,8 @@
 #include "context/Program.h"
 #include "reset/ResetAllScreens.h"
 #include "startup/FileName.h"
-#include "startup/OutputFolders.h"
 #include "startup/frmLogon.h"
+#include "work/OutputFolders.h"
 
 namespace rl {
 
@@ -169,6 +169,11 @@ void frmLogon::afterFormatClick()
 
 // ---- The name
 
+void frmLogon::keepCreatedFile()
+{
+    program.work().output.created = txtNewFile.text();
+}
+
 void frmLogon::txtNewFile_Change()
 {
     cmdAccept.setEnabled(!txtNewFile.text().empty());
@@ -203,7 +208,7 @@ void frmLogon::cmdAccept_Click()
 
     // The replace question belongs to the name it was asked for.
     frameAccept.setVisible(false);
-    lblSelectedFile.setCaption("");
+    showSelectedFile("");
     start.lblStation.setVisible(false);
     start.lstStaVisit.clear();
     txtNewFile.setText(txtNewFile.text() + ".txt");
@@ -280,7 +285,7 @@ void frmLogon::cmdReplaceYes_Click()
 {
     frameDelete.setVisible(true);
     frameAccept.setVisible(false);
-    lblSelectedFile.setCaption(txtNewFile.text());
+    showSelectedFile(txtNewFile.text());
     const bool kav = work::kavFile(program.work().format);
     m_deleteFolder = program.frmStart().chkDataLogger.value() == 1 ? kLoggerFolder
                      : kav                                         ? kKavFolder

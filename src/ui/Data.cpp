@@ -20,7 +20,7 @@ void DataControl::refresh()
 {
     base::QueryRunner* q = form().env().queries;
     if (!q)
-        throw base::DatabaseError("08001", "No database is available.");
+        throw base::noDatabase();
     m_rows = q->select(m_conn, m_sql, m_params);
     touch();
     for (auto& f : m_bound)

@@ -126,7 +126,7 @@ void frmStart::cmdDataLoggerContinue_Click()
         return;
     try {
         records::appendLinesTo(
-            program, loggers::chosenLoggerFile(program),
+            program.platform(), loggers::chosenLoggerFile(program.work()),
             {"Organization ID," + program.work().organization.id() + ",",
              "Installation ID," + base::trim(lblSelectedInstallationId.caption()) + ",",
              "Op Log," + base::trim(lblSelectedOperatingPeriodLog.caption()) + ","});

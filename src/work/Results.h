@@ -12,10 +12,10 @@ struct ResultRow {
 
 // The results entered for one characteristic group, as the result screen holds them.
 struct EnteredResults {
-    std::vector<ResultRow> rows;  // every row of the grid, empty ones too
-    bool withLab = false;         // the laboratory details were added
-    std::string individual;       // the individual of a single-taxon individuals group
-    std::string visit;            // the visit as the screen shows it
+    std::vector<ResultRow> rows;              // every row of the grid, empty ones too
+    bool withLab = false;                     // the laboratory details were added
+    std::string individual;                   // the individual of a single-taxon individuals group
+    std::string visit;                        // the visit as the screen shows it
     std::string subjectTaxon, speciesNumber;  // the group's taxon, handed on by its summary
     std::string bioPart;
 };
@@ -48,9 +48,9 @@ struct CharacteristicGroup {
 struct BioGroup {
     std::string intent, community;
     std::string subjectTaxon, speciesNumber;
-    std::string id;                          // the group's ID typed
-    std::string type;                        // the group type picked
-    std::string typeShown, typeCode;         // the type as the result page and the group page show it
+    std::string id;                   // the group's ID typed
+    std::string type;                 // the group type picked
+    std::string typeShown, typeCode;  // the type as the result page and the group page show it
     std::string description, count;
     std::string primaryCondition, secondaryCondition;
     std::string sexPicked, lifestagePicked;  // what a condition was counted by
@@ -58,8 +58,8 @@ struct BioGroup {
     std::string sex, lifestage;
     std::string classCount, bCount, lowerCount, upperCount;
     std::string typeIndicator;
-    bool individuals = false;                // a single-taxon individuals group
-    std::string visit;                       // the visit as the page shows it
+    bool individuals = false;                         // a single-taxon individuals group
+    std::string visit;                                // the visit as the page shows it
     std::vector<std::string> bCountRows, pCountRows;  // the count lines made on the pages
 };
 

@@ -27,9 +27,9 @@ struct Sample {
     std::string containerSize, containerSizeUnits, containerColor;
     std::string duration, durationUnits;
     std::string location, dataFile, transport;
-    std::string person;                  // the collector shown
+    std::string person;                   // the collector shown
     std::vector<std::string> collectors;  // the collectors picked
-    std::string lastNameTyped;           // a collector's name typed, not picked
+    std::string lastNameTyped;            // a collector's name typed, not picked
 };
 
 // A quantity of the gear pages: the value typed and the unit of the option set ("" when none).

@@ -40,24 +40,51 @@ public:
     std::string column() const;
     // True when an organization is picked.
     bool picked() const { return !m_id.empty(); }
+    // The ID as it was picked, in its own case and blanks: the logger file's header keeps it so.
+    const std::string& asPicked() const { return m_asPicked; }
 
 private:
     std::string m_id;
+    std::string m_asPicked;
+};
+
+// The file one screen names for the work's lines: the file picked from its list, and the file
+// created in this run, as its label and box hold them (a name counts when it is held).
+struct OutputTarget {
+    std::string picked = {};
+    std::string created = {};
 };
 
 // The work in progress that every step asks about. Each value has one writer: the mode and
 // the format the start-up screen's boxes, the organization its pick (or the file added to),
-// the stand-alone organization the stand-alone pick; the reset clears them with their screens.
+// the stand-alone organization the stand-alone pick, each output target the label and box of
+// the screen that names the file; the reset clears them with their screens.
 struct Work {
     Mode mode = Mode::Connected;
     Format format;
     Organization organization;
     Organization standAloneOrganization;
+    OutputTarget output;            // the start-up screen's
+    OutputTarget standAloneOutput;  // the stand-alone set-up's
 };
 
 // Stand-alone work.
 bool standAlone(const Work& work);
 // A stand-alone batch file: the activity details take their header from the stand-alone set-up.
 bool standAloneBatch(const Work& work);
+
+// The name of the file every writer appends to, and "END" too: the picked file when one is
+// picked, else the file created in this run; stand-alone, the set-up's pick and new file stand
+// in for the start-up screen's when it names none. "" when nothing names one.
+std::string outputName(const Work& work);
+// The folder of the output file by the writers' format rule: KAV, else batch.
+const char* outputFolder(const Work& work);
+// The program path of the output file; "" when no file is named.
+std::string outputPath(const Work& work);
+// The program path of the Automatic Data Logger File: the start-up screen's picked file, else
+// its new file, in the logger folder; "" when neither names one.
+std::string loggerPath(const Work& work);
+// A picked logger file keeps its lines when the file is written afresh; a new one does not.
+bool appendsToPickedLogger(const Work& work);
 
 }  // namespace rl::work

@@ -57,12 +57,6 @@ protected:
         start().txtVisitNumber.setText(visit);
         start().lblVisitNumber.setCaption(visit);
     }
-    void visitTimes(const std::string& date, const std::string& time, const std::string& zone)
-    {
-        start().lblStartDate.setCaption(date);
-        start().lblStartTime.setCaption(time);
-        start().lblStartTimeZone.setCaption(zone);
-    }
 
     // An activity as the activity and projects screens leave it.
     void fieldActivity(const std::string& id, const std::string& category = "Routine Msr/Obs",
@@ -112,14 +106,6 @@ protected:
         }
         for (std::size_t i = 0; i < rows.size(); ++i)
             entry().MSFlexresult.setTextMatrix(static_cast<int>(i), 3, rows[i].result);
-    }
-
-    // The bytes of a file under tests/golden/records/.
-    static std::string golden(const std::string& name) { return test::golden("records/" + name); }
-
-    static std::vector<Lines> kavRecords(const std::string& bytes)
-    {
-        return test::kavRecords(bytes);
     }
 
     FakeDatabase halven;

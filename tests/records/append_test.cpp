@@ -26,7 +26,7 @@ protected:
     void SetUp() override { fs::create_directories(folder()); }
     fs::path folder() { return tp.path("c:\\reedlark") / "loggerfile"; }
     fs::path real() { return folder() / "sonde.txt"; }
-    void append() { rl::records::appendLinesTo(tp.program, kFile, kBlock); }
+    void append() { rl::records::appendLinesTo(tp.program.platform(), kFile, kBlock); }
     TestProgram tp;
 };
 
@@ -94,10 +94,11 @@ TEST_F(AppendTest, EndStandsOnALineOfItsOwn)
     FaultyDevice disk;
     disk.room = 4;
     tp.platform.setDevice(disk);
-    EXPECT_THROW(rl::records::appendEndLine(tp.program), platform::FileError);
+    EXPECT_THROW(rl::records::appendEndLine(tp.program.platform(), tp.program.work()),
+                 platform::FileError);
     EXPECT_EQ(readBytes(batch), "Organization ID,RB,\r\nResult,7");
     tp.platform.setDevice(platform::Device::system());
-    rl::records::appendEndLine(tp.program);
+    rl::records::appendEndLine(tp.program.platform(), tp.program.work());
     EXPECT_EQ(readBytes(batch), "Organization ID,RB,\r\nResult,7\r\nEND\r\n");
 }
 

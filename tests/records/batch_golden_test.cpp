@@ -1,259 +1,244 @@
-// Batch files written by the output writers, compared byte for byte with golden files.
-#include "RecordsFixture.h"
+// Batch files the writers make of work values, compared byte for byte with golden files.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "Entries.h"
 #include "records/ActivityDetails.h"
-#include "results/WriteSteps.h"
 #include "records/BioGroupWriters.h"
 #include "records/ResultWriter.h"
 
 namespace test {
 namespace {
 
-class BatchGolden : public RecordsTest {
-protected:
-    void saveDetails() { rl::steps::writeActivityDetails(program()); }
-    void saveResults() { rl::steps::writeEnteredResults(program()); }
-    // "Enter More Data For:" answered for the next activity of the file.
-    void nextActivity(bool sameStation, bool sameVisit)
-    {
-        start().chkMoreData.setValue(1);
-        start().chkSameStation.setValue(sameStation ? 1 : 0);
-        start().chkSameVisit.setValue(sameVisit ? 1 : 0);
-        visitTimes("", "", "");
-        start().lblStopDate.setCaption("");
-        start().lblStopTime.setCaption("");
-        start().lblStopTimeZone.setCaption("");
-    }
-};
+using namespace entries;
+using rl::records::activityDetailsBlock;
+using rl::records::FrequencyClass;
 
 // Organization and trip lines once; the station and visit lines only when they change.
-TEST_F(BatchGolden, AnExistingTripFileWithTwoActivitiesAtOneVisitAndASecondVisit)
+TEST(BatchGolden, AnExistingTripFileWithTwoActivitiesAtOneVisitAndASecondVisit)
 {
-    newFile("spring.txt");
-    existingTripVisit("rb-riv-001", " 3 ");
-    visitTimes("04-16-2024", "0830", "EST Eastern Standard Time");
-    start().lblStopDate.setCaption("04-16-2024");
-    start().lblStopTime.setCaption("1600");
-    start().lblStopTimeZone.setCaption("EST Eastern Standard Time");
-    fieldActivity("FM-01");
-    activity().txtFieldActivityComment.setText(" near bank, left");
-    saveDetails();
-    groupRows("FIELDWAT", {{"WT", "Water temperature", "deg C", "12.5"},
-                           {"DO", "Dissolved oxygen (DO)", "mg/l", ""},
-                           {"PH", "pH", "SU", " 7.2 "}});
-    saveResults();
+    Entry first = fieldMeasurement("FM-01");
+    first.visit.station = "rb-riv-001";
+    first.visit.number = first.visit.shownNumber = " 3 ";
+    first.visit.arrival = {"04-16-2024", "0830", "EST Eastern Standard Time"};
+    first.visit.departure = {"04-16-2024", "1600", "EST Eastern Standard Time"};
+    first.activity.comment = " near bank, left";
 
-    nextActivity(true, true);
-    fieldActivity("FM-02");
-    activity().txtFieldActivityComment.setText("");
-    activity().txtReplicate.setText("2");
-    saveDetails();
+    Entry results;
+    results.work = batchWork();
+    enterResults(results, "FIELDWAT",
+                 {{"WT", "Water temperature", "deg C", "12.5"},
+                  {"DO", "Dissolved oxygen (DO)", "mg/l", ""},
+                  {"PH", "pH", "SU", " 7.2 "}});
 
-    nextActivity(true, false);
-    start().txtVisitNumber.setText("4");
-    start().lblVisitNumber.setCaption("4");
-    visitTimes("04-17-2024", "0900", "");
-    fieldActivity("FM-03");
-    activity().txtReplicate.setText("");
-    saveDetails();
+    Entry second = first;
+    nextActivity(second, true, true);
+    second.activity.id = "FM-02";
+    second.activity.comment = "";
+    second.activity.replicate = "2";
 
-    EXPECT_EQ(batchFile("spring.txt"), golden("existing-trip.txt"));
-    EXPECT_EQ(start().lstStaVisit.items(), (Lines{"rb-riv-001" + std::string(15, ' ') + "3",
-                                                  "rb-riv-001" + std::string(15, ' ') + "4"}))
-        << "one item per visit line, the station as the visit screen holds it";
-    EXPECT_EQ(entry().lblTripId.caption(), "RB-2024-SPRING");
-    EXPECT_EQ(entry().lblVisitNumber.caption(), "4");
+    Entry third = second;
+    nextActivity(third, true, false);
+    third.visit.number = third.visit.shownNumber = "4";
+    third.visit.arrival = {"04-17-2024", "0900", ""};
+    third.activity.id = "FM-03";
+    third.activity.replicate = "";
+
+    const rl::records::Block blocks[] = {activityDetailsBlock(first), activityDetailsBlock(second),
+                                         activityDetailsBlock(third)};
+    EXPECT_EQ(fileOf({blocks[0].lines, rl::records::enteredResultLines(results), blocks[1].lines,
+                      blocks[2].lines}),
+              recordsGolden("existing-trip.txt"));
+
+    // One station-visit item per visit line, the station as the visit screen holds it.
+    const std::string station = "rb-riv-001" + std::string(15, ' ');
+    const struct {
+        const char* activity;
+        std::optional<std::string> trip, visitItem;
+    } follow[] = {{"FM-01", "RB-2024-SPRING", station + "3"},
+                  {"FM-02", std::nullopt, std::nullopt},
+                  {"FM-03", std::nullopt, station + "4"}};
+    for (std::size_t i = 0; i < std::size(follow); ++i) {
+        EXPECT_TRUE(blocks[i].followers.connectedHeader) << follow[i].activity;
+        EXPECT_EQ(blocks[i].followers.trip, follow[i].trip) << follow[i].activity;
+        EXPECT_EQ(blocks[i].followers.visitItem, follow[i].visitItem) << follow[i].activity;
+    }
 }
 
-TEST_F(BatchGolden, ANewTripFileBeginsWithTheTripAndItsProjects)
+TEST(BatchGolden, ANewTripFileBeginsWithTheTripAndItsProjects)
 {
-    newFile("winter.txt");
-    logon().txtTrip.setText("RB-2025-WINTER");
-    rl::frmNewTrip& trip = program().frmNewTrip();
-    trip.lblNewTripStartDate.setCaption("01-14-2025");
-    trip.lblNewTripStartTime.setCaption("0800");
-    trip.lblNewTripStartTimeZone.setCaption("GMT");
-    trip.txtTripName.setText("Winter low-flow survey");
-    trip.txtTripLeader.setText(" A. Alder ");
-    trip.txtTripComments.setText("Ice on banks, \"thin\" in places");
-    trip.lblTripProjectID.setCaption("LAKEMON");
-    trip.lstSelectedTripProjects.addItem("RIVMON  River monitoring");
-    trip.lstSelectedTripProjects.addItem("LAKEMON Lake monitoring");
-    start().lblStationIDSelect.setCaption("RB-LAK-001");
-    start().txtVisitNumber.setText("1");
-    fieldActivity("LK-01", "Routine Msr/Obs", "Water");
-    project().lblSelectedProjectId.setCaption("LAKEMON");
-    project().optYes.setValue(true);
-    project().lblMatrix.setCaption("WATER");
-    project().txtChainOfCustody.setText("COC-7, box 2");
-    start().txtALP.setText("W-3");
-    start().lblALP.setCaption("WELL HEAD");
-    start().lblAlpPoint.setCaption("W-3");
-    saveDetails();
+    Entry e = fieldMeasurement("LK-01");
+    e.typedTrip = "RB-2025-WINTER";
+    e.newTrip.start = {"01-14-2025", "0800", "GMT"};
+    e.newTrip.name = "Winter low-flow survey";
+    e.newTrip.leader = " A. Alder ";
+    e.newTrip.comments = "Ice on banks, \"thin\" in places";
+    e.newTrip.projectShown = "LAKEMON";
+    // As the sorted list of chosen projects holds them.
+    e.newTrip.projects = {"LAKEMON Lake monitoring", "RIVMON  River monitoring"};
+    e.visit = {};
+    e.visit.station = "RB-LAK-001";
+    e.visit.number = "1";
+    e.visit.locationType = "WELL HEAD";
+    e.visit.locationPoint = "W-3";
+    e.visit.locationTyped = "W-3";
+    e.projects.picked = "LAKEMON";
+    e.projects.qc = 'Y';
+    e.projects.matrix = "WATER";
+    e.projects.chainOfCustody = "COC-7, box 2";
 
-    EXPECT_EQ(batchFile("winter.txt"), golden("new-trip.txt"));
-    EXPECT_EQ(entry().lblTripId.caption(), "RB-2025-WINTER");
+    const rl::records::Block block = activityDetailsBlock(e);
+    EXPECT_EQ(fileOf({block.lines}), recordsGolden("new-trip.txt"));
+    EXPECT_EQ(block.followers.trip, "RB-2025-WINTER");
 }
 
-TEST_F(BatchGolden, ASampleWithDepthProcedureGearTransportContainersAndCollectors)
+TEST(BatchGolden, ASampleWithDepthProcedureGearTransportContainersAndCollectors)
 {
-    newFile("samples.txt");
-    existingTripVisit("RB-RIV-002", "2");
-    nextActivity(true, true);
-    sampleActivity("WS-01");
-    rl::frmSample& s = sample();
-    s.txtUpperDepth.setText("2");
-    s.lblUpperDepthUnit.setCaption("m");
-    s.txtLowerDepth.setText(" 4");
-    s.lblLowerDepthUnit.setCaption("m");
-    s.lblRelativeDepth.setCaption("Mid-Depth");
-    s.lblZoneType.setCaption("Euphotic");
-    s.txtDepthMeasuredFrom.setText("Bridge, east rail");
-    s.lblCline.setCaption("Thermocline");
-    s.lblClineIndicator.setCaption("A");
-    s.lblSampleCollectionProcedureID.setCaption("GRAB-01 ");
-    s.lblFieldGearIDSelected.setCaption("BOTTLE");
-    s.lblGearConfiguration.setCaption("1L");
-    rl::frmSampleOptions& o = options();
-    o.txtSampleVolume.setText(" 500 ");
-    o.lblVolumeUnits.setCaption("ml");
-    o.lblTemperaturePreservation.setCaption("Ice");
-    o.txtChemicalPreservation.setText("HNO3, pH<2");
-    o.txtContainerSize.setText("1");
-    o.lblContainerSizeUnits.setCaption("L");
-    o.lblContainerColor.setCaption("Clear");
-    o.txtDuration.setText("15");
-    o.lblDurationUnits.setCaption("minutes");
-    o.lblLocation.setCaption("SAMPLING");
-    o.txtDataFileNameLocation.setText("logs\\spring.csv");
-    o.lblSampleTransportID.setCaption("ICEBOX-10X");
-    o.lstSelectedPersonnel.addItem("Alder,Ann");
-    o.lblSelectedPerson.setCaption("Alder,Ann");
-    saveDetails();
+    Entry e = waterSample("WS-01");
+    nextActivity(e, true, true);
+    e.depth.upper = "2";
+    e.depth.upperUnit = "m";
+    e.depth.lower = " 4";
+    e.depth.lowerUnit = "m";
+    e.depth.relative = "Mid-Depth";
+    e.depth.zoneType = "Euphotic";
+    e.depth.measuredFrom = "Bridge, east rail";
+    e.depth.layer = "Thermocline";
+    e.depth.layerIndicator = "A";
+    e.collection = {"GRAB-01 ", "BOTTLE", "1L"};
+    e.sample.volume = " 500 ";
+    e.sample.volumeUnits = "ml";
+    e.sample.temperaturePreservation = "Ice";
+    e.sample.chemicalPreservation = "HNO3, pH<2";
+    e.sample.containerSize = "1";
+    e.sample.containerSizeUnits = "L";
+    e.sample.containerColor = "Clear";
+    e.sample.duration = "15";
+    e.sample.durationUnits = "minutes";
+    e.sample.location = "SAMPLING";
+    e.sample.dataFile = "logs\\spring.csv";
+    e.sample.transport = "ICEBOX-10X";
+    e.sample.person = "Alder,Ann";
+    e.sample.collectors = {"Alder,Ann"};
 
-    EXPECT_EQ(batchFile("samples.txt"), golden("sample.txt"));
+    EXPECT_EQ(fileOf({activityDetailsBlock(e).lines}), recordsGolden("sample.txt"));
 }
 
-// Each sample writes its own gear page; the current type, never reset, comes again.
-TEST_F(BatchGolden, BiologicalSamplesWithEachGearType)
+// Each sample writes its own gear page; the gear page keeps its current type, so it comes again.
+TEST(BatchGolden, BiologicalSamplesWithEachGearType)
 {
-    newFile("fish.txt");
-    existingTripVisit("RB-RIV-002", "2");
-    nextActivity(true, true);
-    rl::frmBiological& b = gear();
+    Entry electroshock = biologicalSample("EF-01");
+    nextActivity(electroshock, true, true);
+    electroshock.gear.voltage = "300";
+    electroshock.gear.currentType = "DC";
+    electroshock.gear.amperage = "2.5";
+    electroshock.gear.passCount = "1";
+    electroshock.gear.passLength = {"100", "ft"};
+    electroshock.gear.pulseRate = "60";
+    electroshock.gear.totalEnergizedTime = {"12", "seconds"};
+    electroshock.gear.electroshockComments = "Low flow, clear";
 
-    sampleActivity("EF-01", "Routine Sample", "Biological");
-    b.txtVoltage.setText("300");
-    b.optDC.setValue(true);
-    b.txtAmperage.setText("2.5");
-    b.txtPassCount.setText("1");
-    b.txtPassLength.setText("100");
-    b.txtPulseRate.setText("60");
-    b.txtTotalEnergizedTime.setText("12");
-    b.optTotalEnergizedTimeSeconds.setValue(true);
-    b.txtElectroshockComments.setText("Low flow, clear");
-    saveDetails();
+    Entry net = electroshock;
+    net.activity.id = "NT-01";
+    net.gear = {};
+    net.gear.currentType = "DC";
+    net.gear.samplingDuration = {"2", "hours"};
+    net.gear.intoCurrent = true;
+    net.gear.trapNetCurrentDirection = "N";
+    net.gear.trapNetWindDirection = "SW";
+    net.gear.trapNetComments = "Set at dawn, lifted at noon";
 
-    sampleActivity("NT-01", "Routine Sample", "Biological");
-    b.txtSamplingDuration.setText("2");
-    b.optSamplingDurationHours.setValue(true);
-    b.chkIntoCurrent.setValue(1);
-    b.txtTrapNetCurrentDirection.setText("N");
-    b.txtTrapNetWindDirection.setText("SW");
-    b.txtTrapNetComments.setText("Set at dawn, lifted at noon");
-    saveDetails();
+    Entry trawl = electroshock;
+    trawl.activity.id = "TR-01";
+    trawl.gear = {};
+    trawl.gear.currentType = "DC";
+    trawl.gear.trawlStart = "SAMPLING";
+    trawl.gear.trawlStartPoint = "S-1";
+    trawl.gear.trawlStop = "BOUNDARY";
+    trawl.gear.startDepth = {"5", "ft"};
+    trawl.gear.stopDepth = {"7", "m"};
+    trawl.gear.trawlStartComments = "Buoy 3";
+    trawl.gear.fishedDuration = {"10", "minutes"};
+    trawl.gear.fishedDistance = {"0.5", "nmi"};
+    trawl.gear.boatSpeed = {"2", "knots"};
+    trawl.gear.trawlCurrentDirection = "Down, slow";
+    trawl.gear.trawlWindDirection = "NE";
+    trawl.gear.trawlComments = "Net snagged once";
 
-    sampleActivity("TR-01", "Routine Sample", "Biological");
-    b.lblTrawlStart.setCaption("SAMPLING");
-    b.txtTrawlStartALP.setText("S-1");
-    b.lblTrawlStop.setCaption("BOUNDARY");
-    b.txtStartDepth.setText("5");
-    b.txtStopDepth.setText("7");
-    b.optStopDepthMeters.setValue(true);
-    b.txtTrawlStartComments.setText("Buoy 3");
-    b.txtFishedDuration.setText("10");
-    b.txtFishedDistance.setText("0.5");
-    b.optFishedDistanceNauticalMiles.setValue(true);
-    b.txtBoatSpeed.setText("2");
-    b.optBoatSpeedKnots.setValue(true);
-    b.txtTrawlRelativeCurrentDirection.setText("Down, slow");
-    b.txtTrawlRelativeWindDirection.setText("NE");
-    b.txtTrawlComments.setText("Net snagged once");
-    saveDetails();
-
-    EXPECT_EQ(batchFile("fish.txt"), golden("gear.txt"));
-    EXPECT_EQ(b.txtFishedDistance.text(), "");
-    EXPECT_TRUE(b.optFishedDistanceFeet.value()) << "the start units come back";
-    EXPECT_TRUE(b.optSamplingDurationHours.value()) << "the sampling duration's unit stays";
+    std::vector<Lines> blocks;
+    for (const Entry* e : {&electroshock, &net, &trawl}) {
+        const rl::records::Block block = activityDetailsBlock(*e);
+        EXPECT_TRUE(block.followers.gearWritten) << e->activity.id;
+        blocks.push_back(block.lines);
+    }
+    EXPECT_EQ(fileOf(blocks), recordsGolden("gear.txt"));
 }
 
-TEST_F(BatchGolden, LaboratoryLinesFollowEachResultAndLimitsFollowEachRow)
+TEST(BatchGolden, LaboratoryLinesFollowEachResultAndLimitsFollowEachRow)
 {
-    newFile("lab.txt");
-    groupRows("METALS", {{"WT", "Water temperature", "deg C", ""},
-                         {"NO3", "Nitrate", "mg/l", ""},
-                         {"PB", "Lead", "ug/l", ""},
-                         {"P", "Phosphorus", "mg/l", ""}});
+    Entry e;
+    e.work = batchWork();
+    enterResults(e, "METALS",
+                 {{"WT", "Water temperature", "deg C", ""},
+                  {"NO3", "Nitrate", "mg/l", ""},
+                  {"PB", "Lead", "ug/l", ""},
+                  {"P", "Phosphorus", "mg/l", ""}});
+    e.entered.withLab = true;
     // What "Add Lab Info =>" copied beside the limits, and the limits typed.
-    ui::FlexGrid& g = lab().MSFlexLab;
-    g.setTextMatrix(0, 3, "12.5");
-    g.setTextMatrix(1, 4, "0.05");
-    g.setTextMatrix(2, 3, "<0.5");
-    g.setTextMatrix(2, 4, "0.5");
-    g.setTextMatrix(2, 5, "1");
-    g.setTextMatrix(2, 6, "50");
-    g.setTextMatrix(3, 3, "0.02");
-    g.setTextMatrix(3, 6, " 2");
-    entry().chkLab.setValue(1);
-    lab().lblLabID.setCaption("LAB01    ");
-    lab().txtLabBatchID.setText("B-77");
-    lab().chkLabCertifiedYes.setValue(1);
-    lab().lblDate.setCaption("04-20-2024");
-    lab().lblTime.setCaption("1030");
-    lab().lblTimeZone.setCaption("EST");
-    rl::steps::writeEnteredResults(program());
+    std::vector<rl::work::LimitRow>& limits = e.lab.rows;
+    limits[0].result = "12.5";
+    limits[1].detection = "0.05";
+    limits[2].result = "<0.5";
+    limits[2].detection = "0.5";
+    limits[2].low = "1";
+    limits[2].high = "50";
+    limits[3].result = "0.02";
+    limits[3].high = " 2";
+    e.lab.labId = "LAB01    ";
+    e.lab.batchId = "B-77";
+    e.lab.certifiedYes = true;
+    e.lab.date = "04-20-2024";
+    e.lab.time = "1030";
+    e.lab.zone = "EST";
 
-    EXPECT_EQ(batchFile("lab.txt"), golden("laboratory.txt"));
+    EXPECT_EQ(fileOf({rl::records::enteredResultLines(e)}), recordsGolden("laboratory.txt"));
 }
 
-TEST_F(BatchGolden, BioResultGroupsWithTheirCountRows)
+TEST(BatchGolden, BioResultGroupsWithTheirCountRows)
 {
-    newFile("groups.txt");
-    rl::frmResult& r = result();
-    r.lblBioResultGroupType.setCaption("STGS");
-    r.txtBioResultGroup.setText(" G1 ");
-    r.cmbSubjectTaxon.setText("Salmo trutta");
-    r.txtCount.setText(" 14 ");
-    r.txtResultGroupDescription.setText(" Adults, pool 2");
-    rl::steps::writeBioResultGroupLines(program());
+    rl::work::BioGroup summary;
+    summary.subjectTaxon = "Salmo trutta";
+    summary.id = " G1 ";
+    summary.type = "STGS";
+    summary.description = " Adults, pool 2";
+    summary.count = " 14 ";
+    rl::work::BioGroup byBiological;
+    byBiological.subjectTaxon = "Salmo trutta";
+    byBiological.speciesNumber = "3";
+    byBiological.id = "G2";
+    byBiological.type = "STFC";
+    byBiological.primaryCondition = "SEX";
+    byBiological.secondaryCondition = "LIFESTAGE";
+    byBiological.typeIndicator = "B";
+    byBiological.bCountRows = {"Bcount,FEMALE,ADULT,4,", "", "Bcount,MALE,ADULT,6,"};
+    // The count rows of the group by biological condition are still on its page.
+    rl::work::BioGroup byPhysical = byBiological;
+    byPhysical.id = "G3";
+    byPhysical.speciesNumber = "";
+    byPhysical.typeIndicator = "P";
+    byPhysical.primaryCondition = byPhysical.secondaryCondition = "";
+    byPhysical.lifestage = "Juvenile";
+    byPhysical.commonClass = "\"Length,Fork(Fish)\"";
+    byPhysical.classUnit = "mm";
+    byPhysical.pCountRows = {"Pcount,50,99,7,", "Pcount,100,149,2,"};
 
-    r.lblBioResultGroupType.setCaption("STFC");
-    r.txtBioResultGroup.setText("G2");
-    r.txtSpeciesNumber.setText("3");
-    r.txtCount.setText("");
-    r.txtResultGroupDescription.setText("");
-    r.lblTypeIndicator.setCaption("B");
-    r.lblPrimaryBioCondition.setCaption("SEX");
-    r.lblSecondaryBioCondition.setCaption("LIFESTAGE");
-    r.lstResults.addItem("Bcount,FEMALE,ADULT,4,");
-    r.lstResults.addItem("");
-    r.lstResults.addItem("Bcount,MALE,ADULT,6,");
-    rl::steps::writeFrequencyClassGroup(program(),
-                                          rl::records::FrequencyClass::ByBiologicalCondition);
-
-    r.txtBioResultGroup.setText("G3");
-    r.txtSpeciesNumber.setText("");
-    r.lblTypeIndicator.setCaption("P");
-    r.lblPrimaryBioCondition.setCaption("");
-    r.lblSecondaryBioCondition.setCaption("");
-    r.lblLifeStage.setCaption("Juvenile");
-    r.txtCommonClass.setText("\"Length,Fork(Fish)\"");
-    r.txtUOM.setText("mm");
-    r.lstPcount.addItem("Pcount,50,99,7,");
-    r.lstPcount.addItem("Pcount,100,149,2,");
-    rl::steps::writeFrequencyClassGroup(program(),
-                                          rl::records::FrequencyClass::ByPhysicalCondition);
-
-    EXPECT_EQ(batchFile("groups.txt"), golden("bio-groups.txt"));
+    EXPECT_EQ(
+        fileOf(
+            {rl::records::bioResultGroupLines(summary),
+             rl::records::frequencyClassLines(byBiological, FrequencyClass::ByBiologicalCondition),
+             rl::records::frequencyClassLines(byPhysical, FrequencyClass::ByPhysicalCondition)}),
+        recordsGolden("bio-groups.txt"));
 }
 
 }  // namespace

@@ -123,6 +123,10 @@ protected:
         result().txtLowerCount.setText("L77");
         result().txtUpperCount.setText("U78");
         result().lblTypeIndicator.setCaption("IND-80");
+        // A frequency-class group's own visit and taxon, apart from the results entered.
+        result().lblVisit.setCaption("GVISIT-03");
+        result().cmbSubjectTaxon.setText("GTAXON-50");
+        result().txtSpeciesNumber.setText("GSP51");
         entry().lblKavSubjectTaxon.setCaption("TAXON-50");
         entry().lblKavSpeciesNumber.setCaption("SP51");
         entry().lblBioPart.setCaption("PART-52");
@@ -205,18 +209,43 @@ TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
     // Only a group by physical condition carries a common class and its unit.
     EXPECT_EQ(record(KavKind::Biological),
               expected(88, {&kActivityBlock, &kBiologicalBlock}, {72, 73}));
+    // A frequency-class group's record carries the visit and taxon of its own page.
     const auto classFields = [&](rl::records::KavSource source) {
         const Lines f = kavRecords(
             rl::records::KavRecord(
                 rl::steps::kavOnScreens(program(), KavKind::Biological, source), KavKind::Biological, source).lineWithoutResult())[0];
-        return Lines{f.at(71), f.at(72)};
+        return Lines{f.at(2), f.at(49), f.at(50), f.at(71), f.at(72)};
     };
-    EXPECT_EQ(classFields(rl::records::KavSource::FrequencyClassP), (Lines{"CLASS-72", "UOM-73"}));
-    EXPECT_EQ(classFields(rl::records::KavSource::FrequencyClassB), (Lines{"", ""}));
+    EXPECT_EQ(classFields(rl::records::KavSource::FrequencyClassP),
+              (Lines{"GVISIT-03", "GTAXON-50", "GSP51", "CLASS-72", "UOM-73"}));
+    EXPECT_EQ(classFields(rl::records::KavSource::FrequencyClassB),
+              (Lines{"GVISIT-03", "GTAXON-50", "GSP51", "", ""}));
     EXPECT_EQ(record(KavKind::Sample), expected(54, {&kActivityBlock, &kShortTail}, {1, 3, 4}));
     EXPECT_EQ(record(KavKind::Field), expected(54, {&kActivityBlock, &kShortTail},
                                                {1,  3,  4,  17, 18, 19, 20, 34, 35, 39, 40,
                                                 41, 42, 43, 44, 45, 46, 48, 49, 50, 51}));
+}
+
+// The result tail of a record written from the result grid, the limits grid and the group.
+TEST_F(EveryField, EachKavResultFieldHoldsItsOwnSource)
+{
+    newFile("a.txt", true);
+    fillActivity();
+    groupRows("GROUP-86", {{"ROW-87", "NAME", "GROUP-UNITS", "RESULT-88"}});
+    ui::FlexGrid& limits = lab().MSFlexLab;
+    limits.setTextMatrix(0, 2, "UNITS-82");
+    limits.setTextMatrix(0, 4, "DL-83");
+    limits.setTextMatrix(0, 5, "LOW-84");
+    limits.setTextMatrix(0, 6, "HIGH-85");
+    entry().txtIndividual.setText(" IND-81");
+    rl::steps::writeEnteredResults(program());
+
+    const std::vector<Lines> records = kavRecords(tp.file("c:\\reedlark\\kav\\a.txt"));
+    ASSERT_EQ(records.size(), 1u);
+    ASSERT_EQ(records[0].size(), 88u);
+    EXPECT_EQ(Lines(records[0].begin() + 80, records[0].end()),
+              (Lines{" IND-81", "UNITS-82", "DL-83", "LOW-84", "HIGH-85", "GROUP-86", "ROW-87",
+                     "RESULT-88"}));
 }
 
 TEST_F(EveryField, EachActivityDetailsLineHoldsItsOwnSource)
@@ -279,6 +308,261 @@ TEST_F(EveryField, EachActivityDetailsLineHoldsItsOwnSource)
                   "Gear Configuration ID,CONF-19,",
                   "Person,PERSON-24,",
               }));
+
+    // Without a location point of the visit, the sample's own location is written.
+    start().txtALP.setText("");
+    start().lblALP.setCaption("");
+    start().lblAlpPoint.setCaption("");
+    options().lblLocation.setCaption("LOCATION-48");
+    const Lines lines =
+        rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Location,LOCATION-48,"), lines.end());
+}
+
+TEST_F(EveryField, EachNewTripLineHoldsItsOwnSource)
+{
+    newFile("a.txt");
+    fillActivity();
+    start().lblTripSelect.setCaption("");
+    logon().txtTrip.setText("NEWTRIP-01");
+    rl::frmNewTrip& trip = program().frmNewTrip();
+    trip.lblNewTripStartDate.setCaption("TSTART-02");
+    trip.lblNewTripStartTime.setCaption("T03");
+    trip.lblNewTripStartTimeZone.setCaption("Z04 start zone");
+    trip.lblNewTripStopDate.setCaption("TSTOP-05");
+    trip.lblNewTripStopTime.setCaption("T06");
+    trip.lblNewTripStopTimeZone.setCaption("Z07 stop zone");
+    trip.txtTripName.setText("NAME-08");
+    trip.txtTripVehicle.setText("SHIP-09");
+    trip.txtTripLeader.setText(" LEADER-10 ");
+    trip.txtTripComments.setText("COMMENTS, 11");
+    trip.txtTripOrigin.setText("ORIGIN-12");
+    trip.lblTripProjectID.setCaption("PRJ-13");
+    trip.lstSelectedTripProjects.addItem("RIVMON  River monitoring");
+    trip.lstSelectedTripProjects.addItem("LAKEMON Lake monitoring");
+    project().lblSelectedProjectId.setCaption("PICKED-14");
+
+    const Lines lines =
+        rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines;
+    ASSERT_GE(lines.size(), 15u);
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 15),
+              (Lines{
+                  "Organization ID,REEDBAY,",
+                  "Trip ID,NEWTRIP-01,*ADD,",
+                  "Trip Start Date,TSTART-02,",
+                  "Trip Start Time,T03,",
+                  "Trip Start Time Zone,Z04 start zone,",
+                  "Trip Stop Date,TSTOP-05,",
+                  "Trip Stop Time,T06,",
+                  "Trip Stop Time Zone,Z07 stop zone,",
+                  "Trip Name,NAME-08,",
+                  "Trip Vehicle/Ship,SHIP-09,",
+                  "Trip Leader,LEADER-10,",
+                  "Trip Comments,\"COMMENTS, 11\",",
+                  "Trip Origin/Plan Summary,ORIGIN-12,",
+                  // The list keeps the chosen projects sorted.
+                  "Trip Project ID,LAKEMON,",
+                  "Trip Project ID,RIVMON,",
+              }));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Project ID,PICKED-14,"), lines.end())
+        << "a new trip's activity names the project picked";
+}
+
+// Each quantity with a unit option other than the one the page starts with, where it has one.
+TEST_F(EveryField, EachGearLineHoldsItsOwnSource)
+{
+    newFile("a.txt");
+    fillActivity();
+    rl::frmBiological& b = gear();
+    b.txtVoltage.setText("301");
+    b.optAC.setValue(true);
+    b.txtAmperage.setText("302");
+    b.txtPassCount.setText("303");
+    b.txtPassLength.setText("304");
+    b.optPassLengthMeters.setValue(true);
+    b.txtPulseRate.setText("305");
+    b.txtTotalEnergizedTime.setText("306");
+    b.optTotalEnergizedTimeHours.setValue(true);
+    b.txtElectroshockComments.setText("SHOCK, 307");
+    b.txtSamplingDuration.setText("308");
+    b.optSamplingDurationDays.setValue(true);
+    b.chkCrossCurrent.setValue(1);
+    b.txtTrapNetCurrentDirection.setText("NETCUR-309");
+    b.txtTrapNetWindDirection.setText("NETWIND-310");
+    b.txtTrapNetComments.setText("NET-311");
+    b.lblTrawlStart.setCaption("TSTART-312");
+    b.txtTrawlStartALP.setText("TSP-313");
+    b.lblTrawlStop.setCaption("TSTOP-314");
+    b.txtTrawlStopALP.setText("TTP-315");
+    b.txtStartDepth.setText("316");
+    b.optStartDepthMeters.setValue(true);
+    b.txtStopDepth.setText("317");
+    b.txtTrawlStartComments.setText("TSC-318");
+    b.txtTrawlStopComments.setText("TTC-319");
+    b.txtFishedDuration.setText("320");
+    b.optFishedDurationHours.setValue(true);
+    b.txtFishedDistance.setText("321");
+    b.optFishedDistanceKilometers.setValue(true);
+    b.txtBoatSpeed.setText("322");
+    b.optBoatSpeedKnots.setValue(true);
+    b.txtTrawlRelativeCurrentDirection.setText("TCUR-323");
+    b.txtTrawlRelativeWindDirection.setText("TWIND-324");
+    b.txtTrawlComments.setText("TRAWL-325");
+
+    const Lines lines =
+        rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines;
+    const auto person = std::find(lines.begin(), lines.end(), "Person,PERSON-24,");
+    ASSERT_NE(person, lines.end());
+    EXPECT_EQ(Lines(person + 1, lines.end()),
+              (Lines{
+                  "Voltage,301,",
+                  "Current Type,AC,",
+                  "Amperage,302,",
+                  "Pass Count,303,",
+                  "Pass Length,304,m,",
+                  "Pulse Rate,305,",
+                  "Total Energized Time,306,hours,",
+                  "Electroshock Comments,\"SHOCK, 307\",",
+                  "Sampling Duration,308,days,",
+                  "Orientation to Current,Cross Current,",
+                  "Trap Net Relative Current Direction,NETCUR-309,",
+                  "Trap Net Relative Wind Direction,NETWIND-310,",
+                  "Trap Net Comments,\"NET-311\",",
+                  "Trawl Start,TSTART-312,TSP-313,",
+                  "Trawl Stop,TSTOP-314,TTP-315,",
+                  "Trawl Start Depth to Bottom,316,m,",
+                  "Trawl Stop Depth to Bottom,317,ft,",
+                  "Trawl Start Additional Location Comments,\"TSC-318\",",
+                  "Trawl Stop Additional Location Comments,\"TTC-319\",",
+                  "Fished Duration,320,hours,",
+                  "Fished Distance,321,km,",
+                  "Boat Speed,322,knots,",
+                  "Trawl Relative Current Direction,\"TCUR-323\",",
+                  "Trawl Relative Wind Direction,\"TWIND-324\",",
+                  "Trawl Comments,\"TRAWL-325\",",
+              }));
+
+    // One orientation at a time: a check clears the others.
+    for (const auto& [box, line] :
+         {std::pair<ui::CheckBox*, const char*>{&b.chkDownCurrent, "Down Current"},
+          {&b.chkIntoCurrent, "Into Current"},
+          {&b.chkCrossCurrent, "Cross Current"}}) {
+        box->setValue(1);
+        Lines orientations;
+        for (const std::string& l :
+             rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines)
+            if (l.rfind("Orientation to Current,", 0) == 0)
+                orientations.push_back(l);
+        EXPECT_EQ(orientations, Lines{"Orientation to Current," + std::string(line) + ","});
+    }
+}
+
+// The results come from the result grid, or from the limits grid once the laboratory details
+// are added; an individual's results never take them.
+TEST_F(EveryField, EachResultAndLaboratoryLineHoldsItsOwnSource)
+{
+    struct Case {
+        const char* file;
+        bool lab, individuals;
+        Lines lines;
+    } cases[] = {
+        {"results.txt", false, false, {"Result,ROW-1,GRID-2,"}},
+        {"individual.txt", true, true, {"Individual,IND-3,ROW-1,GRID-2,"}},
+        {"lab.txt",
+         true,
+         false,
+         {"Result,ROW-1,LABRES-4,", "Result Lab ID,LAB-5,", "Lab Batch ID,BATCH-6,",
+          "Lab Certification,N,", "Result Analysis Date,ADATE-7,", "Result Analysis Time,AT8,",
+          "Result Analysis Time Zone,AZ9,", "Detection/Quantification Limit Units,UNITS-10,",
+          "Detection Limit,DL-11,", "Quantification Limit-Low,LOW-12,",
+          "Quantification Limit-High,HIGH-13,"}},
+    };
+    for (const Case& c : cases) {
+        newFile(c.file);
+        groupRows("GROUP-14", {{"ROW-1", "NAME-15", "UNITS-10", "GRID-2"}});
+        ui::FlexGrid& limits = lab().MSFlexLab;
+        limits.setTextMatrix(0, 3, "LABRES-4");
+        limits.setTextMatrix(0, 4, "DL-11");
+        limits.setTextMatrix(0, 5, "LOW-12");
+        limits.setTextMatrix(0, 6, "HIGH-13");
+        lab().lblLabID.setCaption(" LAB-5 ");
+        lab().txtLabBatchID.setText("BATCH-6");
+        lab().chkLabCertifiedNo.setValue(1);
+        lab().lblDate.setCaption("ADATE-7");
+        lab().lblTime.setCaption("AT8");
+        lab().lblTimeZone.setCaption("AZ9");
+        entry().chkLab.setValue(c.lab ? 1 : 0);
+        entry().txtIndividual.setText(" IND-3");
+        result().chkSTI.setValue(c.individuals ? 1 : 0);
+        rl::steps::writeEnteredResults(program());
+        std::string expected;
+        for (const std::string& line : c.lines)
+            expected += line + "\r\n";
+        EXPECT_EQ(tp.file("c:\\reedlark\\batchfile\\" + std::string(c.file)), expected) << c.file;
+    }
+}
+
+// A summary group, a group by biological condition and one by physical condition, each from the
+// same page.
+TEST_F(EveryField, EachBioResultGroupLineHoldsItsOwnSource)
+{
+    newFile("groups.txt");
+    rl::frmResult& r = result();
+    r.lblBioResultGroupType.setCaption("TYPE-1");
+    r.txtBioResultGroup.setText(" GROUP-2 ");
+    r.cmbSubjectTaxon.setText("TAXON-3");
+    r.txtSpeciesNumber.setText("SP4");
+    r.txtCount.setText("C5");
+    r.txtResultGroupDescription.setText("DESC-6");
+    r.lblTypeIndicator.setCaption("IND-7");
+    r.lblSex.setCaption("SEX-8");
+    r.lblLifeStage.setCaption("STAGE-9");
+    r.lblPrimaryBioCondition.setCaption("PRIMARY-10");
+    r.lblSecondaryBioCondition.setCaption("SECONDARY-11");
+    r.txtCommonClass.setText("CLASS-12");
+    r.txtUOM.setText("UOM-13");
+    r.lstResults.addItem("Bcount,14,");
+    r.lstPcount.addItem("Pcount,15,");
+    rl::steps::writeBioResultGroupLines(program());
+    rl::steps::writeFrequencyClassGroup(program(),
+                                        rl::records::FrequencyClass::ByBiologicalCondition);
+    rl::steps::writeFrequencyClassGroup(program(),
+                                        rl::records::FrequencyClass::ByPhysicalCondition);
+
+    const Lines lines = {
+        // The summary group.
+        "Bio Result Group,GROUP-2,TYPE-1,",
+        "Bio Result Group Subject Taxon,TAXON-3,sp.SP4,",
+        "Type Indicator,IND-7,",
+        "Count,C5,",
+        "Bio Result Group Description,DESC-6,",
+        "Sex,SEX-8,",
+        "Lifestage,STAGE-9,",
+        // By biological condition.
+        "Bio Result Group,GROUP-2,TYPE-1,",
+        "Bio Result Group Subject Taxon,TAXON-3,sp.SP4,",
+        "Bio Result Group Description,DESC-6,",
+        "Count,C5,",
+        "Type Indicator,B,",
+        "Bio Condition,PRIMARY-10,SECONDARY-11,",
+        "Sex,SEX-8,",
+        "Lifestage,STAGE-9,",
+        "Bcount,14,",
+        // By physical condition.
+        "Bio Result Group,GROUP-2,TYPE-1,",
+        "Type Indicator,P,",
+        "Count,C5,",
+        "Bio Result Group Subject Taxon,TAXON-3,sp.SP4,",
+        "Bio Result Group Description,DESC-6,",
+        "Sex,SEX-8,",
+        "Lifestage,STAGE-9,",
+        "Common Class,CLASS-12,UOM-13,",
+        "Pcount,15,",
+    };
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    EXPECT_EQ(batchFile("groups.txt"), bytes);
 }
 
 // Stand-alone work has no visit screen station or project screen pick: the record takes them

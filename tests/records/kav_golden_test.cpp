@@ -1,118 +1,122 @@
-// KAV files written by the output writers, compared byte for byte with a golden file.
-#include "RecordsFixture.h"
-#include "records/ActivityDetails.h"
-#include "results/WriteSteps.h"
+// A KAV file the writers make of work values, compared byte for byte with a golden file.
+#include <gtest/gtest.h>
+
+#include "Entries.h"
 #include "records/BioGroupWriters.h"
-#include "records/KavRecord.h"
 #include "records/ResultWriter.h"
+#include "support/KavRecords.h"
 
 namespace test {
 namespace {
 
-class KavGolden : public RecordsTest {
-protected:
-    void SetUp() override
-    {
-        newFile("survey.txt", true);
-        start().lblTripSelect.setCaption("RB-2024-SPRING");
-        start().lblStationIDSelect.setCaption("RB-RIV-001");
-        start().lblStartDate.setCaption("04-16-2024");
-        start().lblALP.setCaption("SAMPLING");
-        start().lblAlpPoint.setCaption("P-9");
-        start().lblSequence.setCaption("2");
-        entry().lblVisit.setCaption("3");
-        result().lblVisit.setCaption("3");
-        // What the sample and laboratory screens still hold from an earlier sample.
-        sample().lblSampleCollectionProcedureID.setCaption("GRAB-01");
-        options().lblSampleTransportID.setCaption("ICEBOX");
-        options().txtSampleWeight.setText("5");
-        options().lblWeightUnits.setCaption("kg");
-        options().lblSelectedPerson.setCaption("Alder Ann");
-        project().lblMatrix.setCaption("WATER");
-        lab().lblLabID.setCaption("LAB01    ");
-        lab().txtLabBatchID.setText(" B-77 ");
-        lab().chkLabCertifiedNo.setValue(1);
-        lab().lblDate.setCaption("04-20-2024");
-        lab().lblTime.setCaption("1030");
-        lab().lblTimeZone.setCaption("EST");
-    }
-};
+using namespace entries;
+using rl::records::FrequencyClass;
 
-TEST_F(KavGolden, AFieldMeasurementASampleWithLaboratoryDetailsAndBiologicalRecords)
+// An activity of a KAV file at visit 3 of RB-RIV-001, with what the sample and laboratory
+// screens still hold from an earlier sample.
+Entry kavActivity(Entry e)
 {
-    fieldActivity("FM-01");
-    activity().txtFieldActivityComment.setText("Riffle ~ run\r\nleft bank");
-    sample().txtDepth.setText("3");
-    sample().lblDepthUnit.setCaption("ft");
-    sample().lblRelativeDepth.setCaption("Surface");
-    groupRows("FIELDWAT", {{"WT", "Water temperature", "deg C", "12.5"},
-                           {"DO", "Dissolved oxygen (DO)", "mg/l", ""},
-                           {"PH", "pH", "SU", "7.2"}});
-    lab().MSFlexLab.setTextMatrix(2, 4, "0.1");
-    rl::steps::writeEnteredResults(program());
+    e.work = kavWork();
+    e.visit = {};
+    e.visit.trip = "RB-2024-SPRING";
+    e.visit.station = "RB-RIV-001";
+    e.visit.arrival = {"04-16-2024", "", ""};
+    e.visit.locationType = "SAMPLING";
+    e.visit.locationPoint = "P-9";
+    e.visit.sequence = "2";
+    e.entered.visit = e.bioGroup.visit = "3";
+    e.collection.procedure = "GRAB-01";
+    e.sample.weight = "5";
+    e.sample.weightUnits = "kg";
+    e.sample.transport = "ICEBOX";
+    e.sample.person = "Alder Ann";
+    e.projects.matrix = "WATER";
+    e.lab.labId = "LAB01    ";
+    e.lab.batchId = " B-77 ";
+    e.lab.certifiedNo = true;
+    e.lab.date = "04-20-2024";
+    e.lab.time = "1030";
+    e.lab.zone = "EST";
+    e.depth.depth = "3";
+    e.depth.unit = "ft";
+    e.depth.relative = "Surface";
+    return e;
+}
 
-    sampleActivity("WS-01");
-    activity().txtFieldActivityComment.setText("");
-    sample().lblCline.setCaption("Pycnocline");
-    sample().lblClineIndicator.setCaption("B");
-    sample().txtDepthMeasuredFrom.setText("Bridge, east rail");
-    groupRows("METALS", {{"PB", "Lead", "ug/l", "<0.5"},
-                         {"CU", "Copper", "ug/l", ""},
-                         {"ZN", "Zinc", "ug/l", " 12 "}});
-    lab().MSFlexLab.setTextMatrix(0, 4, "0.5");
-    lab().MSFlexLab.setTextMatrix(0, 5, "1");
-    lab().MSFlexLab.setTextMatrix(0, 6, "50");
-    rl::steps::writeEnteredResults(program());
+TEST(KavGolden, AFieldMeasurementASampleWithLaboratoryDetailsAndBiologicalRecords)
+{
+    Entry field = kavActivity(fieldMeasurement("FM-01"));
+    field.activity.comment = "Riffle ~ run\r\nleft bank";
+    enterResults(field, "FIELDWAT",
+                 {{"WT", "Water temperature", "deg C", "12.5"},
+                  {"DO", "Dissolved oxygen (DO)", "mg/l", ""},
+                  {"PH", "pH", "SU", "7.2"}});
+    field.lab.rows[2].detection = "0.1";  // a field record carries no limits
 
-    sampleActivity("TA-01", "Routine Sample", "Biological");
-    sample().txtDepthMeasuredFrom.setText("");
-    result().lblIntent.setCaption("Taxon Abundance");
-    result().lblCommunityDisplay.setCaption("Fish");
-    entry().lblKavSubjectTaxon.setCaption("Salmo trutta");
-    gear().txtFishedDistance.setText("0.5");
-    gear().optFishedDistanceNauticalMiles.setValue(true);
-    gear().txtFishedDuration.setText("10");
-    gear().lblFishedDurationUnits.setCaption("minutes");
-    result().txtBioResultGroup.setText("G1");
-    result().lblGroupTypeDisplay.setCaption("Single Taxon Group Summary");
-    result().txtResultGroupDescription.setText("Adults,\r\npool 2");
-    result().txtCount.setText("14");
-    entry().txtIndividual.setText(" 1");
-    groupRows("FISHLEN", {{"LEN", "Length", "mm", "310"}});
-    rl::steps::writeEnteredResults(program());
+    Entry sample = kavActivity(waterSample("WS-01"));
+    sample.depth.layer = "Pycnocline";
+    sample.depth.layerIndicator = "B";
+    sample.depth.measuredFrom = "Bridge, east rail";
+    enterResults(sample, "METALS",
+                 {{"PB", "Lead", "ug/l", "<0.5"},
+                  {"CU", "Copper", "ug/l", ""},
+                  {"ZN", "Zinc", "ug/l", " 12 "}});
+    sample.lab.rows[0].detection = "0.5";
+    sample.lab.rows[0].low = "1";
+    sample.lab.rows[0].high = "50";
 
-    result().txtBioResultGroup.setText("G2");
-    result().lblGroupType.setCaption("Single Taxon Frequency Class");
-    result().cmbSubjectTaxon.setText(" Salmo trutta");
-    result().txtResultGroupDescription.setText("");
-    result().txtCount.setText("");
-    result().lblTypeIndicator.setCaption("B");
-    result().lblPrimaryBioCondition.setCaption("Sex");
-    result().lblSecondaryBioCondition.setCaption("LIFESTAGE");
-    result().lblSexSelection.setCaption("female");
-    result().lblLifeStage.setCaption("Adult");
-    result().lblSelectedLifestage.setCaption("Adult");
-    result().txtBCount.setText("6");
-    rl::steps::writeFrequencyClassGroup(program(),
-                                          rl::records::FrequencyClass::ByBiologicalCondition);
+    Entry bio = kavActivity(biologicalSample("TA-01"));
+    // The depth page still holds the sample's layer.
+    bio.depth.layer = "Pycnocline";
+    bio.depth.layerIndicator = "B";
+    bio.bioGroup.intent = "Taxon Abundance";
+    bio.bioGroup.community = "Fish";
+    bio.entered.subjectTaxon = "Salmo trutta";
+    bio.gear.fishedDistance = {"0.5", "nmi"};
+    bio.gear.fishedDistanceWords = "nmi";
+    bio.gear.fishedDuration = {"10", "minutes"};
+    bio.gear.fishedDurationWords = "minutes";
+    bio.bioGroup.id = "G1";
+    bio.bioGroup.typeShown = "Single Taxon Group Summary";
+    bio.bioGroup.description = "Adults,\r\npool 2";
+    bio.bioGroup.count = "14";
+    bio.entered.individual = " 1";
+    enterResults(bio, "FISHLEN", {{"LEN", "Length", "mm", "310"}});
 
-    result().txtBioResultGroup.setText("G3");
-    result().lblTypeIndicator.setCaption("P");
-    result().txtCommonClass.setText("\"Length,Fork(Fish)\"");
-    result().txtUOM.setText("mm");
-    result().txtLowerCount.setText("50");
-    result().txtUpperCount.setText("99");
-    result().txtClassResultCount.setText("7");
-    rl::steps::writeFrequencyClassGroup(program(),
-                                          rl::records::FrequencyClass::ByPhysicalCondition);
+    Entry byBiological = bio;
+    rl::work::BioGroup& b = byBiological.bioGroup;
+    b.id = "G2";
+    b.typeCode = "Single Taxon Frequency Class";
+    b.subjectTaxon = " Salmo trutta";
+    b.description = b.count = "";
+    b.typeIndicator = "B";
+    b.primaryCondition = "Sex";
+    b.secondaryCondition = "LIFESTAGE";
+    b.sexPicked = "female";
+    b.lifestage = b.lifestagePicked = "Adult";
+    b.bCount = "6";
 
-    const std::string file = kavFile("survey.txt");
-    EXPECT_EQ(file, golden("kav.txt"));
+    Entry byPhysical = byBiological;
+    rl::work::BioGroup& p = byPhysical.bioGroup;
+    p.id = "G3";
+    p.typeIndicator = "P";
+    p.commonClass = "\"Length,Fork(Fish)\"";
+    p.classUnit = "mm";
+    p.lowerCount = "50";
+    p.upperCount = "99";
+    p.classCount = "7";
+
+    const std::string file = fileOf(
+        {rl::records::enteredResultLines(field),
+         rl::records::enteredResultLines(sample),
+         rl::records::enteredResultLines(bio),
+         {rl::records::frequencyClassRecord(byBiological, FrequencyClass::ByBiologicalCondition)},
+         {rl::records::frequencyClassRecord(byPhysical, FrequencyClass::ByPhysicalCondition)}});
+    EXPECT_EQ(file, recordsGolden("kav.txt"));
     std::vector<std::size_t> counts;
     for (const Lines& record : kavRecords(file))
         counts.push_back(record.size());
     EXPECT_EQ(counts, (std::vector<std::size_t>{54, 54, 54, 54, 88, 88, 88}));
-    EXPECT_EQ(lab().MSFlexLab.textMatrix(0, 0), "") << "the limits grid is left without texts";
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ protected:
         // The boxes were set without their handlers: the work they stand for, as they would keep it.
         program().work().mode = standAlone ? rl::work::Mode::StandAlone : rl::work::Mode::Connected;
         program().work().format = {.batch = !kav, .kav = kav, .saveKav = kav};
+        program().work().output.created = "spring.txt";
         program().frmLogon().hide();
     }
 

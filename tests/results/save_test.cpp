@@ -68,6 +68,7 @@ TEST_F(ResultsTest, EndGoesToThePickedFileAndNeverToAKavFile)
     open();
     rl::frmLogon& logon = program().frmLogon();
     logon.lblSelectedFile.setCaption("older.txt");
+    program().work().output.picked = "older.txt";
     layRows({"WT"});
     save();
     user().click(entry().cmdEnterMoreDataNo);

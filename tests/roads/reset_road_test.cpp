@@ -78,6 +78,32 @@ TEST_P(ResetRoad, NoOtherDataEndsTheFileAndTheNextBeginsAfresh)
     EXPECT_EQ(batch("second"), golden("records/road-spring.txt"));
 }
 
+// A file added to and ended, then a new file in the same run: the new file's lines go to the
+// new file, and the file added to keeps its one "END".
+TEST_P(ResetRoad, AFileAddedToAndEndedLeavesTheNextFileItsOwn)
+{
+    writeBytes(tp->path("c:\\reedlark\\batchfile") / "added.txt",
+               "Organization ID,REEDBAY,\r\nTrip ID,RB-2024-SPRING,\r\n#301\r\nEND\r\n");
+    user().openMenu(logon().mnuBatch);
+    user().pick(logon().fileListExisting, "added.txt");
+    user().click(logon().cmdAdd);
+    riverVisit("RB-RIV-002", "2");
+    activity("RIV2-F1", false, "Routine Msr/Obs");
+    user().openMenu(program().frmSample().mnuExit);
+    saveDetails();
+    results({"14.5", "9.8"});
+    rl::frmDataEntry& entry = program().frmDataEntry();
+    user().click(entry.cmdEnterMoreDataNo);
+    user().click(entry.cmdSureYes);
+    const std::string added = batch("added");
+    ASSERT_TRUE(added.ends_with("\r\nEND\r\n")) << added;
+    EXPECT_NE(added.find("Activity ID,RIV2-F1,*ADD\r\n"), std::string::npos) << added;
+
+    springMeasurements("second");
+    EXPECT_EQ(batch("second"), golden("records/road-spring.txt"));
+    EXPECT_EQ(batch("added"), added);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ResetRoad, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
 

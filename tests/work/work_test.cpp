@@ -85,6 +85,123 @@ TEST(WorkOrganization, TrimmedAndUpperCasedOnceWithItsColumnForm)
         EXPECT_EQ(org.id(), c.id) << c.picked;
         EXPECT_EQ(org.column(), c.column) << c.picked;
         EXPECT_EQ(org.picked(), *c.id != '\0') << c.picked;
+        EXPECT_EQ(org.asPicked(), c.picked) << "the logger header keeps it so";
+    }
+}
+
+// Which file the writers append to and which the logger file is, for each way the screens can
+// name them. The stand-alone set-up's names stand in only where the start-up screen's are not
+// held, field by field: a pick of the set-up comes before the start-up screen's new file.
+TEST(WorkOutputTarget, EachWriterFindsItsFile)
+{
+    using rl::work::Mode;
+    struct Case {
+        const char* what;
+        Mode mode;
+        Format format;
+        rl::work::OutputTarget start, standAlone;
+        const char *path, *logger;
+        bool appendsToLogger;
+    } cases[] = {
+        {"a new batch file",
+         Mode::Connected,
+         {.batch = true},
+         {.created = "new.txt"},
+         {},
+         "c:\\reedlark\\batchfile\\new.txt",
+         "c:\\reedlark\\loggerfile\\new.txt",
+         false},
+        {"a picked file before the new one",
+         Mode::Connected,
+         {.batch = true},
+         {.picked = "old.txt", .created = "new.txt"},
+         {},
+         "c:\\reedlark\\batchfile\\old.txt",
+         "c:\\reedlark\\loggerfile\\old.txt",
+         true},
+        {"a blank pick is none",
+         Mode::Connected,
+         {.kav = true, .saveKav = true},
+         {.picked = " ", .created = "new.txt"},
+         {},
+         "c:\\reedlark\\kav\\new.txt",
+         "c:\\reedlark\\loggerfile\\new.txt",
+         false},
+        {"connected work ignores the set-up's names",
+         Mode::Connected,
+         {.batch = true},
+         {},
+         {.picked = "sa-old.txt", .created = "sa.txt"},
+         "",
+         "",
+         false},
+        {"no format chosen writes batch",
+         Mode::Connected,
+         {},
+         {.created = "new.txt"},
+         {},
+         "c:\\reedlark\\batchfile\\new.txt",
+         "c:\\reedlark\\loggerfile\\new.txt",
+         false},
+        {"the save box alone writes KAV",
+         Mode::Connected,
+         {.saveKav = true},
+         {.created = "new.txt"},
+         {},
+         "c:\\reedlark\\kav\\new.txt",
+         "c:\\reedlark\\loggerfile\\new.txt",
+         false},
+        {"stand-alone, the set-up's pick",
+         Mode::StandAlone,
+         {.batch = true},
+         {},
+         {.picked = "sa-old.txt"},
+         "c:\\reedlark\\batchfile\\sa-old.txt",
+         "",
+         false},
+        {"stand-alone, the set-up's new KAV file",
+         Mode::StandAlone,
+         {.kav = true, .saveKav = true},
+         {},
+         {.created = "sa.txt"},
+         "c:\\reedlark\\kav\\sa.txt",
+         "",
+         false},
+        {"stand-alone, the set-up's pick before the start-up screen's new file",
+         Mode::StandAlone,
+         {.batch = true},
+         {.created = "start.txt"},
+         {.picked = "sa-old.txt", .created = "sa.txt"},
+         "c:\\reedlark\\batchfile\\sa-old.txt",
+         "c:\\reedlark\\loggerfile\\start.txt",
+         false},
+        {"stand-alone, the start-up screen's pick first",
+         Mode::StandAlone,
+         {.batch = true},
+         {.picked = "start-old.txt"},
+         {.picked = "sa-old.txt"},
+         "c:\\reedlark\\batchfile\\start-old.txt",
+         "c:\\reedlark\\loggerfile\\start-old.txt",
+         true},
+        {"stand-alone, a blank new file is none",
+         Mode::StandAlone,
+         {.batch = true},
+         {.created = " "},
+         {},
+         "",
+         "",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rl::work::Work w;
+        w.mode = c.mode;
+        w.format = c.format;
+        w.output = c.start;
+        w.standAloneOutput = c.standAlone;
+        EXPECT_EQ(rl::work::outputPath(w), c.path);
+        EXPECT_EQ(rl::work::loggerPath(w), c.logger);
+        EXPECT_EQ(rl::work::appendsToPickedLogger(w), c.appendsToLogger);
     }
 }
 

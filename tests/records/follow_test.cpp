@@ -1,0 +1,135 @@
+// The screens follow what a write step put in the file.
+#include "RecordsFixture.h"
+#include "results/WriteSteps.h"
+
+namespace test {
+namespace {
+
+class FollowWritten : public RecordsTest {
+protected:
+    // "Enter More Data For:" answered for the next activity of the file.
+    void nextActivity(bool sameStation, bool sameVisit)
+    {
+        start().chkMoreData.setValue(1);
+        start().chkSameStation.setValue(sameStation ? 1 : 0);
+        start().chkSameVisit.setValue(sameVisit ? 1 : 0);
+    }
+};
+
+// One station-visit item per visit line, the station as the visit screen holds it; the result
+// screen shows the trip and the last visit written.
+TEST_F(FollowWritten, TheVisitListAndTheResultScreenFollowTheVisitLines)
+{
+    newFile("spring.txt");
+    existingTripVisit("rb-riv-001", " 3 ");
+    fieldActivity("FM-01");
+    rl::steps::writeActivityDetails(program());
+    nextActivity(true, true);
+    fieldActivity("FM-02");
+    rl::steps::writeActivityDetails(program());
+    nextActivity(true, false);
+    start().txtVisitNumber.setText("4");
+    start().lblVisitNumber.setCaption("4");
+    fieldActivity("FM-03");
+    rl::steps::writeActivityDetails(program());
+
+    // "Enter More Data For:" leaves out the header lines of what stays the same.
+    const std::string file = batchFile("spring.txt");
+    for (const auto& [key, count] : {std::pair<std::string_view, long>{"Organization ID,", 1},
+                                     {"Trip ID,", 1},
+                                     {"Station ID,", 1},
+                                     {"Visit Number,", 2},
+                                     {"Activity ID,", 3}}) {
+        long found = 0;
+        for (std::size_t from = 0, end; (end = file.find("\r\n", from)) != std::string::npos;
+             from = end + 2)
+            found += std::string_view(file).substr(from, end - from).starts_with(key);
+        EXPECT_EQ(found, count) << key;
+    }
+    const std::string station = "rb-riv-001" + std::string(15, ' ');
+    EXPECT_EQ(start().lstStaVisit.items(), (Lines{station + "3", station + "4"}));
+    EXPECT_EQ(entry().lblTripId.caption(), "RB-2024-SPRING");
+    EXPECT_EQ(entry().lblVisitNumber.caption(), "4");
+}
+
+TEST_F(FollowWritten, TheResultScreenShowsANewTripTyped)
+{
+    newFile("winter.txt");
+    logon().txtTrip.setText("RB-2025-WINTER");
+    start().lblStationIDSelect.setCaption("RB-LAK-001");
+    start().txtVisitNumber.setText("1");
+    fieldActivity("LK-01");
+    rl::steps::writeActivityDetails(program());
+    EXPECT_EQ(entry().lblTripId.caption(), "RB-2025-WINTER");
+}
+
+// The characteristic groups offered next are filtered by the activity just written.
+TEST_F(FollowWritten, TheGroupScreenFiltersFollowTheActivityWritten)
+{
+    newFile("a.txt");
+    existingTripVisit("RB-RIV-001", "1");
+    struct Case {
+        const char* what;
+        bool sample, taxonAbundance;
+        std::string type, intent, community;  // "earlier" where the filter stays
+    } cases[] = {
+        {"fish counted by taxon", true, true, "Sample", "earlier", "Fish"},
+        {"a sample of no intent", true, false, "Sample", "", ""},
+        {"a field measurement", false, false, "earlier", "", ""},
+    };
+    for (const Case& c : cases) {
+        if (c.sample)
+            sampleActivity("A-1", "Routine Sample", "Biological");
+        else
+            fieldActivity("A-1");
+        activity().chkTaxonAbundance.setValue(c.taxonAbundance ? 1 : 0);
+        activity().lblCommunity.setCaption("Fish");
+        for (ui::Label* l :
+             {&groups().lblNeedActivityType, &groups().lblNeedIntent, &groups().lblNeedCommunity})
+            l->setCaption("earlier");
+        rl::steps::writeActivityDetails(program());
+        EXPECT_EQ((Lines{groups().lblNeedActivityType.caption(), groups().lblNeedIntent.caption(),
+                         groups().lblNeedCommunity.caption()}),
+                  (Lines{c.type, c.intent, c.community}))
+            << c.what;
+    }
+}
+
+// A sample's gear details go with its block; the current type and the sampling duration's unit
+// stay for the next sample.
+TEST_F(FollowWritten, TheGearPageStartsAgainOnceASampleIsWritten)
+{
+    newFile("fish.txt");
+    existingTripVisit("RB-RIV-002", "2");
+    rl::frmBiological& b = gear();
+    sampleActivity("TR-01", "Routine Sample", "Biological");
+    b.optDC.setValue(true);
+    b.txtSamplingDuration.setText("2");
+    b.optSamplingDurationHours.setValue(true);
+    b.txtFishedDistance.setText("0.5");
+    b.optFishedDistanceNauticalMiles.setValue(true);
+    rl::steps::writeActivityDetails(program());
+
+    EXPECT_EQ(b.txtFishedDistance.text(), "");
+    EXPECT_EQ(b.txtSamplingDuration.text(), "");
+    EXPECT_TRUE(b.optFishedDistanceFeet.value()) << "the start units come back";
+    EXPECT_TRUE(b.optSamplingDurationHours.value()) << "the sampling duration's unit stays";
+    EXPECT_TRUE(b.optDC.value()) << "the current type stays";
+}
+
+TEST_F(FollowWritten, TheLimitsGridIsLeftWithoutTextsOnceKavResultsAreWritten)
+{
+    newFile("survey.txt", true);
+    existingTripVisit("RB-RIV-001", "3");
+    fieldActivity("FM-01");
+    groupRows("FIELDWAT", {{"WT", "Water temperature", "deg C", "12.5"}});
+    lab().MSFlexLab.setTextMatrix(0, 4, "0.1");
+    rl::steps::writeEnteredResults(program());
+
+    ASSERT_NE(kavFile("survey.txt"), "");
+    for (int column : {0, 1, 2, 4})
+        EXPECT_EQ(lab().MSFlexLab.textMatrix(0, column), "") << "column " << column;
+}
+
+}  // namespace
+}  // namespace test
