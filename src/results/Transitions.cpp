@@ -33,7 +33,7 @@ void beginActivity(Program& program)
 {
     program.frmResult().beginActivity();
     program.frmSample().clearDepth();
-    program.frmSampleOptions().chkTrawl.setValue(0);
+    program.frmSampleOptions().forgetTrawl();
 }
 
 void nextActivity(Program& program)
@@ -64,7 +64,7 @@ void nextVisit(Program& program)
     keepTypeMarks(program);
     start.clearVisitNumber();
     start.openForNextVisit();
-    program.frmStandAlone().chkSameStation.setValue(1);
+    program.frmStandAlone().keepStationForNextVisit();
     program.frmActivity().clearActivityId();
     leaveResults(program);
     beginActivity(program);

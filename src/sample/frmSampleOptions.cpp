@@ -169,6 +169,11 @@ void frmSampleOptions::closeContainerPages()
     setShown({&frameContainer, &frameSampleTransportOption}, false);
 }
 
+void frmSampleOptions::forgetTrawl()
+{
+    chkTrawl.setValue(0);
+}
+
 work::Sample frmSampleOptions::sampleValues() const
 {
     return {.volume = txtSampleVolume.text(),

@@ -30,6 +30,8 @@ public:
     // Another activity of the same file begins without the last one's container and transport
     // pages.
     void closeContainerPages();
+    // A new activity begins: no trawl marked.
+    void forgetTrawl();
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};

@@ -218,6 +218,8 @@ public:
     // A new activity at the same visit: the start frame kept with the organization, the date
     // pages, the organization list and the visit box closed.
     void keepVisitForNextActivity();
+    // A new visit at the same station: the station is the same.
+    void keepStationForNextVisit();
     // A new station: the screen shown with the station and the visit ID forgotten (its change
     // handling runs).
     void openForNextStation();

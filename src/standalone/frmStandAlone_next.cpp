@@ -41,6 +41,11 @@ void frmStandAlone::openForNextVisit()
     txtVisit.setFocus();
 }
 
+void frmStandAlone::keepStationForNextVisit()
+{
+    chkSameStation.setValue(1);
+}
+
 void frmStandAlone::keepVisitForNextActivity()
 {
     frameStart.setVisible(true);
