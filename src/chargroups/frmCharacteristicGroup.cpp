@@ -178,7 +178,6 @@ void frmCharacteristicGroup::listActivityGroupsAgain()
         showMessage(*failure);
 }
 
-
 void frmCharacteristicGroup::forgetGroupBeforeRoute()
 {
     lstPcodes.clear();
