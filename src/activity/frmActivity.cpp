@@ -333,27 +333,27 @@ void frmActivity::allowContinue(bool on)
 
 work::Activity frmActivity::activityValues() const
 {
-    return {.id = txtNewActivity.text(),
-            .replicate = txtReplicate.text(),
-            .sample = optSample.value(),
-            .field = optField.value(),
-            .category = lblActivityCategory.caption(),
-            .medium = lblSelectedMedium.caption(),
-            .mediumShown = lblMediumDisplay.caption(),
-            .comment = txtFieldActivityComment.text(),
-            .start = {lblActStartDate.caption(), lblActStartTime.caption(),
-                      lblActStartTimeZone.caption()},
-            .stop = {lblActStopDate.caption(), lblActStopTime.caption(),
-                     lblActStopTimeZone.caption()},
-            .parent = txtParentID.text(),
-            .parents = lstParentID.items(),
-            .individual = chkIndividual.value() == 1,
-            .taxonAbundance = chkTaxonAbundance.value() == 1,
-            .tissue = chkTissue.value() == 1,
-            .community = lblCommunity.caption(),
-            .subjectTaxon = cmbSubjectTaxon.text(),
-            .speciesNumber = txtSpeciesNumber.text(),
-            .bioPart = lblBioPart.caption()};
+    return {
+        .id = txtNewActivity.text(),
+        .replicate = txtReplicate.text(),
+        .sample = optSample.value(),
+        .field = optField.value(),
+        .category = lblActivityCategory.caption(),
+        .medium = lblSelectedMedium.caption(),
+        .mediumShown = lblMediumDisplay.caption(),
+        .comment = txtFieldActivityComment.text(),
+        .start = {lblActStartDate.caption(), lblActStartTime.caption(),
+                  lblActStartTimeZone.caption()},
+        .stop = {lblActStopDate.caption(), lblActStopTime.caption(), lblActStopTimeZone.caption()},
+        .parent = txtParentID.text(),
+        .parents = lstParentID.items(),
+        .individual = chkIndividual.value() == 1,
+        .taxonAbundance = chkTaxonAbundance.value() == 1,
+        .tissue = chkTissue.value() == 1,
+        .community = lblCommunity.caption(),
+        .subjectTaxon = cmbSubjectTaxon.text(),
+        .speciesNumber = txtSpeciesNumber.text(),
+        .bioPart = lblBioPart.caption()};
 }
 
 }  // namespace rl

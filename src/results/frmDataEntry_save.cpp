@@ -4,9 +4,9 @@
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "records/Append.h"
-#include "results/WriteSteps.h"
 #include "records/ResultWriter.h"
 #include "reset/ResetAllScreens.h"
+#include "results/WriteSteps.h"
 #include "results/frmDataEntry.h"
 
 namespace rl {

@@ -345,5 +345,4 @@ bool frmLogon::runOrReport(ui::DataControl& data, const std::string& sql,
     return true;
 }
 
-
 }  // namespace rl

@@ -204,7 +204,8 @@ TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
     fillActivity();
     fillBiological();
     const auto record = [&](KavKind kind) {
-        return kavRecords(rl::records::KavRecord(rl::steps::kavOnScreens(program(), kind), kind).line(row()))[0];
+        return kavRecords(
+            rl::records::KavRecord(rl::steps::kavOnScreens(program(), kind), kind).line(row()))[0];
     };
     // Only a group by physical condition carries a common class and its unit.
     EXPECT_EQ(record(KavKind::Biological),
@@ -212,8 +213,9 @@ TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
     // A frequency-class group's record carries the visit and taxon of its own page.
     const auto classFields = [&](rl::records::KavSource source) {
         const Lines f = kavRecords(
-            rl::records::KavRecord(
-                rl::steps::kavOnScreens(program(), KavKind::Biological, source), KavKind::Biological, source).lineWithoutResult())[0];
+            rl::records::KavRecord(rl::steps::kavOnScreens(program(), KavKind::Biological, source),
+                                   KavKind::Biological, source)
+                .lineWithoutResult())[0];
         return Lines{f.at(2), f.at(49), f.at(50), f.at(71), f.at(72)};
     };
     EXPECT_EQ(classFields(rl::records::KavSource::FrequencyClassP),
@@ -584,7 +586,9 @@ TEST_F(EveryField, StandAloneRecordsTakeTheSetUpsStationProjectAndCollector)
         logon().chkStandAlone.setValue(c.standAlone);
         options().lblSelectedPerson.setCaption(c.person);
         const Lines f =
-            kavRecords(rl::records::KavRecord(rl::steps::kavOnScreens(program(), KavKind::Sample), KavKind::Sample).line(row()))[0];
+            kavRecords(rl::records::KavRecord(rl::steps::kavOnScreens(program(), KavKind::Sample),
+                                              KavKind::Sample)
+                           .line(row()))[0];
         EXPECT_EQ((Lines{f.at(1), f.at(4), f.at(23)}), c.fields) << c.person;
     }
 }
