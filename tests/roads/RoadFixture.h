@@ -215,6 +215,17 @@ protected:
         ASSERT_TRUE(entry.frameEnterMoreData.seen());
     }
 
+    // Visit 2 of the second river station, a field measurement there, its details saved and its
+    // two results entered.
+    void riverMeasurement()
+    {
+        riverVisit("RB-RIV-002", "2");
+        activity("RIV2-F1", false, "Routine Msr/Obs");
+        user().openMenu(program().frmSample().mnuExit);
+        saveDetails();
+        results({"14.5", "9.8"});
+    }
+
     // A batch file of two field measurements at one visit of the spring trip, from Files > New to
     // the quit's Yes.
     void springMeasurements(const std::string& name)
@@ -222,11 +233,7 @@ protected:
         newFile(logon().mnuNewBatch, name);
         pickOrganization();
         existingTrip("RB-2024-SPRING");
-        riverVisit("RB-RIV-002", "2");
-        activity("RIV2-F1", false, "Routine Msr/Obs");
-        user().openMenu(program().frmSample().mnuExit);
-        saveDetails();
-        results({"14.5", "9.8"});
+        riverMeasurement();
 
         rl::frmDataEntry& entry = program().frmDataEntry();
         user().click(entry.cmdEnterMoreDataYes);

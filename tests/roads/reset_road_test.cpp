@@ -87,11 +87,7 @@ TEST_P(ResetRoad, AFileAddedToAndEndedLeavesTheNextFileItsOwn)
     user().openMenu(logon().mnuBatch);
     user().pick(logon().fileListExisting, "added.txt");
     user().click(logon().cmdAdd);
-    riverVisit("RB-RIV-002", "2");
-    activity("RIV2-F1", false, "Routine Msr/Obs");
-    user().openMenu(program().frmSample().mnuExit);
-    saveDetails();
-    results({"14.5", "9.8"});
+    riverMeasurement();
     rl::frmDataEntry& entry = program().frmDataEntry();
     user().click(entry.cmdEnterMoreDataNo);
     user().click(entry.cmdSureYes);
