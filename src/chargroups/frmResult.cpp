@@ -113,10 +113,10 @@ void frmResult::cmdReturn_Click()
     frmSampleOptions& options = program.frmSampleOptions();
     if (act.optSample.value()) {
         hide();
-        options.showSampleSpecifications();
+        options.showWithSampleInformation();
     }
     if (act.optField.value()) {
-        options.closeSampleSpecifications();
+        options.closeSampleInformation();
         hide();
         program.frmSample().show();
     }

@@ -153,13 +153,13 @@ void frmSampleOptions::showAdditionalInformation()
     frameSampleSpecifications.setVisible(true);
 }
 
-void frmSampleOptions::showSampleSpecifications()
+void frmSampleOptions::showWithSampleInformation()
 {
     frameSampleSpecifications.setVisible(true);
     show();
 }
 
-void frmSampleOptions::closeSampleSpecifications()
+void frmSampleOptions::closeSampleInformation()
 {
     frameSampleSpecifications.setVisible(false);
 }

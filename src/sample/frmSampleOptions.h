@@ -23,10 +23,11 @@ public:
 
     // Shows the screen on its additional-information page alone (back from the gear details).
     void showAdditionalInformation();
-    // Shows the screen with its sample specifications (back from a sample's results).
-    void showSampleSpecifications();
-    // A field measurement has no sample specifications: their page closes.
-    void closeSampleSpecifications();
+    // Shows the screen with its "Additional Sample Information" page (back from a sample's
+    // results).
+    void showWithSampleInformation();
+    // A field measurement has no additional sample information: its page closes.
+    void closeSampleInformation();
     // Another activity of the same file begins without the last one's container and transport
     // pages.
     void closeContainerPages();
