@@ -106,11 +106,10 @@ void frmDataLoggerResults::cmdView_Click()
 
 loggers::LoggerHeader frmDataLoggerResults::currentHeader()
 {
-    frmStart& start = program.frmStart();
+    const work::Visit visit = program.frmStart().visitValues();
     frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
-    return {program.work().organization.asPicked(), start.lblSelectedInstallationId.caption(),
-            start.lblSelectedOperatingPeriodLog.caption(), groups.lblCharacteristicGroup.caption(),
-            groups.lstFinalOut.items()};
+    return {program.work().organization.asPicked(), visit.installation, visit.operatingPeriod,
+            groups.lblCharacteristicGroup.caption(), groups.lstFinalOut.items()};
 }
 
 void frmDataLoggerResults::cmdConvert_Click()

@@ -43,7 +43,8 @@ work::Entry detailsOnScreens(Program& program)
 {
     work::Entry e;
     e.work = program.work();
-    if (work::standAloneBatch(e.work)) {
+    const bool standAloneHeader = work::standAloneBatch(e.work);
+    if (standAloneHeader) {
         e.standAloneVisit = program.frmStandAlone().visitValues();
         if (!e.standAloneVisit.moreData) {
             e.typedTrip = program.frmLogon().typedTrip();
@@ -51,20 +52,15 @@ work::Entry detailsOnScreens(Program& program)
         }
     } else {
         e.typedTrip = program.frmLogon().typedTrip();
-        e.visit = program.frmStart().visitValues();
-        if (!e.visit.moreData) {
-            e.standAloneVisit.trip = program.frmStandAlone().visitValues().trip;
-            e.newTrip = program.frmNewTrip().tripValues();
-        }
+    }
+    // The visit screen holds the activity's location point in both modes.
+    e.visit = program.frmStart().visitValues();
+    if (!standAloneHeader && !e.visit.moreData) {
+        e.standAloneVisit.trip = program.frmStandAlone().visitValues().trip;
+        e.newTrip = program.frmNewTrip().tripValues();
     }
     e.activity = program.frmActivity().activityValues();
     e.projects = program.frmProject().projectValues();
-    if (work::standAloneBatch(e.work)) {
-        const work::Visit visit = program.frmStart().visitValues();
-        e.visit.locationType = visit.locationType;
-        e.visit.locationPoint = visit.locationPoint;
-        e.visit.locationTyped = visit.locationTyped;
-    }
     e.depth = program.frmSample().depthValues();
     if (e.activity.sample && !e.activity.field) {
         e.sample = program.frmSampleOptions().sampleValues();
