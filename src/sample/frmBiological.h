@@ -193,8 +193,12 @@ private:
         ui::OptionButton* option;
         const char* word;
     };
+    // The word of the unit option set among `words`; "" when none is.
+    static std::string wordOf(const std::vector<UnitWord>& words);
     static std::string unitsOf(const ui::TextBox& value, const ui::Label& label,
                                const std::vector<UnitWord>& words);
+    // A typed quantity with the word of its unit option set.
+    static work::Quantity quantityOf(const ui::TextBox& value, const std::vector<UnitWord>& words);
     // The design's default unit of each unit set.
     void selectDefaultUnits();
 
@@ -210,6 +214,18 @@ private:
     const std::vector<UnitWord> m_samplingDurationWords{{&optSamplingDurationMinutes, "minutes"},
                                                         {&optSamplingDurationHours, "hours"},
                                                         {&optSamplingDurationDays, "days"}};
+    // The words of the other unit options, as the file writers carry them.
+    const std::vector<UnitWord> m_passLengthWords{{&optPassLengthFeet, "ft"},
+                                                  {&optPassLengthMeters, "m"}};
+    const std::vector<UnitWord> m_energizedTimeWords{{&optTotalEnergizedTimeHours, "hours"},
+                                                     {&optTotalEnergizedTimeMinutes, "minutes"},
+                                                     {&optTotalEnergizedTimeSeconds, "seconds"}};
+    const std::vector<UnitWord> m_startDepthWords{{&optStartDepthFeet, "ft"},
+                                                  {&optStartDepthMeters, "m"}};
+    const std::vector<UnitWord> m_stopDepthWords{{&optStopDepthFeet, "ft"},
+                                                 {&optStopDepthMeters, "m"}};
+    const std::vector<UnitWord> m_boatSpeedWords{{&optBoatSpeedMph, "mph"},
+                                                 {&optBoatSpeedKnots, "knots"}};
 };
 
 }  // namespace rl

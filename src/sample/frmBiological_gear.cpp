@@ -183,10 +183,21 @@ std::string frmBiological::unitsOf(const ui::TextBox& value, const ui::Label& la
 {
     if (!label.caption().empty() || value.text().empty())
         return label.caption();
+    return wordOf(words);
+}
+
+std::string frmBiological::wordOf(const std::vector<UnitWord>& words)
+{
     for (const UnitWord& w : words)
         if (w.option->value())
             return w.word;
     return {};
+}
+
+work::Quantity frmBiological::quantityOf(const ui::TextBox& value,
+                                         const std::vector<UnitWord>& words)
+{
+    return {value.text(), wordOf(words)};
 }
 
 std::string frmBiological::fishedDistanceUnits() const
@@ -204,23 +215,6 @@ std::string frmBiological::samplingDurationUnits() const
     return unitsOf(txtSamplingDuration, lblSamplingDurationUnits, m_samplingDurationWords);
 }
 
-namespace {
-
-// A typed quantity with the word of the unit option set.
-struct UnitOption {
-    const ui::OptionButton& option;
-    const char* word;
-};
-work::Quantity quantity(const ui::TextBox& box, std::initializer_list<UnitOption> units)
-{
-    for (const UnitOption& u : units)
-        if (u.option.value())
-            return {box.text(), u.word};
-    return {box.text(), {}};
-}
-
-}  // namespace
-
 work::Gear frmBiological::gearValues() const
 {
     std::string currentType;
@@ -233,17 +227,11 @@ work::Gear frmBiological::gearValues() const
         .currentType = currentType,
         .amperage = txtAmperage.text(),
         .passCount = txtPassCount.text(),
-        .passLength =
-            quantity(txtPassLength, {{optPassLengthFeet, "ft"}, {optPassLengthMeters, "m"}}),
+        .passLength = quantityOf(txtPassLength, m_passLengthWords),
         .pulseRate = txtPulseRate.text(),
-        .totalEnergizedTime =
-            quantity(txtTotalEnergizedTime, {{optTotalEnergizedTimeHours, "hours"},
-                                             {optTotalEnergizedTimeMinutes, "minutes"},
-                                             {optTotalEnergizedTimeSeconds, "seconds"}}),
+        .totalEnergizedTime = quantityOf(txtTotalEnergizedTime, m_energizedTimeWords),
         .electroshockComments = txtElectroshockComments.text(),
-        .samplingDuration = quantity(txtSamplingDuration, {{optSamplingDurationHours, "hours"},
-                                                           {optSamplingDurationMinutes, "minutes"},
-                                                           {optSamplingDurationDays, "days"}}),
+        .samplingDuration = quantityOf(txtSamplingDuration, m_samplingDurationWords),
         .downCurrent = chkDownCurrent.value() == 1,
         .intoCurrent = chkIntoCurrent.value() == 1,
         .crossCurrent = chkCrossCurrent.value() == 1,
@@ -254,20 +242,13 @@ work::Gear frmBiological::gearValues() const
         .trawlStartPoint = txtTrawlStartALP.text(),
         .trawlStop = lblTrawlStop.caption(),
         .trawlStopPoint = txtTrawlStopALP.text(),
-        .startDepth =
-            quantity(txtStartDepth, {{optStartDepthFeet, "ft"}, {optStartDepthMeters, "m"}}),
-        .stopDepth = quantity(txtStopDepth, {{optStopDepthFeet, "ft"}, {optStopDepthMeters, "m"}}),
+        .startDepth = quantityOf(txtStartDepth, m_startDepthWords),
+        .stopDepth = quantityOf(txtStopDepth, m_stopDepthWords),
         .trawlStartComments = txtTrawlStartComments.text(),
         .trawlStopComments = txtTrawlStopComments.text(),
-        .fishedDuration = quantity(txtFishedDuration, {{optFishedDurationMinutes, "minutes"},
-                                                       {optFishedDurationHours, "hours"}}),
-        .fishedDistance = quantity(txtFishedDistance, {{optFishedDistanceFeet, "ft"},
-                                                       {optFishedDistanceMeters, "m"},
-                                                       {optFishedDistanceMiles, "mi"},
-                                                       {optFishedDistanceKilometers, "km"},
-                                                       {optFishedDistanceNauticalMiles, "nmi"}}),
-        .boatSpeed =
-            quantity(txtBoatSpeed, {{optBoatSpeedMph, "mph"}, {optBoatSpeedKnots, "knots"}}),
+        .fishedDuration = quantityOf(txtFishedDuration, m_fishedDurationWords),
+        .fishedDistance = quantityOf(txtFishedDistance, m_fishedDistanceWords),
+        .boatSpeed = quantityOf(txtBoatSpeed, m_boatSpeedWords),
         .trawlCurrentDirection = txtTrawlRelativeCurrentDirection.text(),
         .trawlWindDirection = txtTrawlRelativeWindDirection.text(),
         .trawlComments = txtTrawlComments.text(),
