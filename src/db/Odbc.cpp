@@ -175,7 +175,7 @@ void Connection::execute(const std::string& sql)
 
 namespace {
 
-// One column of the current row as text; nullopt for NULL. Long values come in pieces.
+// One column of the current row as text; nullopt for NULL. Long values come in chunks.
 base::Value readText(const Handle& stmt, SQLUSMALLINT column)
 {
     std::string value;

@@ -17,15 +17,15 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t kPiece = 1 << 16;
+constexpr std::size_t kChunk = 1 << 16;
 
-// Reads the file in pieces from `from` up to `to`, handing each piece to `piece` with its offset
+// Reads the file in chunks from `from` up to `to`, handing each chunk to `chunk` with its offset
 // until it returns false. False with errno set when a read fails.
 template <class F>
-bool readPieces(int fd, off_t from, off_t to, std::vector<char>& buf, F&& piece)
+bool readChunks(int fd, off_t from, off_t to, std::vector<char>& buf, F&& chunk)
 {
     while (from < to) {
-        const std::size_t want = static_cast<std::size_t>(std::min<off_t>(to - from, kPiece));
+        const std::size_t want = static_cast<std::size_t>(std::min<off_t>(to - from, kChunk));
         const ssize_t n = ::pread(fd, buf.data(), want, from);
         if (n < 0 && errno == EINTR)
             continue;
@@ -33,7 +33,7 @@ bool readPieces(int fd, off_t from, off_t to, std::vector<char>& buf, F&& piece)
             return false;
         if (n == 0)
             break;
-        if (!piece(std::string_view(buf.data(), static_cast<std::size_t>(n)), from))
+        if (!chunk(std::string_view(buf.data(), static_cast<std::size_t>(n)), from))
             return true;
         from += n;
     }
@@ -59,31 +59,31 @@ FileLines::FileLines(const Files& files, const std::string& p)
     // A folder, a pipe or a device is no text file (and a pipe would wait for a writer).
     if (!S_ISREG(st.st_mode))
         fail("it is not a plain file");
-    std::vector<char> buf(kPiece);
+    std::vector<char> buf(kChunk);
     LineEnds ends;
     long long lines = 0;
     bool open = false;  // a line has begun and not yet ended
     off_t read = 0;
-    const bool ok = readPieces(m_fd, 0, st.st_size, buf, [&](std::string_view piece, off_t at) {
-        std::size_t from = ends.begin(piece);
+    const bool ok = readChunks(m_fd, 0, st.st_size, buf, [&](std::string_view chunk, off_t at) {
+        std::size_t from = ends.begin(chunk);
         auto starts = [&](std::size_t offset) {
             if (lines % kBlockLines == 0)
                 m_blockStarts.push_back(at + static_cast<off_t>(offset));
         };
-        if (from < piece.size() && !open) {
+        if (from < chunk.size() && !open) {
             starts(from);
             open = true;
         }
-        while (const auto end = ends.next(piece, from)) {
+        while (const auto end = ends.next(chunk, from)) {
             ++lines;
             open = false;
             from = end->next;
-            if (from < piece.size()) {
+            if (from < chunk.size()) {
                 starts(from);
                 open = true;
             }
         }
-        read = at + static_cast<off_t>(piece.size());
+        read = at + static_cast<off_t>(chunk.size());
         return true;
     });
     if (!ok)
@@ -119,7 +119,7 @@ void FileLines::readBlock(int block) const
     const std::size_t b = static_cast<std::size_t>(block);
     const off_t from = m_blockStarts[b];
     const off_t to = b + 1 < m_blockStarts.size() ? m_blockStarts[b + 1] : m_end;
-    std::vector<char> buf(kPiece);
+    std::vector<char> buf(kChunk);
     LineEnds ends;
     std::string raw;
     auto add = [&] {
@@ -131,16 +131,16 @@ void FileLines::readBlock(int block) const
         if (raw.size() < kLongestLine)
             raw.append(part.substr(0, kLongestLine - raw.size()));
     };
-    const bool ok = readPieces(m_fd, from, to, buf, [&](std::string_view piece, off_t) {
-        std::size_t at = ends.begin(piece);
-        while (const auto end = ends.next(piece, at)) {
-            keep(piece.substr(at, end->at - at));
+    const bool ok = readChunks(m_fd, from, to, buf, [&](std::string_view chunk, off_t) {
+        std::size_t at = ends.begin(chunk);
+        while (const auto end = ends.next(chunk, at)) {
+            keep(chunk.substr(at, end->at - at));
             add();
             if (m_lines.size() == static_cast<std::size_t>(kBlockLines))
                 return false;
             at = end->next;
         }
-        keep(piece.substr(at));
+        keep(chunk.substr(at));
         return true;
     });
     if (!ok) {

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-// Where the lines of a text read piece by piece end: LF, CR LF and a lone CR each end a line,
+// Where the lines of a text read chunk by chunk end: LF, CR LF and a lone CR each end a line,
 // as Windows programs and old instruments write them.
 class LineEnds {
 public:
@@ -18,26 +18,26 @@ public:
         std::size_t at;    // where the line end begins
         std::size_t next;  // where the next line starts
     };
-    // Call once for each new piece: where its first line starts (past the LF of a CR LF that the
-    // last piece cut in two).
-    std::size_t begin(std::string_view piece)
+    // Call once for each new chunk: where its first line starts (past the LF of a CR LF that the
+    // last chunk cut in two).
+    std::size_t begin(std::string_view chunk)
     {
-        const bool skip = m_crLast && !piece.empty() && piece.front() == '\n';
+        const bool skip = m_crLast && !chunk.empty() && chunk.front() == '\n';
         m_crLast = false;
         return skip ? 1 : 0;
     }
-    // The first line end in `piece` at or after `from`; none when the rest holds no line end.
-    std::optional<End> next(std::string_view piece, std::size_t from)
+    // The first line end in `chunk` at or after `from`; none when the rest holds no line end.
+    std::optional<End> next(std::string_view chunk, std::size_t from)
     {
-        const char* const end = piece.data() + piece.size();
-        const char* const p = firstCrOrLf(piece.data() + from, end);
+        const char* const end = chunk.data() + chunk.size();
+        const char* const p = firstCrOrLf(chunk.data() + from, end);
         if (p == end)
             return std::nullopt;
-        const std::size_t at = static_cast<std::size_t>(p - piece.data());
+        const std::size_t at = static_cast<std::size_t>(p - chunk.data());
         if (*p == '\n')
             return End{at, at + 1};
-        if (at + 1 < piece.size())
-            return End{at, piece[at + 1] == '\n' ? at + 2 : at + 1};
+        if (at + 1 < chunk.size())
+            return End{at, chunk[at + 1] == '\n' ? at + 2 : at + 1};
         m_crLast = true;
         return End{at, at + 1};
     }

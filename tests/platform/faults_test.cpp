@@ -40,7 +40,7 @@ std::vector<std::string> viewed(const platform::FileLines& view)
 // reads lines when shown finds exactly the lines the streaming reader finds.
 TEST_F(FaultsTest, EveryKindOfLineEndEndsOneLineInBothReaders)
 {
-    const std::string piece(65535, 'p');  // a CR LF that the reader's 64 kB cut in two
+    const std::string chunk(65535, 'p');  // a CR LF that the reader's 64 kB cut in two
     std::string many;
     for (int i = 0; i < 1200; ++i)
         many += std::to_string(i) + (i % 3 == 0 ? "\r" : i % 3 == 1 ? "\n" : "\r\n");
@@ -53,8 +53,8 @@ TEST_F(FaultsTest, EveryKindOfLineEndEndsOneLineInBothReaders)
         {"a\rb\r\nc\nd", {"a", "b", "c", "d"}},
         {"\r\r\n\n\r", {"", "", "", ""}},
         {"08-01-24\t1200\t7\r08-01-24\t1300\t8\r", {"08-01-24\t1200\t7", "08-01-24\t1300\t8"}},
-        {piece + "\r\nnext\r\n", {piece, "next"}},
-        {piece + "\rnext", {piece, "next"}},
+        {chunk + "\r\nnext\r\n", {chunk, "next"}},
+        {chunk + "\rnext", {chunk, "next"}},
         {"Caf\xE9\r\n", {"Caf\xC3\xA9"}},
         {many, {}},
     };
