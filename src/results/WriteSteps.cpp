@@ -44,14 +44,13 @@ work::Entry detailsOnScreens(Program& program)
     work::Entry e;
     e.work = program.work();
     const bool standAloneHeader = work::standAloneBatch(e.work);
+    // The typed trip is the file's on every block: it decides how each activity names its
+    // project.
+    e.typedTrip = program.frmLogon().typedTrip();
     if (standAloneHeader) {
         e.standAloneVisit = program.frmStandAlone().visitValues();
-        if (!e.standAloneVisit.moreData) {
-            e.typedTrip = program.frmLogon().typedTrip();
+        if (!e.standAloneVisit.moreData)
             e.newTrip = program.frmNewTrip().tripValues();
-        }
-    } else {
-        e.typedTrip = program.frmLogon().typedTrip();
     }
     // The visit screen holds the activity's location point in both modes.
     e.visit = program.frmStart().visitValues();

@@ -95,4 +95,144 @@ TEST_P(StandAloneRoad, ExportedListsCarryAStandAloneVisitToTheActivityScreen)
 
 INSTANTIATE_TEST_SUITE_P(Engines, StandAloneRoad, ::testing::Values("sqlite", "postgres"));
 
+// The first item of a list that holds `part`, picked as a person clicks it.
+void pickItemWith(ui::User& u, ui::ListBox& list, const std::string& part)
+{
+    u.pick(list, itemWith(list, part));
+}
+
+// Stand-alone work in the field from the lists and group files REEDBAY exported while
+// connected: a second program on the same root, without the database.
+class StandAloneWork : public test::Road {
+protected:
+    // The lists and the files of these characteristic groups exported, the program ended and
+    // started again stand-alone.
+    void exportThenGoToTheField(const std::vector<std::string>& groups)
+    {
+        startConnected();
+        exportRiverLists();
+        auto& exp = program().frmPreferencesExport();
+        user().click(exp.optCharacteristicGroups);
+        user().click(exp.cmdContinue);
+        for (const std::string& g : groups)
+            pickItemWith(user(), exp.lstCharacteristicGroups, g + "\t");
+        ASSERT_FALSE(exp.frameMessage.seen()) << exp.lblMessage.caption();
+        user().openMenu(exp.mnuExit);
+        user().openMenu(logon().mnuExit);
+        ASSERT_TRUE(program().ended());
+
+        field = std::make_unique<rl::Program>(tp->platform);
+        field->start();
+        u.click(field->frmLogon().chkStandAlone);
+        u.click(field->frmLogon().cmdHalvenContinue);
+        ASSERT_TRUE(field->frmStandAlone().visible());
+    }
+
+    // New > Results: a batch file `name` of REEDBAY, the new trip RB-FIELD-1 of the river
+    // network, visit 1 at RB-RIV-002 without a date of its own: on the activity screen.
+    void newTripVisit(const std::string& name)
+    {
+        auto& sa = field->frmStandAlone();
+        u.openMenu(sa.mnuResults);
+        u.click(sa.chkBatch);
+        u.click(sa.cmdOptionNext);
+        u.type(sa.txtNewFile, name);
+        u.click(sa.cmdAccept);
+        u.pick(sa.lstOrganization, "REEDBAY");
+        u.click(sa.cmdOrganizationAccept);
+        u.type(sa.txtTripID, "RB-FIELD-1");
+        u.click(sa.cmdTripAccept);
+        auto& trip = field->frmNewTrip();
+        ASSERT_TRUE(trip.visible());
+        pickItemWith(u, trip.lstTripProjects, "RIVMON");
+        u.click(trip.cmdTripDate);
+        u.click(trip.optStartDate);
+        u.pickDate(trip.Calendar1, base::Date{2026, 12, 12});
+        u.click(trip.cmdOption);
+        u.type(trip.txtTripName, "Winter round");
+        u.click(trip.cmdTripContinue);
+        u.click(trip.cmdContinue);
+        pickItemWith(u, sa.lstProject, "RIVMON");
+        pickItemWith(u, sa.lstStations, "RB-RIV-002");
+        u.type(sa.txtVisit, "1");
+        u.click(sa.cmdStationNext);
+        u.click(sa.optChangeDateNo);
+        u.click(sa.cmdSave);
+        ASSERT_TRUE(field->frmActivity().visible());
+    }
+
+    // A field measurement `id` of the water on 16 April 2024, its project the trip's, its
+    // details saved, on to the group files.
+    void measurement(const std::string& id)
+    {
+        auto& act = field->frmActivity();
+        ASSERT_TRUE(act.visible());
+        u.type(act.txtNewActivity, id);
+        u.click(act.optField);
+        u.pick(act.lstActivityCategory, "Routine Msr/Obs");
+        u.pick(act.lstMedium, "Water");
+        u.click(act.cmdOK);
+        u.pickDate(act.calActivity, base::Date{2024, 4, 16});
+        u.click(act.cmdActDateTimeNext);
+        auto& prj = field->frmProject();
+        ASSERT_TRUE(prj.visible());
+        if (prj.lstProjects.seen())
+            u.pick(prj.lstProjects, 0);
+        u.click(prj.optNo);
+        u.click(prj.cmdNext);
+        u.openMenu(field->frmSample().mnuExit);
+        rl::frmResult& r = field->frmResult();
+        ASSERT_TRUE(r.visible());
+        u.click(r.cmdActivityDetailsSave);
+        u.click(r.cmdSureYes);
+        u.click(r.cmdContinue);
+    }
+
+    // The group file `group` picked, these results typed row by row and saved.
+    void results(const std::string& group, const std::vector<std::string>& values)
+    {
+        rl::frmCharacteristicGroup& files = field->frmCharacteristicGroup();
+        ASSERT_TRUE(files.frameStandAlone.seen());
+        u.pick(files.fileImported, group + ".txt");
+        ASSERT_TRUE(files.cmdNext.seen());
+        u.click(files.cmdNext);
+        rl::frmDataEntry& entry = field->frmDataEntry();
+        ASSERT_TRUE(entry.visible());
+        for (const std::string& v : values) {
+            u.typeInto(entry.MSFlexresult, v);
+            u.key(entry.MSFlexresult, ui::keys::Return, '\r');
+        }
+        u.click(entry.cmdSave);
+        u.click(entry.cmdTempSave);
+        ASSERT_TRUE(entry.frameEnterMoreData.seen());
+    }
+
+    std::unique_ptr<rl::Program> field;
+    ui::User u;
+};
+
+// Every activity of a new trip's file names the project picked for it, not only the first.
+TEST_P(StandAloneWork, EveryActivityOfANewTripNamesItsProject)
+{
+    exportThenGoToTheField({"FIELDWAT", "FIELDSED"});
+    newTripVisit("round");
+    measurement("RIV2-F1");
+    results("FIELDWAT", {"14.5"});
+
+    rl::frmDataEntry& entry = field->frmDataEntry();
+    u.click(entry.cmdEnterMoreDataYes);
+    u.click(entry.chkSameStationYes);
+    u.click(entry.chkSameVisitYes);
+    u.click(entry.chkSameActivityNo);
+    u.click(entry.cmdNext);
+    measurement("RIV2-F2");
+    results("FIELDWAT", {"15.0"});
+
+    EXPECT_EQ(tp->file("c:\\reedlark\\batchfile\\round.txt"),
+              test::golden("roads/standalone-new-trip.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, StandAloneWork, ::testing::Values("sqlite", "postgres"),
+                         [](const auto& info) { return info.param; });
+
 }  // namespace
