@@ -1,6 +1,7 @@
 #include "roads/RoadFixture.h"
 
 #include "base/Text.h"
+#include "support/KavRecords.h"
 
 namespace {
 
@@ -120,12 +121,36 @@ protected:
         user().openMenu(exp.mnuExit);
         user().openMenu(logon().mnuExit);
         ASSERT_TRUE(program().ended());
+        goToTheField();
+    }
 
+    // A program started afresh on the same root, stand-alone.
+    void goToTheField()
+    {
         field = std::make_unique<rl::Program>(tp->platform);
         field->start();
         u.click(field->frmLogon().chkStandAlone);
         u.click(field->frmLogon().cmdHalvenContinue);
         ASSERT_TRUE(field->frmStandAlone().visible());
+    }
+
+    // New > Results: a KAV file `name` of REEDBAY, the river network at RB-RIV-002: on the
+    // activity screen.
+    void kavVisit(const std::string& name)
+    {
+        auto& sa = field->frmStandAlone();
+        u.openMenu(sa.mnuResults);
+        u.click(sa.chkSaveKAV);
+        u.click(sa.cmdOptionNext);
+        u.type(sa.txtNewFile, name);
+        u.click(sa.cmdAccept);
+        u.pick(sa.lstOrganization, "REEDBAY");
+        u.click(sa.cmdOrganizationAccept);
+        pickItemWith(u, sa.lstProject, "RIVMON");
+        pickItemWith(u, sa.lstStations, "RB-RIV-002");
+        u.click(sa.cmdStationNext);
+        u.click(sa.cmdSave);
+        ASSERT_TRUE(field->frmActivity().visible());
     }
 
     // New > Results: a batch file `name` of REEDBAY, the new trip RB-FIELD-1 of the river
@@ -161,15 +186,15 @@ protected:
         ASSERT_TRUE(field->frmActivity().visible());
     }
 
-    // A field measurement `id` of the water on 16 April 2024, its project the trip's, its
-    // details saved, on to the group files.
-    void measurement(const std::string& id)
+    // An activity `id` of the water on 16 April 2024, its project the trip's, on past the
+    // projects screen.
+    void waterActivity(const std::string& id, bool isSample)
     {
         auto& act = field->frmActivity();
         ASSERT_TRUE(act.visible());
         u.type(act.txtNewActivity, id);
-        u.click(act.optField);
-        u.pick(act.lstActivityCategory, "Routine Msr/Obs");
+        u.click(isSample ? static_cast<ui::Control&>(act.optSample) : act.optField);
+        u.pick(act.lstActivityCategory, isSample ? "Routine Sample" : "Routine Msr/Obs");
         u.pick(act.lstMedium, "Water");
         u.click(act.cmdOK);
         u.pickDate(act.calActivity, base::Date{2024, 4, 16});
@@ -180,7 +205,39 @@ protected:
             u.pick(prj.lstProjects, 0);
         u.click(prj.optNo);
         u.click(prj.cmdNext);
+    }
+
+    // A field measurement `id`, its details saved, on to the group files.
+    void measurement(const std::string& id)
+    {
+        waterActivity(id, false);
         u.openMenu(field->frmSample().mnuExit);
+        saveDetailsAndContinue();
+    }
+
+    // A grab sample `id` with the Van Dorn bottle, no transport, Tom Brennan picked once as its
+    // collector; its details saved, on to the group files.
+    void grabSample(const std::string& id)
+    {
+        waterActivity(id, true);
+        auto& smp = field->frmSample();
+        ASSERT_TRUE(smp.visible());
+        u.openMenu(smp.mnuSampleSpecifications);
+        pickItemWith(u, smp.lstStandSampleCollection, "GRAB-01");
+        pickItemWith(u, smp.lstStandFieldGear, "VANDORN-2L");
+        pickItemWith(u, smp.lstStandGearConfiguration, "VD-SURF");
+        u.click(smp.cmdContinue);
+        auto& o = field->frmSampleOptions();
+        u.click(o.chkSkipSampleTransport);
+        u.click(o.cmdSampleTransport);
+        pickItemWith(u, o.lstLastName, "Brennan");
+        EXPECT_EQ(o.lblSelectedPerson.caption(), "Brennan,Tom") << "the pick is the collector";
+        u.click(o.cmdNext);
+        saveDetailsAndContinue();
+    }
+
+    void saveDetailsAndContinue()
+    {
         rl::frmResult& r = field->frmResult();
         ASSERT_TRUE(r.visible());
         u.click(r.cmdActivityDetailsSave);
@@ -230,6 +287,26 @@ TEST_P(StandAloneWork, EveryActivityOfANewTripNamesItsProject)
 
     EXPECT_EQ(tp->file("c:\\reedlark\\batchfile\\round.txt"),
               test::golden("roads/standalone-new-trip.txt"));
+}
+
+// A collector picked once from the list is the sample's collector, in both formats.
+TEST_P(StandAloneWork, ACollectorPickedOnceIsWritten)
+{
+    exportThenGoToTheField({"FIELDWAT", "LABNUT"});
+    newTripVisit("grab");
+    grabSample("RIV2-S1");
+    results("LABNUT", {"0.12"});
+    EXPECT_EQ(tp->file("c:\\reedlark\\batchfile\\grab.txt"),
+              test::golden("roads/standalone-collector.txt"));
+
+    goToTheField();
+    kavVisit("grab");
+    grabSample("RIV2-S1");
+    results("LABNUT", {"0.12"});
+    const auto records = test::kavRecords(tp->file("c:\\reedlark\\kav\\grab.txt"));
+    ASSERT_FALSE(records.empty());
+    for (const auto& record : records)
+        EXPECT_EQ(record.at(23), "Brennan Tom");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StandAloneWork, ::testing::Values("sqlite", "postgres"),
