@@ -120,7 +120,8 @@ void frmCharacteristicGroup::cmdNext_Click()
               &entry.frameMoreCritters, &entry.frameSingleTaxonIndividual})
             f->setVisible(false);
         entry.frameSaveResults.setVisible(true);
-        const bool labSample = lblCommunity.caption().empty() && lblActivity.caption() == "Sample";
+        const bool labSample = reflist::categoryValue(lblCommunity.caption()).empty() &&
+                               reflist::categoryValue(lblActivity.caption()) == "Sample";
         entry.cmdLabTest.setVisible(labSample);
         entry.frameDefault.setVisible(labSample);
         emptyGrid(results);

@@ -248,6 +248,13 @@ protected:
     // The group file `group` picked, these results typed row by row and saved.
     void results(const std::string& group, const std::vector<std::string>& values)
     {
+        typeResults(group, values);
+        save();
+    }
+
+    // The group file `group` picked, these results typed row by row.
+    void typeResults(const std::string& group, const std::vector<std::string>& values)
+    {
         rl::frmCharacteristicGroup& files = field->frmCharacteristicGroup();
         ASSERT_TRUE(files.frameStandAlone.seen());
         u.pick(files.fileImported, group + ".txt");
@@ -259,6 +266,12 @@ protected:
             u.typeInto(entry.MSFlexresult, v);
             u.key(entry.MSFlexresult, ui::keys::Return, '\r');
         }
+    }
+
+    // "Save" of the results and its "Yes".
+    void save()
+    {
+        rl::frmDataEntry& entry = field->frmDataEntry();
         u.click(entry.cmdSave);
         u.click(entry.cmdTempSave);
         ASSERT_TRUE(entry.frameEnterMoreData.seen());
@@ -307,6 +320,29 @@ TEST_P(StandAloneWork, ACollectorPickedOnceIsWritten)
     ASSERT_FALSE(records.empty());
     for (const auto& record : records)
         EXPECT_EQ(record.at(23), "Brennan Tom");
+}
+
+// A laboratory group the export wrote with "Null" for its community takes a sample's laboratory
+// details as a group without a community does.
+TEST_P(StandAloneWork, AnExportedLaboratoryGroupTakesLaboratoryDetails)
+{
+    exportThenGoToTheField({"FIELDWAT", "LABNUT"});
+    newTripVisit("lab");
+    grabSample("RIV2-S1");
+    typeResults("LABNUT", {"0.12"});
+    rl::frmDataEntry& entry = field->frmDataEntry();
+    EXPECT_TRUE(entry.frameDefault.seen()) << "\"Default Choices\"";
+    ASSERT_TRUE(entry.cmdLabTest.seen());
+    u.click(entry.cmdLabTest);
+    rl::frmLabInfo& lab = field->frmLabInfo();
+    ASSERT_TRUE(lab.lstLab.seen());
+    pickItemWith(u, lab.lstLab, "RBLAB");
+    u.type(lab.txtLabBatchID, "B-9");
+    u.click(lab.chkLabCertifiedYes);
+    u.click(lab.cmdReturn);
+    save();
+    EXPECT_EQ(tp->file("c:\\reedlark\\batchfile\\lab.txt"),
+              test::golden("roads/standalone-laboratory.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StandAloneWork, ::testing::Values("sqlite", "postgres"),
