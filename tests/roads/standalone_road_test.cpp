@@ -236,6 +236,80 @@ protected:
         saveDetailsAndContinue();
     }
 
+    // The taxon-abundance activity `id` of the fish community, its wading electric fishing with
+    // the backpack at 200 V, its details saved: on the result page's group types.
+    void fishSurvey(const std::string& id)
+    {
+        auto& act = field->frmActivity();
+        ASSERT_TRUE(act.visible());
+        u.type(act.txtNewActivity, id);
+        u.click(act.optSample);
+        u.pick(act.lstActivityCategory, "Routine Sample");
+        u.pick(act.lstMedium, "Biological");
+        u.click(act.cmdOK);
+        u.click(act.chkTaxonAbundance);
+        u.pick(act.lstCommunity, "Fish/Nekton");
+        u.click(act.cmdNext);
+        u.pickDate(act.calActivity, base::Date{2024, 4, 30});
+        u.click(act.cmdActDateTimeNext);
+        auto& prj = field->frmProject();
+        ASSERT_TRUE(prj.visible());
+        if (prj.lstProjects.seen())
+            u.pick(prj.lstProjects, 0);
+        u.click(prj.optNo);
+        u.click(prj.cmdNext);
+        auto& smp = field->frmSample();
+        ASSERT_TRUE(smp.visible());
+        u.openMenu(smp.mnuSampleSpecifications);
+        pickItemWith(u, smp.lstStandSampleCollection, "EFISH-WADE");
+        pickItemWith(u, smp.lstStandFieldGear, "EF-BACKPACK");
+        pickItemWith(u, smp.lstStandGearConfiguration, "EF-200V");
+        u.click(smp.cmdContinue);
+        auto& o = field->frmSampleOptions();
+        u.click(o.chkSkipSampleTransport);
+        u.click(o.cmdSampleTransport);
+        u.click(o.cmdNext);
+        auto& bio = field->frmBiological();
+        ASSERT_TRUE(bio.visible());
+        u.type(bio.txtVoltage, "200");
+        u.click(bio.cmdContinue);
+        rl::frmResult& r = field->frmResult();
+        ASSERT_TRUE(r.visible());
+        u.click(r.cmdActivityDetailsSave);
+        u.click(r.cmdSureYes);
+        u.click(r.cmdBioTaxonContinue);
+        ASSERT_TRUE(r.frameBiological.seen());
+    }
+
+    // A trout group of this type described and saved, its group file `group` picked.
+    void troutGroup(ui::CheckBox& type, const std::string& id, const std::string& count,
+                    const std::string& group)
+    {
+        rl::frmResult& r = field->frmResult();
+        u.click(type);
+        u.type(r.txtBioResultGroup, id);
+        u.type(r.txtCount, count);
+        u.pick(r.cmbSubjectTaxon, "Salmo trutta");
+        u.click(r.cmdBioContinue);
+        u.click(r.cmdSave);
+        rl::frmCharacteristicGroup& files = field->frmCharacteristicGroup();
+        ASSERT_TRUE(files.frameStandAlone.seen());
+        u.pick(files.fileImported, group + ".txt");
+        ASSERT_TRUE(files.cmdNext.seen()) << "the group fits";
+        u.click(files.cmdNext);
+        ASSERT_TRUE(field->frmDataEntry().visible());
+    }
+
+    // The results of the grid typed row by row.
+    void typeIntoGrid(const std::vector<std::string>& values)
+    {
+        rl::frmDataEntry& entry = field->frmDataEntry();
+        for (const std::string& v : values) {
+            u.typeInto(entry.MSFlexresult, v);
+            u.key(entry.MSFlexresult, ui::keys::Return, '\r');
+        }
+    }
+
     void saveDetailsAndContinue()
     {
         rl::frmResult& r = field->frmResult();
@@ -343,6 +417,39 @@ TEST_P(StandAloneWork, AnExportedLaboratoryGroupTakesLaboratoryDetails)
     save();
     EXPECT_EQ(tp->file("c:\\reedlark\\batchfile\\lab.txt"),
               test::golden("roads/standalone-laboratory.txt"));
+}
+
+// A fish survey keeps each group's type: after a group summary another group follows, and an
+// individuals group's results are entered per individual.
+TEST_P(StandAloneWork, AFishSurveyKeepsEachGroupsType)
+{
+    fishLists();
+    exportThenGoToTheField({"FISHSTGS", "FISHSTI"});
+    newTripVisit("fish");
+    fishSurvey("RIV2-FISH");
+    rl::frmResult& r = field->frmResult();
+    rl::frmDataEntry* entry = &field->frmDataEntry();
+    troutGroup(r.chkSTGS, "GS-1", "22", "FISHSTGS");
+    typeIntoGrid({"3"});
+    save();
+
+    u.click(entry->cmdEnterMoreDataYes);
+    ASSERT_TRUE(entry->frameTaxonAbundance.seen()) << "more taxon abundance data is asked";
+    u.click(entry->chkTaxonYes);
+    u.click(entry->cmdTaxonConfirm);
+    u.click(entry->cmdNext);
+    ASSERT_TRUE(r.frameBiological.seen());
+
+    troutGroup(r.chkSTI, "FI-1", "2", "FISHSTI");
+    entry = &field->frmDataEntry();
+    ASSERT_TRUE(entry->frameSingleTaxonIndividual.seen()) << "the individuals are offered";
+    EXPECT_EQ(entry->lstIndividual.items(), (Items{"1", "2"}));
+    u.pick(entry->lstIndividual, "1");
+    typeIntoGrid({"212"});
+    save();
+
+    EXPECT_EQ(tp->file("c:\\reedlark\\batchfile\\fish.txt"),
+              test::golden("roads/standalone-fish.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StandAloneWork, ::testing::Values("sqlite", "postgres"),
