@@ -153,9 +153,11 @@ protected:
         ASSERT_TRUE(field->frmActivity().visible());
     }
 
-    // New > Results: a batch file `name` of REEDBAY, the new trip RB-FIELD-1 of the river
-    // network, visit 1 at RB-RIV-002 without a date of its own: on the activity screen.
-    void newTripVisit(const std::string& name)
+    // New > Results: a batch file `name` of the organization, the new trip RB-FIELD-1 of the
+    // project, visit 1 at the station without a date of its own: on the activity screen.
+    void newTripVisit(const std::string& name, const std::string& org = "REEDBAY",
+                      const std::string& project = "RIVMON",
+                      const std::string& station = "RB-RIV-002")
     {
         auto& sa = field->frmStandAlone();
         u.openMenu(sa.mnuResults);
@@ -163,13 +165,13 @@ protected:
         u.click(sa.cmdOptionNext);
         u.type(sa.txtNewFile, name);
         u.click(sa.cmdAccept);
-        u.pick(sa.lstOrganization, "REEDBAY");
+        u.pick(sa.lstOrganization, org);
         u.click(sa.cmdOrganizationAccept);
         u.type(sa.txtTripID, "RB-FIELD-1");
         u.click(sa.cmdTripAccept);
         auto& trip = field->frmNewTrip();
         ASSERT_TRUE(trip.visible());
-        pickItemWith(u, trip.lstTripProjects, "RIVMON");
+        pickItemWith(u, trip.lstTripProjects, project);
         u.click(trip.cmdTripDate);
         u.click(trip.optStartDate);
         u.pickDate(trip.Calendar1, base::Date{2026, 12, 12});
@@ -177,8 +179,8 @@ protected:
         u.type(trip.txtTripName, "Winter round");
         u.click(trip.cmdTripContinue);
         u.click(trip.cmdContinue);
-        pickItemWith(u, sa.lstProject, "RIVMON");
-        pickItemWith(u, sa.lstStations, "RB-RIV-002");
+        pickItemWith(u, sa.lstProject, project);
+        pickItemWith(u, sa.lstStations, station);
         u.type(sa.txtVisit, "1");
         u.click(sa.cmdStationNext);
         u.click(sa.optChangeDateNo);
@@ -450,6 +452,42 @@ TEST_P(StandAloneWork, AFishSurveyKeepsEachGroupsType)
 
     EXPECT_EQ(tp->file("c:\\reedlark\\batchfile\\fish.txt"),
               test::golden("roads/standalone-fish.txt"));
+}
+
+// A procedure the export wrote with "Null" for its gear type is a procedure without gear, as it
+// is connected: the sample goes on without a gear.
+TEST_P(StandAloneWork, AProcedureWithoutGearTypeGoesOnWithoutGear)
+{
+    startConnected();
+    user().openMenu(logon().mnuReferenceLists);
+    auto& exp = program().frmPreferencesExport();
+    user().pickRow(exp.MSHFlexOrganization, rowOf(exp.MSHFlexOrganization, "FENWATCH"));
+    user().click(exp.cmdOrganizationNext);
+    pickItemWith(user(), exp.lstProjects, "FENDITCH");
+    user().click(exp.cmdTripsExit);
+    user().click(exp.optSampleCollectionProcedures);
+    user().click(exp.cmdContinue);
+    ASSERT_FALSE(exp.frameMessage.seen()) << exp.lblMessage.caption();
+    user().openMenu(exp.mnuExit);
+    user().openMenu(logon().mnuExit);
+    goToTheField();
+
+    newTripVisit("bank", "FENWATCH", "FENDITCH", "FW-DITCH-A");
+    waterActivity("DITCH-S1", true);
+    auto& smp = field->frmSample();
+    u.openMenu(smp.mnuSampleSpecifications);
+    pickItemWith(u, smp.lstStandSampleCollection, "BANK-COUNT");
+    EXPECT_FALSE(smp.lstStandFieldGear.seen()) << "no gear to choose";
+    ASSERT_TRUE(smp.cmdContinue.enabled());
+    u.click(smp.cmdContinue);
+    auto& o = field->frmSampleOptions();
+    ASSERT_TRUE(o.visible());
+    u.click(o.chkSkipSampleTransport);
+    u.click(o.cmdSampleTransport);
+    u.click(o.cmdNext);
+    saveDetailsAndContinue();
+    EXPECT_EQ(tp->file("c:\\reedlark\\batchfile\\bank.txt"),
+              test::golden("roads/standalone-no-gear.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StandAloneWork, ::testing::Values("sqlite", "postgres"),
