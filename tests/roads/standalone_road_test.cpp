@@ -449,6 +449,14 @@ TEST_P(StandAloneWork, AFishSurveyKeepsEachGroupsType)
     u.pick(entry->lstIndividual, "1");
     typeIntoGrid({"212"});
     save();
+    u.click(entry->cmdEnterMoreDataYes);
+    u.click(entry->chkAnotherCritterYes);
+    u.click(entry->cmdCritterConfirm);
+    u.click(entry->cmdAnotherCritterNext);
+    EXPECT_EQ(entry->lstIndividual.items(), (Items{"2"}));
+    u.pick(entry->lstIndividual, "2");
+    typeIntoGrid({"187"});
+    save();
 
     EXPECT_EQ(tp->file("c:\\reedlark\\batchfile\\fish.txt"),
               test::golden("roads/standalone-fish.txt"));
