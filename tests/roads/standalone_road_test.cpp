@@ -102,7 +102,7 @@ void pickItemWith(ui::User& u, ui::ListBox& list, const std::string& part)
     u.pick(list, itemWith(list, part));
 }
 
-// Stand-alone work in the field from the lists and group files REEDBAY exported while
+// Stand-alone work in the field from the lists and group files an organization exported while
 // connected: a second program on the same root, without the database.
 class StandAloneWork : public test::Road {
 protected:
