@@ -2,6 +2,7 @@
 #include "Entries.h"
 #include "RecordsFixture.h"
 #include "records/ActivityDetails.h"
+#include "records/BioGroupWriters.h"
 #include "records/KavRecord.h"
 #include "records/ResultWriter.h"
 #include "results/WriteSteps.h"
@@ -265,6 +266,45 @@ TEST(KavFields, LaboratoryAndCollectionOnlyWhereTheyBelong)
         Lines got = {f.at(16), f.at(23), f.at(40), f.at(42)};
         got.push_back(c.kind == KavKind::Biological ? f.at(53) : "");
         EXPECT_EQ(got, c.fields) << c.what;
+    }
+}
+
+// A frequency-class group gets a record per count line, its values from that line; a group
+// whose lines were all deleted still gets its one record, with no class.
+TEST(KavFields, AFrequencyClassGroupGetsARecordPerCountLine)
+{
+    using rl::records::FrequencyClass;
+    struct Case {
+        const char* what;
+        FrequencyClass kind;
+        Lines rows;
+        std::vector<Lines> records;  // fields 70, 71, 76, 77, 78 of each record
+    };
+    const Case cases[] = {
+        {"by sex alone",
+         FrequencyClass::ByBiologicalCondition,
+         {"Bcount,FEMALE,,4,", "", "Bcount,male,,1,000,"},
+         {{"FEMALE", "", "4", "", ""}, {"MALE", "", "1,000", "", ""}}},
+        {"by physical condition",
+         FrequencyClass::ByPhysicalCondition,
+         {"Pcount,50,99,7,", "Pcount,100,149,2,"},
+         {{"", "", "7", "50", "99"}, {"", "", "2", "100", "149"}}},
+        {"no count lines left", FrequencyClass::ByBiologicalCondition, {}, {{"", "", "", "", ""}}},
+    };
+    for (const Case& c : cases) {
+        Entry e = biologicalSample("A-1");
+        e.work = kavWork();
+        rl::work::BioGroup& g = e.bioGroup;
+        g.primaryCondition = "SEX";
+        // The count last typed is no class of its own.
+        g.bCount = g.classCount = "9";
+        (c.kind == FrequencyClass::ByPhysicalCondition ? g.pCountRows : g.bCountRows) = c.rows;
+        std::vector<Lines> got;
+        for (const std::string& record : rl::records::frequencyClassRecords(e, c.kind)) {
+            const Lines f = kavRecords(record)[0];
+            got.push_back({f.at(69), f.at(70), f.at(75), f.at(76), f.at(77)});
+        }
+        EXPECT_EQ(got, c.records) << c.what;
     }
 }
 
