@@ -270,28 +270,16 @@ void frmActivity::showVisitScreen(bool fullReset)
     }
 
     frmStart& start = program.frmStart();
-    start.show();
+    // A KAV visit is its station: the file has no trip or visit number.
     const bool visitKnown = !program.work().organization.id().empty() &&
-                            !lblTripId.caption().empty() && !lblStationID.caption().empty() &&
-                            !lblVisit.caption().empty();
+                            !lblStationID.caption().empty() &&
+                            (work::kavChosen(program.work().format) ||
+                             (!lblTripId.caption().empty() && !lblVisit.caption().empty()));
     if (!fullReset) {
-        if (visitKnown) {
-            start.cmdSave.setEnabled(true);
-            start.frameStart.setVisible(true);
-        }
-        if (start.optChangeDateYes.value()) {
-            start.frameTimeDateDisplay.setVisible(true);
-            start.frameDateTimeOptions.setVisible(true);
-            for (ui::OptionButton* o :
-                 {&start.optStartDate, &start.optStopDate, &start.optStartTime, &start.optStopTime})
-                o->setValue(false);
-        }
-        if (start.optChangeDateNo.value()) {
-            start.frameTimeDateDisplay.setVisible(false);
-            start.frameDateTimeOptions.setVisible(false);
-        }
+        start.comeBackFromActivity(visitKnown);
         return;
     }
+    start.show();
 
     if (visitKnown)
         start.cmdSave.setEnabled(true);

@@ -139,16 +139,10 @@ void frmCharacteristicGroup::cmdNext_Click()
             list->clear();
         if (!habitat && program.frmActivity().lblActivityCategory.caption() == kPortableLogger) {
             hide();
-            frmPortableDataLogger& portable = program.frmPortableDataLogger();
-            // Whatever the last file left on it, the block begins on its first page.
-            portable.showOpeningPage();
-            portable.show();
-            ui::FlexGrid& heads = portable.MSHFlexResults;
-            for (int i = 0; i < source.rows(); ++i) {
-                heads.setCols(i + 3);
-                heads.setTextMatrix(0, i + 2, source.textMatrix(i, 0));
-            }
-            heads.setFixedCols(2);
+            std::vector<std::string> rowIds;
+            for (int i = 0; i < source.rows(); ++i)
+                rowIds.push_back(source.textMatrix(i, 0));
+            program.frmPortableDataLogger().openForGroup(rowIds);
             return;
         }
         fillRowsFromGrid(source);

@@ -68,11 +68,7 @@ void frmDataLoggerResults::cmdGoBack_Click()
 {
     MSFlexLog.clear();
     hide();
-    frmStart& start = program.frmStart();
-    start.chkDataLogger.setValue(0);
-    start.frameStart.setVisible(false);
-    start.frameDataLogger.setVisible(true);
-    start.show();
+    program.frmStart().offerLoggerSelectionAgain();
 }
 
 // ---- "Enter More Data?": both answers end the logger work; the file was finished before.

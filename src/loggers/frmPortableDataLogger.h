@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "context/Screen.h"
 
@@ -91,6 +92,9 @@ public:
     void clearBlock();
     // Back to the number-of-lines page with nothing typed: where every activity's block begins.
     void showOpeningPage();
+    // Shown for a group's row IDs: a block begun and left by "Exit" comes back as it was left,
+    // with these IDs over its value columns; a block not begun opens on its first page.
+    void openForGroup(const std::vector<std::string>& rowIds);
 
 protected:
     void Form_Load() override;

@@ -25,6 +25,19 @@ void frmPortableDataLogger::showOpeningPage()
     frameLines.setVisible(true);
 }
 
+void frmPortableDataLogger::openForGroup(const std::vector<std::string>& rowIds)
+{
+    // Every end of a block empties the count: a count typed means the block is this one's.
+    if (txtLines.text().empty())
+        showOpeningPage();
+    show();
+    ui::FlexGrid& heads = MSHFlexResults;
+    heads.setCols(static_cast<int>(rowIds.size()) + 2);
+    for (std::size_t i = 0; i < rowIds.size(); ++i)
+        heads.setTextMatrix(0, static_cast<int>(i) + 2, rowIds[i]);
+    heads.setFixedCols(2);
+}
+
 void frmPortableDataLogger::cmdMoreDataContinue_Click()
 {
     showOpeningPage();

@@ -89,6 +89,7 @@ const Table& resultScreens()
         {Tail, "frmDataEntry", "lblsite", Caption, kEmpty, v::all},
         {Tail, "frmDataEntry", "lblActivityID", Caption, kEmpty, v::all},
         {Tail, "frmDataEntry", "lblVisitNumber", Caption, kEmpty, v::all},
+        {Tail, "frmDataEntry", "lblVisit", Caption, kEmpty, v::all},
         {Tail, "frmDataEntry", "chkNotQuantified", Value, 0, v::all},
         {Tail, "frmDataEntry", "chkAboveDetection", Value, 0, v::all},
         {Tail, "frmDataEntry", "chkNotReported", Value, 0, v::all},

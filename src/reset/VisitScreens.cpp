@@ -174,10 +174,15 @@ const Table& visitScreens()
         {Activity, "frmActivity", "txtReplicate", Text, kEmpty, v::all},
         {Activity, "frmActivity", "cmdOK", Default, 0, v::all},
         {Activity, "frmActivity", "cmdNext", Enabled, 0, v::notLogger},
-        {Activity, "frmActivity", "lblTripId", Caption, kEmpty, v::QR},
-        {Activity, "frmActivity", "lblStationID", Caption, kEmpty, v::QR},
-        {Activity, "frmActivity", "lblStationName", Caption, kEmpty, v::QR},
-        {Activity, "frmActivity", "lblVisit", Caption, kEmpty, v::QR},
+        // Every new file, in every format, starts without the last file's trip and visit.
+        {Activity, "frmActivity", "lblTripId", Caption, kEmpty, v::all},
+        {Activity, "frmActivity", "lblStationID", Caption, kEmpty, v::all},
+        {Activity, "frmActivity", "lblStationName", Caption, kEmpty, v::all},
+        {Activity, "frmActivity", "lblVisit", Caption, kEmpty, v::all},
+        {Activity, "frmActivity", "lblTripStartDate", Caption, kEmpty, v::all},
+        {Activity, "frmActivity", "lblTripStopDate", Caption, kEmpty, v::all},
+        {Activity, "frmActivity", "lblVisitStartDate", Caption, kEmpty, v::all},
+        {Activity, "frmActivity", "lblVisitStopDate", Caption, kEmpty, v::all},
 
         {Sample, "frmProject", "lblProjectID", Caption, kEmpty, v::all},
         // The data-logger question empties the location type before the point, the others

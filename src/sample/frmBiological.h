@@ -27,6 +27,8 @@ public:
     // orientation emptied, the units back at their start; the current type and the sampling
     // duration's unit stay.
     void resetGearDetails();
+    // The sample goes on with this procedure and gear: details typed for another are dropped.
+    void takeGear(const std::string& procedure, const std::string& gear);
     // Result entry goes on after a taxon abundance group: the units and the current orientation
     // shown are emptied.
     void clearUnitsShown();
@@ -226,6 +228,8 @@ private:
                                                  {&optStopDepthMeters, "m"}};
     const std::vector<UnitWord> m_boatSpeedWords{{&optBoatSpeedMph, "mph"},
                                                  {&optBoatSpeedKnots, "knots"}};
+    // The procedure and gear the details are typed for.
+    std::string m_detailsFor;
 };
 
 }  // namespace rl

@@ -96,6 +96,14 @@ void frmBiological::resetGearDetails()
         box->setText("");
 }
 
+void frmBiological::takeGear(const std::string& procedure, const std::string& gear)
+{
+    const std::string key = procedure + "\t" + gear;
+    if (key != m_detailsFor)
+        resetGearDetails();
+    m_detailsFor = key;
+}
+
 void frmBiological::clearUnitsShown()
 {
     for (ui::Label* l : {&lblFishedDistanceUnits, &lblFishedDurationUnits,

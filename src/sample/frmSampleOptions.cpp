@@ -145,6 +145,11 @@ void frmSampleOptions::backToSample()
     program.frmSample().show();
 }
 
+void frmSampleOptions::takeVisitLocation(const std::string& type)
+{
+    lblLocation.setCaption(type);
+}
+
 void frmSampleOptions::showAdditionalInformation()
 {
     show();

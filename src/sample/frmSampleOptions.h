@@ -33,6 +33,8 @@ public:
     void closeContainerPages();
     // A new activity begins: no trawl marked.
     void forgetTrawl();
+    // The type of the visit's location point a sample is taken at; "" for none.
+    void takeVisitLocation(const std::string& type);
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};

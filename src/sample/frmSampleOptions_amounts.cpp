@@ -128,7 +128,10 @@ void frmSampleOptions::cmdNext_Click()
     frameSampleTransportID.setVisible(false);
     frameSampleSpecifications.setVisible(false);
     program.frmResult().cmdReturn.setEnabled(true);
-    const std::string gearType = base::trim(program.frmSample().lblFieldGearID.caption());
+    const frmSample& sample = program.frmSample();
+    const std::string gearType = base::trim(sample.lblFieldGearID.caption());
+    program.frmBiological().takeGear(sample.lblSampleCollectionProcedureID.caption(),
+                                     sample.lblFieldGearIDSelected.caption());
     hide();
     if (frmBiological::hasDetails(gearType)) {
         frmBiological& bio = program.frmBiological();

@@ -266,6 +266,12 @@ public:
     void continueFile();
     // Another group of the same activity: the same station, visit and activity.
     void keepActivityForNextGroup();
+    // (frmStart_loggers.cpp) "Exit" of the data-logger results: the installation and period
+    // selection shown again, its "Continue =>" the way on while a period is picked.
+    void offerLoggerSelectionAgain();
+    // (frmStart_save.cpp) "Exit" of the activity screen: shown with the page as it was chosen,
+    // "Continue =>" the way on while a station and visit are chosen.
+    void comeBackFromActivity(bool visitChosen);
 
 protected:
     void Form_Load() override;

@@ -30,7 +30,7 @@ void frmStart::MSHFlexALP_Click()
     const int row = MSHFlexALP.row();
     txtALP.setText("");
     const std::string type = MSHFlexALP.textMatrix(row, 0);
-    program.frmSampleOptions().lblLocation.setCaption(type);
+    program.frmSampleOptions().takeVisitLocation(type);
     lblALP.setCaption(base::trim(type));
 
     if (isSequenceType(lblALP.caption())) {
@@ -72,9 +72,12 @@ bool frmStart::lookUpPointId(ui::DataControl& data, ui::BoundGrid& grid, const s
 
 void frmStart::cmdALPSkip_Click()
 {
+    // Nothing of the point cleared is written: not its type, point or sequence.
     txtALP.setText("");
     lblALP.setCaption("");
     lblAlpPoint.setCaption("");
+    lblSequence.setCaption("");
+    program.frmSampleOptions().takeVisitLocation("");
 }
 
 void frmStart::cmdAlpNext_Click()

@@ -117,6 +117,15 @@ void frmStart::MSHFlexOperatingPeriod_Click()
     results.lblOperatingPeriodLogConvert.setCaption(log);
 }
 
+void frmStart::offerLoggerSelectionAgain()
+{
+    // Still logger work: the group screen offers its logger way on again.
+    frameStart.setVisible(false);
+    setShown({&frameDataLogger, &cmdDataLoggerContinue});
+    cmdDataLoggerContinue.setEnabled(!lblSelectedOperatingPeriodLog.caption().empty());
+    show();
+}
+
 void frmStart::cmdDataLoggerContinue_Click()
 {
     // The groups are read first: when the database fails, nothing is written and the choice

@@ -132,6 +132,25 @@ void frmStart::cmdKavNext_Click()
     project.lblProjectName.setCaption(lblProjectName.caption());
 }
 
+void frmStart::comeBackFromActivity(bool visitChosen)
+{
+    show();
+    if (visitChosen) {
+        cmdSave.setEnabled(true);
+        frameStart.setVisible(true);
+    }
+    if (optChangeDateYes.value()) {
+        frameTimeDateDisplay.setVisible(true);
+        frameDateTimeOptions.setVisible(true);
+        for (ui::OptionButton* o : {&optStartDate, &optStopDate, &optStartTime, &optStopTime})
+            o->setValue(false);
+    }
+    if (optChangeDateNo.value()) {
+        frameTimeDateDisplay.setVisible(false);
+        frameDateTimeOptions.setVisible(false);
+    }
+}
+
 void frmStart::mnuQuit_Click()
 {
     frameQuit.setVisible(true);

@@ -174,9 +174,11 @@ TEST_F(LoggerTest, GoBackAndExitBothReturnToTheLoggerSelection)
             user().click(r.cmdGoBack);
         EXPECT_FALSE(r.visible());
         EXPECT_EQ(r.MSFlexLog.textMatrix(0, 0), "");
-        EXPECT_EQ(start.chkDataLogger.value(), 0);
+        // Still logger work, with the selection's way on.
+        EXPECT_EQ(start.chkDataLogger.value(), 1);
         EXPECT_TRUE(start.visible());
         EXPECT_TRUE(start.frameDataLogger.seen());
+        EXPECT_TRUE(start.cmdDataLoggerContinue.seen());
         EXPECT_FALSE(start.frameStart.visible());
     }
 }

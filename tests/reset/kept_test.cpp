@@ -64,7 +64,6 @@ const std::vector<Field> kKept = {
     {"frmLabInfo", "lstDetectionLimit"},
     {"frmLabInfo", "lstUnits"},
     {"frmDataEntry", "MSFlexresult"},
-    {"frmDataEntry", "lblVisit"},
     {"frmDataEntry", "lstIndividual"},
     {"frmDataEntry", "chkSameStationYes"},
     {"frmDataEntry", "chkSameVisitYes"},

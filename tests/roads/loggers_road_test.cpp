@@ -124,6 +124,32 @@ TEST_P(LoggerRoad, TheNextRunSavesTypedReadingsUnderItsOwnHeader)
     EXPECT_EQ(loggerFile("sonde"), golden("loggers/converted.txt")) << "the first file is done";
 }
 
+// "Exit" of the results screen comes back to the selection with its way on; picked again and
+// continued, the run makes the same file as a run without the detour.
+TEST_P(LoggerRoad, ExitOfTheResultsComesBackToASelectionThatGoesOn)
+{
+    newLoggerFile("sonde");
+    sondePeriod(1);
+    user().click(start().cmdDataLoggerContinue);
+    loggerGroup("LOGGER1");
+    user().openMenu(results().mnuExit);
+
+    auto& s = start();
+    ASSERT_TRUE(s.visible());
+    EXPECT_FALSE(results().visible());
+    EXPECT_TRUE(s.frameDataLogger.seen());
+    EXPECT_TRUE(s.cmdDataLoggerContinue.usable()) << "the period picked is still chosen";
+    user().pickRow(s.MSHFlexOperatingPeriod, 1);
+    ASSERT_TRUE(s.cmdDataLoggerContinue.usable());
+    user().click(s.cmdDataLoggerContinue);
+    loggerGroup("LOGGER1");
+    auto& r = results();
+    user().pick(r.fileLogger, "sonde.txt");
+    user().click(r.cmdView);
+    user().click(r.cmdConvert);
+    EXPECT_EQ(loggerFile("sonde"), golden("loggers/converted.txt"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, LoggerRoad, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
 

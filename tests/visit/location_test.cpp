@@ -47,12 +47,13 @@ TEST_F(LocationPoint, EachTypeFillsThePointItsWay)
     EXPECT_EQ(point(), (std::vector<std::string>{"OTHER POINT", "", "3", "3"}));
 }
 
-TEST_F(LocationPoint, ClearEmptiesThePointButKeepsSequenceAndLocation)
+// Nothing of a point cleared is left to be written: not its sequence, not the sample's location.
+TEST_F(LocationPoint, ClearEmptiesThePointItsSequenceAndTheSamplesLocation)
 {
     user.pickRow(s.MSHFlexALP, 2);
     user.click(s.cmdALPSkip);
-    EXPECT_EQ(point(), (std::vector<std::string>{"", "", "", "3"}));
-    EXPECT_EQ(location(), "SAMPLING            ");
+    EXPECT_EQ(point(), (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_EQ(location(), "");
     EXPECT_TRUE(s.frameLocation.seen());
     EXPECT_TRUE(s.cmdAlpNext.usable());
 }
