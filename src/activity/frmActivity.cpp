@@ -17,6 +17,9 @@ frmActivity::frmActivity(Program& program) : Screen(program, "frmActivity", "Add
     txtSpeciesNumber.setMaxLength(1);
     txtActStartHour.setMaxLength(2);
     txtActStartMinute.setMaxLength(2);
+    // A prefilled "00" gives way to the minutes typed.
+    for (ui::TextBox* box : {&txtActStartMinute, &txtActStopMinute})
+        box->setTypedOver(true);
 
     // Only the ID box, the summary panel and the way back are there at first.
     setShown({&frameActivityType, &frameActivityComments, &frameReplicate, &frameParentID,
@@ -236,6 +239,11 @@ void frmActivity::clearActivityTimes()
     for (ui::Label* l :
          {&lblActStartTime, &lblActStartTimeZone, &lblActStopTime, &lblActStopTimeZone})
         l->setCaption("");
+}
+
+void frmActivity::clearComment()
+{
+    txtFieldActivityComment.setText("");
 }
 
 void frmActivity::mnuExit_Click()

@@ -47,6 +47,8 @@ public:
     void clearActivityId();
     // Forgets the activity's start and stop times and zones: a new station begins.
     void clearActivityTimes();
+    // Empties the comment box: a comment is the activity's own, never the next one's.
+    void clearComment();
 
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};

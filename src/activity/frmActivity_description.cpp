@@ -316,8 +316,8 @@ void frmActivity::lstMedium_Click()
 
 void frmActivity::cmdOK_Click()
 {
+    // A comment typed before "Next =>" is kept; a new activity starts with an empty one.
     frameActivityComments.setVisible(true);
-    txtFieldActivityComment.setText("");
     for (ui::OptionButton* o : {&optStartDate, &optStartTime, &optStopDate, &optStopTime})
         o->setValue(false);
     if (lblActStopDate.caption().empty())

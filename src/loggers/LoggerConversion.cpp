@@ -113,10 +113,17 @@ void convertFields(const std::vector<std::string_view>& fields, LoggerRecord& re
     r = "Result,";
     appendRecordTime(r, time);
     r += ',';
+    // A blank reading keeps its column, so every later value stays under its own row ID; the
+    // blanks after the last reading are not written.
+    std::size_t blanks = 0;
     for (std::size_t c = 2; c < fields.size(); ++c) {
         const std::string_view v = fields[c];
-        if (v.empty())
+        if (v.empty()) {
+            ++blanks;
             continue;
+        }
+        r.append(blanks, ',');
+        blanks = 0;
         const std::string_view value = trimmed(v);
         // A lone zero is written as the logger file's zero.
         r += value == "0" ? std::string_view("000000") : value;

@@ -36,8 +36,8 @@ struct LoggerRecord {
 // of five or six digits (month without its leading zero, day, two-digit year) is written
 // "MM-DD-20YY"; a time of four to six digits (hour without leading zeros, minute, second) as
 // six digits, "0" and a blank time as "000000"; other dates and times stay as they are. A lone
-// zero value becomes "000000"; an empty value is left out, so later values move one place to
-// the left.
+// zero value becomes "000000"; an empty value is written empty between its commas, so every
+// later value keeps its place; empty values after the last one are left out.
 void convertFields(const std::vector<std::string_view>& fields, LoggerRecord& record);
 // The record of one reading line; only its first twelve fields count.
 void convertReading(std::string_view line, LoggerRecord& record);

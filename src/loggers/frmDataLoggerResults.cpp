@@ -40,7 +40,9 @@ frmDataLoggerResults::frmDataLoggerResults(Program& program)
     cmdView.Click = [this] { cmdView_Click(); };
     cmdConvert.Click = [this] { cmdConvert_Click(); };
     cmdContinue.Click = [this] { cmdContinue_Click(); };
-    GridCellEditor::attach(MSFlexresult, {.advance = [this] { AdvanceResultRow(); }});
+    GridCellEditor::attach(MSFlexresult,
+                           {.advance = [this] { AdvanceResultRow(); },
+                            .refused = [this](const std::string& why) { showMessage(why); }});
     AutoReturn.Click = [this] { MSFlexresult.setFocus(); };
     cmdSave.Click = [this] { cmdSave_Click(); };
     cmdEnterMoreDataYes.Click = [this] { cmdEnterMoreDataYes_Click(); };

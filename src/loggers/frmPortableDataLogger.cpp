@@ -36,9 +36,10 @@ std::optional<long> lineCount(const std::string& typed)
 }
 
 // The shared cell editor, with no line break ever typed into a cell.
-void attachEditor(ui::FlexGrid& grid, std::function<void()> advance)
+void attachEditor(ui::FlexGrid& grid, std::function<void()> advance,
+                  std::function<void(const std::string&)> refused)
 {
-    GridCellEditor::attach(grid, {.advance = std::move(advance)});
+    GridCellEditor::attach(grid, {.advance = std::move(advance), .refused = std::move(refused)});
     auto typed = grid.KeyPress;
     grid.KeyPress = [typed](int& keyAscii) {
         if (keyAscii != '\n')
@@ -64,10 +65,14 @@ frmPortableDataLogger::frmPortableDataLogger(Program& program)
 
     txtLines.Change = [this] { txtLines_Change(); };
     cmdContinue.Click = [this] { cmdContinue_Click(); };
-    attachEditor(MSHFlexLabels, [this] { AdvanceLabelRow(); });
+    attachEditor(
+        MSHFlexLabels, [this] { AdvanceLabelRow(); },
+        [this](const std::string& why) { showMessage(why); });
     MSHFlexLabels.LeaveCell = [this] { MSHFlexLabels_LeaveCell(); };
     cmdLinesContinue.Click = [this] { cmdLinesContinue_Click(); };
-    attachEditor(MSHFlexResults, [this] { AdvanceValueCell(); });
+    attachEditor(
+        MSHFlexResults, [this] { AdvanceValueCell(); },
+        [this](const std::string& why) { showMessage(why); });
     cmdBack.Click = [this] { cmdBack_Click(); };
     cmdSave.Click = [this] { cmdSave_Click(); };
     chkDataYes.Click = [this] { chkDataYes_Click(); };

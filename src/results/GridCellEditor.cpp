@@ -2,6 +2,22 @@
 
 namespace rl::GridCellEditor {
 
+std::string refusal(char typed)
+{
+    switch (typed) {
+        case ',':
+            return "A value cannot hold a comma: the file would read it as two values. Type "
+                   "1200 for one thousand two hundred, 1.5 for one and a half.";
+        case '"':
+            return "A value cannot hold a double quote: the file would read it as the start of "
+                   "a quoted text.";
+        case '~':
+            return "A value cannot hold \"~\": the KAV file would read it as two fields.";
+        default:
+            return "";
+    }
+}
+
 void attach(ui::FlexGrid& grid, Options options)
 {
     grid.EnterCell = [&grid] { grid.setCellBackColor(kEditedColor); };
@@ -26,6 +42,10 @@ void attach(ui::FlexGrid& grid, Options options)
             if (options.advance)
                 options.advance();
         } else if (keyAscii == ui::keys::Escape) {
+        } else if (const std::string why = refusal(static_cast<char>(keyAscii)); !why.empty()) {
+            // Refused as it is typed, while the person still sees what they meant.
+            if (options.refused)
+                options.refused(why);
         } else {
             grid.setText(grid.text() + static_cast<char>(keyAscii));
         }

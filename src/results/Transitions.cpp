@@ -31,6 +31,7 @@ void keepTypeMarks(Program& program)
 
 void beginActivity(Program& program)
 {
+    program.frmActivity().clearComment();
     program.frmResult().beginActivity();
     program.frmSample().clearDepth();
     program.frmSampleOptions().forgetTrawl();

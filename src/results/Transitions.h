@@ -9,8 +9,8 @@ class Program;
 // "More Data Options", the stand-alone route), so that no route forgets a field.
 namespace transitions {
 
-// What every new activity starts without, in both modes: its details still to be written and
-// no depth.
+// What every new activity starts without, in both modes: its details still to be written, no
+// depth and no comment.
 void beginActivity(Program& program);
 // Connected: a new activity at the same visit. The activity screen shows with the last
 // activity's type preset, or the visit screen with the visit's location step when the visit

@@ -67,7 +67,9 @@ frmDataEntry::frmDataEntry(Program& program) : Screen(program, "frmDataEntry", "
     cmdQuitYes.Click = [this] { cmdQuitYes_Click(); };
     cmdMessageOK.Click = [this] { frameMessage.setVisible(false); };
 
-    GridCellEditor::attach(MSFlexresult, {.advance = [this] { AdvanceResultRow(); }});
+    GridCellEditor::attach(MSFlexresult,
+                           {.advance = [this] { AdvanceResultRow(); },
+                            .refused = [this](const std::string& why) { showMessage(why); }});
     MSFlexresult.MouseDown = [this](int, int, int, int) { MSFlexresult_MouseDown(); };
 
     chkNotQuantified.Click = [this] { defaultBox_Click(chkNotQuantified, "DNQ", "*Present"); };

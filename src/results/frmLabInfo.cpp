@@ -21,6 +21,8 @@ frmLabInfo::frmLabInfo(Program& program) : Screen(program, "frmLabInfo", "Lab In
     setAllEnabled({&cmdDate, &cmdTimeNext}, false);
     txtHour.setMaxLength(2);
     txtMinute.setMaxLength(2);
+    // A prefilled "00" gives way to the minutes typed.
+    txtMinute.setTypedOver(true);
     Image1.setPicture("tile", 96, 96);
     setBackground(Image1);
     MSFlexLab.move(120, 3600, 11400, 3600);
@@ -61,7 +63,9 @@ frmLabInfo::frmLabInfo(Program& program) : Screen(program, "frmLabInfo", "Lab In
         frameResults.setVisible(true);
     };
 
-    GridCellEditor::attach(MSFlexLab, {.advance = [this] { labGridEnter(); }});
+    GridCellEditor::attach(MSFlexLab,
+                           {.advance = [this] { labGridEnter(); },
+                            .refused = [this](const std::string& why) { showMessage(why); }});
     cmdReturn.Click = [this] { cmdReturn_Click(); };
     mnuExit.Click = [this] { cmdReturn_Click(); };
     mnuFileInfo.Click = [this] { showFileInfo(this->program); };

@@ -28,6 +28,9 @@ frmStandAlone::frmStandAlone(Program& program) : Screen(program, "frmStandAlone"
     txtVisit.setMaxLength(3);
     for (ui::TextBox* b : {&txtStartHour, &txtStartMinute, &txtStopHour, &txtStopMinute})
         b->setMaxLength(2);
+    // A prefilled "00" gives way to the minutes typed.
+    for (ui::TextBox* b : {&txtStartMinute, &txtStopMinute})
+        b->setTypedOver(true);
 
     // Every page is hidden until a step shows it.
     setShown({&FrameOrganization, &frameMessage, &FrameChoice, &frameFiles, &frameStart, &frameTrip,

@@ -21,6 +21,9 @@ frmNewTrip::frmNewTrip(Program& program) : Screen(program, "frmNewTrip", "Creati
     MSHFlexProject.setVisible(false);
     txtStartHour.setMaxLength(2);
     txtStartMinute.setMaxLength(2);
+    // A prefilled "00" gives way to the minutes typed.
+    for (ui::TextBox* box : {&txtStartMinute, &txtStopMinute})
+        box->setTypedOver(true);
     txtTripName.setMaxLength(60);
     txtTripLeader.setMaxLength(30);
     txtTripComments.setMultiLine(true);

@@ -176,6 +176,7 @@ void TextBox::setText(const std::string& t)
     if (m_text == t)
         return;
     m_text = t;
+    m_byCode = !m_userWriting;
     touch();
     fire(Change);
 }
@@ -204,11 +205,25 @@ void TextBox::setLocked(bool l)
     touch();
 }
 
+void TextBox::setTypedOver(bool t)
+{
+    m_typedOver = t;
+}
+
 void TextBox::typeKey(const std::string& key)
 {
     form().userAction([&] {
         if (m_locked || key.empty())
             return;
+        m_userWriting = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{m_userWriting};
+        if (m_typedOver && m_byCode && key != "\b") {
+            setText(key);
+            return;
+        }
         const std::size_t length = base::utf8Length(m_text);
         if (key == "\b") {
             if (length > 0)
@@ -226,6 +241,11 @@ void TextBox::userEdit(const std::string& t)
     form().userAction([&] {
         if (m_locked)
             return;
+        m_userWriting = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{m_userWriting};
         setText(m_maxLength ? base::utf8Left(t, m_maxLength) : t);
     });
 }

@@ -148,6 +148,10 @@ public:
     void setMultiLine(bool m);
     bool locked() const { return m_locked; }
     void setLocked(bool l);
+    // Whether a person's first keystroke replaces a text written by code (a prefilled "00")
+    // rather than adding to it.
+    bool typedOver() const { return m_typedOver; }
+    void setTypedOver(bool t);
 
     // A person's keystroke: a character appends (within maxLength, counted in characters),
     // "\b" removes the last character.
@@ -168,6 +172,9 @@ private:
     char m_passwordChar = 0;
     bool m_multiLine = false;
     bool m_locked = false;
+    bool m_typedOver = false;
+    bool m_byCode = false;  // the text was last written by code, not by the person
+    bool m_userWriting = false;
 };
 
 class CheckBox : public Control {

@@ -75,6 +75,9 @@ frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Sta
     txtVisitNumber.setMaxLength(3);
     for (ui::TextBox* box : {&txtStartHour, &txtStartMinute, &txtStopHour, &txtStopMinute})
         box->setMaxLength(2);
+    // A prefilled "00" gives way to the minutes typed.
+    for (ui::TextBox* box : {&txtStartMinute, &txtStopMinute})
+        box->setTypedOver(true);
 
     MSHFlexProjects.setColumns({"identification_cd", "name"});
     MSHFlexProjects.bind(AdodcProject);

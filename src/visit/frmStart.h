@@ -253,8 +253,9 @@ public:
     // A new activity at the same visit: the visit's times forgotten, its checked number shown
     // in place of the box, the date answers cleared.
     void keepVisitForNextActivity();
-    // A new visit at the same station: the station kept, the number to type, the date pages
-    // closed and their answers cleared.
+    // A new visit at the same station: the station kept, the number to type and check before
+    // "Continue =>", the last visit's location point forgotten, the date pages closed and their
+    // answers cleared.
     void openForNextVisit();
     // A new station: the station list offered; the station, its point and the visit forgotten.
     void openForNextStation();
@@ -285,6 +286,8 @@ private:
 
     // visit number (frmStart_visit.cpp)
     void txtVisitNumber_Change();
+    // No visit number, no location point, no visit times: what emptying the number leaves.
+    void resetVisit();
     void txtVisitNumber_Click();
     void cmdVisitCheck_Click();
 

@@ -107,12 +107,12 @@ void frmStart::MSHFlexOperatingPeriod_Click()
     frmDataLoggerResults& results = program.frmDataLoggerResults();
     lblSelectedOperatingPeriodLog.setCaption(log);
     cmdDataLoggerContinue.setEnabled(true);
-    // The whole span of the installation's periods: first start, last stop.
-    const int last = g.rows() - 1;
-    results.lblStartDateTime.setCaption(g.textMatrix(0, kStartDate) + std::string(6, ' ') +
-                                        base::trim(g.textMatrix(0, kStartTime)));
-    results.lblStopDateTime.setCaption(g.textMatrix(last, kStopDate) + std::string(7, ' ') +
-                                       base::trim(g.textMatrix(last, kStopTime)));
+    // The chosen period's start and stop, which the person checks the instrument file against.
+    const int row = g.row();
+    results.lblStartDateTime.setCaption(g.textMatrix(row, kStartDate) + std::string(6, ' ') +
+                                        base::trim(g.textMatrix(row, kStartTime)));
+    results.lblStopDateTime.setCaption(g.textMatrix(row, kStopDate) + std::string(7, ' ') +
+                                       base::trim(g.textMatrix(row, kStopTime)));
     results.lblInstallationIDConvert.setCaption(lblSelectedInstallationId.caption());
     results.lblOperatingPeriodLogConvert.setCaption(log);
 }

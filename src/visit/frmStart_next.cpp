@@ -49,6 +49,8 @@ void frmStart::keepVisitForNextActivity()
 void frmStart::openForNextVisit()
 {
     m_pointForVisit = false;
+    // Also when the box was empty already: the last visit's number and point are not this one's.
+    resetVisit();
     chkSameStation.setValue(1);
     chkSameVisit.setValue(0);
     chkSameActivity.setValue(0);

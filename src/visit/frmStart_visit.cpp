@@ -48,6 +48,11 @@ void frmStart::txtVisitNumber_Change()
         }
         return;
     }
+    resetVisit();
+}
+
+void frmStart::resetVisit()
+{
     optChangeDateYes.setValue(false);
     optChangeDateNo.setValue(false);
     cmdSave.setEnabled(false);

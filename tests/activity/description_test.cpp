@@ -108,12 +108,12 @@ TEST_F(ActivityTest, ANonBiologicalMediumDropsTheBiologicalFilters)
     EXPECT_EQ(cg.lblNeedResultGroup.caption(), "");
 }
 
-TEST_F(ActivityTest, NextEmptiesTheCommentEveryTime)
+TEST_F(ActivityTest, NextKeepsTheCommentTyped)
 {
     describe("A1", false, "Routine Msr/Obs", "Water");
     user().type(act().txtFieldActivityComment, "cloudy, light wind");
     user().click(act().cmdOK);
-    EXPECT_EQ(act().txtFieldActivityComment.text(), "");
+    EXPECT_EQ(act().txtFieldActivityComment.text(), "cloudy, light wind");
     EXPECT_TRUE(act().frameCalendar.seen()) << "the start date is asked next";
     EXPECT_TRUE(act().optStartDate.value());
 }

@@ -220,9 +220,11 @@ TEST_F(RoadThroughTheWindows, NewTripToTheVisitScreen)
     hand.pickDay(trip.Calendar1, 14);
     hand.click(trip.optStartTime);
     hand.type(trip.txtStartHour, "8");
+    // The minutes typed straight over the prefilled "00".
+    hand.type(trip.txtStartMinute, "30");
     hand.pick(trip.lstTimeZone, "GMT Greenwich Mean Time");
     hand.click(trip.cmdTimeAccept);
-    EXPECT_EQ(trip.lblNewTripStartTime.caption(), "0800");
+    EXPECT_EQ(trip.lblNewTripStartTime.caption(), "0830");
     EXPECT_EQ(trip.lblNewTripStartTimeZone.caption(), "GMT");
     hand.click(trip.cmdOption);
     hand.type(trip.txtTripName, "Winter low-flow survey");

@@ -37,6 +37,50 @@ TEST_F(ResultsTest, KeysChangeTheCurrentResultCellAsTyped)
     }
 }
 
+// A result or limit cell takes no character that would split its value in the file; the
+// person reads why, and what was typed before stays.
+TEST_F(ResultsTest, AResultOrLimitCellRefusesWhatTheFileCannotCarry)
+{
+    struct Case {
+        char typed;
+        const char* after;  // "5" followed by the typed character, or "5" alone when refused
+        const char* why;    // a word of the message, "" when nothing is refused
+    };
+    const Case cases[] = {
+        {',', "5", "comma"}, {'"', "5", "double quote"},
+        {'~', "5", "~"},     {'.', "5.", ""},
+        {'<', "5<", ""},     {'-', "5-", ""},
+        {'E', "5E", ""},     {' ', "5 ", ""},
+        {'\'', "5'", ""},
+    };
+    open({.sample = true, .database = true});
+    layRows({"NO3"});
+    user().click(entry().cmdLabTest);
+    struct Grid {
+        rl::Screen& screen;
+        ui::FlexGrid& grid;
+        int col;
+        ui::Frame& message;
+        ui::Label& text;
+    };
+    for (const Grid& g :
+         {Grid{entry(), entry().MSFlexresult, 3, entry().frameMessage, entry().lblMessage},
+          Grid{lab(), lab().MSFlexLab, 4, lab().frameMessage, lab().lblMessage}}) {
+        g.screen.show();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(g.grid.name() + " " + c.typed);
+            g.message.setVisible(false);
+            g.grid.setTextMatrix(0, g.col, "5");
+            g.grid.setCurrent(0, g.col);
+            user().key(g.grid, ui::keys::codeFor(c.typed), c.typed);
+            EXPECT_EQ(g.grid.textMatrix(0, g.col), c.after);
+            EXPECT_EQ(g.message.seen(), *c.why != 0);
+            if (*c.why)
+                EXPECT_NE(g.text.caption().find(c.why), std::string::npos) << g.text.caption();
+        }
+    }
+}
+
 TEST_F(ResultsTest, EnterMovesDownTheResultColumnAndTheColourFollows)
 {
     open();

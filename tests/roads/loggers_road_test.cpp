@@ -66,9 +66,9 @@ TEST_P(LoggerRoad, AnInstrumentFileBecomesTheLoggerFileStepByStep)
     auto& s = start();
     EXPECT_EQ(s.MSHFlexOperatingPeriod.rows(), 3);
     EXPECT_EQ(s.lblSelectedOperatingPeriodLog.caption(), "SONDE01_2024B.TXT");
-    // The span shown for checking runs from the first period's start to the last one's stop.
-    EXPECT_EQ(results().lblStartDateTime.caption(), "03-01-2024      09:15:00");
-    EXPECT_EQ(results().lblStopDateTime.caption(), "07-15-2024       08:45:00");
+    // The chosen period's start and stop, shown for checking the instrument file against.
+    EXPECT_EQ(results().lblStartDateTime.caption(), "04-12-2024      17:05:00");
+    EXPECT_EQ(results().lblStopDateTime.caption(), "05-30-2024       11:20:00");
     EXPECT_EQ(results().lblInstallationIDConvert.caption(), "SONDE-01");
 
     user().click(s.cmdDataLoggerContinue);

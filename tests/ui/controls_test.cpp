@@ -310,6 +310,36 @@ TEST_F(Controls, TypingIsOneChangePerKeyWithinMaxLength)
     EXPECT_TRUE(f.txtB.hasFocus());
 }
 
+// A box typed over (a prefilled "00"): the first keystroke after code wrote the text replaces
+// it; later keys, and a box the person typed into, add as usual.
+TEST(TextBoxes, ATextWrittenByCodeGivesWayToTypingWhereTypedOver)
+{
+    struct Case {
+        bool typedOver;
+        const char* byCode;
+        const char* typed;
+        const char* after;
+    };
+    const Case cases[] = {
+        {true, "00", "3", "3"},  {true, "00", "30", "30"}, {true, "00", "305", "30"},
+        {true, "00", "\b", "0"}, {true, "", "45", "45"},   {false, "00", "30", "00"},
+        {false, "0", "5", "05"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.byCode) + " + " + c.typed);
+        ui::Environment env;
+        ui::Form f(env, "frm");
+        f.show();
+        ui::TextBox minute(f, "txtStartMinute");
+        minute.setMaxLength(2);
+        minute.setTypedOver(c.typedOver);
+        minute.setText(c.byCode);
+        ui::User user;
+        user.type(minute, c.typed);
+        EXPECT_EQ(minute.text(), c.after);
+    }
+}
+
 TEST_F(Controls, NestedFramesHideTheirChildren)
 {
     EXPECT_TRUE(f.txtA.seen());

@@ -72,6 +72,8 @@ TEST_F(VisitDates, ArrivalTimeIsPaddedAndTheZoneRowKept)
     EXPECT_EQ(s.txtStartMinute.text(), "00");
     EXPECT_EQ(s.lblStartTime.caption(), "0700");
     ASSERT_EQ(s.lstStartTimeZone.items(), rl::timeZoneRows());
+    user.type(s.txtStartMinute, "30");  // typed over the prefilled "00"
+    EXPECT_EQ(s.lblStartTime.caption(), "0730");
 
     user.click(s.txtStartMinute);  // a click empties the minute: the time ends in "00"
     EXPECT_EQ(s.lblStartTime.caption(), "0700");
