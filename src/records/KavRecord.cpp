@@ -173,7 +173,7 @@ void addBiologicalBlock(const work::Entry& e, KavSource source, std::vector<std:
 // A value never splits its field or its record.
 std::string fieldValue(std::string value)
 {
-    value = oneLine(value);
+    value = base::oneLine(value);
     for (char& c : value)
         if (c == '~')
             c = ' ';
