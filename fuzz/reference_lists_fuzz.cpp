@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "FuzzFile.h"
+#include "base/Text.h"
 #include "common/ReferenceListFormat.h"
-#include "records/KeyValueLine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t v = 0; v + 1 < values.size(); v += 2)
         for (const std::string& line :
              rl::reflist::fixedColumnLines({{1, values[v]}, {15, values[v + 1]}}))
-            written.push_back(rl::records::oneLine(line));
+            written.push_back(base::oneLine(line));
     file.files().rewrite(FuzzFile::kPath, written, platform::Durable::AtSync);
     if (file.files().readLines(FuzzFile::kPath).size() != written.size())
         __builtin_trap();

@@ -307,4 +307,28 @@ void appendUtf8AsCp1252(std::string& out, std::string_view s)
     }
 }
 
+bool cp1252Printable(std::string_view utf8)
+{
+    const std::string bytes = utf8ToCp1252(utf8);
+    for (unsigned char b : bytes)
+        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+            return false;
+    // A character Windows-1252 lacks was written as '?'.
+    return cp1252ToUtf8(bytes) == utf8;
+}
+
+std::string oneLine(std::string_view text)
+{
+    std::string s(text);
+    makeOneLine(s);
+    return s;
+}
+
+void makeOneLine(std::string& text, std::size_t from)
+{
+    for (std::size_t i = from; i < text.size(); ++i)
+        if (text[i] == '\r' || text[i] == '\n')
+            text[i] = ' ';
+}
+
 }  // namespace base

@@ -40,4 +40,15 @@ std::string cp1252ToUtf8(std::string_view bytes);
 void appendUtf8AsCp1252(std::string& out, std::string_view utf8);
 void appendCp1252AsUtf8(std::string& out, std::string_view bytes);
 
+// Whether every character of UTF-8 text is one Windows-1252 holds and shows (no control
+// character, none of the five bytes it leaves undefined, none it has not): the text is read
+// back from a Windows-1252 file as it was written.
+bool cp1252Printable(std::string_view utf8);
+
+// The text with every carriage return and line feed turned into a blank: a value never breaks
+// the line it stands in. Every writer of the program's files puts each line through it.
+std::string oneLine(std::string_view text);
+// The same, in place, from `from` to the end of `text`.
+void makeOneLine(std::string& text, std::size_t from = 0);
+
 }  // namespace base

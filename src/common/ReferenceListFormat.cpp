@@ -77,7 +77,8 @@ std::string field(std::string_view line, std::size_t column, std::size_t nextCol
 
 bool plainName(const std::string& name)
 {
-    return !name.empty() && fileNameProblem(name).empty();
+    // The name the lists show is the file's name: one the lists show otherwise names no file.
+    return !name.empty() && fileNameProblem(name).empty() && base::cp1252Printable(name);
 }
 
 std::string organizationFolderProblem(const std::string& organization)

@@ -40,7 +40,8 @@ std::string cut(std::string_view line, std::size_t column,
 // (0 = to the end of the line), trimmed.
 std::string field(std::string_view line, std::size_t column, std::size_t nextColumn = 0);
 
-// Whether a name from the database can name a file or folder inside its folder.
+// Whether a name from the database can name a file or folder inside its folder, and is shown
+// by the lists exactly as the file is named (every character one Windows-1252 holds and shows).
 bool plainName(const std::string& name);
 
 // Why an organization ID cannot name its folder ("" when it can): the folder must stay a

@@ -1,5 +1,6 @@
 #include "db/Odbc.h"
 
+#include <cctype>
 #include <utility>
 
 namespace db {
@@ -17,14 +18,34 @@ SQLCHAR* text(const std::string& s)
     return reinterpret_cast<SQLCHAR*>(const_cast<char*>(s.c_str()));
 }
 
-std::string blankOut(std::string message, const std::string& secret)
+// A byte that can be part of a word (a letter, a digit, '_', any byte of a non-ASCII
+// character).
+bool wordByte(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x80 || b == '_' || std::isalnum(b);
+}
+
+// Masks the secret where it stands as a value of its own, never inside a longer word: a short
+// password's letters starred in the driver's words would give it away.
+std::string blankOut(const std::string& message, const std::string& secret)
 {
     if (secret.empty())
         return message;
+    std::string out;
+    std::size_t from = 0;
     for (std::size_t at = message.find(secret); at != std::string::npos;
-         at = message.find(secret, at + 3))
-        message.replace(at, secret.size(), "***");
-    return message;
+         at = message.find(secret, at + 1)) {
+        const std::size_t end = at + secret.size();
+        if (at < from || (at > 0 && wordByte(message[at - 1]) && wordByte(secret.front())) ||
+            (end < message.size() && wordByte(message[end]) && wordByte(secret.back())))
+            continue;
+        out.append(message, from, at - from);
+        out += "***";
+        from = end;
+    }
+    out.append(message, from);
+    return out;
 }
 
 // The SQLSTATE of the first diagnostic record, "" when there is none.

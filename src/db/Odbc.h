@@ -40,7 +40,8 @@ private:
 base::DatabaseError diagnostics(const Handle& h, const std::string& what,
                                 const std::string& secret = {});
 
-// The same error with every occurrence of `secret` in its message blanked out.
+// The same error with `secret` blanked out wherever its message holds it as a value of its
+// own; never inside a longer word.
 base::DatabaseError withoutSecret(const base::DatabaseError& e, const std::string& secret);
 
 // The ODBC environment (ODBC 3 behaviour). One per connection keeps the types independent.

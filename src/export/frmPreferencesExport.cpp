@@ -312,14 +312,8 @@ bool frmPreferencesExport::writeList(const std::string& path, const std::vector<
     showProgress(path, lines.size());
     try {
         // Many lists in a row: made durable together at the end of the step (syncLists). A line
-        // break inside a database value would start a false entry: it is written as a blank.
-        program.platform().files().rewrite(
-            path,
-            [&](const std::function<void(const std::string&)>& emit) {
-                for (const std::string& line : lines)
-                    emit(records::oneLine(line));
-            },
-            platform::Durable::AtSync);
+        // break inside a database value is written as a blank, as in every file.
+        program.platform().files().rewrite(path, lines, platform::Durable::AtSync);
     } catch (const platform::FileError& e) {
         addProblem(fileMessage(e));
         keepList(path);

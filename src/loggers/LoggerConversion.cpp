@@ -164,4 +164,11 @@ bool convertInstrumentFile(const platform::Files& files, const std::string& sour
     return readings;
 }
 
+std::string unreadableInstrumentFile(const std::string& source, const platform::FileError& e)
+{
+    return "The instrument file " + source +
+           " could not be read, so nothing was converted and the logger file was not changed. (" +
+           e.what() + ")";
+}
+
 }  // namespace rl::loggers

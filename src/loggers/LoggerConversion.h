@@ -58,6 +58,10 @@ private:
     std::vector<std::string_view> m_fields;
 };
 
+// What the person is told when the instrument file `source` could not be read while it was
+// converted: which file, and why; the logger file is as it was.
+std::string unreadableInstrumentFile(const std::string& source, const platform::FileError& e);
+
 // Hands on the whole converted text of an instrument file, reading it line by line: the header
 // lines, one record per reading and "END". Returns whether any reading was there. Throws
 // platform::FileError when the file cannot be read.

@@ -123,15 +123,19 @@ void frmDataLoggerResults::cmdConvert_Click()
     MSFlexLog.setRows(0);
     setBusy(true);
     bool readings = false;
+    // What fails while the instrument file is read is that file, not the logger file.
+    bool reading = false;
     try {
         const std::vector<std::string> header = loggers::headerLines(currentHeader());
         loggers::writeLoggerFile(program.platform(), program.work(),
                                  [&](const std::function<void(const std::string&)>& emit) {
+                                     reading = true;
                                      readings = loggers::convertInstrumentFile(
                                          program.platform().files(), source, header, emit);
+                                     reading = false;
                                  });
     } catch (const platform::FileError& e) {
-        showMessage(fileMessage(e));
+        showMessage(reading ? loggers::unreadableInstrumentFile(source, e) : fileMessage(e));
         return;
     }
     setBusy(false);

@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <optional>
+#include <random>
 #include <thread>
 #include <utility>
 
@@ -49,6 +52,13 @@ std::string errnoText()
 }
 
 }  // namespace
+
+std::string unfinishedBlockMessage(const std::string& p)
+{
+    return "Reedlark stopped while it was saving to " + p +
+           ", so the last block of lines was not saved; the file holds everything before it. "
+           "Please enter that block again.";
+}
 
 // ---- Paths
 
@@ -125,6 +135,19 @@ int Device::flush(int fd)
 int Device::rename(const fs::path& from, const fs::path& to)
 {
     return ::rename(from.c_str(), to.c_str());
+}
+
+int Device::renameNew(const fs::path& from, const fs::path& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    // A file system without that rename: a second name, which fails when the name is taken.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return -1;
+    ::unlink(from.c_str());
+    return 0;
 }
 
 int Device::lock(int fd)
@@ -232,17 +255,187 @@ struct Fd {
 };
 
 constexpr const char* kTempPrefix = "~reedlark-";
+constexpr std::size_t kPrefixSize = 10;
+// "~reedlark-" and six characters: a temporary file as made where the system cannot make one
+// without a name; not yet marked, so never removed.
+constexpr std::size_t kUnmarkedSize = kPrefixSize + 6;
+// "~reedlark-abc123-" and eight hex digits of a check of the six and the file's own number on
+// the disk: a name a person does not give a file, and one a copy or a restore of the file no
+// longer fits.
+constexpr std::size_t kMarkedSize = kUnmarkedSize + 1 + 8;
+constexpr const char* kBlockNotePrefix = "~reedlark-block-";
+// "~reedlark-block-" and sixteen hex digits of the file's name.
+constexpr std::size_t kBlockNoteSize = 16 + 16;
+constexpr const char* kBlockNoteHead = "Reedlark block";
 // How long a writer waits for another copy of the program to finish with a file.
 constexpr auto kLockWait = std::chrono::seconds(2);
+
+std::uint64_t fnv1a(std::string_view bytes)
+{
+    std::uint64_t h = 1469598103934665603ULL;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+std::string hex(std::uint64_t v, int digits)
+{
+    std::string out(static_cast<std::size_t>(digits), '0');
+    for (int i = digits - 1; i >= 0; --i, v >>= 4)
+        out[static_cast<std::size_t>(i)] = "0123456789abcdef"[v & 15];
+    return out;
+}
+
+// The mark of a temporary file: a check of its six characters and its number on the disk.
+std::string temporaryMark(std::string_view six, ino_t inode)
+{
+    return hex(fnv1a(std::string(six) + "/" + std::to_string(inode)), 8);
+}
+
+bool isMarkedForm(const std::string& name)
+{
+    return name.size() == kMarkedSize && name.starts_with(kTempPrefix) &&
+           name[kUnmarkedSize] == '-';
+}
+
+bool isBlockNoteName(const std::string& name)
+{
+    return name.size() == kBlockNoteSize && name.starts_with(kBlockNotePrefix);
+}
+
+// The note beside a file that says where its unfinished block began.
+fs::path blockNotePath(const fs::path& target)
+{
+    return target.parent_path() /
+           (std::string(kBlockNotePrefix) + hex(fnv1a(target.filename().string()), 16));
+}
 
 std::string inUse(const std::string& p)
 {
     return "The file " + p + " is in use by another copy of Reedlark; please finish there first.";
 }
 
+// The names of the program's own files beside a user's: temporaries and block notes.
 bool isTemporaryName(const std::string& name)
 {
-    return name.size() == std::strlen(kTempPrefix) + 6 && name.starts_with(kTempPrefix);
+    return (name.size() == kUnmarkedSize && name.starts_with(kTempPrefix)) || isMarkedForm(name) ||
+           isBlockNoteName(name);
+}
+
+// Makes a folder's changed entries (a rename, a removal) durable.
+int syncFolder(Device& device, const fs::path& dir)
+{
+    Fd d{::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    return d.fd < 0 ? -1 : device.flush(d.fd);
+}
+
+std::string sixRandom()
+{
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    std::string six(6, ' ');
+    for (char& c : six)
+        c = kChars[random() % (sizeof kChars - 1)];
+    return six;
+}
+
+// A new temporary file in `dir` with its marked name, open and locked before any other copy of
+// the program can see it, so that no start-up clean-up takes it from under the writer. -1 with
+// errno on failure.
+int makeTemporary(Device& device, const fs::path& dir, fs::path& made)
+{
+    // Without a name until it is locked.
+    const int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        struct stat st {};
+        (void)device.lock(fd);
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        for (int tries = 0; tries < 20 && ::fstat(fd, &st) == 0; ++tries) {
+            const std::string six = sixRandom();
+            made = dir / (kTempPrefix + six + "-" + temporaryMark(six, st.st_ino));
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, made.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                return fd;
+            if (errno != EEXIST)
+                break;
+        }
+        ::close(fd);
+    }
+    // A file system that makes no file without a name: made, locked, then marked.
+    std::string pattern = (dir / (std::string(kTempPrefix) + "XXXXXX")).string();
+    const int named = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (named < 0)
+        return -1;
+    (void)device.lock(named);
+    made = pattern;
+    struct stat st {};
+    if (::fstat(named, &st) == 0) {
+        const fs::path marked =
+            pattern + "-" + temporaryMark(pattern.substr(pattern.size() - 6), st.st_ino);
+        if (::renameat2(AT_FDCWD, pattern.c_str(), AT_FDCWD, marked.c_str(), RENAME_NOREPLACE) == 0)
+            made = marked;
+    }
+    return named;
+}
+
+// Whether an entry of the marked form is a temporary file this program made: its mark fits
+// the file. `fd` is the entry, open.
+bool markFits(int fd, const std::string& name)
+{
+    struct stat st {};
+    return isMarkedForm(name) && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+           name.substr(kUnmarkedSize + 1) ==
+               temporaryMark(std::string_view(name).substr(kPrefixSize, 6), st.st_ino);
+}
+
+// The size a block note beside `target` holds; none when there is no note, or one that is not
+// the program's note for this file.
+std::optional<long long> noteOf(const fs::path& target)
+{
+    Fd f{::open(blockNotePath(target).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
+    struct stat st {};
+    if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > 4096)
+        return std::nullopt;
+    std::string text(static_cast<std::size_t>(st.st_size), '\0');
+    if (::pread(f.fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()))
+        return std::nullopt;
+    const std::string head = std::string(kBlockNoteHead) + "\r\n";
+    const std::string tail = "\r\n" + target.filename().string() + "\r\n";
+    if (!text.starts_with(head) || !text.ends_with(tail) ||
+        text.size() < head.size() + tail.size() + 1)
+        return std::nullopt;
+    const std::string number = text.substr(head.size(), text.size() - head.size() - tail.size());
+    if (number.find_first_not_of("0123456789") != std::string::npos || number.size() > 18)
+        return std::nullopt;
+    return std::stoll(number);
+}
+
+// When a copy of the program stopped in the middle of a block appended to the file, cuts the
+// file back to where the block began and removes the note; `fd` is the file open for writing,
+// its lock held. Returns whether a block was left unfinished (the person was never told it was
+// saved, even where none of it reached the file). Throws FileError.
+bool cutUnfinishedBlock(Device& device, int fd, const fs::path& target, const std::string& p)
+{
+    const std::optional<long long> before = noteOf(target);
+    if (!before)
+        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        throw FileError("Cannot read the size of " + p + ": " + errnoText());
+    if (st.st_size > *before &&
+        (::ftruncate(fd, static_cast<off_t>(*before)) != 0 || device.flush(fd) != 0))
+        throw FileError("Cannot cut " + p + " back: " + errnoText());
+    if (::unlink(blockNotePath(target).c_str()) != 0 && errno != ENOENT)
+        throw FileError("Cannot write " + p + ": " + errnoText());
+    if (syncFolder(device, target.parent_path()) != 0)
+        throw FileError("Cannot write " + p + ": " + errnoText());
+    return true;
+}
+
+std::string unfinishedBlockNow(const std::string& p)
+{
+    return unfinishedBlockMessage(p) + " Nothing else was written; please do this step again.";
 }
 
 // Takes the lock every writer of a file takes, waiting a little while another copy of the
@@ -275,23 +468,26 @@ bool stillAt(int fd, const fs::path& target)
 
 namespace {
 
+std::string madeMeanwhile(const std::string& p)
+{
+    return "The file " + p + " was made by another program meanwhile, so it was left as it is.";
+}
+
 // Writes the lines `produce` hands on (CR LF each) to a temporary file beside `target`, made
 // durable (or, with Durable::AtSync, only sent on its way to the disk) and given `mode`, and
 // renames it over `target` once `stillSo` has not thrown. On any failure the temporary file
 // goes and `target` is as it was.
 void replaceThroughTemp(Device& device, const std::string& path, const fs::path& target,
                         unsigned mode, const Produce& produce, const std::function<void()>& stillSo,
-                        Durable when)
+                        Durable when, bool replace = true)
 {
-    // A short name of its own, whatever the length of the file's name; no list shows it.
-    std::string pattern = (target.parent_path() / (std::string(kTempPrefix) + "XXXXXX"));
-    Fd out{::mkostemp(pattern.data(), O_CLOEXEC)};
+    // A short name of its own, whatever the length of the file's name; no list shows it. Its
+    // lock is held until the rename is done: start-up of another copy removes only temporary
+    // files nobody holds.
+    fs::path temp;
+    Fd out{makeTemporary(device, target.parent_path(), temp)};
     if (out.fd < 0)
         throw FileError("Cannot write " + path + ": " + errnoText());
-    const fs::path temp = pattern;
-    // Held until the rename is done: start-up of another copy removes only temporary files
-    // nobody holds.
-    ::flock(out.fd, LOCK_EX | LOCK_NB);
     Fd held{::dup(out.fd)};
     // Keeps errno of the failing step: the clean-up must not change the message.
     auto fail = [&](const std::string& why) {
@@ -311,7 +507,9 @@ void replaceThroughTemp(Device& device, const std::string& path, const fs::path&
     auto emit = [&](const std::string& line) {
         if (!failure.empty())
             return;
+        const std::size_t from = buf.size();
         base::appendUtf8AsCp1252(buf, line);
+        base::makeOneLine(buf, from);
         buf += "\r\n";
         if (buf.size() >= (1u << 16)) {
             if (!writeAll(device, out.fd, buf.data(), buf.size()))
@@ -353,9 +551,12 @@ void replaceThroughTemp(Device& device, const std::string& path, const fs::path&
         ::unlink(temp.c_str());
         throw;
     }
-    if (device.rename(temp, target) != 0) {
+    if ((replace ? device.rename(temp, target) : device.renameNew(temp, target)) != 0) {
+        const int error = errno;
         const std::string why = errnoText();
         ::unlink(temp.c_str());
+        if (!replace && error == EEXIST)
+            throw FileRefused(madeMeanwhile(path));
         throw FileError("Cannot replace " + path + ": " + why);
     }
 }
@@ -452,19 +653,65 @@ void Files::forEachLine(const std::string& p, const std::function<void(std::stri
         throw FileError("Cannot read " + p + ": the file became shorter while it was read");
 }
 
-void Files::removeLeftovers(const std::string& dir)
+std::vector<std::string> Files::removeLeftovers(const std::string& dir)
 {
+    std::vector<std::string> cut;
+    const fs::path root = m_paths.map(dir);
     std::error_code ec;
-    for (const auto& e : fs::directory_iterator(m_paths.map(dir), ec)) {
-        if (!isTemporaryName(e.path().filename().string()))
+    // Every folder below too: the program rewrites into folders of folders (an organization's
+    // lists). Links to folders are not followed.
+    for (auto it = fs::recursive_directory_iterator(
+             root, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        const fs::path& entry = it->path();
+        const std::string name = entry.filename().string();
+        if (isBlockNoteName(name)) {
+            if (const auto file = finishBlockOf(entry); !file.empty()) {
+                std::string p = dir;
+                for (const auto& part : fs::relative(file, root))
+                    p = Paths::join(p, part.string());
+                cut.push_back(p);
+            }
             continue;
-        Fd f{::open(e.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
-        struct stat st {};
-        if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode))
+        }
+        if (!isMarkedForm(name))
             continue;
-        // A copy of the program that is still writing it holds it.
-        if (::flock(f.fd, LOCK_EX | LOCK_NB) == 0 && stillAt(f.fd, e.path()))
-            ::unlink(e.path().c_str());
+        Fd f{::open(entry.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
+        // Only the program's own, and only when no running copy still writes it (a copy holds
+        // its temporary file from the moment it is made).
+        if (f.fd >= 0 && markFits(f.fd, name) && ::flock(f.fd, LOCK_EX | LOCK_NB) == 0 &&
+            stillAt(f.fd, entry))
+            ::unlink(entry.c_str());
+    }
+    return cut;
+}
+
+fs::path Files::finishBlockOf(const fs::path& note) const
+{
+    // The note names its file; one that does not is not the program's.
+    Fd n{::open(note.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
+    char text[4096];
+    const ssize_t got = n.fd < 0 ? -1 : ::pread(n.fd, text, sizeof text, 0);
+    if (got <= 0)
+        return {};
+    const std::string_view lines(text, static_cast<std::size_t>(got));
+    const std::size_t nameAt = lines.find("\r\n", lines.find("\r\n") + 2);
+    if (nameAt == std::string_view::npos || !lines.ends_with("\r\n"))
+        return {};
+    const fs::path target =
+        note.parent_path() / std::string(lines.substr(nameAt + 2, lines.size() - nameAt - 4));
+    if (blockNotePath(target) != note || !noteOf(target))
+        return {};
+    Fd f{::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
+    struct stat st {};
+    // A copy that holds the file is in the middle of the block: the note is its own.
+    if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        ::flock(f.fd, LOCK_EX | LOCK_NB) != 0 || !stillAt(f.fd, target))
+        return {};
+    try {
+        return cutUnfinishedBlock(*m_device, f.fd, target, target.string()) ? target : fs::path();
+    } catch (const FileError&) {
+        return {};
     }
 }
 
@@ -540,11 +787,9 @@ void Files::makeWhole(const std::string& p, const Produce& produce, Durable when
         [&] {
             struct stat st {};
             if (::lstat(target.c_str(), &st) == 0)
-                throw FileRefused("The file " + p +
-                                  " was made by another program meanwhile, so it was left as it "
-                                  "is.");
+                throw FileRefused(madeMeanwhile(p));
         },
-        when);
+        when, false);
     rewritten(p, target, when);
 }
 
@@ -581,6 +826,20 @@ Rewrite::Rewrite(Files& files, const std::string& p)
         close();
         if (std::chrono::steady_clock::now() >= until)
             throw FileRefused(inUse(p));
+    }
+    // A block another copy left unfinished is taken away before anything reads the file.
+    if (noteOf(m_target)) {
+        Fd w{::open(m_target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK)};
+        try {
+            if (w.fd < 0 || !stillAt(w.fd, m_target))
+                throw FileError("Cannot change " + p + ": " + errnoText());
+            if (cutUnfinishedBlock(m_files.device(), w.fd, m_target, p))
+                throw FileRefused(unfinishedBlockNow(p));
+        } catch (...) {
+            close();
+            throw;
+        }
+        ::fstat(m_fd, &st);
     }
     // Read now that the file is ours: what another copy added while we waited counts.
     m_size = st.st_size;
@@ -654,7 +913,8 @@ void OutputFile::open(const std::string& p, int flags, bool create)
     const auto until = std::chrono::steady_clock::now() + kLockWait;
     Fd f;
     for (;;) {
-        f.fd = ::open(target.c_str(), flags | O_CLOEXEC);
+        // Never waiting to open: a pipe of that name is refused below, not waited on.
+        f.fd = ::open(target.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
         if (f.fd < 0 && errno == ENOENT && create) {
             f.fd = createNew(target, flags);
             if (f.fd < 0)
@@ -662,10 +922,21 @@ void OutputFile::open(const std::string& p, int flags, bool create)
         }
         if (f.fd < 0 && errno == ENOENT)
             throw FileError("Cannot open " + p + ": the file is no longer there");
+        if (f.fd < 0 && errno == EISDIR)
+            throw FileError("Cannot write " + p + ": it is not a plain file");
         if (f.fd < 0)
             throw FileError("Cannot open " + p + ": " + errnoText());
+        // A pipe, a folder or a device takes no block whole (a pipe would wait for a reader).
+        struct stat st {};
+        if (::fstat(f.fd, &st) != 0)
+            throw FileError("Cannot open " + p + ": " + errnoText());
+        if (!S_ISREG(st.st_mode))
+            throw FileError("Cannot write " + p + ": it is not a plain file");
+        ::fcntl(f.fd, F_SETFL, ::fcntl(f.fd, F_GETFL) & ~O_NONBLOCK);
         // The lock every writer of the file takes, held until the file is closed.
         lockWaiting(*m_device, f.fd, p, until);
+        if (stillAt(f.fd, target) && cutUnfinishedBlock(*m_device, f.fd, target, p))
+            throw FileRefused(unfinishedBlockNow(p));
         if (stillAt(f.fd, target))
             break;
         // Replaced by another copy's rewrite while we waited: write to the new file.
@@ -675,6 +946,7 @@ void OutputFile::open(const std::string& p, int flags, bool create)
     }
     m_fd = std::exchange(f.fd, -1);
     m_path = p;
+    m_target = target;
 }
 
 void OutputFile::openAppend(const std::string& p)
@@ -734,12 +1006,51 @@ void OutputFile::put(const std::string& bytes)
 
 void OutputFile::write(const std::string& text)
 {
-    put(base::utf8ToCp1252(text));
+    put(base::oneLine(base::utf8ToCp1252(text)));
 }
 
 void OutputFile::writeLine(const std::string& text)
 {
-    put(base::utf8ToCp1252(text) + "\r\n");
+    writeLines({text});
+}
+
+void OutputFile::writeLines(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const std::string& line : lines) {
+        const std::size_t from = bytes.size();
+        base::appendUtf8AsCp1252(bytes, line);
+        base::makeOneLine(bytes, from);
+        bytes += "\r\n";
+    }
+    put(bytes);
+}
+
+void OutputFile::beginBlock()
+{
+    const long long at = size();
+    const std::string note = std::string(kBlockNoteHead) + "\r\n" + std::to_string(at) + "\r\n" +
+                             m_target.filename().string() + "\r\n";
+    const fs::path dir = m_target.parent_path();
+    fs::path temp;
+    Fd f{makeTemporary(*m_device, dir, temp)};
+    // Written whole beside the file, then put in place: a note is there whole or not at all.
+    if (f.fd < 0 || !writeAll(*m_device, f.fd, note.data(), note.size()) ||
+        m_device->flush(f.fd) != 0 || m_device->rename(temp, blockNotePath(m_target)) != 0 ||
+        syncFolder(*m_device, dir) != 0) {
+        const std::string why = errnoText();
+        if (!temp.empty())
+            ::unlink(temp.c_str());
+        throw FileError("Cannot write " + m_path + ": " + why);
+    }
+}
+
+void OutputFile::endBlock()
+{
+    if (::unlink(blockNotePath(m_target).c_str()) != 0 && errno != ENOENT)
+        throw FileError("Cannot write " + m_path + ": " + errnoText());
+    if (syncFolder(*m_device, m_target.parent_path()) != 0)
+        throw FileError("Cannot write " + m_path + ": " + errnoText());
 }
 
 void OutputFile::close()

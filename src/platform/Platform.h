@@ -28,6 +28,10 @@ public:
     using FileError::FileError;
 };
 
+// What the person is told of a file whose last block was cut away because a copy of the
+// program stopped in the middle of it.
+std::string unfinishedBlockMessage(const std::string& p);
+
 // Maps the program's own paths ("c:\reedlark\batchfile\a.txt") to this machine: drive c: is a
 // folder of our choosing (the user's home), '\' separates, and a name that exists in another
 // letter case is found as Windows would find it.
@@ -56,6 +60,8 @@ public:
     // Makes what was written durable (fsync).
     virtual int flush(int fd);
     virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    // The same only while nothing is at `to` (EEXIST otherwise), as one step.
+    virtual int renameNew(const std::filesystem::path& from, const std::filesystem::path& to);
     // An exclusive advisory lock, not waiting for another holder.
     virtual int lock(int fd);
     // The machine's own calls.
@@ -95,9 +101,12 @@ public:
     std::vector<std::string> listDirs(const std::string& dir) const;
     // A folder whose entries can be read. Throws FileError for a drive that is not there.
     bool canList(const std::string& dir) const;
-    // Removes the temporary files a copy of the program left in a folder when it stopped in the
-    // middle of a rewrite; one that a running copy is still writing stays. Never throws.
-    void removeLeftovers(const std::string& dir);
+    // What a copy of the program that stopped in the middle of a step left in a folder and the
+    // folders below it: its temporary files go (only those its mark proves the program's own,
+    // and none that a running copy is still writing), and a file whose last block was left
+    // unfinished is cut back to where the block began. Returns the program paths of the files
+    // whose last block was not saved. Never throws.
+    std::vector<std::string> removeLeftovers(const std::string& dir);
     // Lines of a text file in Windows-1252, as UTF-8; LF, CR LF and a lone CR each end a line.
     // Throws FileError, also when the file becomes shorter while it is read.
     std::vector<std::string> readLines(const std::string& p) const;
@@ -118,6 +127,9 @@ public:
 
 private:
     friend class Rewrite;
+    // Cuts back the file a block note stands for when no copy holds it; the file, when a block
+    // was left unfinished.
+    std::filesystem::path finishBlockOf(const std::filesystem::path& note) const;
     // A missing file made through a temporary file, never through a link.
     void makeWhole(const std::string& p, const Produce& produce, Durable when);
     // Notes a file just put in place, to be synced by syncRewritten() when `when` is AtSync.
@@ -164,9 +176,11 @@ private:
 };
 
 // The program's file #1: one output file open at a time, written line by line in
-// Windows-1252 with CR LF, flushed as it goes. An open file holds the lock every writer of the
-// file takes (Rewrite too): opening waits a little for another copy of the program that holds
-// it, then throws FileRefused.
+// Windows-1252 with CR LF, flushed as it goes; a line break inside a line is written as a
+// blank. An open file holds the lock every writer of the file takes (Rewrite too): opening
+// waits a little for another copy of the program that holds it, then throws FileRefused. Only
+// a plain file is opened (never waiting on a pipe). Opening a file whose last block a copy left
+// unfinished cuts that block away and throws FileRefused saying so.
 class OutputFile {
 public:
     OutputFile(Paths& paths) : m_paths(paths) {}
@@ -191,9 +205,17 @@ public:
     void truncate(long long bytes);
     // Makes what was written durable. Throws FileError.
     void flush();
+    // Notes the open file's size beside it, durably, before a block of lines: after a crash in
+    // the middle of the block, the next open of the file or the next start cuts the file back
+    // to it. Throws FileError.
+    void beginBlock();
+    // The block is durable: its note goes, durably. Throws FileError.
+    void endBlock();
     // Part of a line (no line end).
     void write(const std::string& text);
     void writeLine(const std::string& text);
+    // The lines, each with CR LF, in one write.
+    void writeLines(const std::vector<std::string>& lines);
     void close();
     bool isOpen() const { return m_fd >= 0; }
     const std::string& path() const { return m_path; }
@@ -205,6 +227,7 @@ private:
     Device* m_device = &Device::system();
     int m_fd = -1;
     std::string m_path;
+    std::filesystem::path m_target;
 };
 
 class Clock {

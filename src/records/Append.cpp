@@ -1,7 +1,5 @@
 #include "records/Append.h"
 
-#include "records/KeyValueLine.h"
-
 namespace rl::records {
 
 namespace {
@@ -15,7 +13,7 @@ std::string chosenOutputFile(const work::Work& work)
     return path;
 }
 
-// One block, whole or not at all; `create` makes a missing file.
+// One block, whole or not at all, also after a crash; `create` makes a missing file.
 void appendBlock(platform::Platform& p, const std::string& path,
                  const std::vector<std::string>& lines, bool create)
 {
@@ -28,23 +26,24 @@ void appendBlock(platform::Platform& p, const std::string& path,
     long long before = -1;
     try {
         before = file.size();
-        std::string block;
-        // A last line left open (by another program, or a crash mid-write) is ended first: the
-        // block's first line, "END" too, stands on a line of its own.
+        // From here until the block is durable, a crash leaves a note of where it began.
+        file.beginBlock();
+        // A last line left open (by another program) is ended first: the block's first line,
+        // "END" too, stands on a line of its own.
         if (file.endsInsideLine())
-            block = "\r\n";
-        for (const std::string& line : lines) {
-            block += oneLine(line);
-            block += "\r\n";
-        }
-        file.write(block);
+            file.writeLine("");
+        file.writeLines(lines);
         file.flush();
+        file.endBlock();
     } catch (...) {
         // Part of a block, or one that may not have reached the disk, is taken back: the person
-        // is told and can do the step again without it showing twice.
+        // is told and can do the step again without it showing twice. Where that fails, the
+        // note stays and the next open cuts the block away.
         if (before >= 0) {
             try {
                 file.truncate(before);
+                file.flush();
+                file.endBlock();
             } catch (const platform::FileError&) {
             }
         }

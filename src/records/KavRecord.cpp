@@ -187,7 +187,7 @@ void addBiologicalBlock(const work::Entry& e, KavSource source, const KavClass* 
 // A value never splits its field or its record.
 std::string fieldValue(std::string value)
 {
-    value = oneLine(value);
+    value = base::oneLine(value);
     for (char& c : value)
         if (c == '~')
             c = ' ';

@@ -25,13 +25,4 @@ std::string zoneCode(std::string_view row)
     return base::trim(base::utf8Left(row, 3));
 }
 
-std::string oneLine(std::string_view text)
-{
-    std::string s(text);
-    for (char& c : s)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    return s;
-}
-
 }  // namespace rl::records

@@ -12,8 +12,5 @@ std::string keyValueLine(std::string_view key, std::initializer_list<std::string
 std::string inQuotes(std::string_view value);
 // The code of a time-zone row: its first three characters, trimmed ("EST", "AK").
 std::string zoneCode(std::string_view row);
-// The text with every carriage return and line feed turned into a blank: a value never
-// breaks the line it stands in.
-std::string oneLine(std::string_view text);
 
 }  // namespace rl::records

@@ -170,11 +170,14 @@ void frmLogon::Form_Load()
         } catch (const platform::FileError&) {
             // A folder that cannot be made fails later, where it is used.
         }
-        // What a copy of the program stopped in the middle of a rewrite left behind.
-        files.removeLeftovers(path);
     }
-    for (const std::string& organization : files.listDirs(reflist::kImportFolder))
-        files.removeLeftovers(platform::Paths::join(reflist::kImportFolder, organization));
+    // What a copy of the program that stopped in the middle of a step left behind, in every
+    // folder the program writes into.
+    std::string cut;
+    for (const std::string& file : files.removeLeftovers(platform::kRoot))
+        cut += (cut.empty() ? "" : " ") + platform::unfinishedBlockMessage(file);
+    if (!cut.empty())
+        showMessage(cut);
     fileListExisting.setPath("c:\\reedlark\\batchfile");
     fileLogger.setPath("c:\\reedlark\\loggerfile");
 }

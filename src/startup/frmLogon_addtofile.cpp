@@ -1,6 +1,4 @@
 // Add To File: continuing an existing batch or KAV file.
-#include <optional>
-
 #include "common/Messages.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
@@ -40,18 +38,30 @@ void frmLogon::addToKavFile()
     }
 }
 
+namespace {
+
+// The first three lines of a batch file, read under the file's lock; the lock goes with the
+// returned rewrite when it is not kept.
+std::vector<std::string> batchHead(platform::Rewrite& rewrite)
+{
+    std::vector<std::string> head;
+    rewrite.readLines([&](std::string&& line) {
+        head.push_back(std::move(line));
+        return head.size() < 3;
+    });
+    return head;
+}
+
+}  // namespace
+
 void frmLogon::addToBatchFile()
 {
     const std::string path = kBatchFolder + lblSelectedFile.caption();
-    // Held from reading to replacing: no other copy of the program changes the file between.
-    std::optional<platform::Rewrite> rewrite;
+    auto& files = program.platform().files();
     std::vector<std::string> head;
     try {
-        rewrite.emplace(program.platform().files(), path);
-        rewrite->readLines([&](std::string&& line) {
-            head.push_back(std::move(line));
-            return head.size() < 3;
-        });
+        platform::Rewrite look(files, path);
+        head = batchHead(look);
     } catch (const platform::FileRefused& e) {
         showMessage(e.what());
         return;
@@ -66,21 +76,30 @@ void frmLogon::addToBatchFile()
         showMessage(why);
         return;
     }
-    // The database is asked before the file is touched: a failure changes nothing.
+    // The database is asked before the file is touched, and without holding it: a failure
+    // changes nothing, and a slow server keeps no other copy from writing the file.
     if (!queryTripProjects(header->organization, header->tripNumber))
         return;
 
     try {
+        // Held from reading to replacing; a file whose trip changed meanwhile is left alone.
+        platform::Rewrite rewrite(files, path);
+        if (batchHead(rewrite) != head)
+            throw platform::FileRefused("The file " + path +
+                                        " was changed by another program meanwhile, so it was "
+                                        "left as it is. Please choose it again.");
         // Streamed: a file of any size goes through without being held whole.
-        rewrite->replace([](std::string&& line) { return retireEndMark(std::move(line)); });
+        rewrite.replace([](std::string&& line) { return retireEndMark(std::move(line)); });
     } catch (const platform::FileRefused& e) {
         showMessage(e.what());
         return;
     } catch (const platform::FileError& e) {
-        showMessage(fileMessage(e));
+        showMessage(files.exists(path) ? fileMessage(e)
+                                       : "The file " + path +
+                                             " was removed by another program meanwhile, so "
+                                             "nothing was changed.");
         return;
     }
-    rewrite.reset();
 
     auto& start = program.frmStart();
     showOrganization(header->organization);

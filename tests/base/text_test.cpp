@@ -51,6 +51,23 @@ TEST(Text, Windows1252RoundTrip)
               "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D");
 }
 
+// A file is named by an ID only where the lists, read from Windows-1252 files, show that ID as
+// it is; a line break never stays inside a written line.
+TEST(Text, NamesTheListsShowAsTheyAre)
+{
+    struct Case {
+        const char* id;
+        bool shownAsItIs;
+    } cases[] = {
+        {"PRJ1", true},         {"Caf\xC3\xA9", true}, {"\xE2\x82\xAC 5", true},
+        {"PRJ\xCE\xA9", false}, {"PRJ\x81", false},    {"PRJ\xC2\x81", false},
+        {"PRJ\x01", false},     {"PRJ?", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(base::cp1252Printable(c.id), c.shownAsItIs) << c.id;
+    EXPECT_EQ(base::oneLine("a\r\nb\rc\nd"), "a  b c d");
+}
+
 TEST(Dates, HeldAsMonthDayYear)
 {
     EXPECT_EQ((base::Date{2026, 3, 7}).mmddyyyy(), "03-07-2026");

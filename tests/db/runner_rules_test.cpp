@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "db/Odbc.h"
 #include "db/OdbcQueryRunner.h"
 #include "support/Database.h"
 
@@ -15,6 +16,29 @@ TEST(DataSourceName, EveryFormTheScreensUseNamesHalven)
     for (const char* s : {"DSN=halven", "Dsn=halven", "dsn=halven", "halven", " DSN = halven ",
                           "ODBC;DSN=halven", "DSN=halven;UID=x;PWD=a;b}"})
         EXPECT_EQ(db::dataSourceName(s), "halven") << s;
+}
+
+// The password is masked where it stands as a value of its own, never inside the driver's
+// words: starred letters in them would give a short password away.
+TEST(Secret, MaskedWhereItStandsNeverInsideAWord)
+{
+    struct Case {
+        const char* secret;
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"p", "tsrtpa: connect failed", "tsrtpa: connect failed"},
+        {"p", "DSN=halven;UID=x;PWD=p;", "DSN=halven;UID=x;PWD=***;"},
+        {"p", "password \"p\" refused; p", "password \"***\" refused; ***"},
+        {"s3cret", "login with s3cret failed (s3cret)", "login with *** failed (***)"},
+        {"s3cret", "s3crets are kept", "s3crets are kept"},
+        {"a;b}", "PWD=a;b};UID=x", "PWD=***;UID=x"},
+        {"", "nothing to hide", "nothing to hide"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(db::withoutSecret(base::DatabaseError("28000", c.message), c.secret).message(),
+                  c.shown)
+            << c.secret << " in " << c.message;
 }
 
 TEST(DataSourceName, NoNameIsAnError)

@@ -1,6 +1,10 @@
 #include "LoggerFixture.h"
 #include "support/FaultyDevice.h"
 
+#include <sys/stat.h>
+
+#include <functional>
+
 namespace test {
 namespace {
 
@@ -35,17 +39,55 @@ TEST_F(LoggerTest, AnInstrumentFileOfOnlyItsHeaderGivesTheHeaderRowIdsAndEnd)
     EXPECT_NE(r.lblMessage.caption().find("holds no reading"), std::string::npos);
 }
 
+// A line break inside a header value from the database is written as a blank: it never adds
+// a line, such as an end mark or a false reading, to the logger file.
+TEST_F(LoggerTest, ALineBreakInAHeaderValueAddsNoLine)
+{
+    putSource("empty.txt", "a\r\nb\nc\r\n");
+    program().frmStart().lblSelectedInstallationId.setCaption("S\r\nEND");
+    program().frmStart().lblSelectedOperatingPeriodLog.setCaption("P\r\nResult,1,999,");
+    rl::frmCharacteristicGroup& g = program().frmCharacteristicGroup();
+    g.lblCharacteristicGroup.setCaption("LOG\nGER1");
+    g.lstFinalOut.clear();
+    g.lstFinalOut.addItem("LWT\rLDO");
+    open();
+    convert("empty.txt");
+    EXPECT_EQ(loggerFile(),
+              "Organization ID,REEDBAY,\r\nInstallation ID,S  END,\r\nOp Log,P  Result,1,999,,"
+              "\r\nChar Group ID,LOG GER1,\r\nRow Id,LWT LDO,\r\nEND\r\n");
+}
+
 // Whatever fails on the way, the logger file stays as it was and the person is told.
 TEST_F(LoggerTest, AConversionThatFailsLeavesTheOldFileWhole)
 {
+    const std::string source = "c:\\reedlark\\convert\\road.txt";
+    // A file that cannot be read is named, and why; one that cannot be written is told so.
+    const std::string unread = "The instrument file " + source + " could not be read";
     struct Case {
         const char* what;
         FaultyDevice::Step step;
-        bool sourceGone;
+        std::function<void(const std::filesystem::path&)> source;
+        std::string told;
     };
-    for (const Case& c : {Case{"source removed after display", FaultyDevice::Step::None, true},
-                          Case{"disk full", FaultyDevice::Step::Write, false},
-                          Case{"rename refused", FaultyDevice::Step::Rename, false}}) {
+    auto none = [](const std::filesystem::path&) {};
+    for (const Case& c :
+         {Case{"source removed after display", FaultyDevice::Step::None,
+               [](const std::filesystem::path& p) { std::filesystem::remove(p); },
+               unread +
+                   ", so nothing was converted and the logger file was not changed. (Cannot "
+                   "read " +
+                   source + ": No such file or directory)"},
+          Case{"source replaced by a pipe", FaultyDevice::Step::None,
+               [](const std::filesystem::path& p) {
+                   std::filesystem::remove(p);
+                   ::mkfifo(p.c_str(), 0644);
+               },
+               unread +
+                   ", so nothing was converted and the logger file was not changed. (Cannot "
+                   "read " +
+                   source + ": it is not a plain file)"},
+          Case{"disk full", FaultyDevice::Step::Write, none, "could not be written"},
+          Case{"rename refused", FaultyDevice::Step::Rename, none, "could not be written"}}) {
         SCOPED_TRACE(c.what);
         SetUp();
         putSource("road.txt", golden("loggers/road-source.txt"));
@@ -55,11 +97,11 @@ TEST_F(LoggerTest, AConversionThatFailsLeavesTheOldFileWhole)
         FaultyDevice disk;
         disk.failing = c.step;
         tp->platform.setDevice(disk);
-        if (c.sourceGone)
-            std::filesystem::remove(tp->path("c:\\reedlark\\convert\\road.txt"));
+        c.source(tp->path(source));
         user().click(r.cmdConvert);
         EXPECT_EQ(loggerFile(), "header and group lines\r\n");
         EXPECT_TRUE(r.frameMessage.seen());
+        EXPECT_NE(r.lblMessage.caption().find(c.told), std::string::npos) << r.lblMessage.caption();
         EXPECT_FALSE(r.frameEnterMoreData.visible());
         EXPECT_TRUE(r.cmdConvert.enabled()) << "it can be tried again";
         tp->platform.setDevice(platform::Device::system());

@@ -2,6 +2,7 @@
 // ends of every kind, a file cut short while it is read, and very long names.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "base/Text.h"
 #include "platform/FileLines.h"
 #include "platform/Platform.h"
+#include "support/FaultyDevice.h"
 #include "support/RealFaults.h"
 #include "support/TestProgram.h"
 
@@ -27,6 +29,9 @@ protected:
     platform::Paths paths{drive.path()};
     platform::Files files{paths};
 };
+
+// "~reedlark-", six characters, "-" and the eight digits of the mark.
+constexpr std::size_t kTemporaryName = 25;
 
 std::vector<std::string> viewed(const platform::FileLines& view)
 {
@@ -69,11 +74,17 @@ TEST_F(FaultsTest, EveryKindOfLineEndEndsOneLineInBothReaders)
         EXPECT_EQ(view.line(view.count()), "");
         EXPECT_EQ(view.line(-1), "");
     }
-    // A very long line is shown by its start.
-    writeBytes(real("long.txt"), std::string(300000, 'x') + "\r\nshort\r\n");
-    const platform::FileLines view(files, "c:\\long.txt");
-    EXPECT_EQ(view.line(0), std::string(platform::FileLines::kLongestLine, 'x'));
-    EXPECT_EQ(view.line(1), "short");
+    // A very long line is shown by its start, wherever in a read chunk it begins.
+    const std::string longest(platform::FileLines::kLongestLine, 'x');
+    for (const std::string& before : {std::string(), std::string("short\r\n")}) {
+        SCOPED_TRACE(before);
+        writeBytes(real("long.txt"), before + std::string(300000, 'x') + "\r\nshort\r\n");
+        const platform::FileLines view(files, "c:\\long.txt");
+        const std::vector<std::string> lines =
+            before.empty() ? std::vector<std::string>{longest, "short"}
+                           : std::vector<std::string>{"short", longest, "short"};
+        EXPECT_EQ(viewed(view), lines);
+    }
     EXPECT_THROW(platform::FileLines(files, "c:\\none.txt"), platform::FileError);
     fs::create_directory(real("folder.txt"));
     EXPECT_THROW(platform::FileLines(files, "c:\\folder.txt"), platform::FileError);
@@ -165,7 +176,7 @@ TEST_F(FaultsTest, ARewriteKilledHalfwayLeavesNothingAListShowsAndStartUpRemoves
         left.push_back(e.path().filename().string());
     EXPECT_EQ(left.size(), 4u) << "two temporary files beside the file and the person's";
     for (const std::string& name : left) {
-        if (name.starts_with("~reedlark-") && name.size() == 16) {
+        if (name.starts_with("~reedlark-") && name.size() == kTemporaryName) {
             for (const char* pattern : {"*.txt*", "*.*", "*.txt"})
                 EXPECT_FALSE(base::wildcardMatch(pattern, name)) << name;
         }
@@ -177,7 +188,7 @@ TEST_F(FaultsTest, ARewriteKilledHalfwayLeavesNothingAListShowsAndStartUpRemoves
     files.removeLeftovers("c:\\");
     int temporary = 0;
     for (const auto& e : fs::directory_iterator(drive.path()))
-        temporary += e.path().filename().string().size() == 16 ? 1 : 0;
+        temporary += e.path().filename().string().size() == kTemporaryName ? 1 : 0;
     EXPECT_EQ(temporary, 1) << "the running copy's file stays";
     EXPECT_EQ(readBytes(real("sonde.txt")), "old\r\n");
     EXPECT_EQ(readBytes(real("~reedlark-notes.txt")), "the person's\r\n");
@@ -191,6 +202,124 @@ TEST_F(FaultsTest, TheLongestNameCanBeRewritten)
     writeBytes(real(name), "END\r\n");
     files.rewrite("c:\\" + name, {"# END"});
     EXPECT_EQ(readBytes(real(name)), "# END\r\n");
+}
+
+// What another program does to a file between the rewrite's read and its rename is kept: a
+// line added with the file's time put back, a file made where a new one was being made.
+TEST_F(FaultsTest, AFileChangedOrMadeMeanwhileIsLeftAsItIs)
+{
+    // Adds a line and puts the file's times back, as a copy tool that keeps times does.
+    auto addKeepingTime = [&] {
+        SecondCopy other([&](const std::function<void()>&) {
+            struct stat st {};
+            ::stat(real("a.txt").c_str(), &st);
+            writeBytes(real("a.txt"), "one\r\nadded\r\n");
+            const struct timespec times[2] = {st.st_atim, st.st_mtim};
+            if (::utimensat(AT_FDCWD, real("a.txt").c_str(), times, 0) != 0)
+                throw std::runtime_error("times");
+        });
+        EXPECT_EQ(other.wait(), 0);
+    };
+    writeBytes(real("a.txt"), "one\r\n");
+    platform::Rewrite rewrite(files, "c:\\a.txt");
+    EXPECT_THROW(rewrite.replaceFrom([&](const auto& emit) {
+        emit("changed");
+        addKeepingTime();
+    }),
+                 platform::FileRefused);
+    EXPECT_EQ(readBytes(real("a.txt")), "one\r\nadded\r\n");
+
+    // Made by another copy at the last moment, just before the new file takes its place.
+    FaultyDevice disk;
+    files.setDevice(disk);
+    disk.beforeRename = [&] {
+        SecondCopy other(
+            [&](const std::function<void()>&) { writeBytes(real("new.txt"), "theirs\r\n"); });
+        EXPECT_EQ(other.wait(), 0);
+    };
+    try {
+        files.rewrite("c:\\new.txt", {"ours"});
+        ADD_FAILURE() << "another copy's new file replaced";
+    } catch (const platform::FileRefused& e) {
+        EXPECT_STREQ(e.what(),
+                     "The file c:\\new.txt was made by another program meanwhile, so it "
+                     "was left as it is.");
+    }
+    EXPECT_EQ(readBytes(real("new.txt")), "theirs\r\n");
+    EXPECT_EQ(files.listFiles("c:\\").size(), 2u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(drive.path()), fs::directory_iterator()), 2)
+        << "no temporary file left";
+}
+
+// Start-up removes only the temporary files its mark proves the program's own and no copy
+// holds, in every folder the program writes into; a look-alike stays, wherever it is.
+TEST_F(FaultsTest, StartUpRemovesOnlyItsOwnStaleTemporariesInEveryFolder)
+{
+    const char* folders[] = {"reedlark", "reedlark/batchfile", "reedlark/import/RB/projects",
+                             "reedlark/import/RB/characteristics"};
+    std::vector<fs::path> stale;
+    for (const char* folder : folders) {
+        SCOPED_TRACE(folder);
+        fs::create_directories(real(folder));
+        writeBytes(real(folder) / "list.txt", "old\r\n");
+        std::string p = "c:\\" + std::string(folder) + "\\list.txt";
+        std::replace(p.begin(), p.end(), '/', '\\');
+        SecondCopy killed([&](const std::function<void()>& ready) {
+            files.rewrite(p, [&](const auto& emit) {
+                emit("new");
+                ready();
+                ::pause();
+            });
+        });
+        ASSERT_TRUE(killed.waitReady());
+        killed.crash();
+        killed.wait();
+        for (const auto& e : fs::directory_iterator(real(folder)))
+            if (e.path().filename().string().size() == kTemporaryName)
+                stale.push_back(e.path());
+        // A person's files under names like the program's.
+        for (const char* name : {"~reedlark-abc123", "~reedlark-abc123-0badf00d", "~reedlark-x"})
+            writeBytes(real(folder) / name, "the person's\r\n");
+    }
+    ASSERT_EQ(stale.size(), std::size(folders));
+    // A copy of a stale temporary file is no longer the program's.
+    fs::copy_file(stale[0],
+                  real("reedlark") / ("~reedlark-zzzzzz-" +
+                                      stale[0].string().substr(stale[0].string().size() - 8)));
+
+    EXPECT_TRUE(files.removeLeftovers("c:\\reedlark").empty());
+    for (const fs::path& p : stale)
+        EXPECT_FALSE(fs::exists(p)) << p;
+    for (const char* folder : folders) {
+        EXPECT_EQ(readBytes(real(folder) / "list.txt"), "old\r\n");
+        for (const char* name : {"~reedlark-abc123", "~reedlark-abc123-0badf00d", "~reedlark-x"})
+            EXPECT_EQ(readBytes(real(folder) / name), "the person's\r\n") << folder << name;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(real("reedlark")), fs::directory_iterator()),
+              1 + 2 + 3 + 1)
+        << "the copy stays";
+}
+
+// Another copy that starts while a rewrite makes its temporary file never takes it: the file is
+// locked before any other copy can see it, and every rewrite goes through.
+TEST_F(FaultsTest, AnotherCopyStartingMeanwhileFailsNoRewrite)
+{
+    writeBytes(real("a.txt"), "old\r\n");
+    FaultyDevice disk;
+    files.setDevice(disk);
+    int starts = 0;
+    disk.beforeLock = [&] {
+        SecondCopy starting([&](const std::function<void()>&) { files.removeLeftovers("c:\\"); });
+        EXPECT_EQ(starting.wait(), 0);
+        ++starts;
+    };
+    for (const char* text : {"one", "two", "three"}) {
+        files.rewrite("c:\\a.txt", {text});
+        EXPECT_EQ(readBytes(real("a.txt")), std::string(text) + "\r\n");
+    }
+    files.rewrite("c:\\b.txt", {"new"});
+    EXPECT_EQ(readBytes(real("b.txt")), "new\r\n");
+    EXPECT_GE(starts, 4) << "a start at the moment each temporary file was made";
 }
 
 }  // namespace

@@ -73,11 +73,10 @@ TEST_F(PlatformTest, FailedWritesAreReported)
 {
     EXPECT_THROW(file1.writeLine("nothing open"), platform::FileError);
     EXPECT_THROW(file1.openAppend("c:\\missing\\folder\\a.txt"), platform::FileError);
-    // A device that is always full.
+    // A device (one that is always full) is no output file.
     fs::create_symlink("/dev/full", drive.path() / "full.txt");
-    file1.openAppend("c:\\full.txt");
+    EXPECT_THROW(file1.openAppend("c:\\full.txt"), platform::FileError);
     EXPECT_THROW(file1.writeLine("lost"), platform::FileError);
-    file1.close();
 }
 
 TEST_F(PlatformTest, RewriteReplacesWholeOrLeavesTheOldFile)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Text.h"
 #include "records/KeyValueLine.h"
 #include "support/TestProgram.h"
 #include "work/Entry.h"
@@ -105,7 +106,7 @@ inline std::string fileOf(const std::vector<Lines>& blocks)
     std::string bytes;
     for (const Lines& block : blocks)
         for (const std::string& line : block)
-            bytes += rl::records::oneLine(line) + "\r\n";
+            bytes += base::oneLine(line) + "\r\n";
     return bytes;
 }
 

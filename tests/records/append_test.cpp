@@ -2,7 +2,11 @@
 // lock shared with every other writer of the file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "context/AllScreens.h"
 #include "platform/Platform.h"
@@ -143,6 +147,145 @@ TEST_F(AppendTest, ABlockAppendedDuringAnotherCopysRewriteIsKept)
     append();
     EXPECT_EQ(other.wait(), 0);
     EXPECT_EQ(readBytes(real()), "head\r\n# END\r\n" + kBlockBytes);
+}
+
+// The disk of a copy that stops for good (kill -9) at a chosen point of a block: after `bytes`
+// bytes of it reached the file, or when it is to be made durable (`bytes` < 0).
+class StopsInBlock : public platform::Device {
+public:
+    StopsInBlock(const fs::path& file, long bytes, std::function<void()> ready)
+        : m_bytes(bytes), m_ready(std::move(ready))
+    {
+        struct stat st {};
+        ::stat(file.c_str(), &st);
+        m_inode = st.st_ino;
+    }
+    long write(int fd, const char* data, std::size_t size) override
+    {
+        if (isFile(fd) && m_bytes >= 0 && m_written + static_cast<long>(size) >= m_bytes) {
+            if (m_bytes > m_written)
+                Device::write(fd, data, static_cast<std::size_t>(m_bytes - m_written));
+            stop();
+        }
+        const long n = Device::write(fd, data, size);
+        if (isFile(fd) && n > 0)
+            m_written += n;
+        return n;
+    }
+    int flush(int fd) override
+    {
+        if (isFile(fd) && m_bytes < 0)
+            stop();
+        return Device::flush(fd);
+    }
+
+private:
+    bool isFile(int fd) const
+    {
+        struct stat st {};
+        return ::fstat(fd, &st) == 0 && st.st_ino == m_inode;
+    }
+    void stop()
+    {
+        m_ready();
+        ::pause();
+    }
+    long m_bytes;
+    long m_written = 0;
+    std::function<void()> m_ready;
+    ino_t m_inode = 0;
+};
+
+// A copy killed in the middle of a large block leaves no part of it: the next start, or the
+// next open of the file, cuts the file back to where the block began and tells the person;
+// the block saved again is there once.
+TEST_F(AppendTest, ABlockCutShortByACrashIsTakenAwayAndTold)
+{
+    std::vector<std::string> block{"Data Line Count,10000,", "Row ID,LWT,LDO,LPH,"};
+    for (int i = 0; i < 10000; ++i)
+        block.push_back("Result,8000000,8188,12.5,mg,");
+    const std::string before = "Organization ID,REEDBAY,\r\nResult,1,2,3,\r\n";
+    struct Case {
+        const char* stopped;
+        long bytes;
+    } points[] = {{"before its first line", 0},
+                  {"in the middle of a line", 100003},
+                  {"written, not yet durable", -1}};
+    for (const Case& c : points) {
+        for (const bool restart : {true, false}) {
+            SCOPED_TRACE(std::string(c.stopped) + (restart ? ", next start" : ", next save"));
+            TestProgram run;
+            const fs::path file = run.path("c:\\reedlark") / "loggerfile" / "sonde.txt";
+            writeBytes(file, before);
+            SecondCopy killed([&](const std::function<void()>& ready) {
+                StopsInBlock disk(file, c.bytes, ready);
+                run.platform.setDevice(disk);
+                rl::records::appendLinesTo(run.platform, kFile, block);
+            });
+            ASSERT_TRUE(killed.waitReady());
+            killed.crash();
+            killed.wait();
+            if (c.bytes > 0) {
+                ASSERT_GT(fs::file_size(file), before.size()) << "a part of the block is there";
+            }
+
+            const std::string told = "Reedlark stopped while it was saving to " + kFile +
+                                     ", so the last block of lines was not saved";
+            if (restart) {
+                run.program.start();
+                auto& logon = run.program.frmLogon();
+                EXPECT_TRUE(logon.frameMessage.visible());
+                EXPECT_EQ(logon.lblMessage.caption().rfind(told, 0), 0u)
+                    << logon.lblMessage.caption();
+            } else {
+                try {
+                    rl::records::appendLinesTo(run.platform, kFile, kBlock);
+                    ADD_FAILURE() << "saved after a block cut short";
+                } catch (const platform::FileRefused& e) {
+                    EXPECT_EQ(std::string(e.what()).rfind(told, 0), 0u) << e.what();
+                }
+            }
+            EXPECT_EQ(readBytes(file), before);
+            rl::records::appendLinesTo(run.platform, kFile, kBlock);
+            EXPECT_EQ(readBytes(file), before + kBlockBytes);
+            EXPECT_EQ(run.platform.files().listFiles("c:\\reedlark\\loggerfile"),
+                      std::vector<std::string>{"sonde.txt"});
+            EXPECT_EQ(
+                std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()),
+                1)
+                << "no note or temporary file left";
+        }
+    }
+}
+
+// An output file replaced by a pipe, a folder or a device is refused at once with the message
+// of the other file steps, whatever the size of the block: nothing waits for a reader.
+TEST_F(AppendTest, APathThatIsNoPlainFileIsRefusedWithoutWaiting)
+{
+    const std::vector<std::string> large(10000, "Result,8000000,8188,12.5,mg,");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(real().c_str(), 0644), 0); }},
+        {"a folder", [&] { fs::create_directory(real()); }},
+        {"a device", [&] { fs::create_symlink("/dev/null", real()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(real());
+        c.make();
+        for (const auto& lines : {kBlock, large}) {
+            try {
+                rl::records::appendLinesTo(tp.program.platform(), kFile, lines);
+                ADD_FAILURE() << "written to " << c.what;
+            } catch (const platform::FileError& e) {
+                EXPECT_EQ(std::string(e.what()),
+                          "Cannot write " + kFile + ": it is not a plain file");
+            }
+        }
+        EXPECT_FALSE(fs::is_regular_file(real()));
+    }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <functional>
 
 #include "StartupFixture.h"
+#include "records/Append.h"
 #include "support/FaultyDevice.h"
+#include "support/RealFaults.h"
 
 namespace fs = std::filesystem;
 
@@ -196,6 +198,8 @@ TEST_F(AddToFile, AReadOnlyFileIsRefusedAndKeepsItsMode)
               fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// The file is not held while the database answers: a line another program adds meanwhile is
+// kept; a file whose trip changed or that was removed meanwhile is left as it is.
 TEST_F(AddToFile, AFileChangedOrRemovedWhileTheDatabaseAnswersIsLeftAsItIs)
 {
     const std::string bytes = "Organization ID,21NC01,\r\nTrip ID,SPRING-24,\r\n#301\r\nEND\r\n";
@@ -204,10 +208,17 @@ TEST_F(AddToFile, AFileChangedOrRemovedWhileTheDatabaseAnswersIsLeftAsItIs)
         const char* what;
         std::function<void()> meanwhile;
         std::string after;
+        bool continues;
     } cases[] = {
+        {"another trip",
+         [&] {
+             writeBytes(onDisk, "Organization ID,21NC01,\r\nTrip ID,FALL-24,\r\n#302\r\nEND\r\n");
+         },
+         "Organization ID,21NC01,\r\nTrip ID,FALL-24,\r\n#302\r\nEND\r\n", false},
+        {"deleted", [&] { fs::remove(onDisk); }, "", false},
         {"appended", [&] { std::ofstream(onDisk, std::ios::app) << "Station ID,R2,\r\n"; },
-         bytes + "Station ID,R2,\r\n"},
-        {"deleted", [&] { fs::remove(onDisk); }, ""},
+         "Organization ID,21NC01,\r\nTrip ID,SPRING-24,\r\n#301\r\n# END\r\nStation ID,R2,\r\n",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -217,47 +228,35 @@ TEST_F(AddToFile, AFileChangedOrRemovedWhileTheDatabaseAnswersIsLeftAsItIs)
         db.duringSelect = nullptr;
         EXPECT_EQ(tp.file(kBatch), c.after);
         EXPECT_EQ(fs::exists(onDisk), !c.after.empty());
+        EXPECT_EQ(start().visible(), c.continues);
+        if (c.continues)
+            continue;  // the last case
         ASSERT_TRUE(logon().frameMessage.seen());
-        EXPECT_NE(logon().lblMessage.caption().find("changed or removed by another program"),
-                  std::string::npos);
-        EXPECT_FALSE(start().visible());
+        EXPECT_NE(logon().lblMessage.caption().find("by another program meanwhile"),
+                  std::string::npos)
+            << logon().lblMessage.caption();
         user.click(logon().cmdMessageOK);
     }
 }
 
-TEST_F(AddToFile, ASecondCopyOfTheProgramIsToldTheFileIsInUse)
+// A slow database holds no other copy of the program back: the file is locked only while it
+// is rewritten, so another copy saves to it while this one waits for its answer.
+TEST_F(AddToFile, AnotherCopySavesToTheFileWhileTheDatabaseAnswers)
 {
     const std::string bytes = "Organization ID,21NC01,\r\nTrip ID,SPRING-24,\r\n#301\r\nEND\r\n";
     put(kBatch, bytes);
-    // Another process runs Add To File on the same file while this one's database answers.
     db.duringSelect = [&] {
         db.duringSelect = nullptr;
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            FakeDatabase otherDb;
-            answerStartupQueries(otherDb);
-            TestProgram other{Options{.db = &otherDb}};
-            fs::remove_all(other.drive.path());
-            fs::create_directory_symlink(tp.drive.path(), other.drive.path());
-            logOnIn(other);
-            auto& f = other.program.frmLogon();
-            other.user.openMenu(f.mnuBatch);
-            other.user.pick(f.fileListExisting, "june.txt");
-            other.user.click(f.cmdAdd);
-            const bool told =
-                f.lblMessage.caption().find("in use by another copy") != std::string::npos &&
-                !other.program.frmStart().visible();
-            fs::remove(other.drive.path());
-            std::_Exit(told ? 0 : 1);
-        }
-        int status = -1;
-        ::waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy was not told";
+        SecondCopy other([&](const std::function<void()>&) {
+            rl::records::appendLinesTo(tp.platform, kBatch, {"Station ID,R2,"});
+        });
+        EXPECT_EQ(other.wait(), 0) << "the other copy could not save";
     };
     addTo(logon().mnuBatch, "june.txt");
     EXPECT_TRUE(start().visible());
-    EXPECT_EQ(tp.file(kBatch),
-              "Organization ID,21NC01,\r\nTrip ID,SPRING-24,\r\n#301\r\n# END\r\n");
+    EXPECT_EQ(
+        tp.file(kBatch),
+        "Organization ID,21NC01,\r\nTrip ID,SPRING-24,\r\n#301\r\n# END\r\nStation ID,R2,\r\n");
 }
 
 TEST_F(AddToFile, AKavFileIsLeftAsItIsAndTheOrganizationIsAskedAgainWithAWarning)

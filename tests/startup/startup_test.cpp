@@ -1,13 +1,16 @@
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "StartupFixture.h"
 #include "db/OdbcQueryRunner.h"
 #include "support/Database.h"
+#include "support/RealFaults.h"
 
 namespace fs = std::filesystem;
 
@@ -66,27 +69,53 @@ TEST(StartUp, MissingRootEndsWithThePathErrorAndCreatesNothing)
 
 // A copy of the program that stopped in the middle of a rewrite (a crash, a power cut) left its
 // temporary file beside the file; the next start removes it from every folder of the program,
-// but leaves one that a running copy still writes, and every file of the person's.
+// the folders of an organization's lists too, but leaves one that a running copy still writes,
+// and every file of the person's, one named like the program's temporary files too.
 TEST(StartUp, AStartRemovesTheTemporaryFilesAStoppedCopyLeft)
 {
     TestProgram tp;
     const fs::path root = tp.drive.path() / "reedlark";
-    for (const char* folder : {"loggerfile", "batchfile", "import/REEDBAY"})
+    auto files = [&](const char* folder) {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(root / folder))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    // A rewrite stopped for good (kill -9) once its temporary file is part written.
+    auto stopped = [&](const std::string& p) {
+        SecondCopy copy([&](const std::function<void()>& ready) {
+            tp.platform.files().rewrite(p, [&](const auto& emit) {
+                emit("Record Date,08-01-2024,");
+                ready();
+                ::pause();
+            });
+        });
+        ASSERT_TRUE(copy.waitReady());
+        copy.crash();
+        copy.wait();
+    };
+    for (const char* folder : {"loggerfile", "batchfile", "import/REEDBAY/projects"})
         fs::create_directories(root / folder);
-    writeBytes(root / "loggerfile" / "~reedlark-6XVvSX", "Record Date,08-01-2024,\r\n");
-    writeBytes(root / "import" / "REEDBAY" / "~reedlark-a1b2c3", "Project list\r\n");
+    stopped("c:\\reedlark\\loggerfile\\sonde.txt");
+    stopped("c:\\reedlark\\import\\REEDBAY\\projects\\RIVMON.txt");
     writeBytes(root / "batchfile" / "~reedlark-notes.txt", "the person's\r\n");
-    writeBytes(root / "batchfile" / "~reedlark-Running", "being written\r\n");
-    const int running =
-        ::open((root / "batchfile" / "~reedlark-Running").c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_EQ(::flock(running, LOCK_EX), 0);
+    writeBytes(root / "batchfile" / "~reedlark-a1b2c3", "the person's\r\n");
+    SecondCopy running([&](const std::function<void()>& ready) {
+        tp.platform.files().rewrite("c:\\reedlark\\batchfile\\june.txt", [&](const auto& emit) {
+            emit("being written");
+            ready();
+            ::pause();
+        });
+    });
+    ASSERT_TRUE(running.waitReady());
+    ASSERT_EQ(files("batchfile").size(), 3u);
 
     tp.program.start();
-    EXPECT_FALSE(fs::exists(root / "loggerfile" / "~reedlark-6XVvSX"));
-    EXPECT_FALSE(fs::exists(root / "import" / "REEDBAY" / "~reedlark-a1b2c3"));
-    EXPECT_TRUE(fs::exists(root / "batchfile" / "~reedlark-notes.txt"));
-    EXPECT_TRUE(fs::exists(root / "batchfile" / "~reedlark-Running"));
-    ::close(running);
+    EXPECT_TRUE(files("loggerfile").empty());
+    EXPECT_TRUE(files("import/REEDBAY/projects").empty());
+    EXPECT_EQ(files("batchfile").size(), 3u) << "the running copy's file and the person's stay";
+    EXPECT_EQ(readBytes(root / "batchfile" / "~reedlark-a1b2c3"), "the person's\r\n");
 }
 
 class ModeChoice : public StartupFixture {};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <optional>
 
 #include "platform/Platform.h"
@@ -20,6 +21,9 @@ public:
     // Bytes the disk has left, when set: a write takes what fits, the next one fails with
     // ENOSPC, as a full disk does.
     std::optional<std::size_t> room;
+    // Runs just before each lock and each rename: another program acting at that moment.
+    std::function<void()> beforeLock = [] {};
+    std::function<void()> beforeRename = [] {};
 
     long write(int fd, const char* data, std::size_t size) override
     {
@@ -40,9 +44,19 @@ public:
     int flush(int fd) override { return failing == Step::Flush ? fail() : Device::flush(fd); }
     int rename(const std::filesystem::path& from, const std::filesystem::path& to) override
     {
+        beforeRename();
         return failing == Step::Rename ? fail() : Device::rename(from, to);
     }
-    int lock(int fd) override { return failing == Step::Lock ? fail() : Device::lock(fd); }
+    int renameNew(const std::filesystem::path& from, const std::filesystem::path& to) override
+    {
+        beforeRename();
+        return failing == Step::Rename ? fail() : Device::renameNew(from, to);
+    }
+    int lock(int fd) override
+    {
+        beforeLock();
+        return failing == Step::Lock ? fail() : Device::lock(fd);
+    }
 
 private:
     int fail()
