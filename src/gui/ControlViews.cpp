@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QItemSelection>
 #include <QKeyEvent>
@@ -23,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 
 #include "gui/GridView.h"
@@ -88,7 +91,15 @@ void WidgetView::draw()
 
 void WidgetView::showAsModel()
 {
-    m_widget->setVisible(control().visible() && present() && !m_elsewhere && !m_aside);
+    m_widget->setVisible(control().visible() && present() && !m_elsewhere && !m_aside && !m_empty);
+}
+
+void WidgetView::setEmpty(bool empty)
+{
+    if (empty == m_empty)
+        return;
+    m_empty = empty;
+    showAsModel();
 }
 
 void WidgetView::setDrawnElsewhere(bool e)
@@ -193,7 +204,8 @@ protected:
         auto* label = qobject_cast<QLabel*>(widget());
         label->setText(qs(control().caption()));
         // A wrapping label would otherwise ask for a narrow, tall block.
-        if (label->wordWrap() && !positioned())
+        if (label->wordWrap() && !positioned() && label->parentWidget() &&
+            label->parentWidget()->layout())
             label->setMinimumWidth(
                 std::min(label->fontMetrics().horizontalAdvance(label->text()) + 2, 420));
     }
@@ -455,11 +467,32 @@ private:
     int m_rows = 0;
 };
 
-// A list as tall as a few of its items, not a fixed block.
+// A list as tall as a few of its items, not a fixed block; a folder list shows the folder it
+// lists above its items.
 class ListWidget : public QListView {
 public:
     using QListView::QListView;
     int count() const { return model() ? model()->rowCount() : 0; }
+    void setHeading(const QString& text)
+    {
+        if (!m_heading) {
+            m_heading = new QLabel(this);
+            m_heading->setObjectName("heading");
+            m_heading->setTextFormat(Qt::PlainText);
+            m_heading->setIndent(4);
+            QFont bold = m_heading->font();
+            bold.setBold(true);
+            m_heading->setFont(bold);
+            setViewportMargins(0, m_heading->fontMetrics().height() + 6, 0, 0);
+        }
+        // A long path shows its end, where the person just went.
+        const int room = std::max(40, width() - 2 * frameWidth() - 8);
+        m_heading->setText(m_heading->fontMetrics().elidedText(text, Qt::ElideLeft, room));
+        m_heading->setToolTip(text);
+        m_full = text;
+        placeHeading();
+    }
+    QLabel* heading() const { return m_heading; }
     QSize sizeHint() const override
     {
         const int rows = std::clamp(count(), 4, 8);
@@ -471,9 +504,52 @@ public:
             widest = std::max(
                 widest, fontMetrics().horizontalAdvance(model()->index(i, 0).data().toString()));
         const int width = std::clamp(widest + 32, 180, 480);
-        return {width, rows * row + 2 * frameWidth() + 4};
+        const int heading = m_heading ? viewportMargins().top() : 0;
+        return {width, rows * row + 2 * frameWidth() + 4 + heading};
     }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QListView::resizeEvent(event);
+        if (m_heading)
+            setHeading(m_full);
+    }
+
+private:
+    void placeHeading()
+    {
+        const int f = frameWidth();
+        m_heading->setGeometry(f, f, width() - 2 * f, viewportMargins().top());
+    }
+    QLabel* m_heading = nullptr;
+    QString m_full;
 };
+
+QFont fixedPitchFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!QFontInfo(font).fixedPitch()) {  // a platform without its own choice
+        font = QFont();
+        font.setFamilies({QStringLiteral("monospace"), QStringLiteral("DejaVu Sans Mono"),
+                          QStringLiteral("Liberation Mono"), QStringLiteral("Courier New")});
+        font.setStyleHint(QFont::TypeWriter);
+        font.setFixedPitch(true);
+    }
+    return font;
+}
+
+// Items laid out in padded columns ("REEDBAY  RIVMON    River Monitoring") line up only in a
+// font whose letters are all one width.
+bool paddedColumns(const QAbstractItemModel& model)
+{
+    for (int i = 0; i < std::min(model.rowCount(), 64); ++i) {
+        const QString item = model.index(i, 0).data().toString().trimmed();
+        if (item.contains(QStringLiteral("  ")) || item.contains('\t'))
+            return true;
+    }
+    return false;
+}
 
 class ListView : public WidgetView {
 public:
@@ -496,8 +572,13 @@ protected:
             m_drawnOnce = true;
             m_revision = m_list.itemsRevision();
             m_model->reload();
+            const QFont font = paddedColumns(*m_model) ? fixedPitchFont() : QFont();
+            if (w->font() != font)
+                w->setFont(font);
             w->updateGeometry();
         }
+        if (m_list.kind() == ui::Kind::DirList)
+            w->setHeading(qs(static_cast<const ui::DirList&>(m_list).path()));
         w->setSelectionMode(m_list.multiSelect() ? QAbstractItemView::MultiSelection
                                                  : QAbstractItemView::SingleSelection);
         QItemSelection selection;

@@ -89,6 +89,8 @@ public:
     // kept, so that nothing around it moves.
     void setStandingAside(bool aside);
     bool standingAside() const { return m_aside; }
+    // A frame with nothing shown in it is not drawn: an empty border reads as something missing.
+    void setEmpty(bool empty);
 
 protected:
     void draw() final;
@@ -105,6 +107,7 @@ private:
     bool m_positioned = false;
     bool m_elsewhere = false;
     bool m_aside = false;
+    bool m_empty = false;
     int m_backDrawn = -1;
 };
 

@@ -57,6 +57,11 @@ int grownHeight(const QWidget* w)
     return 0;
 }
 
+bool isGrid(const WidgetView* v)
+{
+    return v->control().kind() == ui::Kind::FlexGrid || v->control().kind() == ui::Kind::BoundGrid;
+}
+
 // Shown and enabled, and so is every container: a person can act on it.
 bool inUse(const ui::Control& c)
 {
@@ -221,53 +226,139 @@ void FormWindow::build()
     }
     for (QWidget* h : hosts) {
         findColumnCaptions(children[h]);
+        findSharedPlaces(children[h]);
         layOut(h, children[h]);
     }
+    findTwinButtons();
     buildMenus();
 }
 
 void FormWindow::findColumnCaptions(const std::vector<WidgetView*>& children)
 {
-    // A run of labels right before a grid without a heading row of its own names its columns.
+    // A run of labels right before a grid names its columns; a caption with its value before
+    // them ("Trip ID:" and the trip) is not one of them.
+    auto isLabel = [&](std::size_t j) { return children[j]->control().kind() == ui::Kind::Label; };
+    auto captionLike = [&](std::size_t j) {
+        return children[j]->control().caption().ends_with(':');
+    };
+    auto shownColumns = [](const ui::Control& grid) {
+        const auto& g = static_cast<const ui::FlexGrid&>(grid);
+        int n = 0;
+        for (int c = 0; c < g.cols(); ++c)
+            n += g.colWidth(c) != 0 ? 1 : 0;
+        return n;
+    };
     for (std::size_t i = 0; i < children.size(); ++i) {
         const ui::Control& c = children[i]->control();
-        if ((c.kind() != ui::Kind::FlexGrid && c.kind() != ui::Kind::BoundGrid) ||
-            static_cast<const ui::FlexGrid&>(c).fixedRows() > 0)
+        if (!isGrid(children[i]) || static_cast<const ui::FlexGrid&>(c).fixedRows() > 1 ||
+            (i > 0 && isGrid(children[i - 1])))
             continue;
         std::size_t first = i;
-        while (first > 0 && children[first - 1]->control().kind() == ui::Kind::Label &&
-               !children[first - 1]->control().caption().ends_with(':'))
+        while (first > 0 && isLabel(first - 1))
             --first;
-        if (i - first < 2)
+        while (first + 1 < i && captionLike(first) && !captionLike(first + 1))
+            first += 2;
+        if (first >= i || i - first < 2)
             continue;
         std::vector<const ui::Label*> captions;
         for (std::size_t j = first; j < i; ++j) {
             captions.push_back(static_cast<const ui::Label*>(&children[j]->control()));
             children[j]->setDrawnElsewhere(true);
         }
-        setColumnCaptions(*children[i], std::move(captions));
-        m_captionedGrids.push_back(children[i]);
+        // A grid taking the first one's turn with the same columns is headed alike.
+        for (std::size_t j = i; j < children.size() && isGrid(children[j]); ++j)
+            if (j == i || shownColumns(children[j]->control()) == shownColumns(c)) {
+                setColumnCaptions(*children[j], captions);
+                m_captionedGrids.push_back(children[j]);
+            }
+    }
+}
+
+void FormWindow::findSharedPlaces(const std::vector<WidgetView*>& children)
+{
+    // Grids that follow a grid and start hidden show its place's rows in turn (a group's
+    // contents from the database or from its file).
+    for (std::size_t i = 0; i + 1 < children.size(); ++i) {
+        if (!isGrid(children[i]) || !isGrid(children[i + 1]) ||
+            children[i + 1]->control().visible())
+            continue;
+        Place place{{}, {children[i]}};
+        for (++i; i < children.size() && isGrid(children[i]) && !children[i]->control().visible();
+             ++i)
+            place.views.push_back(children[i]);
+        --i;
+        m_places.push_back(std::move(place));
+    }
+}
+
+void FormWindow::findTwinButtons()
+{
+    // Buttons of one caption stand for one another ("Next =>" of two modes); those in one
+    // frame share one place.
+    std::map<QString, std::map<QWidget*, Place>> byStem;
+    for (auto& v : m_views)
+        if (v->control().kind() == ui::Kind::CommandButton)
+            if (QString stem = captionStem(v->control().caption()); !stem.isEmpty())
+                byStem[stem][v->widget()->parentWidget()].views.push_back(v.get());
+    for (auto& [stem, frames] : byStem) {
+        std::size_t count = 0;
+        for (auto& [frame, place] : frames)
+            count += place.views.size();
+        if (count < 2)
+            continue;
+        for (auto& [frame, place] : frames) {
+            place.stem = stem;
+            m_places.push_back(std::move(place));
+        }
     }
 }
 
 bool FormWindow::standAside()
 {
-    std::map<QString, std::vector<WidgetView*>> byCaption;
+    // A button in use anywhere on the screen sends its namesakes aside.
+    std::map<QString, bool> stemInUse;
     for (auto& v : m_views)
         if (v->control().kind() == ui::Kind::CommandButton)
             if (QString stem = captionStem(v->control().caption()); !stem.isEmpty())
-                byCaption[stem].push_back(v.get());
+                stemInUse[stem] = stemInUse[stem] || inUse(v->control());
     bool changed = false;
-    for (auto& [stem, buttons] : byCaption) {
-        const bool oneInUse = std::any_of(buttons.begin(), buttons.end(),
-                                          [](const WidgetView* v) { return inUse(v->control()); });
-        for (WidgetView* v : buttons) {
-            const bool aside = oneInUse && !inUse(v->control());
+    for (const Place& place : m_places) {
+        // Grids that take turns are shown as the screen shows them.
+        if (place.stem.isEmpty())
+            continue;
+        const bool oneInUse = stemInUse[place.stem];
+        // Of a place, the first in use is shown, or with none in use the first the screen shows.
+        const WidgetView* shown = nullptr;
+        for (const WidgetView* v : place.views)
+            if (!shown && (oneInUse ? inUse(v->control()) : v->control().visible()))
+                shown = v;
+        for (WidgetView* v : place.views) {
+            const bool aside = oneInUse ? v != shown : shown && v != shown;
             if (aside != v->standingAside()) {
                 v->setStandingAside(aside);
                 changed = true;
             }
         }
+    }
+    return changed;
+}
+
+bool FormWindow::leaveOutEmptyFrames()
+{
+    bool changed = false;
+    // Inner frames come after their outer ones: from the last, a frame knows whether its inner
+    // ones are drawn.
+    for (auto it = m_views.rbegin(); it != m_views.rend(); ++it) {
+        WidgetView* frame = it->get();
+        if (frame->control().kind() != ui::Kind::Frame)
+            continue;
+        bool empty = true;
+        for (const auto& v : m_views)
+            if (v->control().container() == &frame->control() && !v->widget()->isHidden())
+                empty = false;
+        const bool was = frame->widget()->isHidden();
+        frame->setEmpty(empty);
+        changed |= was != frame->widget()->isHidden();
     }
     return changed;
 }
@@ -516,17 +607,20 @@ void FormWindow::sync()
     for (WidgetView* g : m_captionedGrids)
         structure |= drawColumnCaptions(*g);
     structure |= standAside();
+    structure |= leaveOutEmptyFrames();
     for (auto& m : m_menus)
         m->sync();
-    structure |= holdPlaces();
+    if (!m_fixed)
+        structure |= holdPlaces();
     setWindowTitle(m_form.caption().empty() ? QStringLiteral("Reedlark") : qs(m_form.caption()));
     drawTile();
-    fitCanvases();
+    if (!m_fixed)
+        fitCanvases();
     if (structure)
         m_needsFit = true;
     if (m_shown && m_needsFit)
         fit();
-    if (structure)
+    if (structure && !m_fixed)
         keepInPlace(held, heldAt);
     drawFault();
     if (m_form.focused() != m_focus) {
@@ -561,8 +655,11 @@ bool FormWindow::applyVisibility(bool show)
         QMainWindow::show();
         // Laid out at its real width, wrapped text and kept places may need another size.
         settle();
-        holdPlaces();
-        fit();
+        fixPlaces();
+        if (!m_fixed) {
+            holdPlaces();
+            fit();
+        }
         raise();
         activateWindow();
         if (QWidget* w = m_focus ? widgetFor(*m_focus) : nullptr)
@@ -583,10 +680,129 @@ void FormWindow::fit()
         m_sized = true;
         resize(lifeSize());
     }
-    // The window keeps its size; its content flows within it, and scrolls where it must.
-    if (m_form.width() <= 0 || m_form.height() <= 0)
+    // A screen too large to show everything at once flows within the window as it changes.
+    if (!m_fixed && (m_form.width() <= 0 || m_form.height() <= 0))
         if (flowColumns(flowHeight()))
             settle();
+}
+
+std::vector<FormWindow::Held> FormWindow::showEverything()
+{
+    std::vector<Held> held;
+    for (auto& v : m_views) {
+        QWidget* w = v->widget();
+        held.push_back({w, w->isHidden(), w->minimumSize()});
+        if (v->present() && !v->drawnElsewhere())
+            w->setVisible(true);
+        if (!v->positioned()) {
+            // Lists and grids as full as they get; a label holds at least a line, and a line
+            // of its own that the screen fills later (a message) two.
+            int least = grownHeight(w);
+            if (auto* label = qobject_cast<QLabel*>(w);
+                label && v->control().kind() == ui::Kind::Label)
+                least = w->fontMetrics().lineSpacing() *
+                        (label->wordWrap() && label->text().isEmpty() ? 2 : 1);
+            w->setMinimumHeight(std::max(w->minimumHeight(), least));
+        }
+    }
+    // One of each shared place holds it, as wide as the widest that stands there.
+    for (const Place& place : m_places) {
+        WidgetView* first = place.views.front();
+        int widest = 0;
+        for (WidgetView* v : place.views) {
+            widest = std::max(widest, v->widget()->sizeHint().width());
+            if (v != first)
+                v->widget()->setVisible(false);
+        }
+        if (!place.stem.isEmpty() && !first->positioned())
+            first->widget()->setMinimumWidth(std::max(first->widget()->minimumWidth(), widest));
+    }
+    return held;
+}
+
+void FormWindow::restore(const std::vector<Held>& held)
+{
+    for (const Held& h : held) {
+        h.widget->setMinimumSize(h.minimumSize);
+        h.widget->setVisible(!h.hidden);
+    }
+}
+
+void FormWindow::fixPlaces()
+{
+    if (m_fixed)
+        return;
+    // Everything shown at once, where it all fits in the window: where that puts each control
+    // is its place from now on, and a control that comes or goes leaves its place empty.
+    const std::vector<Held> held = showEverything();
+    for (Slot& slot : m_slots)
+        slot.spacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    const QSize outer = allAtOnce();
+    if (!outer.isValid()) {
+        restore(held);
+        if (QLayout* l = m_surface->layout())
+            l->invalidate();
+        settle();
+        return;
+    }
+    if (outer.width() > width() || outer.height() > height()) {
+        resize(outer.expandedTo(size()));
+        move(onScreen(pos()));
+        settle();
+    }
+    std::vector<QWidget*> flowed;
+    for (QWidget* w : m_surface->findChildren<QWidget*>())
+        if (w->layout() && qobject_cast<QGroupBox*>(w))
+            flowed.push_back(w);
+    if (m_surface->layout())
+        flowed.push_back(m_surface);
+    fitCanvases();
+    settle();
+    std::vector<std::pair<QWidget*, QRect>> places;
+    for (auto& v : m_views)
+        if (!v->positioned())
+            places.emplace_back(v->widget(), v->widget()->geometry());
+    m_fixed = true;
+    for (QWidget* host : flowed)
+        delete host->layout();
+    m_columns = nullptr;
+    m_hold = nullptr;
+    m_slots.clear();
+    for (auto& [w, at] : places)
+        w->setGeometry(at);
+    for (const Place& place : m_places)
+        for (WidgetView* v : place.views)
+            if (!v->positioned() && !place.views.front()->positioned())
+                v->widget()->setGeometry(place.views.front()->widget()->geometry());
+    restore(held);
+    QRect extent;
+    for (QObject* o : m_surface->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
+            extent |= w->geometry();
+    if (extent.isValid())
+        m_surface->setMinimumSize(
+            m_surface->minimumSize().expandedTo(QSize(extent.right() + 21, extent.bottom() + 17)));
+}
+
+QSize FormWindow::allAtOnce()
+{
+    if (QLayout* l = m_surface->layout())
+        l->invalidate();
+    settle();
+    if (flowColumns(flowHeight()))
+        settle();
+    QSize want = m_surface->sizeHint().expandedTo(m_surface->minimumSize());
+    if (m_surface->hasHeightForWidth())
+        want.setHeight(std::max(want.height(), m_surface->heightForWidth(want.width())));
+    // On the screen, beside the window's borders, menus and scroll area.
+    const QSize avail =
+        (screen() ? screen()->availableGeometry().size() : QSize(1280, 1024)) - kWindowFrame;
+    const QSize chrome = size() - m_scroll->viewport()->size();
+    const QSize outer = want + chrome;
+    if (outer.width() > avail.width() || outer.height() > avail.height() ||
+        (m_columns && m_columns->count() > 1))
+        return {};
+    return outer;
 }
 
 int FormWindow::flowHeight() const
@@ -608,29 +824,15 @@ QSize FormWindow::lifeSize()
             .boundedTo(avail);
 
     // Every control and menu shown at once: whatever the screen shows later fits in that.
-    // Lists and grids as full as they get.
-    struct Held {
-        QWidget* widget;
-        bool hidden;
-        int minimumHeight;
-    };
-    std::vector<Held> widgets;
-    for (auto& v : m_views) {
-        QWidget* w = v->widget();
-        widgets.push_back({w, w->isHidden(), w->minimumHeight()});
-        if (v->present() && !v->drawnElsewhere())
-            w->setVisible(true);
-        if (!v->positioned())
-            w->setMinimumHeight(std::max(w->minimumHeight(), grownHeight(w)));
-    }
+    const std::vector<Held> widgets = showEverything();
+    for (Slot& slot : m_slots)
+        slot.spacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
     std::vector<QAction*> menus;
     for (auto& m : m_menus)
         if (!m->action()->isVisible()) {
             menus.push_back(m->action());
             m->action()->setVisible(true);
         }
-    for (Slot& slot : m_slots)
-        slot.spacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
     if (QLayout* l = m_surface->layout())
         l->invalidate();
     fitCanvases();
@@ -650,10 +852,7 @@ QSize FormWindow::lifeSize()
     // A menu bar never folds its menus away.
     want.setWidth(std::max(want.width(), bar.width() + 8));
 
-    for (const Held& h : widgets) {
-        h.widget->setMinimumHeight(h.minimumHeight);
-        h.widget->setVisible(!h.hidden);
-    }
+    restore(widgets);
     for (QAction* a : menus)
         a->setVisible(false);
     holdPlaces();
@@ -749,6 +948,8 @@ void FormWindow::settle()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (m_fixed)
+        return;
     if (QLayout* l = m_surface->layout())
         l->activate();
 }

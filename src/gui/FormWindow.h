@@ -9,8 +9,8 @@
 
 class QBoxLayout;
 class QHBoxLayout;
-class QLabel;
 class QSpacerItem;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollArea;
@@ -71,6 +71,9 @@ public:
     // The drop-down of a menu that has items, nullptr for a leaf item.
     QMenu* menuFor(const ui::Menu& menu) const;
     Surface* surface() const { return m_surface; }
+    // Every control keeps one place for the window's life (the screen fits with everything
+    // shown at once); else the screen flows as its frames come and go.
+    bool placesFixed() const { return m_fixed; }
     QWidget* faultPanel() const { return m_faultPanel; }
     QPushButton* faultButton() const { return m_faultOk; }
 
@@ -85,11 +88,26 @@ private:
     void drawTile();
     // Labels standing over a grid's columns become its header row.
     void findColumnCaptions(const std::vector<WidgetView*>& children);
-    // Of buttons that share one place, the one in use is shown; true when one came or went.
+    // Grids that follow each other in a frame take turns in one place.
+    void findSharedPlaces(const std::vector<WidgetView*>& children);
+    // Buttons of one caption stand for one another; those in one frame share one place.
+    void findTwinButtons();
+    // Hides the frames that have nothing shown in them; true when one came or went.
+    bool leaveOutEmptyFrames();
+    // Of controls sharing one place, one is shown; true when one came or went.
     bool standAside();
     // The size the screen keeps for its whole life: what it needs with every control shown,
     // and never narrower than its menu bar; within the room on the screen.
     QSize lifeSize();
+    // Shows every control the screen has (lists and grids full), one of each shared place;
+    // returns what restore() puts back.
+    struct Held {
+        QWidget* widget;
+        bool hidden;
+        QSize minimumSize;
+    };
+    std::vector<Held> showEverything();
+    void restore(const std::vector<Held>& held);
     // How tall the screen's flow may grow before it goes on in another column.
     int flowHeight() const;
     // Where the window stands wholly inside the room on the screen, nearest to `at`.
@@ -98,6 +116,12 @@ private:
     bool holdPlaces();
     void fitCanvases();
     void fit();
+    // Lays the screen out once with everything it can show, then keeps every control where
+    // that put it: a control that comes or goes leaves its place empty and moves nothing.
+    void fixPlaces();
+    // The window's size with everything shown at once in one column; invalid where that does
+    // not fit on the screen.
+    QSize allAtOnce();
     // Spreads the screen's flow over as many columns as keep it within the height; true when
     // a block changed column.
     bool flowColumns(int height);
@@ -132,9 +156,14 @@ private:
     std::map<const ui::Control*, MenuView*> m_menuOf;
     // Grids drawing captions in their header row.
     std::vector<WidgetView*> m_captionedGrids;
-    // Buttons that share one place: the same caption on one screen.
-    std::vector<std::vector<WidgetView*>> m_twins;
-    // A place in a container's column shared by frames that take turns.
+    // Controls that take turns in one place, the first of each holding it.
+    struct Place {
+        QString stem;  // the buttons' shared caption; empty for grids
+        std::vector<WidgetView*> views;
+    };
+    std::vector<Place> m_places;
+    // A place in a container's column shared by frames that take turns (a screen too large to
+    // show everything at once).
     struct Slot {
         std::vector<WidgetView*> parts;  // the frames, and hidden controls between them
         std::vector<WidgetView*> after;  // what follows in the container
@@ -145,6 +174,7 @@ private:
     std::vector<Slot> m_slots;
     QHBoxLayout* m_columns = nullptr;  // the screen's flow, column by column
     QSpacerItem* m_hold = nullptr;     // room above the screen's flow, see keepInPlace()
+    bool m_fixed = false;              // every control keeps the place fixPlaces() gave it
     // Containers whose children sit where the model places them.
     std::vector<std::pair<QWidget*, std::vector<WidgetView*>>> m_canvases;
 };

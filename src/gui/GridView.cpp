@@ -358,10 +358,12 @@ protected:
             width += t->verticalScrollBar()->sizeHint().width();
         t->setHint({std::clamp(width, 120, 900), std::max(height, 2 * minRow)});
 
-        // An empty bound grid has no row to mark yet.
+        // An empty bound grid has no row to mark yet; a grid to choose from marks none until
+        // the person chooses, so that nothing reads as chosen for them.
         const bool empty =
             g.kind() == ui::Kind::BoundGrid && g.rows() == 1 && g.textMatrix(0, 0).empty();
-        if (g.rows() > g.fixedRows() && g.cols() > g.fixedCols() && !empty)
+        if (g.rows() > g.fixedRows() && g.cols() > g.fixedCols() && !empty &&
+            (g.picked() || typedInto()))
             t->setCurrentCell(g.row(), g.col());
         else
             t->setCurrentCell(-1, -1);
@@ -450,6 +452,15 @@ private:
             h.sharedFirst = columns[columns.size() - 2];
             h.sharedLast = columns.back();
             own.erase(shared);
+        } else if (own.size() >= 2 && own.size() < columns.size()) {
+            // Fewer captions than columns: the last heads all the columns that remain ("Row
+            // ID:" over one column per row ID).
+            h.shared = text(own.back());
+            h.sharedFirst = columns[own.size() - 1];
+            h.sharedLast = columns.back();
+            own.pop_back();
+            for (std::size_t i = own.size(); i < columns.size(); ++i)
+                h.texts[static_cast<std::size_t>(columns[i])] = QStringLiteral("\n");
         }
         for (std::size_t i = 0; i < std::min(own.size(), columns.size()); ++i) {
             const bool under = columns[i] >= h.sharedFirst && h.sharedFirst >= 0;

@@ -89,6 +89,8 @@ void Renderer::sync()
         syncOnce();
     } while (m_again);
     m_syncing = false;
+    if (!m_ended)
+        emit synced();
 }
 
 void Renderer::syncOnce()

@@ -42,6 +42,8 @@ public:
     void sync();
 
 signals:
+    // Every window was drawn anew (after a person's action, or a sync() asked for).
+    void synced();
     // The program ended (Exit, Quit): the windows are gone and the application may quit.
     void programEnded();
 

@@ -89,6 +89,7 @@ void FlexGrid::clampCurrent()
 
 void FlexGrid::setRows(int n)
 {
+    m_picked = false;
     resize(n, m_cols);
 }
 
@@ -265,6 +266,7 @@ void FlexGrid::removeItem(int index)
 
 void FlexGrid::clear()
 {
+    m_picked = false;
     for (auto& r : m_cells)
         std::fill(r.begin(), r.end(), std::string{});
     for (auto& r : m_colors)
@@ -278,8 +280,10 @@ void FlexGrid::userClickCell(int r, int c)
         setFocus();
         // The pressed cell is current before the press is handled, so a value the press puts
         // into the current cell lands in that very cell.
-        if (r >= m_fixedRows && c >= m_fixedCols)
+        if (r >= m_fixedRows && c >= m_fixedCols) {
+            m_picked = true;
             setCurrent(r, c);
+        }
         if (MouseDown)
             MouseDown(1, 0, 0, 0);
         fire(Click);
@@ -298,6 +302,7 @@ void FlexGrid::userKey(int keyCode, char ascii, int shift)
 {
     form().userAction([&] {
         int code = keyCode;
+        m_picked = true;
         if (KeyDown)
             KeyDown(code, shift);
         switch (code) {  // the grid's own cursor keys

@@ -49,6 +49,8 @@ public:
     // Moves the current cell (kept out of the fixed cells); fires LeaveCell, EnterCell on a change.
     void setCurrent(int r, int c);
     std::string text() const { return textMatrix(m_row, m_col); }
+    // A person chose the current cell (a click or a key) since the grid was last filled.
+    bool picked() const { return m_picked; }
     void setText(const std::string& t) { setTextMatrix(m_row, m_col, t); }
 
     int topRow() const { return m_topRow; }
@@ -104,6 +106,7 @@ protected:
     // Back to the first cell past the fixed ones, silently (a refresh does this).
     void resetCurrent()
     {
+        m_picked = false;
         m_row = m_fixedRows;
         m_col = m_fixedCols;
         clampCurrent();
@@ -113,6 +116,7 @@ private:
     int m_rows = 2, m_cols = 2, m_fixedRows = 1, m_fixedCols = 1;
     int m_row = 1, m_col = 1, m_topRow = 1;
     bool m_redraw = true;
+    bool m_picked = false;
     int m_backColorFixed = kDefaultColor;
     std::vector<std::vector<std::string>> m_cells;
     std::vector<std::vector<int>> m_colors;

@@ -22,11 +22,11 @@
 
 #include "gui/FormWindow.h"
 #include "gui/Renderer.h"
+#include "ui/ui.h"
 
 namespace guitest {
 
-// In every container the front end lays out itself: the shown children do not overlap and
-// lie wholly inside it.
+// In every container the shown children do not overlap and lie wholly inside it.
 inline void expectTidy(QWidget* container, const QString& where)
 {
     std::vector<QWidget*> shown;
@@ -35,16 +35,13 @@ inline void expectTidy(QWidget* container, const QString& where)
         if (w && !w->isWindow() && w->isVisibleTo(container))
             shown.push_back(w);
     }
-    if (container->layout()) {
-        const QRect inside = container->rect();
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            const QString name = where + "/" + shown[i]->objectName();
-            EXPECT_TRUE(inside.contains(shown[i]->geometry()))
-                << name.toStdString() << " is cut off";
-            for (std::size_t j = i + 1; j < shown.size(); ++j)
-                EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
-                    << name.toStdString() << " overlaps " << shown[j]->objectName().toStdString();
-        }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const QString name = where + "/" + shown[i]->objectName();
+        EXPECT_TRUE(container->rect().contains(shown[i]->geometry()))
+            << name.toStdString() << " is cut off";
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                << name.toStdString() << " overlaps " << shown[j]->objectName().toStdString();
     }
     for (QWidget* w : shown)
         if (qobject_cast<QGroupBox*>(w))
@@ -116,21 +113,125 @@ inline void expectCaptionsOverColumns(QWidget* window, const QString& where)
     }
 }
 
-// A screen's window keeps its place and size from the first time it is drawn.
+// A screen's window keeps its place and size from the first time it is drawn, and where the
+// window fixed its controls' places, every control keeps the place where it was first seen.
 class SteadyWindows {
 public:
     void expectSteady(QMainWindow* window, const QString& where)
     {
         const QRect now(window->pos(), window->size());
         auto& [seen, first] = m_first[window];
-        if (seen == window)
+        if (seen == window) {
             EXPECT_EQ(now, first) << where.toStdString() << " moved or changed its size";
-        else  // a new window, perhaps where a discarded one was
+        } else {  // a new window, perhaps where a discarded one was
             m_first[window] = {window, now};
+            m_places[window].clear();
+        }
+        auto* form = dynamic_cast<gui::FormWindow*>(window);
+        if (!form || !form->placesFixed())
+            return;
+        auto& places = m_places[window];
+        for (const ui::Control* c : form->form().controls()) {
+            QWidget* w = form->widgetFor(*c);
+            if (!w || !w->isVisible())
+                continue;
+            const QRect at(w->mapTo(window, QPoint()), w->size());
+            if (auto it = places.find(c); it == places.end())
+                places.emplace(c, at);
+            else
+                EXPECT_EQ(at, it->second)
+                    << where.toStdString() << "/" << c->name() << " moved from where it was seen";
+        }
     }
 
 private:
     std::map<const QMainWindow*, std::pair<QPointer<QMainWindow>, QRect>> m_first;
+    std::map<const QMainWindow*, std::map<const ui::Control*, QRect>> m_places;
+};
+
+// No grid shows a row as chosen before the person chose one (a grid typed into shows the cell
+// being typed into).
+inline void expectNothingChosenForThePerson(gui::FormWindow* window, const QString& where)
+{
+    for (const ui::Control* c : window->form().controls()) {
+        if (c->kind() != ui::Kind::FlexGrid && c->kind() != ui::Kind::BoundGrid)
+            continue;
+        const auto& grid = static_cast<const ui::FlexGrid&>(*c);
+        auto* t = qobject_cast<QTableWidget*>(window->widgetFor(grid));
+        if (!t || !t->isVisible() || grid.picked() || grid.KeyPress)
+            continue;
+        EXPECT_TRUE(t->selectedItems().isEmpty())
+            << where.toStdString() << "/" << c->name() << " shows a row chosen";
+    }
+}
+
+// Labels right before a grid are its captions: the one next to it is never drawn on its own
+// while the grid is shown, but in the grid's header row.
+inline void expectCaptionsInTheHeaderRow(gui::FormWindow* window, const QString& where)
+{
+    const auto& all = window->form().controls();
+    std::vector<const ui::Control*> drawn;
+    for (const ui::Control* c : all)
+        if (window->widgetFor(*c))
+            drawn.push_back(c);
+    for (std::size_t i = 2; i < drawn.size(); ++i) {
+        const ui::Control* grid = drawn[i];
+        if (grid->kind() != ui::Kind::FlexGrid && grid->kind() != ui::Kind::BoundGrid)
+            continue;
+        auto* t = qobject_cast<QTableWidget*>(window->widgetFor(*grid));
+        const ui::Control* next = drawn[i - 1];
+        const ui::Control* before = drawn[i - 2];
+        if (!t->isVisible() || next->kind() != ui::Kind::Label ||
+            before->kind() != ui::Kind::Label || next->container() != grid->container() ||
+            before->container() != grid->container() || !next->visible())
+            continue;
+        // Captions read alike (all "Name:" or all "Name"); a caption and its value do not.
+        std::size_t first = i - 1;
+        while (first > 0 && drawn[first - 1]->kind() == ui::Kind::Label &&
+               drawn[first - 1]->container() == grid->container())
+            --first;
+        bool alike = true;
+        for (std::size_t j = first; j < i; ++j)
+            alike = alike && drawn[j]->caption().ends_with(':') == next->caption().ends_with(':');
+        if (!alike)
+            continue;
+        EXPECT_FALSE(window->widgetFor(*next)->isVisible())
+            << where.toStdString() << "/" << next->name() << " stands apart from " << grid->name();
+        EXPECT_TRUE(t->horizontalHeader()->isVisible())
+            << where.toStdString() << "/" << grid->name() << " has no header row";
+    }
+}
+
+// After every step of a road, in every window shown: nothing the person saw moved, no two
+// controls overlap, captions head their grids, no row looks chosen for the person.
+class EveryStep {
+public:
+    EveryStep(gui::Renderer& renderer, SteadyWindows& steady)
+        : m_connection(QObject::connect(&renderer, &gui::Renderer::synced,
+                                        [this, &steady] { check(steady); }))
+    {
+    }
+    ~EveryStep() { QObject::disconnect(m_connection); }
+    EveryStep(const EveryStep&) = delete;
+    EveryStep& operator=(const EveryStep&) = delete;
+
+private:
+    void check(SteadyWindows& steady)
+    {
+        ++m_step;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* w = dynamic_cast<gui::FormWindow*>(top);
+            if (!w || !w->isVisible())
+                continue;
+            const QString where = QStringLiteral("step %1 %2").arg(m_step).arg(w->objectName());
+            steady.expectSteady(w, where);
+            expectTidy(w->surface(), where);
+            expectCaptionsInTheHeaderRow(w, where);
+            expectNothingChosenForThePerson(w, where);
+        }
+    }
+    QMetaObject::Connection m_connection;
+    int m_step = 0;
 };
 
 // Every cell of the shown grids is wide enough for its whole text.
@@ -183,6 +284,8 @@ inline void shootChecked(gui::Renderer& renderer, ui::Form& form, const QString&
     expectWholeMenuBar(w, path);
     expectWholeCells(w, path);
     expectCaptionsOverColumns(w, path);
+    expectCaptionsInTheHeaderRow(w, path);
+    expectNothingChosenForThePerson(w, path);
     if (steady)
         steady->expectSteady(w, path);
     QDir().mkpath(QFileInfo(path).path());
@@ -198,7 +301,7 @@ inline void shootPage(gui::Renderer& renderer, ui::Form& form, const QString& pr
                  QStringLiteral(REEDLARK_BINARY_DIR) + "/screens/" + prefix + name + ".png",
                  steady);
     if (gui::FormWindow* w = renderer.window(form))
-        expectTidy(w->centralWidget(), name);
+        expectTidy(w->surface(), name);
 }
 
 }  // namespace guitest

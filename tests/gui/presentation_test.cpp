@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,10 +8,14 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "WindowChecks.h"
+#include "common/Visibility.h"
 #include "gui/FormWindow.h"
 #include "gui/Renderer.h"
 #include "ui/ui.h"
@@ -194,11 +199,12 @@ TEST_F(Presentation, OfTwoButtonsInOnePlaceOnlyTheOneInUseIsShown)
     renderer.sync();
     EXPECT_FALSE(next->isVisible());
     EXPECT_TRUE(kav->isVisible());
-    // Neither in use: both shown as the screen has them.
+    // Neither in use: one is seen, not two stacked.
     screen.cmdNextKav.setEnabled(false);
     renderer.sync();
     EXPECT_TRUE(next->isVisible());
-    EXPECT_TRUE(kav->isVisible());
+    EXPECT_FALSE(kav->isVisible());
+    EXPECT_EQ(next->geometry(), kav->geometry());
 }
 
 TEST_F(Presentation, TheWindowKeepsItsPlaceAndSizeAsPagesComeAndGo)
@@ -216,4 +222,254 @@ TEST_F(Presentation, TheWindowKeepsItsPlaceAndSizeAsPagesComeAndGo)
         steady.expectSteady(window, where);
         guitest::expectFitsTheScreen(window, where);
     }
+}
+
+namespace {
+
+// A screen like the start-up and visit screens: a question that comes above the page, frames
+// that come and go inside it, a message that grows, laboratory lines that appear, and two
+// "Continue =>" buttons below it all.
+struct PagesScreen : ui::Form {
+    explicit PagesScreen(ui::Environment& env) : ui::Form(env, "frmPages", "Pages")
+    {
+        for (ui::Control* c : std::initializer_list<ui::Control*>{
+                 &frameDate, &frameTrip, &frameNewTrip, &lblSelectedLab, &lblLab})
+            c->setVisible(false);
+        cmdContinueKav.setEnabled(false);
+    }
+    ui::Frame frameDate{*this, "frameDate", nullptr, "Change The Date ?"};
+    ui::OptionButton optYes{*this, "optYes", &frameDate, "Yes"};
+    ui::OptionButton optNo{*this, "optNo", &frameDate, "No"};
+
+    ui::Frame frameOrganization{*this, "frameOrganization", nullptr, "Organization"};
+    ui::Label lblOrganizationCaption{*this, "lblOrganizationCaption", &frameOrganization,
+                                     "Organization:"};
+    ui::Label lblOrganization{*this, "lblOrganization", &frameOrganization, "REEDBAY"};
+    ui::CheckBox chkExistingTrip{*this, "chkExistingTrip", &frameOrganization,
+                                 "Use Existing Trip ?"};
+    ui::Frame frameTrip{*this, "frameTrip", &frameOrganization, "Existing Trip"};
+    ui::Label lblTripCaption{*this, "lblTripCaption", &frameTrip, "Trip ID:"};
+    ui::TextBox txtTrip{*this, "txtTrip", &frameTrip};
+    ui::Frame frameNewTrip{*this, "frameNewTrip", &frameOrganization, "New Trip"};
+    ui::Label lblNewTripCaption{*this, "lblNewTripCaption", &frameNewTrip, "New Trip ID:"};
+    ui::TextBox txtNewTrip{*this, "txtNewTrip", &frameNewTrip};
+    ui::Label lblMessage{*this, "lblMessage", &frameOrganization, "Pick an organization."};
+
+    ui::Frame frameLab{*this, "frameLab", nullptr, "Laboratory"};
+    ui::ListBox lstLabs{*this, "lstLabs", &frameLab};
+    ui::Label lblSelectedLab{*this, "lblSelectedLab", &frameLab, "Selected Lab:"};
+    ui::Label lblLab{*this, "lblLab", &frameLab, "REEDLAB"};
+    ui::Label lblBatchCaption{*this, "lblBatchCaption", &frameLab, "Batch ID:"};
+    ui::TextBox txtBatch{*this, "txtBatch", &frameLab};
+
+    ui::CommandButton cmdContinue{*this, "cmdContinue", nullptr, "Continue =>"};
+    ui::CommandButton cmdContinueKav{*this, "cmdContinueKav", nullptr, "Continue =>"};
+};
+
+}  // namespace
+
+TEST(Places, NothingAPersonSawMovesAsFramesComeAndGo)
+{
+    ui::Environment env;
+    PagesScreen s(env);
+    s.lstLabs.setItems({"REEDLAB", "FENLAB"});
+    s.show();
+    gui::Renderer renderer;
+    gui::FormWindow* window = renderer.attach(s);
+    renderer.sync();
+    QApplication::processEvents();
+    guitest::SteadyWindows steady;
+    steady.expectSteady(window, "first seen");
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"the existing trip opens", [&] { s.frameTrip.setVisible(true); }},
+        {"the message grows",
+         [&] { s.lblMessage.setCaption("This trip has no visits yet. Pick a station."); }},
+        {"the date question comes above the page", [&] { s.frameDate.setVisible(true); }},
+        {"the laboratory lines appear",
+         [&] {
+             rl::setShown({&s.lblSelectedLab, &s.lblLab});
+         }},
+        {"the new trip takes the existing trip's turn",
+         [&] {
+             s.frameTrip.setVisible(false);
+             s.frameNewTrip.setVisible(true);
+         }},
+        {"the other Continue is the one in use",
+         [&] {
+             s.cmdContinue.setEnabled(false);
+             s.cmdContinueKav.setEnabled(true);
+         }},
+        {"the date question goes", [&] { s.frameDate.setVisible(false); }},
+        {"the page closes", [&] { s.frameOrganization.setVisible(false); }},
+        {"the page opens again", [&] { s.frameOrganization.setVisible(true); }},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        renderer.sync();
+        QApplication::processEvents();
+        steady.expectSteady(window, step.name);
+        guitest::expectTidy(window->surface(), step.name);
+        guitest::expectFitsTheScreen(window, step.name);
+    }
+    // Of the two buttons of one caption only one is seen, in the one place they share.
+    EXPECT_FALSE(window->widgetFor(s.cmdContinue)->isVisible());
+    EXPECT_EQ(window->widgetFor(s.cmdContinue)->geometry(),
+              window->widgetFor(s.cmdContinueKav)->geometry());
+}
+
+namespace {
+
+// Caption labels and a grid, as a screen declares them.
+struct CaptionsScreen : ui::Form {
+    CaptionsScreen(ui::Environment& env, const std::vector<std::string>& captions, int columns,
+                   int fixedRows)
+        : ui::Form(env, "frmCaptions", "Captions")
+    {
+        for (std::size_t i = 0; i < captions.size(); ++i)
+            labels.emplace_back(*this, "lbl" + std::to_string(i), &frame, captions[i]);
+        grid.emplace(*this, "grd", &frame);
+        grid->setCols(columns);
+        grid->setFixedCols(0);
+        grid->setFixedRows(fixedRows);
+        grid->setRows(fixedRows + 2);
+        for (int c = 0; c < columns; ++c)
+            grid->setTextMatrix(fixedRows, c, "v" + std::to_string(c));
+    }
+    ui::Frame frame{*this, "frame", nullptr, "Frame"};
+    std::deque<ui::Label> labels;
+    std::optional<ui::FlexGrid> grid;
+};
+
+}  // namespace
+
+TEST(Places, CaptionLabelsBeforeAGridAreItsHeaderRow)
+{
+    struct Case {
+        std::vector<std::string> captions;
+        int columns, fixedRows;
+        std::vector<std::string> header;  // each column's own caption
+        std::vector<bool> apart;          // labels still drawn on their own
+    };
+    const Case cases[] = {
+        {{"Type:", "Number:", "Name:"}, 3, 0, {"Type:", "Number:", "Name:"}, {0, 0, 0}},
+        {{"Row ID:", "Display Name:", "Units:", "Fraction:"},
+         4,
+         0,
+         {"Row ID:", "Display Name:", "Units:", "Fraction:"},
+         {0, 0, 0, 0}},
+        // One column per row ID under the last caption, their IDs in the grid's own first row.
+        {{"Line #", "Label", "Row ID:"}, 4, 1, {"Line #", "Label", "\n", "\n"}, {0, 0, 0}},
+        // A caption with its value before the captions stays a line of its own.
+        {{"Trip ID:", "RB-2024", "Row ID", "Name"}, 2, 0, {"Row ID", "Name"}, {1, 1, 0, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.captions.front());
+        ui::Environment env;
+        CaptionsScreen s(env, k.captions, k.columns, k.fixedRows);
+        s.show();
+        gui::Renderer renderer;
+        gui::FormWindow* window = renderer.attach(s);
+        renderer.sync();
+        QApplication::processEvents();
+        auto* t = qobject_cast<QTableWidget*>(window->widgetFor(*s.grid));
+        ASSERT_TRUE(t->horizontalHeader()->isVisible());
+        std::vector<std::string> header;
+        for (int c = 0; c < t->columnCount(); ++c)
+            header.push_back(t->horizontalHeaderItem(c)->text().toStdString());
+        EXPECT_EQ(header, k.header);
+        for (std::size_t i = 0; i < k.apart.size(); ++i)
+            EXPECT_EQ(window->widgetFor(s.labels[i])->isVisible(), k.apart[i]) << i;
+        guitest::expectCaptionsOverColumns(window, "captions");
+        guitest::expectTidy(window->surface(), "captions");
+    }
+}
+
+TEST(Places, NoRowLooksChosenUntilThePersonChoosesOne)
+{
+    ui::Environment env;
+    CaptionsScreen s(env, {}, 2, 1);
+    s.show();
+    gui::Renderer renderer;
+    gui::FormWindow* window = renderer.attach(s);
+    renderer.sync();
+    auto* t = qobject_cast<QTableWidget*>(window->widgetFor(*s.grid));
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool chosen;
+    };
+    const Step steps[] = {
+        {"filled", [] {}, false},
+        {"clicked",
+         [&] {
+             QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
+                               t->visualItemRect(t->item(2, 1)).center());
+         },
+         true},
+        {"filled again", [&] { s.grid->setRows(4); }, false},
+        {"moved by the screen", [&] { s.grid->setRow(2); }, false},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        renderer.sync();
+        QApplication::processEvents();
+        EXPECT_EQ(!t->selectedItems().isEmpty(), step.chosen) << step.name;
+    }
+}
+
+TEST(Places, ListsOfPaddedColumnsUseAFontOfOneWidth)
+{
+    struct Case {
+        std::vector<std::string> items;
+        bool fixedPitch;
+    };
+    const Case cases[] = {
+        {{"REEDBAY  RIVMON    River Monitoring Network", "REEDBAY  LAKES     Lakes"}, true},
+        {{"RB-RIV-001     \tReed River at Mill Bridge"}, true},
+        {{"Water", "Sediment", "Fish tissue"}, false},
+    };
+    for (const Case& k : cases) {
+        ui::Environment env;
+        PagesScreen s(env);
+        s.lstLabs.setItems(k.items);
+        s.show();
+        gui::Renderer renderer;
+        gui::FormWindow* window = renderer.attach(s);
+        renderer.sync();
+        const QFont font = window->widgetFor(s.lstLabs)->font();
+        EXPECT_EQ(QFontInfo(font).fixedPitch(), k.fixedPitch) << k.items.front();
+    }
+}
+
+namespace {
+struct FolderScreen : ui::Form {
+    explicit FolderScreen(ui::Environment& env) : ui::Form(env, "frmFolder", "Folder") {}
+    ui::Label lblDirectory{*this, "lblDirectory", nullptr, "Directory:"};
+    ui::DirList dirLogger{*this, "dirLogger"};
+};
+}  // namespace
+
+TEST(Places, AFolderListShowsTheFolderItLists)
+{
+    ui::Environment env;
+    env.listDirs = [](const std::string&) { return std::vector<std::string>{"march", "april"}; };
+    FolderScreen s(env);
+    s.dirLogger.setPath("c:\\loggers");
+    s.show();
+    gui::Renderer renderer;
+    gui::FormWindow* window = renderer.attach(s);
+    renderer.sync();
+    auto* heading = window->widgetFor(s.dirLogger)->findChild<QLabel*>("heading");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->toolTip(), "c:\\loggers");
+    s.dirLogger.userOpen(1);
+    renderer.sync();
+    EXPECT_EQ(heading->toolTip(), "c:\\loggers\\march");
+    EXPECT_TRUE(heading->isVisible());
+    EXPECT_TRUE(heading->text().endsWith("march"));
 }

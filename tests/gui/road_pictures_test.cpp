@@ -101,7 +101,8 @@ protected:
     test::Database* db = test::Database::sqliteDemo();
     test::TestProgram t{test::Options{.db = &db->runner()}};
     gui::Renderer renderer{t.program};
-    guitest::SteadyWindows steady;  // every window keeps its first place and size
+    guitest::SteadyWindows steady;                   // every window keeps its first place and size
+    guitest::EveryStep everyStep{renderer, steady};  // and every control seen, at every step
     const QString dir = QStringLiteral(REEDLARK_BINARY_DIR) + "/screens";
     ui::User& u = t.user;
     rl::frmLogon& logon = t.program.frmLogon();

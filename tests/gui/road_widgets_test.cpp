@@ -37,7 +37,10 @@ public:
             guitest::expectWholeMenuBar(w, where);
             guitest::expectWholeCells(w, where);
             guitest::expectCaptionsOverColumns(w, where);
-            // A click never lands on a window that moved since the last one.
+            guitest::expectCaptionsInTheHeaderRow(w, where);
+            guitest::expectNothingChosenForThePerson(w, where);
+            guitest::expectTidy(w->surface(), where);
+            // A click never lands on a window, or a control, that moved since it was seen.
             m_steady.expectSteady(w, where);
         }
         return *w;
