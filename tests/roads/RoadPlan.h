@@ -4,6 +4,7 @@
 // typed and how the person went on from it. Every value typed carries the activity's tag, so a
 // value found under another activity shows where it leaked from.
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -46,7 +47,17 @@ struct Activity {
     std::string upperDepth, lowerDepth;  // a depth range typed; empty: none
     bool gear = false;
     std::string labBatch;  // sample: the laboratory batch typed with the first lab's details
+    std::string startHour, startMinute;  // the start time typed; empty: none
+    int startZone = 0;                   // the row of the zone list picked with it
+    std::string zone;                    // played: the zone code of that row
     std::vector<Group> groups;
+
+    // The start time as the file carries it ("0905"); empty when none was typed.
+    std::string startTime() const
+    {
+        const auto two = [](const std::string& s) { return s.size() == 1 ? "0" + s : s; };
+        return startHour.empty() ? "" : two(startHour) + two(startMinute);
+    }
 };
 
 struct File {
@@ -86,26 +97,34 @@ struct Routes {
     bool onAfterTaxonAbundance = true;
     // Stand-alone KAV files of field measurements, from the exported group files.
     bool standAlone = true;
+    // A connected KAV file after a batch file (which leaves its visit to the KAV records).
+    bool kavFileAfterBatchFile = true;
+    // Laboratory details in a file before a KAV file (whose records take them up unasked).
+    bool labDetailsBeforeKavFile = true;
 };
 
-// The plan of one seed: 1-2 files, 2-6 activities each.
+// The plan of one seed: 2-4 files, 2-5 activities each.
 inline Plan generate(unsigned seed, const Routes& routes = {})
 {
     std::mt19937 rng(seed);
     auto below = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     Plan p;
     p.seed = seed;
-    const int files = 1 + below(2);
+    const int files = 2 + below(3);
+    // Stand-alone work is the run's last file or two, on the program started again.
+    const int standAloneFrom = routes.standAlone && below(3) == 0 ? files - below(2) : files + 1;
     for (int f = 1; f <= files; ++f) {
         File file;
         file.kav = below(2) == 1;
         file.name = "gen" + std::to_string(f);
-        // Stand-alone work is the run's last file, on the program started again.
-        if (routes.standAlone && f == files && below(3) == 0) {
+        if (!routes.kavFileAfterBatchFile &&
+            std::any_of(p.files.begin(), p.files.end(), [](const File& e) { return !e.kav; }))
+            file.kav = false;
+        if (f >= standAloneFrom) {
             file.standAlone = true;
             file.kav = true;
         }
-        const int count = 2 + below(5);
+        const int count = 2 + below(4);
         int visits = 0;
         for (int a = 1; a <= count; ++a) {
             Activity act;
@@ -145,6 +164,11 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
             act.gear = (act.kind == Kind::Sample || act.kind == Kind::Fish) && below(2) == 1;
             if (act.kind == Kind::Sample && below(2) == 1)
                 act.labBatch = "LB" + t;
+            if (below(2) == 1) {
+                act.startHour = std::to_string(act.tag % 24);
+                act.startMinute = std::to_string(act.tag % 60);
+                act.startZone = 1 + below(4);
+            }
             // The demo offers one usable group for each water activity; a fish survey takes
             // one or two bio result groups.
             const int groups = act.kind == Kind::Fish ? 1 + below(2) : 1;
@@ -191,6 +215,12 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
                         }
         p.files.push_back(file);
     }
+    if (!routes.labDetailsBeforeKavFile)
+        for (std::size_t i = 0; i < p.files.size(); ++i)
+            if (std::any_of(p.files.begin() + i + 1, p.files.end(),
+                            [](const File& later) { return later.kav; }))
+                for (Activity& a : p.files[i].activities)
+                    a.labBatch.clear();
     return p;
 }
 
@@ -237,6 +267,9 @@ inline std::string steps(const Plan& p)
                 s += a.locationPoint ? ", the first location point" : ", no location point";
             s +=
                 "\n    activity " + a.id + ", " + kindName(a.kind) + "; " +
+                (a.startHour.empty() ? ""
+                                     : "start time " + a.startHour + ":" + a.startMinute +
+                                           ", zone row " + std::to_string(a.startZone) + "; ") +
                 (!a.depth.empty() ? "depth " + a.depth + " m"
                  : !a.upperDepth.empty()
                      ? "depth range " + a.upperDepth + " m to " + a.lowerDepth + " m"

@@ -3,6 +3,9 @@
 //
 // GENERATED_ROAD_SEED=n runs that one seed (in every chunk that owns it) to replay a failure.
 #include <cstdlib>
+#include <map>
+#include <numeric>
+#include <optional>
 
 #include "RoadFixture.h"
 #include "common/CategoryNames.h"
@@ -28,6 +31,43 @@ constexpr plan::Routes kRoutes{
     .onAfterPortableLogger = true,
     .onAfterTaxonAbundance = true,
     .standAlone = true,
+    .kavFileAfterBatchFile = false,    // waits for a new file to start without an earlier visit
+    .labDetailsBeforeKavFile = false,  // waits for the KAV laboratory fields to keep to their group
+};
+
+// What leads on from each screen: its forward buttons and menus, and the boxes, lists and grids
+// whose pick shows them. "Quit", "Exit" and "<= Go Back" lead out or back, not on.
+const std::map<std::string, std::vector<const char*>> kWaysOn = {
+    {"frmLogon",
+     {"mnuNewBatch", "mnuNewKAV", "mnuDataLoggerNew", "cmdAdd", "txtNewFile", "cmdAccept",
+      "cmdFormatNext", "MSHFlexOrganization", "cmdOrgNext", "cmdKavContinue", "MSHFlexExistingTrip",
+      "cmdTripNext"}},
+    {"frmStandAlone",
+     {"mnuResults", "mnuDataLogger", "cmdOptionNext", "txtNewFile", "cmdAccept", "lstOrganization",
+      "cmdOrganizationAccept", "txtTripID", "cmdTripAccept", "lstProject", "lstStations",
+      "cmdStationNext", "cmdSave"}},
+    {"frmStart",
+     {"MSHFlexProjects", "MSHFlexStation", "txtVisitNumber", "cmdVisitCheck", "cmdKavNext",
+      "MSHFlexALP", "cmdAlpNext", "cmdSave"}},
+    {"frmActivity", {"txtNewActivity", "cmdOK", "cmdNext", "calActivity", "cmdActDateTimeNext"}},
+    {"frmProject", {"lstProjects", "cmdNext"}},
+    {"frmSample",
+     {"mnuExit", "mnuEnterDepth", "mnuSampleSpecifications", "cmdDepthSave", "cmdContinue"}},
+    {"frmSampleOptions", {"cmdSampleTransport", "cmdNext"}},
+    {"frmBiological", {"cmdContinue"}},
+    {"frmResult",
+     {"cmdActivityDetailsSave", "cmdSureYes", "cmdContinue", "cmdBioTaxonContinue",
+      "cmdBioContinue", "cmdSave", "cmdNext", "cmdPcountContinue", "cmdBcountNext", "cmdMoreData",
+      "cmdNoMoreData", "cmdOtherData"}},
+    {"frmCharacteristicGroup", {"lstGroups", "fileImported", "cmdNext", "cmdLoggerNext"}},
+    {"frmDataEntry",
+     {"MSFlexresult", "cmdSave", "cmdTempSave", "cmdLabTest", "cmdEnterMoreDataYes",
+      "cmdEnterMoreDataNo", "cmdSureYes", "chkTaxonYes", "chkTaxonNo", "cmdTaxonConfirm",
+      "chkSameStationYes", "chkSameStationNo", "chkSameVisitYes", "chkSameVisitNo",
+      "chkSameActivityYes", "chkSameActivityNo", "cmdNext"}},
+    {"frmLabInfo", {"MSHFlexLab", "cmdReturn"}},
+    {"frmPortableDataLogger",
+     {"txtLines", "cmdContinue", "cmdLinesContinue", "MSHFlexResults", "cmdSave", "cmdMoreData"}},
 };
 
 // A step the screens did not offer: the road cannot go on as the plan says.
@@ -46,58 +86,156 @@ protected:
     rl::Program& program() { return m_later ? *m_later : tp->program; }
     ui::User& user() { return m_later ? m_laterUser : tp->user; }
 
-    // One seed on a fresh root: its plan played, then every file checked. Empty when it passed.
-    std::string runSeed(unsigned seed)
+    // What one play left: each file's bytes by its place in the plan, or where it stopped.
+    struct Played {
+        std::map<std::size_t, std::string> files;
+        std::string deadEnd;
+    };
+
+    // The plan's files `which`, in order, on a fresh root: as planned, or `straight` (no step
+    // left and taken again, every choice its final value at once).
+    Played play(plan::Plan& p, const std::vector<std::size_t>& which, bool straight)
     {
         m_later.reset();
         tp = std::make_unique<TestProgram>(Options{.db = &database->runner()});
-        plan::Plan p = plan::generate(seed, kRoutes);
-        std::string report;
+        m_straight = straight;
+        Played out;
         m_step = "logon";
         try {
             fishLists();
             startConnected();
-            if (p.files.back().standAlone) {
-                m_step = "the reference lists exported";
+            if (p.files[which.back()].standAlone) {
+                step("the reference lists exported");
                 exportLists();
             }
-            for (File& f : p.files) {
-                if (f.standAlone)
+            for (std::size_t i : which) {
+                if (p.files[i].standAlone && !m_later)
                     startStandAlone();
-                playFile(f);
+                playFile(p.files[i]);
             }
+            step("the last file ended");
         } catch (const std::exception& e) {
-            report += "dead end at " + m_step + ": " + e.what() + "\n  screens shown:";
+            out.deadEnd = "dead end at " + m_step + ": " + e.what() + "\n  screens shown:";
             for (ui::Form* form : program().loadedForms())
                 if (form->visible())
-                    report += " " + form->name();
-            report += "\n";
+                    out.deadEnd += " " + form->name();
+            out.deadEnd += "\n";
         }
-        const bool deadEnd = !report.empty();
-        for (const File& f : p.files) {
-            const std::string path = f.kav ? "c:\\reedlark\\kav\\" + f.name + ".txt"
-                                           : "c:\\reedlark\\batchfile\\" + f.name + ".txt";
-            if (!tp->platform.files().exists(path)) {
-                if (report.empty())
-                    report += "no file " + path + "\n";
+        for (std::size_t i : which)
+            if (tp->platform.files().exists(path(p.files[i])))
+                out.files[i] = tp->file(path(p.files[i]));
+        return out;
+    }
+
+    static std::string path(const File& f)
+    {
+        return f.kav ? "c:\\reedlark\\kav\\" + f.name + ".txt"
+                     : "c:\\reedlark\\batchfile\\" + f.name + ".txt";
+    }
+
+    // One seed: its plan played, every file checked against what it typed and against the same
+    // file made alone, straight, in a fresh program. Empty when it passed.
+    std::string runSeed(unsigned seed)
+    {
+        plan::Plan p = plan::generate(seed, kRoutes);
+        const Played run = play(p, all(p), false);
+        std::string report = run.deadEnd;
+        for (std::size_t i = 0; i < p.files.size(); ++i) {
+            const File& f = p.files[i];
+            const auto made = run.files.find(i);
+            if (made == run.files.end()) {
+                if (run.deadEnd.empty())
+                    report += "no file " + path(f) + "\n";
                 continue;
             }
-            const std::string bytes = tp->file(path);
             // A road that stopped half way leaves half a file: only its bytes are told.
-            if (deadEnd) {
-                report += "file " + f.name + " as it stands:\n" + bytes + "\n";
+            if (!run.deadEnd.empty()) {
+                report += "file " + f.name + " as it stands:\n" + made->second + "\n";
                 continue;
             }
             const plan::Problems problems =
-                f.kav ? plan::checkKav(f, bytes) : plan::checkBatch(f, bytes);
-            if (problems.empty())
-                continue;
-            report += "file " + f.name + ":\n";
-            for (const std::string& problem : problems)
-                report += "  " + problem + "\n";
-            report += "  ---- the file ----\n" + bytes + "\n";
+                f.kav ? plan::checkKav(f, made->second) : plan::checkBatch(f, made->second);
+            if (!problems.empty()) {
+                report += "file " + f.name + ":\n";
+                for (const std::string& problem : problems)
+                    report += "  " + problem + "\n";
+                report += "  ---- the file ----\n" + made->second + "\n";
+            }
         }
+        if (report.empty())
+            report = madeAlone(p, run);
         return report.empty() ? report : plan::steps(p) + report;
+    }
+
+    // Every file of the run beside the same file made alone, straight, in a fresh program;
+    // a file that differs is told with what made the difference.
+    std::string madeAlone(plan::Plan& p, const Played& run)
+    {
+        std::string report;
+        std::optional<Played> straightRun;
+        for (std::size_t i = 0; i < p.files.size(); ++i) {
+            const File& f = p.files[i];
+            // The run's first file was made alone already, and straight unless the plan turns.
+            if (i == 0 && straight(f))
+                continue;
+            const Played alone = play(p, {i}, true);
+            if (!alone.deadEnd.empty()) {
+                report += "file " + f.name + " made alone: " + alone.deadEnd;
+                continue;
+            }
+            const std::string& bytes = run.files.at(i);
+            if (alone.files.at(i) == bytes)
+                continue;
+            if (!straightRun)
+                straightRun = play(p, all(p), true);
+            const bool straightSame =
+                straightRun->files.count(i) == 1 && straightRun->files.at(i) == alone.files.at(i);
+            report += "file " + f.name + " differs from the same file made alone in a fresh " +
+                      "program (" +
+                      (straightSame ? "a step taken again or a choice changed made the difference"
+                                    : "an earlier file of the run made the difference") +
+                      "):\n" + plan::difference(bytes, alone.files.at(i), "run", "alone");
+        }
+        return report;
+    }
+
+    static std::vector<std::size_t> all(const plan::Plan& p)
+    {
+        std::vector<std::size_t> out(p.files.size());
+        std::iota(out.begin(), out.end(), std::size_t{0});
+        return out;
+    }
+
+    // Whether the file's plan takes no step again and changes no choice.
+    static bool straight(const File&) { return true; }
+
+    // The next step of the road, once the screens shown offer a way on from the last.
+    void step(const std::string& what)
+    {
+        const std::string stuck = noWayOn();
+        if (!stuck.empty())
+            throw DeadEnd("after " + m_step + " nothing leads on: " + stuck);
+        m_step = what;
+    }
+
+    // Empty when some screen shown has a way on shown and enabled; else the screens shown.
+    std::string noWayOn()
+    {
+        std::string shown;
+        for (ui::Form* form : program().loadedForms()) {
+            if (!form->visible())
+                continue;
+            shown += " " + form->name();
+            const auto ways = kWaysOn.find(form->name());
+            if (ways == kWaysOn.end())
+                continue;
+            for (const char* name : ways->second) {
+                const ui::Control* c = program().find(form->name(), name);
+                if (c && c->seen() && c->enabled())
+                    return "";
+            }
+        }
+        return shown.empty() ? "no screen is shown" : "shown:" + shown;
     }
 
     // ---- the person's steps
@@ -128,7 +266,7 @@ protected:
     // The program started again on the same root, without the database.
     void startStandAlone()
     {
-        m_step = "the program started stand-alone";
+        step("the program started stand-alone");
         m_later = std::make_unique<rl::Program>(tp->platform);
         m_later->start();
         user().click(program().frmLogon().chkStandAlone);
@@ -137,7 +275,7 @@ protected:
 
     void playFile(File& f)
     {
-        m_step = "file " + f.name + ": Files > New";
+        step("file " + f.name + ": Files > New");
         if (f.standAlone) {
             rl::frmStandAlone& sa = program().frmStandAlone();
             user().openMenu(sa.mnuResults);
@@ -163,27 +301,27 @@ protected:
         for (std::size_t i = 0; i < f.activities.size(); ++i) {
             Activity& a = f.activities[i];
             const bool lastOne = i + 1 == f.activities.size();
-            m_step = "file " + f.name + ", activity " + a.id + ": the visit";
+            step("file " + f.name + ", activity " + a.id + ": the visit");
             if (a.route != Route::NewActivity)
                 visit(f, a);
             if (a.route == Route::NewActivity) {
-                m_step = "file " + f.name + ", activity " + a.id + ": the same visit's location";
+                step("file " + f.name + ", activity " + a.id + ": the same visit's location");
                 sameVisitLocation();
             }
-            m_step = "file " + f.name + ", activity " + a.id + ": the activity screen";
+            step("file " + f.name + ", activity " + a.id + ": the activity screen");
             activity(a);
-            m_step = "file " + f.name + ", activity " + a.id + ": the sample screens";
+            step("file " + f.name + ", activity " + a.id + ": the sample screens");
             sampleScreens(a);
-            m_step = "file " + f.name + ", activity " + a.id + ": its details saved";
+            step("file " + f.name + ", activity " + a.id + ": its details saved");
             saveDetails(a);
-            m_step = "file " + f.name + ", activity " + a.id + ": its results";
+            step("file " + f.name + ", activity " + a.id + ": its results");
             if (a.kind == Kind::Fish)
                 fishGroups(a, lastOne);
             else if (a.kind == Kind::PortableLogger)
                 portableBlock(a);
             else
                 waterGroup(a);
-            m_step = "file " + f.name + ", activity " + a.id + ": going on";
+            step("file " + f.name + ", activity " + a.id + ": going on");
             if (lastOne)
                 endFile(f, a);
             else
@@ -251,7 +389,7 @@ protected:
         user().click(s.cmdSave);
     }
 
-    void activity(const Activity& a)
+    void activity(Activity& a)
     {
         rl::frmActivity& act = program().frmActivity();
         expect(act.visible(), "the activity screen is not shown");
@@ -271,6 +409,13 @@ protected:
         // Every activity is dated 16 April 2024: a date the screen still holds is kept.
         if (act.calActivity.seen())
             user().pickDate(act.calActivity, base::Date{2024, 4, 16});
+        if (!a.startHour.empty()) {
+            user().click(act.optStartTime);
+            user().type(act.txtActStartHour, a.startHour);
+            user().retype(act.txtActStartMinute, a.startMinute);
+            user().pick(act.lstActStartTimeZone, a.startZone);
+            a.zone = base::trim(act.lstActStartTimeZone.text().substr(0, 3));
+        }
         user().click(act.cmdActDateTimeNext);
         rl::frmProject& prj = program().frmProject();
         expect(prj.visible(), "the projects screen is not shown");
@@ -614,6 +759,7 @@ protected:
     }
 
     std::string m_step;
+    bool m_straight = false;
     std::unique_ptr<rl::Program> m_later;
     ui::User m_laterUser;
 };
