@@ -17,6 +17,19 @@ enum class Kind { Field, Sample, Fish, PortableLogger };
 // portable logger's "More Data Options"), or the file's first visit.
 enum class Route { FirstVisit, NewStation, NewVisit, NewActivity };
 
+// A step left and taken again: on the screen named, its choices made, the person goes back one
+// screen ("Exit" or "<= Go Back"), goes on from there and makes the same choices again.
+enum class Detour {
+    None,
+    ActivityExit,         // the activity screen's "Exit" to the visit
+    ActivityGoBack,       // the activity screen's "<= Go Back" to the visit
+    ProjectsGoBack,       // the projects screen's "<= Go Back" to the activity
+    SampleGoBack,         // the sample screen's "<= Go Back" to the projects
+    SampleOptionsGoBack,  // the sample options' "<= Go Back" to the sample screen
+    DetailsGoBack,        // the details page's "<= Go Back" to the screen before it
+    PortableExit,         // the portable screen's "Exit" to the group list
+};
+
 // A fish group's type as the bio result group page offers it.
 enum class BioType { ByPhysicalCondition, ByBiologicalCondition, GroupSummary };
 
@@ -50,6 +63,7 @@ struct Activity {
     std::string startHour, startMinute;  // the start time typed; empty: none
     int startZone = 0;                   // the row of the zone list picked with it
     std::string zone;                    // played: the zone code of that row
+    Detour detour = Detour::None;
     std::vector<Group> groups;
 
     // The start time as the file carries it ("0905"); empty when none was typed.
@@ -101,6 +115,10 @@ struct Routes {
     bool kavFileAfterBatchFile = true;
     // Laboratory details in a file before a KAV file (whose records take them up unasked).
     bool labDetailsBeforeKavFile = true;
+    // The activity screen's "Exit" or "<= Go Back" in a KAV file, to the visit screen and on.
+    bool backFromKavActivity = true;
+    // The portable screen's "Exit" to the group list, a group picked again and on.
+    bool backFromPortableScreen = true;
 };
 
 // The plan of one seed: 2-4 files, 2-5 activities each.
@@ -164,6 +182,21 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
             act.gear = (act.kind == Kind::Sample || act.kind == Kind::Fish) && below(2) == 1;
             if (act.kind == Kind::Sample && below(2) == 1)
                 act.labBatch = "LB" + t;
+            // One activity in three leaves a screen and takes it again.
+            act.detour = below(3) == 0 ? static_cast<Detour>(1 + below(7)) : Detour::None;
+            const bool sample = act.kind == Kind::Sample || act.kind == Kind::Fish;
+            // A field measurement leaves the sample screen with its depth, and has no sample
+            // options to go back to.
+            if (((act.detour == Detour::SampleOptionsGoBack ||
+                  act.detour == Detour::DetailsGoBack) &&
+                 !sample) ||
+                (act.detour == Detour::SampleGoBack && !sample &&
+                 (!act.depth.empty() || !act.upperDepth.empty())) ||
+                (act.detour == Detour::PortableExit &&
+                 (act.kind != Kind::PortableLogger || !routes.backFromPortableScreen)) ||
+                ((act.detour == Detour::ActivityExit || act.detour == Detour::ActivityGoBack) &&
+                 file.kav && !routes.backFromKavActivity))
+                act.detour = Detour::None;
             if (below(2) == 1) {
                 act.startHour = std::to_string(act.tag % 24);
                 act.startMinute = std::to_string(act.tag % 60);
@@ -224,6 +257,29 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
     return p;
 }
 
+inline std::string detourName(Detour d)
+{
+    switch (d) {
+        case Detour::None:
+            return "";
+        case Detour::ActivityExit:
+            return "; on the activity screen Exit, Continue, the same choices";
+        case Detour::ActivityGoBack:
+            return "; on the activity screen <= Go Back, Continue, the same choices";
+        case Detour::ProjectsGoBack:
+            return "; on the projects screen <= Go Back, Next, the same choices";
+        case Detour::SampleGoBack:
+            return "; on the sample screen <= Go Back, Next, the same choices";
+        case Detour::SampleOptionsGoBack:
+            return "; on the sample options <= Go Back, Continue, the same choices";
+        case Detour::DetailsGoBack:
+            return "; on the details page <= Go Back, on again, the same choices";
+        case Detour::PortableExit:
+            return "; on the portable screen Exit, the same group, the same values";
+    }
+    return "";
+}
+
 // The plan as a person's steps, printed when a seed fails.
 inline std::string steps(const Plan& p)
 {
@@ -278,7 +334,7 @@ inline std::string steps(const Plan& p)
                      ? (a.gear ? "; the first procedure with gear, its first gear and configuration"
                                : "; the first procedure without gear")
                      : "") +
-                "; details saved\n";
+                "; details saved" + detourName(a.detour) + "\n";
             for (std::size_t g = 0; g < a.groups.size(); ++g) {
                 const Group& gr = a.groups[g];
                 s += "    ";

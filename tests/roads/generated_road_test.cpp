@@ -17,6 +17,7 @@ namespace {
 
 using plan::Activity;
 using plan::BioType;
+using plan::Detour;
 using plan::File;
 using plan::Group;
 using plan::Kind;
@@ -33,6 +34,8 @@ constexpr plan::Routes kRoutes{
     .standAlone = true,
     .kavFileAfterBatchFile = false,    // waits for a new file to start without an earlier visit
     .labDetailsBeforeKavFile = false,  // waits for the KAV laboratory fields to keep to their group
+    .backFromKavActivity = false,      // waits for the KAV visit screen to come back able to go on
+    .backFromPortableScreen = false,   // waits for the portable screen to come back as it was left
 };
 
 // What leads on from each screen: its forward buttons and menus, and the boxes, lists and grids
@@ -207,7 +210,11 @@ protected:
     }
 
     // Whether the file's plan takes no step again and changes no choice.
-    static bool straight(const File&) { return true; }
+    static bool straight(const File& f)
+    {
+        return std::all_of(f.activities.begin(), f.activities.end(),
+                           [](const Activity& a) { return a.detour == Detour::None; });
+    }
 
     // The next step of the road, once the screens shown offer a way on from the last.
     void step(const std::string& what)
@@ -393,7 +400,40 @@ protected:
     {
         rl::frmActivity& act = program().frmActivity();
         expect(act.visible(), "the activity screen is not shown");
-        user().type(act.txtNewActivity, a.id);
+        describeActivity(a);
+        if (turns(a, Detour::ActivityExit) || turns(a, Detour::ActivityGoBack)) {
+            if (a.detour == Detour::ActivityExit)
+                user().openMenu(act.mnuExit);
+            else
+                user().click(act.cmdBack);
+            back("the visit screen");
+            user().click(program().frmLogon().chkStandAlone.value() == 1
+                             ? program().frmStandAlone().cmdSave
+                             : program().frmStart().cmdSave);
+            expect(act.visible(), "the activity screen is not shown again");
+            // What the screen kept is gone on; what it dropped is chosen again.
+            if (!act.cmdActDateTimeNext.enabled())
+                describeActivity(a);
+        }
+        user().click(act.cmdActDateTimeNext);
+        rl::frmProject& prj = program().frmProject();
+        expect(prj.visible(), "the projects screen is not shown");
+        chooseProjects();
+        if (turns(a, Detour::ProjectsGoBack)) {
+            user().click(prj.cmdGoBack);
+            back("the activity screen");
+            user().click(act.cmdActDateTimeNext);
+            expect(prj.visible(), "the projects screen is not shown again");
+            chooseProjects();
+        }
+        user().click(prj.cmdNext);
+    }
+
+    // The activity screen: ID, type, category, medium, community, date and start time.
+    void describeActivity(Activity& a)
+    {
+        rl::frmActivity& act = program().frmActivity();
+        user().retype(act.txtNewActivity, a.id);
         const bool field = a.kind == Kind::Field || a.kind == Kind::PortableLogger;
         user().click(field ? static_cast<ui::Control&>(act.optField) : act.optSample);
         user().pick(act.lstActivityCategory, a.kind == Kind::PortableLogger ? rl::kPortableLogger
@@ -416,55 +456,91 @@ protected:
             user().pick(act.lstActStartTimeZone, a.startZone);
             a.zone = base::trim(act.lstActStartTimeZone.text().substr(0, 3));
         }
-        user().click(act.cmdActDateTimeNext);
+    }
+
+    // The first project of the list (a KAV activity has its visit's), quality control No.
+    void chooseProjects()
+    {
         rl::frmProject& prj = program().frmProject();
-        expect(prj.visible(), "the projects screen is not shown");
         if (prj.lstProjects.seen())
             user().pick(prj.lstProjects, 0);
         user().click(prj.optNo);
-        user().click(prj.cmdNext);
     }
 
     void sampleScreens(const Activity& a)
     {
         rl::frmSample& s = program().frmSample();
         expect(s.visible(), "the sample screen is not shown");
-        if (!a.depth.empty() || !a.upperDepth.empty()) {
-            user().openMenu(s.mnuEnterDepth);
-            if (!a.depth.empty()) {
-                user().click(s.cmdActual);
-                user().type(s.txtDepth, a.depth);
-                user().click(s.optMeters);
-            } else {
-                user().click(s.cmdRange);
-                user().type(s.txtUpperDepth, a.upperDepth);
-                user().click(s.optUpperDepthMeters);
-                user().type(s.txtLowerDepth, a.lowerDepth);
-                user().click(s.optLowerDepthMeters);
-            }
-            user().click(s.cmdDepthSave);
-            user().pick(s.lstRelativeDepth, 1);
-            user().click(s.cmdDepthOptionSave);
+        sampleChoices(a);
+        if (turns(a, Detour::SampleGoBack)) {
+            user().click(s.cmdGoBack);
+            back("the projects screen");
+            user().click(program().frmProject().cmdNext);
+            expect(s.visible(), "the sample screen is not shown again");
+            sampleChoices(a);
         }
         if (a.kind == Kind::Field || a.kind == Kind::PortableLogger) {
             if (s.visible())
                 user().openMenu(s.mnuExit);
             return;
         }
-        collectionProcedure(a.gear);
         user().click(s.cmdContinue);
         rl::frmSampleOptions& o = program().frmSampleOptions();
         expect(o.visible(), "the sample options screen is not shown");
-        // The mark stays from an earlier sample: a person leaves it as it is.
-        if (o.chkSkipSampleTransport.value() == 0)
-            user().click(o.chkSkipSampleTransport);
-        user().click(o.cmdSampleTransport);
+        transport();
+        if (turns(a, Detour::SampleOptionsGoBack)) {
+            user().click(o.cmdGoBack);
+            back("the sample screen");
+            user().click(s.cmdContinue);
+            expect(o.visible(), "the sample options screen is not shown again");
+            transport();
+        }
         user().click(o.cmdNext);
         // Biological gear (and every fish survey) has its sampling-effort page.
         rl::frmBiological& bio = program().frmBiological();
         if (bio.visible())
             user().click(bio.cmdContinue);
     }
+
+    // The sample screen: the depth, and a sample's collection procedure.
+    void sampleChoices(const Activity& a)
+    {
+        rl::frmSample& s = program().frmSample();
+        if (!a.depth.empty() || !a.upperDepth.empty()) {
+            user().openMenu(s.mnuEnterDepth);
+            if (!a.depth.empty()) {
+                user().click(s.cmdActual);
+                user().retype(s.txtDepth, a.depth);
+                user().click(s.optMeters);
+            } else {
+                user().click(s.cmdRange);
+                user().retype(s.txtUpperDepth, a.upperDepth);
+                user().click(s.optUpperDepthMeters);
+                user().retype(s.txtLowerDepth, a.lowerDepth);
+                user().click(s.optLowerDepthMeters);
+            }
+            user().click(s.cmdDepthSave);
+            user().pick(s.lstRelativeDepth, 1);
+            user().click(s.cmdDepthOptionSave);
+        }
+        if (a.kind == Kind::Sample || a.kind == Kind::Fish)
+            collectionProcedure(a.gear);
+    }
+
+    // No transport: the mark stays from an earlier sample, and a person leaves it as it is.
+    void transport()
+    {
+        rl::frmSampleOptions& o = program().frmSampleOptions();
+        if (o.chkSkipSampleTransport.value() == 0)
+            user().click(o.chkSkipSampleTransport);
+        user().click(o.cmdSampleTransport);
+    }
+
+    // Whether the road takes this step again here (never on the straight road).
+    bool turns(const Activity& a, Detour d) const { return !m_straight && a.detour == d; }
+
+    // Back one screen: it must offer a way on.
+    void back(const std::string& screen) { step(m_step + ", back on " + screen); }
 
     // The first procedure of the list with gear (then its first gear and configuration), or
     // the first whose gear type has no gear.
@@ -490,10 +566,18 @@ protected:
         throw DeadEnd(gear ? "no procedure with gear" : "no procedure without gear");
     }
 
-    void saveDetails(const Activity&)
+    void saveDetails(const Activity& a)
     {
         rl::frmResult& r = program().frmResult();
         expect(r.visible(), "the result screen is not shown");
+        if (turns(a, Detour::DetailsGoBack)) {
+            user().click(r.cmdReturn);
+            back("the sample options");
+            user().click(program().frmSampleOptions().cmdNext);
+            if (program().frmBiological().visible())
+                user().click(program().frmBiological().cmdContinue);
+            expect(r.visible(), "the result screen is not shown again");
+        }
         user().click(r.cmdActivityDetailsSave);
         user().click(r.cmdSureYes);
         expect(r.chkSaved.value() == 1, "the details are not marked saved");
@@ -651,6 +735,12 @@ protected:
         user().click(p.cmdLinesContinue);
         for (const std::string& v : a.groups[0].results)
             user().typeInto(p.MSHFlexResults, v + "\r");
+        if (turns(a, Detour::PortableExit)) {
+            user().openMenu(p.mnuExit);
+            back("the group list");
+            pickUsableGroup();
+            expect(p.visible(), "the portable logger screen is not shown again");
+        }
         user().click(p.cmdSave);
     }
 
