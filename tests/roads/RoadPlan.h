@@ -30,6 +30,18 @@ enum class Detour {
     PortableExit,         // the portable screen's "Exit" to the group list
 };
 
+// A choice made and changed before going on: first another value, then the plan's.
+enum class Change {
+    None,
+    ActivityType,   // the other type of activity clicked first
+    Projects,       // the second project chosen and deleted, then the first
+    LocationPoint,  // another point of the visit picked first
+    DepthKind,      // the other kind of depth entered and saved first
+    Procedure,      // a procedure of the other gear kind picked first
+    Group,          // another group of the list picked first
+    Laboratory,     // another laboratory picked first
+};
+
 // A fish group's type as the bio result group page offers it.
 enum class BioType { ByPhysicalCondition, ByBiologicalCondition, GroupSummary };
 
@@ -64,6 +76,7 @@ struct Activity {
     int startZone = 0;                   // the row of the zone list picked with it
     std::string zone;                    // played: the zone code of that row
     Detour detour = Detour::None;
+    Change change = Change::None;
     std::vector<Group> groups;
 
     // The start time as the file carries it ("0905"); empty when none was typed.
@@ -197,6 +210,14 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
                 ((act.detour == Detour::ActivityExit || act.detour == Detour::ActivityGoBack) &&
                  file.kav && !routes.backFromKavActivity))
                 act.detour = Detour::None;
+            // One activity in three changes a choice before going on.
+            act.change = below(3) == 0 ? static_cast<Change>(1 + below(7)) : Change::None;
+            if ((act.change == Change::LocationPoint &&
+                 (act.route == Route::NewActivity || file.standAlone)) ||
+                (act.change == Change::DepthKind && (depth == 0 || !sample)) ||
+                (act.change == Change::Procedure && !sample) ||
+                (act.change == Change::Laboratory && act.labBatch.empty()))
+                act.change = Change::None;
             if (below(2) == 1) {
                 act.startHour = std::to_string(act.tag % 24);
                 act.startMinute = std::to_string(act.tag % 60);
@@ -280,6 +301,29 @@ inline std::string detourName(Detour d)
     return "";
 }
 
+inline std::string changeName(Change c)
+{
+    switch (c) {
+        case Change::None:
+            return "";
+        case Change::ActivityType:
+            return "; the other activity type clicked first";
+        case Change::Projects:
+            return "; the second project chosen and deleted first";
+        case Change::LocationPoint:
+            return "; another location point picked first";
+        case Change::DepthKind:
+            return "; the other kind of depth (99.1 m, or 98.3 m to 98.9 m) saved first";
+        case Change::Procedure:
+            return "; a procedure of the other gear kind picked first";
+        case Change::Group:
+            return "; another group of the list picked first";
+        case Change::Laboratory:
+            return "; another laboratory picked first";
+    }
+    return "";
+}
+
 // The plan as a person's steps, printed when a seed fails.
 inline std::string steps(const Plan& p)
 {
@@ -334,7 +378,7 @@ inline std::string steps(const Plan& p)
                      ? (a.gear ? "; the first procedure with gear, its first gear and configuration"
                                : "; the first procedure without gear")
                      : "") +
-                "; details saved" + detourName(a.detour) + "\n";
+                "; details saved" + detourName(a.detour) + changeName(a.change) + "\n";
             for (std::size_t g = 0; g < a.groups.size(); ++g) {
                 const Group& gr = a.groups[g];
                 s += "    ";

@@ -6,6 +6,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 #include "RoadFixture.h"
 #include "common/CategoryNames.h"
@@ -17,6 +18,7 @@ namespace {
 
 using plan::Activity;
 using plan::BioType;
+using plan::Change;
 using plan::Detour;
 using plan::File;
 using plan::Group;
@@ -212,8 +214,9 @@ protected:
     // Whether the file's plan takes no step again and changes no choice.
     static bool straight(const File& f)
     {
-        return std::all_of(f.activities.begin(), f.activities.end(),
-                           [](const Activity& a) { return a.detour == Detour::None; });
+        return std::all_of(f.activities.begin(), f.activities.end(), [](const Activity& a) {
+            return a.detour == Detour::None && a.change == Change::None;
+        });
     }
 
     // The next step of the road, once the screens shown offer a way on from the last.
@@ -308,6 +311,7 @@ protected:
         for (std::size_t i = 0; i < f.activities.size(); ++i) {
             Activity& a = f.activities[i];
             const bool lastOne = i + 1 == f.activities.size();
+            m_change = m_straight ? Change::None : a.change;
             step("file " + f.name + ", activity " + a.id + ": the visit");
             if (a.route != Route::NewActivity)
                 visit(f, a);
@@ -368,6 +372,9 @@ protected:
         expect(s.frameLocation.seen() || !a.locationPoint,
                "the plan picks a location point and the station asks for none");
         if (s.frameLocation.seen()) {
+            if (m_change == Change::LocationPoint &&
+                s.MSHFlexALP.rows() > firstRow(s.MSHFlexALP) + 1)
+                user().pickRow(s.MSHFlexALP, firstRow(s.MSHFlexALP) + 1);
             user().pickRow(s.MSHFlexALP, firstRow(s.MSHFlexALP));
             if (!a.locationPoint) {
                 user().click(s.cmdALPSkip);
@@ -435,6 +442,8 @@ protected:
         rl::frmActivity& act = program().frmActivity();
         user().retype(act.txtNewActivity, a.id);
         const bool field = a.kind == Kind::Field || a.kind == Kind::PortableLogger;
+        if (m_change == Change::ActivityType)
+            user().click(field ? static_cast<ui::Control&>(act.optSample) : act.optField);
         user().click(field ? static_cast<ui::Control&>(act.optField) : act.optSample);
         user().pick(act.lstActivityCategory, a.kind == Kind::PortableLogger ? rl::kPortableLogger
                                              : field                        ? "Routine Msr/Obs"
@@ -462,7 +471,15 @@ protected:
     void chooseProjects()
     {
         rl::frmProject& prj = program().frmProject();
-        if (prj.lstProjects.seen())
+        // Taken again, the screen still holds the project chosen.
+        const bool chosen = prj.lstSelectedProjects.listCount() > 0;
+        if (prj.lstProjects.seen() && !chosen && m_change == Change::Projects &&
+            prj.lstProjects.listCount() > 1) {
+            user().pick(prj.lstProjects, 1);
+            user().pick(prj.lstSelectedProjects, 0);
+            user().click(prj.cmdProjectClear);
+        }
+        if (prj.lstProjects.seen() && !chosen)
             user().pick(prj.lstProjects, 0);
         user().click(prj.optNo);
     }
@@ -506,6 +523,17 @@ protected:
     void sampleChoices(const Activity& a)
     {
         rl::frmSample& s = program().frmSample();
+        if (m_change == Change::DepthKind) {
+            Activity other = a;
+            other.depth = a.depth.empty() ? "99.1" : "";
+            other.upperDepth = a.depth.empty() ? "" : "98.3";
+            other.lowerDepth = a.depth.empty() ? "" : "98.9";
+            other.kind = Kind::Field;  // the depth alone
+            const Change change = std::exchange(m_change, Change::None);
+            sampleChoices(other);
+            m_change = change;
+            expect(s.visible(), "the sample screen went on with a depth changed later");
+        }
         if (!a.depth.empty() || !a.upperDepth.empty()) {
             user().openMenu(s.mnuEnterDepth);
             if (!a.depth.empty()) {
@@ -523,8 +551,11 @@ protected:
             user().pick(s.lstRelativeDepth, 1);
             user().click(s.cmdDepthOptionSave);
         }
-        if (a.kind == Kind::Sample || a.kind == Kind::Fish)
+        if (a.kind == Kind::Sample || a.kind == Kind::Fish) {
+            if (m_change == Change::Procedure)
+                collectionProcedure(!a.gear);
             collectionProcedure(a.gear);
+        }
     }
 
     // No transport: the mark stays from an earlier sample, and a person leaves it as it is.
@@ -614,6 +645,8 @@ protected:
         user().click(program().frmDataEntry().cmdLabTest);
         rl::frmLabInfo& lab = program().frmLabInfo();
         expect(lab.visible(), "the laboratory screen is not shown");
+        if (m_change == Change::Laboratory && lab.MSHFlexLab.rows() > firstRow(lab.MSHFlexLab) + 1)
+            user().pickRow(lab.MSHFlexLab, firstRow(lab.MSHFlexLab) + 1);
         user().pickRow(lab.MSHFlexLab, firstRow(lab.MSHFlexLab));
         user().retype(lab.txtLabBatchID, batch);
         if (lab.chkLabCertifiedYes.value() == 0)
@@ -812,6 +845,9 @@ protected:
         if (standAlone && !groups.visible() && program().frmDataEntry().visible())
             return;
         expect(groups.visible(), "the group list is not shown");
+        ui::ListBox& list = standAlone ? groups.fileImported : groups.lstGroups;
+        if (m_change == Change::Group && list.listCount() > 1)
+            user().pick(list, list.listCount() - 1);
         if (standAlone) {
             for (int i = 0; i < groups.fileImported.listCount(); ++i) {
                 user().pick(groups.fileImported, groups.fileImported.list(i));
@@ -850,6 +886,7 @@ protected:
 
     std::string m_step;
     bool m_straight = false;
+    Change m_change = Change::None;  // the current activity's, off on the straight road
     std::unique_ptr<rl::Program> m_later;
     ui::User m_laterUser;
 };
