@@ -124,6 +124,12 @@ struct Routes {
     bool onAfterTaxonAbundance = true;
     // Stand-alone KAV files of field measurements, from the exported group files.
     bool standAlone = true;
+    // Stand-alone water samples, with the exported sample groups and procedures.
+    bool standAloneSamples = true;
+    // Stand-alone fish surveys.
+    bool standAloneFishSurveys = true;
+    // Laboratory details of a stand-alone sample.
+    bool standAloneLabDetails = true;
     // A connected KAV file after a batch file (which leaves its visit to the KAV records).
     bool kavFileAfterBatchFile = true;
     // Laboratory details in a file before a KAV file (whose records take them up unasked).
@@ -162,7 +168,9 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
             act.tag = f * 10 + a;
             // Portable logger lines go only into batch files.
             act.kind = static_cast<Kind>(below(file.kav ? 3 : 4));
-            if (file.standAlone)
+            if (file.standAlone && act.kind == Kind::Sample && !routes.standAloneSamples)
+                act.kind = Kind::Field;
+            if (file.standAlone && act.kind == Kind::Fish && !routes.standAloneFishSurveys)
                 act.kind = Kind::Field;
             if (a < count && act.kind == Kind::PortableLogger && !routes.onAfterPortableLogger)
                 act.kind = Kind::Field;
@@ -193,7 +201,12 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
                 act.lowerDepth = t + ".9";
             }
             act.gear = (act.kind == Kind::Sample || act.kind == Kind::Fish) && below(2) == 1;
-            if (act.kind == Kind::Sample && below(2) == 1)
+            // Stand-alone, a procedure whose gear type has no gear in the exported lists does
+            // not go on: a stand-alone sample takes a procedure with gear.
+            if (file.standAlone && act.kind != Kind::Field)
+                act.gear = true;
+            if (act.kind == Kind::Sample && below(2) == 1 &&
+                (!file.standAlone || routes.standAloneLabDetails))
                 act.labBatch = "LB" + t;
             // One activity in three leaves a screen and takes it again.
             act.detour = below(3) == 0 ? static_cast<Detour>(1 + below(7)) : Detour::None;
@@ -215,7 +228,7 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
             if ((act.change == Change::LocationPoint &&
                  (act.route == Route::NewActivity || file.standAlone)) ||
                 (act.change == Change::DepthKind && (depth == 0 || !sample)) ||
-                (act.change == Change::Procedure && !sample) ||
+                (act.change == Change::Procedure && (!sample || file.standAlone)) ||
                 (act.change == Change::Laboratory && act.labBatch.empty()))
                 act.change = Change::None;
             if (below(2) == 1) {

@@ -34,6 +34,8 @@ constexpr plan::Routes kRoutes{
     .onAfterPortableLogger = true,
     .onAfterTaxonAbundance = true,
     .standAlone = true,
+    .standAloneFishSurveys = false,    // waits for stand-alone groups to keep their type
+    .standAloneLabDetails = false,     // waits for "Null" to count as an empty list category
     .kavFileAfterBatchFile = false,    // waits for a new file to start without an earlier visit
     .labDetailsBeforeKavFile = false,  // waits for the KAV laboratory fields to keep to their group
     .backFromKavActivity = false,      // waits for the KAV visit screen to come back able to go on
@@ -250,7 +252,7 @@ protected:
 
     // ---- the person's steps
 
-    // Set Up > HALVEN Reference Files: REEDBAY's lists, the river network, its field groups.
+    // Set Up > HALVEN Reference Files: REEDBAY's lists, the river network, its groups.
     void exportLists()
     {
         user().openMenu(logon().mnuReferenceLists);
@@ -267,8 +269,7 @@ protected:
         user().click(exp.optCharacteristicGroups);
         user().click(exp.cmdContinue);
         for (int i = 0; i < exp.lstCharacteristicGroups.listCount(); ++i)
-            if (exp.lstCharacteristicGroups.list(i).find(" FIELD") != std::string::npos)
-                user().pick(exp.lstCharacteristicGroups, i);
+            user().pick(exp.lstCharacteristicGroups, i);
         expect(!exp.frameMessage.seen(), exp.lblMessage.caption());
         user().openMenu(exp.mnuExit);
     }
@@ -579,6 +580,10 @@ protected:
     {
         rl::frmSample& s = program().frmSample();
         user().openMenu(s.mnuSampleSpecifications);
+        if (s.lstStandSampleCollection.seen()) {
+            standAloneProcedure(gear);
+            return;
+        }
         ui::FlexGrid& procedures = s.MSHFlexSampleCollection;
         for (int r = firstRow(procedures); r < procedures.rows(); ++r) {
             user().pickRow(procedures, r);
@@ -593,6 +598,25 @@ protected:
                                    firstRow(s.MSHFlexGearConfiguration));
             }
             return;
+        }
+        throw DeadEnd(gear ? "no procedure with gear" : "no procedure without gear");
+    }
+
+    // The same from the exported lists: the first procedure with gear (its first gear and
+    // configuration) or without.
+    void standAloneProcedure(bool gear)
+    {
+        rl::frmSample& s = program().frmSample();
+        for (int i = 0; i < s.lstStandSampleCollection.listCount(); ++i) {
+            user().pick(s.lstStandSampleCollection, i);
+            const bool hasGear = s.lstStandFieldGear.seen() && s.lstStandFieldGear.listCount() > 0;
+            if (gear && hasGear) {
+                user().pick(s.lstStandFieldGear, 0);
+                if (s.lstStandGearConfiguration.seen())
+                    user().pick(s.lstStandGearConfiguration, 0);
+            }
+            if (gear == hasGear && s.cmdContinue.enabled())
+                return;
         }
         throw DeadEnd(gear ? "no procedure with gear" : "no procedure without gear");
     }
