@@ -113,22 +113,24 @@ void frmCharacteristicGroup::cmdNext_Click()
         return;
 
     ui::FlexGrid& results = entry.MSFlexresult;
+    frmResult& result = program.frmResult();
+    // The bio group's type stays for its results: an individuals group is entered per
+    // individual, and the questions after the results offer the activity's next group.
+    const bool individuals = result.chkSTI.value() == 1;
     if (standAlone) {
         entry.cmdTempSave.setEnabled(false);
-        for (ui::Frame* f :
-             {&entry.frameEnterMoreData, &entry.frameDefault, &entry.frameTaxonAbundance,
-              &entry.frameMoreCritters, &entry.frameSingleTaxonIndividual})
+        for (ui::Frame* f : {&entry.frameEnterMoreData, &entry.frameDefault,
+                             &entry.frameTaxonAbundance, &entry.frameMoreCritters})
             f->setVisible(false);
+        if (!individuals)
+            entry.frameSingleTaxonIndividual.setVisible(false);
         entry.frameSaveResults.setVisible(true);
-        const bool labSample = lblCommunity.caption().empty() && lblActivity.caption() == "Sample";
+        const bool labSample = reflist::categoryValue(lblCommunity.caption()).empty() &&
+                               reflist::categoryValue(lblActivity.caption()) == "Sample";
         entry.cmdLabTest.setVisible(labSample);
         entry.frameDefault.setVisible(labSample);
         emptyGrid(results);
         emptyGrid(lab.MSFlexLab);
-        frmResult& result = program.frmResult();
-        for (ui::CheckBox* box :
-             {&result.chkMTPC, &result.chkSTGS, &result.chkSTFCB, &result.chkSTFCP, &result.chkSTI})
-            box->setValue(0);
     } else {
         cmdBioView.setVisible(false);
         emptyGrid(results);
@@ -168,9 +170,10 @@ void frmCharacteristicGroup::cmdNext_Click()
     if (standAlone) {
         hide();
         entry.show();
-        results.setVisible(true);
-        entry.cmdTempSave.setEnabled(true);
-        results.setFocus();
+        results.setVisible(!individuals);
+        entry.cmdTempSave.setEnabled(!individuals);
+        if (!individuals)
+            results.setFocus();
         return;
     }
     finishConnected();

@@ -4,6 +4,7 @@
 #include "chargroups/GroupQueries.h"
 #include "chargroups/frmCharacteristicGroup.h"
 #include "common/HalvenQuery.h"
+#include "common/ReferenceListFormat.h"
 #include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/ReferenceLists.h"
@@ -155,10 +156,8 @@ void frmCharacteristicGroup::fileImported_Click()
         cmdLoggerNext.setVisible(false);
         return;
     }
-    // The export writes a category the database leaves empty as "Null".
     auto same = [](const ui::Label& file, const ui::Label& needed) {
-        const std::string value = base::trim(file.caption());
-        return (value == "Null" ? std::string() : value) == base::trim(needed.caption());
+        return reflist::categoryValue(file.caption()) == base::trim(needed.caption());
     };
     const bool fits = same(lblActivity, lblNeedActivityType) &&
                       same(lblMedium, lblNeedActivityMedium) && same(lblIntent, lblNeedIntent) &&
@@ -219,7 +218,7 @@ bool frmCharacteristicGroup::readGroupFile(const std::string& path, bool logger)
             lblResultGroup.setCaption(g.resultGroup);
         }
         // A habitat group's file has no categories.
-        if (lblMedium.caption().empty())
+        if (reflist::categoryValue(lblMedium.caption()).empty())
             lblActivity.setCaption("Habitat");
     }
     return true;

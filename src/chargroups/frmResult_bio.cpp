@@ -398,11 +398,15 @@ void frmResult::cmdSave_Click()
         txtResultGroupDescription.setText("");
         txtCount.setText("");
     }
+    // Emptying the box empties the result screen's copies; the group's results still carry
+    // the species number typed for it.
+    const std::string speciesNumber = txtSpeciesNumber.text();
     txtSpeciesNumber.setText("");
+    frmDataEntry& entry = program.frmDataEntry();
+    entry.takeGroupSpeciesNumber(speciesNumber);
     hideGroupInputs(*this);
     frameBiological.setVisible(false);
     program.frmCharacteristicGroup().needResultGroupType(base::trim(lblGroupType.caption()));
-    frmDataEntry& entry = program.frmDataEntry();
     if (chkSTI.value() == 1)
         entry.allowSave(false);
     if (chkMTPC.value() == 1 || chkSTGS.value() == 1)

@@ -29,6 +29,12 @@ std::string valueText(const base::Value& v, bool trimmed)
     return trimmed ? base::trim(*v) : *v;
 }
 
+std::string categoryValue(std::string_view text)
+{
+    std::string value = base::trim(std::string(text));
+    return value == "Null" ? std::string() : value;
+}
+
 std::vector<std::string> fixedColumnLines(const std::vector<Field>& fields)
 {
     std::vector<std::string> lines;

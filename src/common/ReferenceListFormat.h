@@ -23,6 +23,9 @@ struct Field {
 
 // The text a database value is written as: "Null" for NULL, otherwise as returned or trimmed.
 std::string valueText(const base::Value& v, bool trimmed = false);
+// A category field of a list file as every test of it reads it: trimmed, and "" where the
+// export wrote "Null" for a value the database left empty.
+std::string categoryValue(std::string_view text);
 
 // The lines of one fixed-column record: blanks up to each field's column, no field ever cut;
 // a field that no longer fits before the next column moves that next field to a new line

@@ -1,4 +1,4 @@
-// Lines of the bio result groups and the KAV record of a frequency-class group.
+// Lines of the bio result groups and the KAV records of a frequency-class group.
 #include "records/BioGroupWriters.h"
 
 #include "base/Text.h"
@@ -43,6 +43,29 @@ void sexAndLifestageLines(const work::BioGroup& r, Block& block)
         block.add(keyValueLine("Lifestage", {r.lifestage}));
 }
 
+// The values of a count line after its key: "Bcount,FEMALE,ADULT,4," holds the two condition
+// values and the count, "Pcount,50,99,7," the lower and upper bound and the count. The count,
+// typed last, keeps any comma typed in it.
+struct CountValues {
+    std::string first, second, count;
+};
+
+CountValues countValues(const std::string& line)
+{
+    const std::size_t key = line.find(',');
+    std::string rest = key == std::string::npos ? std::string() : line.substr(key + 1);
+    if (!rest.empty() && rest.back() == ',')
+        rest.pop_back();
+    CountValues v;
+    for (std::string* value : {&v.first, &v.second}) {
+        const std::size_t comma = rest.find(',');
+        *value = rest.substr(0, comma);
+        rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
+    }
+    v.count = rest;
+    return v;
+}
+
 void countRows(const std::vector<std::string>& rows, Block& block)
 {
     for (const std::string& row : rows)
@@ -84,9 +107,24 @@ std::vector<std::string> frequencyClassLines(const work::BioGroup& r, FrequencyC
     return block.lines;
 }
 
-std::string frequencyClassRecord(const work::Entry& entry, FrequencyClass kind)
+std::vector<std::string> frequencyClassRecords(const work::Entry& entry, FrequencyClass kind)
 {
-    return KavRecord(entry, KavKind::Biological, kavSourceOf(kind)).lineWithoutResult();
+    const work::BioGroup& r = entry.bioGroup;
+    const bool byBiological = kind == FrequencyClass::ByBiologicalCondition;
+    std::vector<KavClass> classes;
+    for (const std::string& row : byBiological ? r.bCountRows : r.pCountRows) {
+        if (row.empty())
+            continue;
+        const CountValues v = countValues(row);
+        classes.push_back(byBiological ? KavClass{v.first, v.second, "", "", v.count}
+                                       : KavClass{"", "", v.first, v.second, v.count});
+    }
+    if (classes.empty())
+        classes.emplace_back();
+    std::vector<std::string> records;
+    for (const KavClass& c : classes)
+        records.push_back(KavRecord(entry, kavSourceOf(kind), c).lineWithoutResult());
+    return records;
 }
 
 KavSource kavSourceOf(FrequencyClass kind)

@@ -17,8 +17,9 @@ enum class FrequencyClass { ByBiologicalCondition, ByPhysicalCondition };
 std::vector<std::string> frequencyClassLines(const work::BioGroup& group, FrequencyClass kind);
 // The KAV record's source of a frequency-class group.
 KavSource kavSourceOf(FrequencyClass kind);
-// The one KAV record of a frequency-class group, its result fields left empty.
-std::string frequencyClassRecord(const work::Entry& entry, FrequencyClass kind);
+// The KAV records of a frequency-class group, their result fields left empty: one per count
+// line, each with the group's fields; a group without count lines gets one, its class empty.
+std::vector<std::string> frequencyClassRecords(const work::Entry& entry, FrequencyClass kind);
 
 // The batch lines of a multi-taxon, single-taxon summary or single-taxon individuals group (a
 // KAV file gets none: its records carry the group).

@@ -40,6 +40,12 @@ std::vector<std::string> activityBlock(const work::Entry& e, KavKind kind, KavSo
     const bool field = kind == KavKind::Field;
     // A field measurement has no sample, matrix, custody or laboratory of its own.
     auto sample = [field](const std::string& v) { return field ? std::string() : v; };
+    // Only a sample has a collection: its procedure, gear, transport, collector and weight.
+    const bool collected = !field && work::hasSampleCollection(act);
+    auto collection = [collected](const std::string& v) { return collected ? v : std::string(); };
+    // The laboratory details given for this group's results; a frequency-class group has none.
+    const bool labGiven = source == KavSource::EnteredResults && e.entered.withLab;
+    auto laboratory = [&](const std::string& v) { return labGiven ? sample(v) : std::string(); };
     auto visit = [&]() -> std::string {
         if (!bio)
             return {};
@@ -67,23 +73,23 @@ std::vector<std::string> activityBlock(const work::Entry& e, KavKind kind, KavSo
         act.field    ? "Field Msr/Obs"  // 8
         : act.sample ? "Sample"
                      : "",
-        act.category,               // 9
-        act.start.date,             // 10
-        act.start.time,             // 11
-        zoneCode(act.start.zone),   // 12
-        act.stop.date,              // 13
-        act.stop.time,              // 14
-        zoneCode(act.stop.zone),    // 15
-        act.comment,                // 16
-        sample(trim(c.procedure)),  // 17
-        sample(trim(c.gear)),       // 18
-        sample(c.configuration),    // 19
-        sample(o.transport),        // 20
-        d.depth,                    // 21
-        d.unit,                     // 22
-        d.relative,                 // 23
-        setting.collector,          // 24
-        prj.qc == 'N'   ? "N"       // 25
+        act.category,                   // 9
+        act.start.date,                 // 10
+        act.start.time,                 // 11
+        zoneCode(act.start.zone),       // 12
+        act.stop.date,                  // 13
+        act.stop.time,                  // 14
+        zoneCode(act.stop.zone),        // 15
+        act.comment,                    // 16
+        collection(trim(c.procedure)),  // 17
+        collection(trim(c.gear)),       // 18
+        collection(c.configuration),    // 19
+        collection(o.transport),        // 20
+        d.depth,                        // 21
+        d.unit,                         // 22
+        d.relative,                     // 23
+        collection(setting.collector),  // 24
+        prj.qc == 'N'   ? "N"           // 25
         : prj.qc == 'Y' ? "Y"
                         : "",
         d.upper,                                                                // 26
@@ -94,28 +100,32 @@ std::vector<std::string> activityBlock(const work::Entry& e, KavKind kind, KavSo
         d.zoneType,                                                             // 31
         d.measuredFrom,                                                         // 32
         indicator("Halocline"),                                                 // 33
-        sample(o.weight),                                                       // 34
-        sample(o.weightUnits),                                                  // 35
+        collection(o.weight),                                                   // 34
+        collection(o.weightUnits),                                              // 35
         alp,                                                                    // 36
         alp == "END OF PIPE" || alp == "WELL HEAD" ? start.locationPoint : "",  // 37
         act.replicate,                                                          // 38
         sample(prj.matrix),                                                     // 39
         sample(prj.chainOfCustody),                                             // 40
-        sample(trim(lab.labId)),                                                // 41
-        sample(trim(lab.batchId)),                                              // 42
-        sample(certified),                                                      // 43
-        sample(trim(lab.date)),                                                 // 44
-        sample(trim(lab.time)),                                                 // 45
-        sample(trim(lab.zone)),                                                 // 46
+        laboratory(trim(lab.labId)),                                            // 41
+        laboratory(trim(lab.batchId)),                                          // 42
+        laboratory(certified),                                                  // 43
+        laboratory(trim(lab.date)),                                             // 44
+        laboratory(trim(lab.time)),                                             // 45
+        laboratory(trim(lab.zone)),                                             // 46
         start.sequence,                                                         // 47
     };
 }
 
-// Fields 48 to 80: the bio result group and the sampling effort.
-void addBiologicalBlock(const work::Entry& e, KavSource source, std::vector<std::string>& f)
+// Fields 48 to 80: the bio result group and the sampling effort; a frequency-class group's
+// record of one class carries that class.
+void addBiologicalBlock(const work::Entry& e, KavSource source, const KavClass* kavClass,
+                        std::vector<std::string>& f)
 {
     const work::BioGroup& r = e.bioGroup;
-    const work::Gear& b = e.gear;
+    // The sampling effort is the sample's gear.
+    static const work::Gear noGear;
+    const work::Gear& b = work::hasSampleCollection(e.activity) ? e.gear : noGear;
     const bool results = source == KavSource::EnteredResults;
     // Only a group by physical condition has a common class; the class a P group left on its
     // page is not another group's.
@@ -123,9 +133,11 @@ void addBiologicalBlock(const work::Entry& e, KavSource source, std::vector<std:
     const std::string primary = toUpper(r.primaryCondition);
     const std::string secondary = toUpper(r.secondaryCondition);
     // The value a condition was counted by; a group by physical condition has none.
-    auto conditionValue = [&](const std::string& condition) -> std::string {
-        if (physical)
+    auto conditionValue = [&](const std::string& condition, bool first) -> std::string {
+        if (physical || condition.empty())
             return {};
+        if (kavClass)
+            return toUpper(first ? kavClass->primaryValue : kavClass->secondaryValue);
         if (condition == "SEX")
             return toUpper(r.sexPicked);
         if (condition == "LIFESTAGE")
@@ -155,17 +167,19 @@ void addBiologicalBlock(const work::Entry& e, KavSource source, std::vector<std:
         r.count,                                              // 67
         primary,                                              // 68
         secondary,                                            // 69
-        conditionValue(primary),                              // 70
-        conditionValue(secondary),                            // 71
+        conditionValue(primary, true),                        // 70
+        conditionValue(secondary, false),                     // 71
         physical ? r.commonClass : "",                        // 72
         physical ? r.classUnit : "",                          // 73
         toUpper(r.sex),                                       // 74
         toUpper(r.lifestage),                                 // 75
-        r.classCount.empty() ? r.bCount : r.classCount,       // 76
-        r.lowerCount,                                         // 77
-        r.upperCount,                                         // 78
-        "",                                                   // 79
-        r.typeIndicator,                                      // 80
+        kavClass               ? kavClass->count              // 76
+        : r.classCount.empty() ? r.bCount
+                               : r.classCount,
+        kavClass ? kavClass->lower : r.lowerCount,  // 77
+        kavClass ? kavClass->upper : r.upperCount,  // 78
+        "",                                         // 79
+        r.typeIndicator,                            // 80
     };
     f.insert(f.end(), block.begin(), block.end());
 }
@@ -195,7 +209,13 @@ KavRecord::KavRecord(const work::Entry& entry, KavKind kind, KavSource source)
     : m_kind(kind), m_head(activityBlock(entry, kind, source))
 {
     if (kind == KavKind::Biological)
-        addBiologicalBlock(entry, source, m_head);
+        addBiologicalBlock(entry, source, nullptr, m_head);
+}
+
+KavRecord::KavRecord(const work::Entry& entry, KavSource source, const KavClass& kavClass)
+    : m_kind(KavKind::Biological), m_head(activityBlock(entry, KavKind::Biological, source))
+{
+    addBiologicalBlock(entry, source, &kavClass, m_head);
 }
 
 std::string KavRecord::line(const KavRow& row) const

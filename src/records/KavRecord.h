@@ -32,11 +32,23 @@ struct KavRow {
     std::string result;
 };
 
+// One class of a frequency-class group, as its count line holds it: the values of the
+// biological conditions and their count, or the bounds of the physical class and its count.
+struct KavClass {
+    std::string primaryValue;
+    std::string secondaryValue;
+    std::string lower;
+    std::string upper;
+    std::string count;
+};
+
 // One KAV record's layout. The activity block (and a biological record's biological block) is
 // made once from the work values; each line adds a row's result tail.
 class KavRecord {
 public:
     KavRecord(const work::Entry& entry, KavKind kind, KavSource source = KavSource::EnteredResults);
+    // A frequency-class group's record of one of its classes.
+    KavRecord(const work::Entry& entry, KavSource source, const KavClass& kavClass);
     // The record line of a result row, without its line end.
     std::string line(const KavRow& row) const;
     // A frequency-class group's record: its result tail left empty.

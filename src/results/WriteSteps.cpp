@@ -44,14 +44,13 @@ work::Entry detailsOnScreens(Program& program)
     work::Entry e;
     e.work = program.work();
     const bool standAloneHeader = work::standAloneBatch(e.work);
+    // The typed trip is the file's on every block: it decides how each activity names its
+    // project.
+    e.typedTrip = program.frmLogon().typedTrip();
     if (standAloneHeader) {
         e.standAloneVisit = program.frmStandAlone().visitValues();
-        if (!e.standAloneVisit.moreData) {
-            e.typedTrip = program.frmLogon().typedTrip();
+        if (!e.standAloneVisit.moreData)
             e.newTrip = program.frmNewTrip().tripValues();
-        }
-    } else {
-        e.typedTrip = program.frmLogon().typedTrip();
     }
     // The visit screen holds the activity's location point in both modes.
     e.visit = program.frmStart().visitValues();
@@ -62,7 +61,7 @@ work::Entry detailsOnScreens(Program& program)
     e.activity = program.frmActivity().activityValues();
     e.projects = program.frmProject().projectValues();
     e.depth = program.frmSample().depthValues();
-    if (e.activity.sample && !e.activity.field) {
+    if (work::hasSampleCollection(e.activity)) {
         e.sample = program.frmSampleOptions().sampleValues();
         e.collection = program.frmSample().collectionValues();
         e.gear = program.frmBiological().gearValues();
@@ -78,14 +77,20 @@ work::Entry kavOnScreens(Program& program, records::KavKind kind, records::KavSo
     e.activity = program.frmActivity().activityValues();
     e.projects = program.frmProject().projectValues();
     e.depth = program.frmSample().depthValues();
-    e.collection = program.frmSample().collectionValues();
-    e.sample = program.frmSampleOptions().sampleValues();
+    // The screens of a sample collection still hold the last sample's values at a later field
+    // activity.
+    const bool collected = work::hasSampleCollection(e.activity);
+    if (collected) {
+        e.collection = program.frmSample().collectionValues();
+        e.sample = program.frmSampleOptions().sampleValues();
+    }
     e.lab = program.frmLabInfo().laboratoryValues();
     if (work::standAlone(e.work))
         e.standAloneVisit = program.frmStandAlone().visitValues();
     if (kind == records::KavKind::Biological) {
         e.bioGroup = program.frmResult().bioGroupValues();
-        e.gear = program.frmBiological().gearValues();
+        if (collected)
+            e.gear = program.frmBiological().gearValues();
     }
     if (kind == records::KavKind::Biological || source == records::KavSource::EnteredResults)
         e.entered = program.frmDataEntry().enteredResults();
@@ -129,7 +134,7 @@ void writeFrequencyClassGroup(Program& program, records::FrequencyClass kind)
     }
     const work::Entry entry =
         kavOnScreens(program, records::KavKind::Biological, records::kavSourceOf(kind));
-    append(program, {records::frequencyClassRecord(entry, kind)});
+    append(program, records::frequencyClassRecords(entry, kind));
 }
 
 void writeBioResultGroupLines(Program& program)

@@ -20,7 +20,7 @@ namespace steps {
 void writeActivityDetails(Program& program);
 // The results now in the result grid.
 void writeEnteredResults(Program& program);
-// A frequency-class group: its batch lines, or one KAV record for the whole group.
+// A frequency-class group: its batch lines, or one KAV record per class.
 void writeFrequencyClassGroup(Program& program, records::FrequencyClass kind);
 // The lines of a multi-taxon, single-taxon summary or individuals group of a batch file.
 void writeBioResultGroupLines(Program& program);

@@ -239,6 +239,11 @@ void frmDataEntry::takeGroupTaxon(const std::string& taxon, const std::string& s
     lblKavSpeciesNumber.setCaption(base::trim(speciesNumber));
 }
 
+void frmDataEntry::takeGroupSpeciesNumber(const std::string& speciesNumber)
+{
+    lblKavSpeciesNumber.setCaption(base::trim(speciesNumber));
+}
+
 void frmDataEntry::markActivityType(bool field, bool sample)
 {
     chkField.setValue(field ? 1 : 0);

@@ -218,6 +218,8 @@ public:
     // The subject taxon and species number the KAV records of the group's results carry,
     // trimmed.
     void takeGroupTaxon(const std::string& taxon, const std::string& speciesNumber);
+    // The species number the KAV records of the group's results carry, trimmed.
+    void takeGroupSpeciesNumber(const std::string& speciesNumber);
     // Marks the activity's type (field measurement or sample) for the steps that read it.
     void markActivityType(bool field, bool sample);
 

@@ -91,6 +91,8 @@ void frmSampleOptions::lstLastName_Click()
         return;
     const std::string name = base::trim(lstLastName.text());
     lstSelectedPersonnel.addItem(name);
+    // The pick is the collector, as a pick from the database's grid is.
+    lblSelectedPerson.setCaption(name);
     for (int i = lstLastName.listCount() - 1; i >= 0; --i)
         if (base::trim(lstLastName.list(i)) == name)
             lstLastName.removeItem(i);

@@ -161,7 +161,7 @@ void frmSample::lstStandSampleCollection_Click()
     std::string item;
     if (selectedItem(lstStandSampleCollection, item)) {
         procedure = reflist::field(item, 10, 25);
-        gearType = reflist::field(item, 80);
+        gearType = reflist::categoryValue(reflist::field(item, 80));
     }
     // Read first: a missing list changes nothing on the page.
     std::vector<std::string> gearLines;
@@ -199,7 +199,7 @@ void frmSample::lstStandSampleCollection_Click()
     lstStandFieldGear.setVisible(true);
     // The type must match exactly, letter case included.
     for (const std::string& line : gearLines)
-        if (reflist::field(line, 15, 40) == gearType)
+        if (reflist::categoryValue(reflist::field(line, 15, 40)) == gearType)
             lstStandFieldGear.addItem(line);
     program.frmBiological().lblGearType.setCaption(gearType);
 }

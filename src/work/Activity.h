@@ -25,6 +25,13 @@ struct Activity {
     std::string bioPart;
 };
 
+// A sample (the sample type and not the field type): the one kind of activity with a sample
+// collection, its procedure, gear, transport and collector.
+inline bool hasSampleCollection(const Activity& activity)
+{
+    return activity.sample && !activity.field;
+}
+
 // The activity's projects and quality control, as the projects screen holds them.
 struct Projects {
     std::vector<std::string> chosen;  // the chosen projects' list items

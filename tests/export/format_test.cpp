@@ -40,6 +40,19 @@ TEST(FixedColumnLine, ReadersCutWithinTheLine)
     EXPECT_EQ(rl::reflist::cut("", 0), "");
 }
 
+// A category read back: what the export wrote for an empty value counts as empty.
+TEST(FixedColumnLine, ACategoryWrittenAsNullReadsEmpty)
+{
+    for (const auto& [text, value] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"Null", ""},
+                                                                    {"  Null   ", ""},
+                                                                    {"", ""},
+                                                                    {" Water ", "Water"},
+                                                                    {"null", "null"},
+                                                                    {"Nullah", "Nullah"}})
+        EXPECT_EQ(rl::reflist::categoryValue(text), value) << text;
+}
+
 TEST(OrganizationFolder, IsTheTrimmedUpperCaseIdAndOnlyAPlainName)
 {
     EXPECT_EQ(rl::reflist::organizationFolder(" lowco  "), "c:\\reedlark\\import\\LOWCO");

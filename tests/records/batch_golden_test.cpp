@@ -183,7 +183,8 @@ TEST(BatchGolden, LaboratoryLinesFollowEachResultAndLimitsFollowEachRow)
                  {{"WT", "Water temperature", "deg C", ""},
                   {"NO3", "Nitrate", "mg/l", ""},
                   {"PB", "Lead", "ug/l", ""},
-                  {"P", "Phosphorus", "mg/l", ""}});
+                  {"P", "Phosphorus", "mg/l", ""},
+                  {"NH3", "Ammonia", "mg/l", ""}});
     e.entered.withLab = true;
     // What "Add Lab Info =>" copied beside the limits, and the limits typed.
     std::vector<rl::work::LimitRow>& limits = e.lab.rows;
@@ -195,6 +196,9 @@ TEST(BatchGolden, LaboratoryLinesFollowEachResultAndLimitsFollowEachRow)
     limits[2].high = "50";
     limits[3].result = "0.02";
     limits[3].high = " 2";
+    // A low limit alone still names its units.
+    limits[4].result = "0.3";
+    limits[4].low = "0.1";
     e.lab.labId = "LAB01    ";
     e.lab.batchId = "B-77";
     e.lab.certifiedYes = true;

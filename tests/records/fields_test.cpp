@@ -100,6 +100,8 @@ protected:
         lab().lblDate.setCaption(" ADATE-44 ");
         lab().lblTime.setCaption(" AT45 ");
         lab().lblTimeZone.setCaption(" AZ46 ");
+        // The laboratory details were given for the group.
+        entry().chkLab.setValue(1);
     }
 
     // The bio result group and the sampling effort.
@@ -224,8 +226,8 @@ TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
               (Lines{"GVISIT-03", "GTAXON-50", "GSP51", "", ""}));
     EXPECT_EQ(record(KavKind::Sample), expected(54, {&kActivityBlock, &kShortTail}, {1, 3, 4}));
     EXPECT_EQ(record(KavKind::Field), expected(54, {&kActivityBlock, &kShortTail},
-                                               {1,  3,  4,  17, 18, 19, 20, 34, 35, 39, 40,
-                                                41, 42, 43, 44, 45, 46, 48, 49, 50, 51}));
+                                               {1,  3,  4,  17, 18, 19, 20, 24, 34, 35, 39,
+                                                40, 41, 42, 43, 44, 45, 46, 48, 49, 50, 51}));
 }
 
 // The result tail of a record written from the result grid, the limits grid and the group.

@@ -64,6 +64,8 @@ TEST(KavGolden, AFieldMeasurementASampleWithLaboratoryDetailsAndBiologicalRecord
     sample.lab.rows[0].detection = "0.5";
     sample.lab.rows[0].low = "1";
     sample.lab.rows[0].high = "50";
+    // The laboratory details were given for the sample's group, not for the others.
+    sample.entered.withLab = true;
 
     Entry bio = kavActivity(biologicalSample("TA-01"));
     // The depth page still holds the sample's layer.
@@ -95,6 +97,7 @@ TEST(KavGolden, AFieldMeasurementASampleWithLaboratoryDetailsAndBiologicalRecord
     b.sexPicked = "female";
     b.lifestage = b.lifestagePicked = "Adult";
     b.bCount = "6";
+    b.bCountRows = {"Bcount,FEMALE,ADULT,6,", "", "Bcount,male,JUVENILE,2 ,"};
 
     Entry byPhysical = byBiological;
     rl::work::BioGroup& p = byPhysical.bioGroup;
@@ -105,18 +108,18 @@ TEST(KavGolden, AFieldMeasurementASampleWithLaboratoryDetailsAndBiologicalRecord
     p.lowerCount = "50";
     p.upperCount = "99";
     p.classCount = "7";
+    p.pCountRows = {"Pcount,50,99,7,", "Pcount,100,149,2,"};
 
     const std::string file = fileOf(
-        {rl::records::enteredResultLines(field),
-         rl::records::enteredResultLines(sample),
+        {rl::records::enteredResultLines(field), rl::records::enteredResultLines(sample),
          rl::records::enteredResultLines(bio),
-         {rl::records::frequencyClassRecord(byBiological, FrequencyClass::ByBiologicalCondition)},
-         {rl::records::frequencyClassRecord(byPhysical, FrequencyClass::ByPhysicalCondition)}});
+         rl::records::frequencyClassRecords(byBiological, FrequencyClass::ByBiologicalCondition),
+         rl::records::frequencyClassRecords(byPhysical, FrequencyClass::ByPhysicalCondition)});
     EXPECT_EQ(file, recordsGolden("kav.txt"));
     std::vector<std::size_t> counts;
     for (const Lines& record : kavRecords(file))
         counts.push_back(record.size());
-    EXPECT_EQ(counts, (std::vector<std::size_t>{54, 54, 54, 54, 88, 88, 88}));
+    EXPECT_EQ(counts, (std::vector<std::size_t>{54, 54, 54, 54, 88, 88, 88, 88, 88}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "Entries.h"
 #include "RecordsFixture.h"
 #include "records/ActivityDetails.h"
+#include "records/BioGroupWriters.h"
 #include "records/KavRecord.h"
 #include "records/ResultWriter.h"
 #include "results/WriteSteps.h"
@@ -177,6 +178,7 @@ TEST(KavFields, LocationPointCertificationAndLayers)
 {
     Entry e = waterSample("A-1");
     e.work = kavWork();
+    e.entered.withLab = true;
     e.visit.locationPoint = "P-9";
     for (const auto& [type, point] : {std::pair<const char*, const char*>{"WELL HEAD", "P-9"},
                                       {"END OF PIPE", "P-9"},
@@ -199,6 +201,110 @@ TEST(KavFields, LocationPointCertificationAndLayers)
         e.depth.layer = layer;
         for (std::size_t n : {29u, 30u, 33u})
             EXPECT_EQ(kavField(e, n), n == at ? "A" : "") << layer << " field " << n;
+    }
+}
+
+// The laboratory fields come only from details given for the group's results, the collection
+// fields only with a sample, whatever the screens still hold.
+TEST(KavFields, LaboratoryAndCollectionOnlyWhereTheyBelong)
+{
+    using rl::records::KavKind;
+    using rl::records::KavSource;
+    Entry biologicalField = biologicalSample("A-1");
+    biologicalField.activity.sample = false;
+    biologicalField.activity.field = true;
+    struct Case {
+        const char* what;
+        Entry entry;
+        bool withLab;
+        KavKind kind;
+        KavSource source;
+        Lines fields;  // 17, 24, 41, 43, and for a biological record 54
+    };
+    const Lines none = {"", "", "", "", ""};
+    const Case cases[] = {
+        {"sample with laboratory details",
+         waterSample("A-1"),
+         true,
+         KavKind::Sample,
+         KavSource::EnteredResults,
+         {"GRAB-01", "Alder Ann", "LAB01", "Y", ""}},
+        {"sample without them",
+         waterSample("A-1"),
+         false,
+         KavKind::Sample,
+         KavSource::EnteredResults,
+         {"GRAB-01", "Alder Ann", "", "", ""}},
+        {"field measurement", fieldMeasurement("A-1"), true, KavKind::Field,
+         KavSource::EnteredResults, none},
+        {"biological sample",
+         biologicalSample("A-1"),
+         true,
+         KavKind::Biological,
+         KavSource::EnteredResults,
+         {"GRAB-01", "Alder Ann", "LAB01", "Y", "0.5"}},
+        {"biological field activity", biologicalField, false, KavKind::Biological,
+         KavSource::EnteredResults, none},
+        {"frequency-class group",
+         biologicalSample("A-1"),
+         true,
+         KavKind::Biological,
+         KavSource::FrequencyClassP,
+         {"GRAB-01", "Alder Ann", "", "", "0.5"}},
+    };
+    for (const Case& c : cases) {
+        Entry e = c.entry;
+        e.work = kavWork();
+        // What the sample, gear and laboratory screens hold from an earlier sample.
+        e.collection.procedure = "GRAB-01";
+        e.sample.person = "Alder Ann";
+        e.gear.fishedDistance = {"0.5", "nmi"};
+        e.lab.labId = "LAB01";
+        e.lab.certifiedYes = true;
+        e.entered.withLab = c.withLab;
+        const Lines f = kavRecords(rl::records::KavRecord(e, c.kind, c.source).line({}))[0];
+        Lines got = {f.at(16), f.at(23), f.at(40), f.at(42)};
+        got.push_back(c.kind == KavKind::Biological ? f.at(53) : "");
+        EXPECT_EQ(got, c.fields) << c.what;
+    }
+}
+
+// A frequency-class group gets a record per count line, its values from that line; a group
+// whose lines were all deleted still gets its one record, with no class.
+TEST(KavFields, AFrequencyClassGroupGetsARecordPerCountLine)
+{
+    using rl::records::FrequencyClass;
+    struct Case {
+        const char* what;
+        FrequencyClass kind;
+        Lines rows;
+        std::vector<Lines> records;  // fields 70, 71, 76, 77, 78 of each record
+    };
+    const Case cases[] = {
+        {"by sex alone",
+         FrequencyClass::ByBiologicalCondition,
+         {"Bcount,FEMALE,,4,", "", "Bcount,male,,1,000,"},
+         {{"FEMALE", "", "4", "", ""}, {"MALE", "", "1,000", "", ""}}},
+        {"by physical condition",
+         FrequencyClass::ByPhysicalCondition,
+         {"Pcount,50,99,7,", "Pcount,100,149,2,"},
+         {{"", "", "7", "50", "99"}, {"", "", "2", "100", "149"}}},
+        {"no count lines left", FrequencyClass::ByBiologicalCondition, {}, {{"", "", "", "", ""}}},
+    };
+    for (const Case& c : cases) {
+        Entry e = biologicalSample("A-1");
+        e.work = kavWork();
+        rl::work::BioGroup& g = e.bioGroup;
+        g.primaryCondition = "SEX";
+        // The count last typed is no class of its own.
+        g.bCount = g.classCount = "9";
+        (c.kind == FrequencyClass::ByPhysicalCondition ? g.pCountRows : g.bCountRows) = c.rows;
+        std::vector<Lines> got;
+        for (const std::string& record : rl::records::frequencyClassRecords(e, c.kind)) {
+            const Lines f = kavRecords(record)[0];
+            got.push_back({f.at(69), f.at(70), f.at(75), f.at(76), f.at(77)});
+        }
+        EXPECT_EQ(got, c.records) << c.what;
     }
 }
 

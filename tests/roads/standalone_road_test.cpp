@@ -1,6 +1,7 @@
 #include "roads/RoadFixture.h"
 
 #include "base/Text.h"
+#include "support/KavRecords.h"
 
 namespace {
 
@@ -94,5 +95,410 @@ TEST_P(StandAloneRoad, ExportedListsCarryAStandAloneVisitToTheActivityScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StandAloneRoad, ::testing::Values("sqlite", "postgres"));
+
+// The first item of a list that holds `part`, picked as a person clicks it.
+void pickItemWith(ui::User& u, ui::ListBox& list, const std::string& part)
+{
+    u.pick(list, itemWith(list, part));
+}
+
+// Stand-alone work in the field from the lists and group files an organization exported while
+// connected: a second program on the same root, without the database.
+class StandAloneWork : public test::Road {
+protected:
+    // The lists and the files of these characteristic groups exported, the program ended and
+    // started again stand-alone.
+    void exportThenGoToTheField(const std::vector<std::string>& groups)
+    {
+        startConnected();
+        exportRiverLists();
+        auto& exp = program().frmPreferencesExport();
+        user().click(exp.optCharacteristicGroups);
+        user().click(exp.cmdContinue);
+        for (const std::string& g : groups)
+            pickItemWith(user(), exp.lstCharacteristicGroups, g + "\t");
+        ASSERT_FALSE(exp.frameMessage.seen()) << exp.lblMessage.caption();
+        user().openMenu(exp.mnuExit);
+        user().openMenu(logon().mnuExit);
+        ASSERT_TRUE(program().ended());
+        goToTheField();
+    }
+
+    // A program started afresh on the same root, stand-alone.
+    void goToTheField()
+    {
+        field = std::make_unique<rl::Program>(tp->platform);
+        field->start();
+        u.click(field->frmLogon().chkStandAlone);
+        u.click(field->frmLogon().cmdHalvenContinue);
+        ASSERT_TRUE(field->frmStandAlone().visible());
+    }
+
+    // New > Results: a KAV file `name` of REEDBAY, the river network at RB-RIV-002: on the
+    // activity screen.
+    void kavVisit(const std::string& name)
+    {
+        auto& sa = field->frmStandAlone();
+        u.openMenu(sa.mnuResults);
+        u.click(sa.chkSaveKAV);
+        u.click(sa.cmdOptionNext);
+        u.type(sa.txtNewFile, name);
+        u.click(sa.cmdAccept);
+        u.pick(sa.lstOrganization, "REEDBAY");
+        u.click(sa.cmdOrganizationAccept);
+        pickItemWith(u, sa.lstProject, "RIVMON");
+        pickItemWith(u, sa.lstStations, "RB-RIV-002");
+        u.click(sa.cmdStationNext);
+        u.click(sa.cmdSave);
+        ASSERT_TRUE(field->frmActivity().visible());
+    }
+
+    // New > Results: a batch file `name` of the organization, the new trip RB-FIELD-1 of the
+    // project, visit 1 at the station without a date of its own: on the activity screen.
+    void newTripVisit(const std::string& name, const std::string& org = "REEDBAY",
+                      const std::string& project = "RIVMON",
+                      const std::string& station = "RB-RIV-002")
+    {
+        auto& sa = field->frmStandAlone();
+        u.openMenu(sa.mnuResults);
+        u.click(sa.chkBatch);
+        u.click(sa.cmdOptionNext);
+        u.type(sa.txtNewFile, name);
+        u.click(sa.cmdAccept);
+        u.pick(sa.lstOrganization, org);
+        u.click(sa.cmdOrganizationAccept);
+        u.type(sa.txtTripID, "RB-FIELD-1");
+        u.click(sa.cmdTripAccept);
+        auto& trip = field->frmNewTrip();
+        ASSERT_TRUE(trip.visible());
+        pickItemWith(u, trip.lstTripProjects, project);
+        u.click(trip.cmdTripDate);
+        u.click(trip.optStartDate);
+        u.pickDate(trip.Calendar1, base::Date{2026, 12, 12});
+        u.click(trip.cmdOption);
+        u.type(trip.txtTripName, "Winter round");
+        u.click(trip.cmdTripContinue);
+        u.click(trip.cmdContinue);
+        pickItemWith(u, sa.lstProject, project);
+        pickItemWith(u, sa.lstStations, station);
+        u.type(sa.txtVisit, "1");
+        u.click(sa.cmdStationNext);
+        u.click(sa.optChangeDateNo);
+        u.click(sa.cmdSave);
+        ASSERT_TRUE(field->frmActivity().visible());
+    }
+
+    // An activity `id` of the water on 16 April 2024, its project the trip's, on past the
+    // projects screen.
+    void waterActivity(const std::string& id, bool isSample)
+    {
+        auto& act = field->frmActivity();
+        ASSERT_TRUE(act.visible());
+        u.type(act.txtNewActivity, id);
+        u.click(isSample ? static_cast<ui::Control&>(act.optSample) : act.optField);
+        u.pick(act.lstActivityCategory, isSample ? "Routine Sample" : "Routine Msr/Obs");
+        u.pick(act.lstMedium, "Water");
+        u.click(act.cmdOK);
+        u.pickDate(act.calActivity, base::Date{2024, 4, 16});
+        u.click(act.cmdActDateTimeNext);
+        auto& prj = field->frmProject();
+        ASSERT_TRUE(prj.visible());
+        if (prj.lstProjects.seen())
+            u.pick(prj.lstProjects, 0);
+        u.click(prj.optNo);
+        u.click(prj.cmdNext);
+    }
+
+    // A field measurement `id`, its details saved, on to the group files.
+    void measurement(const std::string& id)
+    {
+        waterActivity(id, false);
+        u.openMenu(field->frmSample().mnuExit);
+        saveDetailsAndContinue();
+    }
+
+    // A grab sample `id` with the Van Dorn bottle, no transport, Tom Brennan picked once as its
+    // collector; its details saved, on to the group files.
+    void grabSample(const std::string& id)
+    {
+        waterActivity(id, true);
+        auto& smp = field->frmSample();
+        ASSERT_TRUE(smp.visible());
+        u.openMenu(smp.mnuSampleSpecifications);
+        pickItemWith(u, smp.lstStandSampleCollection, "GRAB-01");
+        pickItemWith(u, smp.lstStandFieldGear, "VANDORN-2L");
+        pickItemWith(u, smp.lstStandGearConfiguration, "VD-SURF");
+        u.click(smp.cmdContinue);
+        auto& o = field->frmSampleOptions();
+        u.click(o.chkSkipSampleTransport);
+        u.click(o.cmdSampleTransport);
+        pickItemWith(u, o.lstLastName, "Brennan");
+        EXPECT_EQ(o.lblSelectedPerson.caption(), "Brennan,Tom") << "the pick is the collector";
+        u.click(o.cmdNext);
+        saveDetailsAndContinue();
+    }
+
+    // The taxon-abundance activity `id` of the fish community, its wading electric fishing with
+    // the backpack at 200 V, its details saved: on the result page's group types.
+    void fishSurvey(const std::string& id)
+    {
+        auto& act = field->frmActivity();
+        ASSERT_TRUE(act.visible());
+        u.type(act.txtNewActivity, id);
+        u.click(act.optSample);
+        u.pick(act.lstActivityCategory, "Routine Sample");
+        u.pick(act.lstMedium, "Biological");
+        u.click(act.cmdOK);
+        u.click(act.chkTaxonAbundance);
+        u.pick(act.lstCommunity, "Fish/Nekton");
+        u.click(act.cmdNext);
+        u.pickDate(act.calActivity, base::Date{2024, 4, 30});
+        u.click(act.cmdActDateTimeNext);
+        auto& prj = field->frmProject();
+        ASSERT_TRUE(prj.visible());
+        if (prj.lstProjects.seen())
+            u.pick(prj.lstProjects, 0);
+        u.click(prj.optNo);
+        u.click(prj.cmdNext);
+        auto& smp = field->frmSample();
+        ASSERT_TRUE(smp.visible());
+        u.openMenu(smp.mnuSampleSpecifications);
+        pickItemWith(u, smp.lstStandSampleCollection, "EFISH-WADE");
+        pickItemWith(u, smp.lstStandFieldGear, "EF-BACKPACK");
+        pickItemWith(u, smp.lstStandGearConfiguration, "EF-200V");
+        u.click(smp.cmdContinue);
+        auto& o = field->frmSampleOptions();
+        u.click(o.chkSkipSampleTransport);
+        u.click(o.cmdSampleTransport);
+        u.click(o.cmdNext);
+        auto& bio = field->frmBiological();
+        ASSERT_TRUE(bio.visible());
+        u.type(bio.txtVoltage, "200");
+        u.click(bio.cmdContinue);
+        rl::frmResult& r = field->frmResult();
+        ASSERT_TRUE(r.visible());
+        u.click(r.cmdActivityDetailsSave);
+        u.click(r.cmdSureYes);
+        u.click(r.cmdBioTaxonContinue);
+        ASSERT_TRUE(r.frameBiological.seen());
+    }
+
+    // A trout group of this type described and saved, its group file `group` picked.
+    void troutGroup(ui::CheckBox& type, const std::string& id, const std::string& count,
+                    const std::string& group)
+    {
+        rl::frmResult& r = field->frmResult();
+        u.click(type);
+        u.type(r.txtBioResultGroup, id);
+        u.type(r.txtCount, count);
+        u.pick(r.cmbSubjectTaxon, "Salmo trutta");
+        u.click(r.cmdBioContinue);
+        u.click(r.cmdSave);
+        rl::frmCharacteristicGroup& files = field->frmCharacteristicGroup();
+        ASSERT_TRUE(files.frameStandAlone.seen());
+        u.pick(files.fileImported, group + ".txt");
+        ASSERT_TRUE(files.cmdNext.seen()) << "the group fits";
+        u.click(files.cmdNext);
+        ASSERT_TRUE(field->frmDataEntry().visible());
+    }
+
+    // The results of the grid typed row by row.
+    void typeIntoGrid(const std::vector<std::string>& values)
+    {
+        rl::frmDataEntry& entry = field->frmDataEntry();
+        for (const std::string& v : values) {
+            u.typeInto(entry.MSFlexresult, v);
+            u.key(entry.MSFlexresult, ui::keys::Return, '\r');
+        }
+    }
+
+    void saveDetailsAndContinue()
+    {
+        rl::frmResult& r = field->frmResult();
+        ASSERT_TRUE(r.visible());
+        u.click(r.cmdActivityDetailsSave);
+        u.click(r.cmdSureYes);
+        u.click(r.cmdContinue);
+    }
+
+    // The group file `group` picked, these results typed row by row and saved.
+    void results(const std::string& group, const std::vector<std::string>& values)
+    {
+        typeResults(group, values);
+        save();
+    }
+
+    // The group file `group` picked, these results typed row by row.
+    void typeResults(const std::string& group, const std::vector<std::string>& values)
+    {
+        rl::frmCharacteristicGroup& files = field->frmCharacteristicGroup();
+        ASSERT_TRUE(files.frameStandAlone.seen());
+        u.pick(files.fileImported, group + ".txt");
+        ASSERT_TRUE(files.cmdNext.seen());
+        u.click(files.cmdNext);
+        rl::frmDataEntry& entry = field->frmDataEntry();
+        ASSERT_TRUE(entry.visible());
+        for (const std::string& v : values) {
+            u.typeInto(entry.MSFlexresult, v);
+            u.key(entry.MSFlexresult, ui::keys::Return, '\r');
+        }
+    }
+
+    // "Save" of the results and its "Yes".
+    void save()
+    {
+        rl::frmDataEntry& entry = field->frmDataEntry();
+        u.click(entry.cmdSave);
+        u.click(entry.cmdTempSave);
+        ASSERT_TRUE(entry.frameEnterMoreData.seen());
+    }
+
+    std::unique_ptr<rl::Program> field;
+    ui::User u;
+};
+
+// Every activity of a new trip's file names the project picked for it, not only the first.
+TEST_P(StandAloneWork, EveryActivityOfANewTripNamesItsProject)
+{
+    exportThenGoToTheField({"FIELDWAT", "FIELDSED"});
+    newTripVisit("round");
+    measurement("RIV2-F1");
+    results("FIELDWAT", {"14.5"});
+
+    rl::frmDataEntry& entry = field->frmDataEntry();
+    u.click(entry.cmdEnterMoreDataYes);
+    u.click(entry.chkSameStationYes);
+    u.click(entry.chkSameVisitYes);
+    u.click(entry.chkSameActivityNo);
+    u.click(entry.cmdNext);
+    measurement("RIV2-F2");
+    results("FIELDWAT", {"15.0"});
+
+    EXPECT_EQ(tp->file("c:\\reedlark\\batchfile\\round.txt"),
+              test::golden("roads/standalone-new-trip.txt"));
+}
+
+// A collector picked once from the list is the sample's collector, in both formats.
+TEST_P(StandAloneWork, ACollectorPickedOnceIsWritten)
+{
+    exportThenGoToTheField({"FIELDWAT", "LABNUT"});
+    newTripVisit("grab");
+    grabSample("RIV2-S1");
+    results("LABNUT", {"0.12"});
+    EXPECT_EQ(tp->file("c:\\reedlark\\batchfile\\grab.txt"),
+              test::golden("roads/standalone-collector.txt"));
+
+    goToTheField();
+    kavVisit("grab");
+    grabSample("RIV2-S1");
+    results("LABNUT", {"0.12"});
+    const auto records = test::kavRecords(tp->file("c:\\reedlark\\kav\\grab.txt"));
+    ASSERT_FALSE(records.empty());
+    for (const auto& record : records)
+        EXPECT_EQ(record.at(23), "Brennan Tom");
+}
+
+// A laboratory group the export wrote with "Null" for its community takes a sample's laboratory
+// details as a group without a community does.
+TEST_P(StandAloneWork, AnExportedLaboratoryGroupTakesLaboratoryDetails)
+{
+    exportThenGoToTheField({"FIELDWAT", "LABNUT"});
+    newTripVisit("lab");
+    grabSample("RIV2-S1");
+    typeResults("LABNUT", {"0.12"});
+    rl::frmDataEntry& entry = field->frmDataEntry();
+    EXPECT_TRUE(entry.frameDefault.seen()) << "\"Default Choices\"";
+    ASSERT_TRUE(entry.cmdLabTest.seen());
+    u.click(entry.cmdLabTest);
+    rl::frmLabInfo& lab = field->frmLabInfo();
+    ASSERT_TRUE(lab.lstLab.seen());
+    pickItemWith(u, lab.lstLab, "RBLAB");
+    u.type(lab.txtLabBatchID, "B-9");
+    u.click(lab.chkLabCertifiedYes);
+    u.click(lab.cmdReturn);
+    save();
+    EXPECT_EQ(tp->file("c:\\reedlark\\batchfile\\lab.txt"),
+              test::golden("roads/standalone-laboratory.txt"));
+}
+
+// A fish survey keeps each group's type: after a group summary another group follows, and an
+// individuals group's results are entered per individual.
+TEST_P(StandAloneWork, AFishSurveyKeepsEachGroupsType)
+{
+    fishLists();
+    exportThenGoToTheField({"FISHSTGS", "FISHSTI"});
+    newTripVisit("fish");
+    fishSurvey("RIV2-FISH");
+    rl::frmResult& r = field->frmResult();
+    rl::frmDataEntry* entry = &field->frmDataEntry();
+    troutGroup(r.chkSTGS, "GS-1", "22", "FISHSTGS");
+    typeIntoGrid({"3"});
+    save();
+
+    u.click(entry->cmdEnterMoreDataYes);
+    ASSERT_TRUE(entry->frameTaxonAbundance.seen()) << "more taxon abundance data is asked";
+    u.click(entry->chkTaxonYes);
+    u.click(entry->cmdTaxonConfirm);
+    u.click(entry->cmdNext);
+    ASSERT_TRUE(r.frameBiological.seen());
+
+    troutGroup(r.chkSTI, "FI-1", "2", "FISHSTI");
+    entry = &field->frmDataEntry();
+    ASSERT_TRUE(entry->frameSingleTaxonIndividual.seen()) << "the individuals are offered";
+    EXPECT_EQ(entry->lstIndividual.items(), (Items{"1", "2"}));
+    u.pick(entry->lstIndividual, "1");
+    typeIntoGrid({"212"});
+    save();
+    u.click(entry->cmdEnterMoreDataYes);
+    u.click(entry->chkAnotherCritterYes);
+    u.click(entry->cmdCritterConfirm);
+    u.click(entry->cmdAnotherCritterNext);
+    EXPECT_EQ(entry->lstIndividual.items(), (Items{"2"}));
+    u.pick(entry->lstIndividual, "2");
+    typeIntoGrid({"187"});
+    save();
+
+    EXPECT_EQ(tp->file("c:\\reedlark\\batchfile\\fish.txt"),
+              test::golden("roads/standalone-fish.txt"));
+}
+
+// A procedure the export wrote with "Null" for its gear type is a procedure without gear, as it
+// is connected: the sample goes on without a gear.
+TEST_P(StandAloneWork, AProcedureWithoutGearTypeGoesOnWithoutGear)
+{
+    startConnected();
+    user().openMenu(logon().mnuReferenceLists);
+    auto& exp = program().frmPreferencesExport();
+    user().pickRow(exp.MSHFlexOrganization, rowOf(exp.MSHFlexOrganization, "FENWATCH"));
+    user().click(exp.cmdOrganizationNext);
+    pickItemWith(user(), exp.lstProjects, "FENDITCH");
+    user().click(exp.cmdTripsExit);
+    user().click(exp.optSampleCollectionProcedures);
+    user().click(exp.cmdContinue);
+    ASSERT_FALSE(exp.frameMessage.seen()) << exp.lblMessage.caption();
+    user().openMenu(exp.mnuExit);
+    user().openMenu(logon().mnuExit);
+    goToTheField();
+
+    newTripVisit("bank", "FENWATCH", "FENDITCH", "FW-DITCH-A");
+    waterActivity("DITCH-S1", true);
+    auto& smp = field->frmSample();
+    u.openMenu(smp.mnuSampleSpecifications);
+    pickItemWith(u, smp.lstStandSampleCollection, "BANK-COUNT");
+    EXPECT_FALSE(smp.lstStandFieldGear.seen()) << "no gear to choose";
+    ASSERT_TRUE(smp.cmdContinue.enabled());
+    u.click(smp.cmdContinue);
+    auto& o = field->frmSampleOptions();
+    ASSERT_TRUE(o.visible());
+    u.click(o.chkSkipSampleTransport);
+    u.click(o.cmdSampleTransport);
+    u.click(o.cmdNext);
+    saveDetailsAndContinue();
+    EXPECT_EQ(tp->file("c:\\reedlark\\batchfile\\bank.txt"),
+              test::golden("roads/standalone-no-gear.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, StandAloneWork, ::testing::Values("sqlite", "postgres"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace

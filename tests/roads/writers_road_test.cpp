@@ -47,9 +47,10 @@ protected:
         ASSERT_TRUE(result().frameBiological.seen());
     }
 
-    // A group of this type described on the page, a picked trout as its subject.
+    // A group of this type described on the page, a picked trout (of this species number) as
+    // its subject.
     void describe(ui::CheckBox& type, const std::string& id, const std::string& count,
-                  const std::string& description)
+                  const std::string& description, const std::string& speciesNumber = "")
     {
         rl::frmResult& r = result();
         user().click(type);
@@ -57,6 +58,8 @@ protected:
         if (!count.empty())
             user().type(r.txtCount, count);
         user().pick(r.cmbSubjectTaxon, "Salmo trutta");
+        if (!speciesNumber.empty())
+            user().type(r.txtSpeciesNumber, speciesNumber);
         if (!description.empty())
             user().type(r.txtResultGroupDescription, description);
         user().click(r.cmdBioContinue);
@@ -151,12 +154,133 @@ TEST_P(BioWritersRoad, AKavGroupBySexAndLifeStageCarriesBothValues)
                      "JUVENILE", "", "", "", "", "5", "", "", "", "B"}));
 }
 
+// The species number typed for a group summary or an individuals group reaches the records of
+// its results.
+TEST_P(BioWritersRoad, AKavGroupsResultsCarryTheSpeciesNumberTypedForIt)
+{
+    for (const bool individuals : {false, true}) {
+        SCOPED_TRACE(individuals ? "individuals" : "group summary");
+        SetUp();
+        kavFishSurvey();
+        describe(individuals ? result().chkSTI : result().chkSTGS, "SP-1", "2", "", "3");
+        saveToGroup(individuals ? "FISHSTI" : "FISHSTGS");
+        if (individuals)
+            user().pick(entry().lstIndividual, 0);
+        typeResults({"310"});
+
+        const std::vector<Lines> records = kavRecords(kav());
+        ASSERT_EQ(records.size(), 1u) << kav();
+        EXPECT_EQ(fields(records[0], 50, 51), (Lines{"Salmo trutta", "3"}));
+    }
+}
+
+// Every class of a group by physical condition gets its own record, the group's fields in each.
+TEST_P(BioWritersRoad, AKavGroupByPhysicalConditionGetsARecordPerClass)
+{
+    fishLists();
+    riverKavVisit("fish");
+    fishSample("RIV2-FISH");
+    saveDetails();
+    troutLengths();
+
+    const std::vector<Lines> records = kavRecords(kav());
+    ASSERT_EQ(records.size(), 3u) << kav();
+    const Lines classes[] = {{"7", "50", "99"}, {"12", "100", "149"}, {"3", "150", "199"}};
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(fields(records[i], 64, 66),
+                  (Lines{"FL-1", "Single Taxon Frequency Classes", "Pass 1, all sizes"}));
+        EXPECT_EQ(fields(records[i], 72, 80),
+                  (Lines{"\"Length,Fork(Fish)\"", "mm", "", "JUVENILE", classes[i][0],
+                         classes[i][1], classes[i][2], "", "P"}));
+    }
+    EXPECT_EQ(tp->file("c:\\reedlark\\kav\\fish.txt"), golden("roads/kav-classes.txt"));
+}
+
+// Every count of a group by sex and life stage gets its own record with its own values.
+TEST_P(BioWritersRoad, AKavGroupBySexAndLifeStageGetsARecordPerCount)
+{
+    kavFishSurvey();
+    rl::frmResult& r = result();
+    describe(r.chkSTFCB, "SL-1", "", "");
+    user().click(r.chkFirstPrimary);
+    user().click(r.chkSecondSecondary);
+    user().click(r.cmdBioConditionContinue);
+    for (const auto& [sex, stage, count] :
+         {std::tuple{&r.optFemale, "Juvenile", "5"}, {&r.optMale, "Adult", "8"}}) {
+        user().click(*sex);
+        user().pick(r.lstBioLifestage, stage);
+        user().type(r.txtBCount, count);
+        user().click(r.cmdBcountNext);
+    }
+    user().click(r.cmdBcountContinue);
+
+    const std::vector<Lines> records = kavRecords(kav());
+    ASSERT_EQ(records.size(), 2u) << kav();
+    EXPECT_EQ(fields(records[0], 64, 80),
+              (Lines{"SL-1", "Single Taxon Frequency Classes", "", "", "SEX", "LIFESTAGE", "FEMALE",
+                     "JUVENILE", "", "", "", "", "5", "", "", "", "B"}));
+    EXPECT_EQ(fields(records[1], 64, 80),
+              (Lines{"SL-1", "Single Taxon Frequency Classes", "", "", "SEX", "LIFESTAGE", "MALE",
+                     "ADULT", "", "", "", "", "8", "", "", "", "B"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, BioWritersRoad, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
 
+// A KAV file's grab samples and their collector, and results typed and saved.
+class KavRoad : public ConnectedRoad {
+protected:
+    // The Van Dorn grab and Tom Brennan as its collector, from the database's grids or, stand-alone,
+    // from the exported lists.
+    static void grabWithCollector(rl::Program& p, ui::User& u)
+    {
+        const bool standAlone = p.frmLogon().chkStandAlone.value() == 1;
+        auto& smp = p.frmSample();
+        ASSERT_TRUE(smp.visible());
+        u.openMenu(smp.mnuSampleSpecifications);
+        if (standAlone) {
+            pickItemWith(u, smp.lstStandSampleCollection, "GRAB-01");
+            pickItemWith(u, smp.lstStandFieldGear, "VANDORN-2L");
+            pickItemWith(u, smp.lstStandGearConfiguration, "VD-SURF");
+        } else {
+            for (const auto& [grid, id] :
+                 {std::pair<ui::FlexGrid*, const char*>{&smp.MSHFlexSampleCollection, "GRAB-01"},
+                  {&smp.MSHFlexGear, "VANDORN-2L"},
+                  {&smp.MSHFlexGearConfiguration, "VD-SURF"}})
+                u.pickRow(*grid, rowOf(*grid, id));
+        }
+        u.click(smp.cmdContinue);
+        auto& o = p.frmSampleOptions();
+        // A later sample finds the box as the sample before it left it.
+        if (o.chkSkipSampleTransport.value() == 0)
+            u.click(o.chkSkipSampleTransport);
+        u.click(o.cmdSampleTransport);
+        if (standAlone) {
+            pickItemWith(u, o.lstLastName, "Brennan");
+            pickItemWith(u, o.lstSelectedPersonnel, "Brennan");
+        } else {
+            u.pickRow(o.MSHFlexPerson, rowOf(o.MSHFlexPerson, "Brennan"));
+        }
+        u.click(o.cmdNext);
+    }
+
+    // Two results typed row by row, saved.
+    static void typeResults(rl::Program& p, ui::User& u)
+    {
+        rl::frmDataEntry& entry = p.frmDataEntry();
+        ASSERT_TRUE(entry.visible());
+        for (const char* v : {"14.5", "9.8"}) {
+            u.typeInto(entry.MSFlexresult, v);
+            u.key(entry.MSFlexresult, ui::keys::Return, '\r');
+        }
+        u.click(entry.cmdSave);
+        u.click(entry.cmdTempSave);
+    }
+};
+
 // The same field measurement entered connected, and then stand-alone from the lists the export
 // wrote, gives the same KAV file.
-class StandAloneKavRoad : public ConnectedRoad {
+class StandAloneKavRoad : public KavRoad {
 protected:
     // REEDBAY's lists and the files of its field groups and a laboratory group, exported while
     // connected.
@@ -201,49 +325,6 @@ protected:
         u.click(r.cmdContinue);
     }
 
-    // The Van Dorn grab and Tom Brennan as its collector, from the database's grids or, stand-alone,
-    // from the exported lists.
-    static void grabWithCollector(rl::Program& p, ui::User& u)
-    {
-        const bool standAlone = p.frmLogon().chkStandAlone.value() == 1;
-        auto& smp = p.frmSample();
-        ASSERT_TRUE(smp.visible());
-        u.openMenu(smp.mnuSampleSpecifications);
-        if (standAlone) {
-            pickItemWith(u, smp.lstStandSampleCollection, "GRAB-01");
-            pickItemWith(u, smp.lstStandFieldGear, "VANDORN-2L");
-            pickItemWith(u, smp.lstStandGearConfiguration, "VD-SURF");
-        } else {
-            for (const auto& [grid, id] :
-                 {std::pair<ui::FlexGrid*, const char*>{&smp.MSHFlexSampleCollection, "GRAB-01"},
-                  {&smp.MSHFlexGear, "VANDORN-2L"},
-                  {&smp.MSHFlexGearConfiguration, "VD-SURF"}})
-                u.pickRow(*grid, rowOf(*grid, id));
-        }
-        u.click(smp.cmdContinue);
-        auto& o = p.frmSampleOptions();
-        u.click(o.chkSkipSampleTransport);
-        u.click(o.cmdSampleTransport);
-        if (standAlone) {
-            pickItemWith(u, o.lstLastName, "Brennan");
-            pickItemWith(u, o.lstSelectedPersonnel, "Brennan");
-        } else {
-            u.pickRow(o.MSHFlexPerson, rowOf(o.MSHFlexPerson, "Brennan"));
-        }
-        u.click(o.cmdNext);
-    }
-
-    static void typeResults(rl::Program& p, ui::User& u)
-    {
-        rl::frmDataEntry& entry = p.frmDataEntry();
-        ASSERT_TRUE(entry.visible());
-        for (const char* v : {"14.5", "9.8"}) {
-            u.typeInto(entry.MSFlexresult, v);
-            u.key(entry.MSFlexresult, ui::keys::Return, '\r');
-        }
-        u.click(entry.cmdSave);
-        u.click(entry.cmdTempSave);
-    }
     // The visit entered connected into one KAV file, then stand-alone from the exported lists
     // into another; an exported group holds "Null" where it has no intent, community or result
     // group, and fits an activity without them.
@@ -311,6 +392,118 @@ TEST_P(StandAloneKavRoad, AStandAloneSampleAndItsCollectorAreWrittenAsTheConnect
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StandAloneKavRoad, ::testing::Values("sqlite", "postgres"),
+                         [](const auto& info) { return info.param; });
+
+// Activities of one visit of a KAV file, each record read by the activity it names.
+class KavActivitiesRoad : public KavRoad {
+protected:
+    // The activity typed (a grab with its collector for a sample), its details saved, on to the
+    // result grid of `group`.
+    void toResults(const std::string& id, bool isSample, const std::string& group)
+    {
+        activity(id, isSample, isSample ? "Routine Sample" : "Routine Msr/Obs");
+        if (isSample)
+            grabWithCollector(program(), user());
+        else
+            user().openMenu(program().frmSample().mnuExit);
+        saveDetails();
+        user().click(program().frmResult().cmdContinue);
+        rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
+        pickItemWith(user(), groups.lstGroups, group + "\t");
+        user().click(groups.cmdNext);
+        ASSERT_TRUE(program().frmDataEntry().visible());
+    }
+
+    // "Enter More Results?" Yes, then a new activity at the same station (a KAV file asks for
+    // no visit).
+    void nextActivity()
+    {
+        rl::frmDataEntry& entry = program().frmDataEntry();
+        user().click(entry.cmdEnterMoreDataYes);
+        user().click(entry.chkSameStationYes);
+        user().click(entry.chkSameActivityNo);
+        user().click(entry.cmdNext);
+        ASSERT_TRUE(program().frmActivity().visible());
+    }
+
+    // "Add Lab Info =>": the Reed Bay laboratory, batch B1, certified, analysed 7 May 2024 at
+    // 0900 EST; back to the results.
+    void labDetails()
+    {
+        user().click(program().frmDataEntry().cmdLabTest);
+        rl::frmLabInfo& lab = program().frmLabInfo();
+        ASSERT_TRUE(lab.visible());
+        pick(lab.MSHFlexLab, "RBLAB");
+        user().type(lab.txtLabBatchID, "B1");
+        user().click(lab.chkLabCertifiedYes);
+        user().click(lab.chkDate);
+        user().click(lab.cmdDate);
+        user().pickDate(lab.calActivity, base::Date{2024, 5, 7});
+        user().type(lab.txtHour, "9");
+        user().pick(lab.lstTimeZone, "EST Eastern Standard Time");
+        user().click(lab.cmdTimeNext);
+        user().click(lab.cmdExit);
+        user().click(lab.cmdReturn);
+        ASSERT_TRUE(program().frmDataEntry().visible());
+    }
+
+    // Fields `first` to `last` of each record of `file` that names the activity `id`.
+    std::vector<Lines> fieldsOf(const std::string& file, const std::string& id, std::size_t first,
+                                std::size_t last)
+    {
+        std::vector<Lines> found;
+        for (const Lines& r : kavRecords(tp->file("c:\\reedlark\\kav\\" + file + ".txt")))
+            if (r.size() > 5 && r[5] == id)
+                found.push_back(fields(r, first, last));
+        return found;
+    }
+};
+
+// Laboratory details reach the records of the group they were given for; a later group, of the
+// same file or the next, without them has empty laboratory fields.
+TEST_P(KavActivitiesRoad, LaboratoryDetailsGoOnlyToTheGroupTheyWereGivenFor)
+{
+    riverKavVisit("first");
+    toResults("RIV2-S1", true, "LABNUT");
+    labDetails();
+    typeResults(program(), user());
+    const Lines lab = {"RBLAB", "B1", "Y", "05-07-2024", "0900", "EST"};
+    EXPECT_EQ(fieldsOf("first", "RIV2-S1", 41, 46), (std::vector<Lines>{lab, lab}));
+
+    nextActivity();
+    toResults("RIV2-S2", true, "LABNUT");
+    typeResults(program(), user());
+    const Lines none(6, "");
+    EXPECT_EQ(fieldsOf("first", "RIV2-S2", 41, 46), (std::vector<Lines>{none, none}));
+
+    rl::frmDataEntry& entry = program().frmDataEntry();
+    user().click(entry.cmdEnterMoreDataNo);
+    user().click(entry.cmdSureYes);
+    ASSERT_TRUE(logon().visible());
+    riverKavVisit("second");
+    toResults("RIV2-S3", true, "LABNUT");
+    typeResults(program(), user());
+    EXPECT_EQ(fieldsOf("second", "RIV2-S3", 41, 46), (std::vector<Lines>{none, none}));
+}
+
+// A field measurement after a sample carries none of the sample's collection: no procedure,
+// gear, configuration, transport or collector.
+TEST_P(KavActivitiesRoad, AFieldMeasurementAfterASampleCarriesNoSampleCollection)
+{
+    riverKavVisit("river");
+    toResults("RIV2-S1", true, "LABNUT");
+    typeResults(program(), user());
+    const Lines grab = {"GRAB-01", "VANDORN-2L", "VD-SURF", "", "", "", "", "Brennan Tom"};
+    EXPECT_EQ(fieldsOf("river", "RIV2-S1", 17, 24), (std::vector<Lines>{grab, grab}));
+
+    nextActivity();
+    toResults("RIV2-F1", false, "FIELDWAT");
+    typeResults(program(), user());
+    const Lines none(8, "");
+    EXPECT_EQ(fieldsOf("river", "RIV2-F1", 17, 24), (std::vector<Lines>{none, none}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KavActivitiesRoad, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

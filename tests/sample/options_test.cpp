@@ -185,11 +185,13 @@ TEST_F(Options, StandAloneAPickedCollectorMovesAndComesBackAtTheEnd)
     EXPECT_EQ(o.lstLastName.items(), (Items{"Alder,Ruth", "Brennan,Tom", ""}));
     user().pick(o.lstLastName, "Alder,Ruth");
     EXPECT_EQ(o.lstLastName.items(), (Items{"Brennan,Tom", ""}));
-    EXPECT_EQ(o.lblSelectedPerson.caption(), "") << "the collector is picked in the chosen list";
+    EXPECT_EQ(o.lblSelectedPerson.caption(), "Alder,Ruth") << "the pick is the collector";
+    user().pick(o.lstLastName, "Brennan,Tom");
+    EXPECT_EQ(o.lblSelectedPerson.caption(), "Brennan,Tom") << "the latest pick";
     user().pick(o.lstSelectedPersonnel, "Alder,Ruth");
     EXPECT_EQ(o.lblSelectedPerson.caption(), "Alder,Ruth");
     user().click(o.cmdDelete);
-    EXPECT_EQ(o.lstLastName.items(), (Items{"Brennan,Tom", "", "Alder,Ruth"}));
+    EXPECT_EQ(o.lstLastName.items(), (Items{"", "Alder,Ruth"}));
 }
 
 // The way on: the biological gear types have details of their own.
