@@ -34,12 +34,12 @@ constexpr plan::Routes kRoutes{
     .onAfterPortableLogger = true,
     .onAfterTaxonAbundance = true,
     .standAlone = true,
-    .standAloneFishSurveys = false,    // waits for stand-alone groups to keep their type
-    .standAloneLabDetails = false,     // waits for "Null" to count as an empty list category
-    .kavFileAfterBatchFile = false,    // waits for a new file to start without an earlier visit
-    .labDetailsBeforeKavFile = false,  // waits for the KAV laboratory fields to keep to their group
-    .backFromKavActivity = false,      // waits for the KAV visit screen to come back able to go on
-    .backFromPortableScreen = false,   // waits for the portable screen to come back as it was left
+    .standAloneFishSurveys = false,  // the road does not yet pick stand-alone common classes
+    .standAloneLabDetails = false,   // the road does not yet pick from the stand-alone lab list
+    .kavFileAfterBatchFile = false,  // waits for a new file to start without an earlier visit
+    .labDetailsBeforeKavFile = true,
+    .backFromKavActivity = false,     // waits for the KAV visit screen to come back able to go on
+    .backFromPortableScreen = false,  // waits for the portable screen to come back as it was left
 };
 
 // What leads on from each screen: its forward buttons and menus, and the boxes, lists and grids
