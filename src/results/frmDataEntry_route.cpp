@@ -175,6 +175,7 @@ void frmDataEntry::standAloneRoute()
     hide();
     sa.openForNextStation();
     act.clearActivityId();
+    act.clearActivityTimes();
 }
 
 }  // namespace rl

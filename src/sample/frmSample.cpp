@@ -160,12 +160,16 @@ void frmSample::cmdGoBack_Click()
 
 work::Depth frmSample::depthValues() const
 {
+    // A unit label waits on screen after a switch of depth kind; only a depth carries its unit.
+    const auto unitOf = [](const ui::TextBox& depth, const ui::Label& unit) {
+        return depth.text().empty() ? std::string() : unit.caption();
+    };
     return {.depth = txtDepth.text(),
-            .unit = lblDepthUnit.caption(),
+            .unit = unitOf(txtDepth, lblDepthUnit),
             .upper = txtUpperDepth.text(),
-            .upperUnit = lblUpperDepthUnit.caption(),
+            .upperUnit = unitOf(txtUpperDepth, lblUpperDepthUnit),
             .lower = txtLowerDepth.text(),
-            .lowerUnit = lblLowerDepthUnit.caption(),
+            .lowerUnit = unitOf(txtLowerDepth, lblLowerDepthUnit),
             .relative = lblRelativeDepth.caption(),
             .zoneType = lblZoneType.caption(),
             .measuredFrom = txtDepthMeasuredFrom.text(),

@@ -35,6 +35,23 @@ inline std::vector<std::string> lines(const std::string& bytes)
     return out;
 }
 
+// Where two versions of a file part: the first line that differs, with its neighbours.
+inline std::string difference(const std::string& a, const std::string& b, const std::string& nameA,
+                              const std::string& nameB)
+{
+    const std::vector<std::string> la = lines(a), lb = lines(b);
+    std::size_t at = 0;
+    while (at < la.size() && at < lb.size() && la[at] == lb[at])
+        ++at;
+    std::string out = "  from line " + std::to_string(at + 1) + ":\n";
+    for (const auto& [name, all] : {std::pair{nameA, &la}, std::pair{nameB, &lb}}) {
+        out += "  ---- " + name + " ----\n";
+        for (std::size_t i = at > 2 ? at - 2 : 0; i < std::min(all->size(), at + 4); ++i)
+            out += "  " + std::string(i == at ? "> " : "  ") + (*all)[i] + "\n";
+    }
+    return out;
+}
+
 // The values an activity typed that no other activity types: its ID, depth, results, groups.
 inline std::vector<std::string> ownValues(const Activity& a)
 {
@@ -73,6 +90,22 @@ inline std::vector<bool> atLocationPoint(const File& f, bool cleared = false)
         if (a.route != Route::NewActivity)
             point = cleared ? a.pointCleared : a.locationPoint;
         out.push_back(point);
+    }
+    return out;
+}
+
+// Each activity's start time and zone: the ones typed, else those the activity before it at
+// the same station left on the activity screen (a new station starts without).
+inline std::vector<std::pair<std::string, std::string>> startTimes(const File& f)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    std::pair<std::string, std::string> held;
+    for (const Activity& a : f.activities) {
+        if (a.route == Route::FirstVisit || a.route == Route::NewStation)
+            held = {};
+        if (!a.startHour.empty())
+            held = {a.startTime(), a.zone};
+        out.push_back(held);
     }
     return out;
 }
@@ -165,7 +198,7 @@ inline Problems checkBatch(const File& f, const std::string& bytes)
         if ((a.route == Route::FirstVisit || a.route == Route::NewStation) && !stationLine[i])
             p.push_back(a.id + ": no Station ID line before its block");
 
-        std::vector<std::string> depths, uppers, lowers;
+        std::vector<std::string> depths, uppers, lowers, starts, zones;
         std::map<std::string, int> values;
         int locations = 0;
         int results = 0;
@@ -181,6 +214,10 @@ inline Problems checkBatch(const File& f, const std::string& bytes)
                 uppers.push_back(fields.size() > 1 ? fields[1] : "");
             if (fields[0] == "Lower Depth")
                 lowers.push_back(fields.size() > 1 ? fields[1] : "");
+            if (fields[0] == "Start Time")
+                starts.push_back(fields.size() > 1 ? fields[1] : "");
+            if (fields[0] == "Start Time Zone")
+                zones.push_back(fields.size() > 1 ? fields[1] : "");
             // "Clear" keeps the picked point's type, which a sample's lines print alone.
             if (fields[0] == "Location" &&
                 !(cleared[i] && (fields.size() < 3 || fields[2].empty())))
@@ -217,6 +254,13 @@ inline Problems checkBatch(const File& f, const std::string& bytes)
             p.push_back(a.id + ": range " + a.upperDepth + "-" + a.lowerDepth + " typed, " +
                         std::to_string(uppers.size()) + " Upper Depth and " +
                         std::to_string(lowers.size()) + " Lower Depth lines");
+        const auto [start, zone] = startTimes(f)[i];
+        if (starts != once(start) || zones != once(zone))
+            p.push_back(a.id + ": start time \"" + start + "\" " + zone + " on screen, " +
+                        std::to_string(starts.size()) + " Start Time lines" +
+                        (starts.empty() ? "" : " (\"" + starts[0] + "\")") + " and " +
+                        std::to_string(zones.size()) + " Start Time Zone lines" +
+                        (zones.empty() ? "" : " (\"" + zones[0] + "\")"));
         for (const Group& g : a.groups) {
             for (const std::string& r : g.results)
                 if (values[r] != 1)
@@ -280,6 +324,9 @@ inline Problems checkKav(const File& f, const std::string& bytes)
         if (field(21) != a.depth || field(22).empty() != a.depth.empty())
             p.push_back(a.id + ": fields 21-22 \"" + field(21) + "\",\"" + field(22) +
                         "\", depth entered \"" + a.depth + "\"");
+        if (const auto [start, zone] = startTimes(f)[i]; field(11) != start || field(12) != zone)
+            p.push_back(a.id + ": fields 11-12 \"" + field(11) + "\",\"" + field(12) +
+                        "\", start time on screen \"" + start + "\" " + zone);
         if (!a.labBatch.empty() && field(42) != a.labBatch)
             p.push_back(a.id + ": field 42 \"" + field(42) + "\", lab batch typed " + a.labBatch);
         if (field(36).empty() == point[i])

@@ -4,6 +4,7 @@
 // typed and how the person went on from it. Every value typed carries the activity's tag, so a
 // value found under another activity shows where it leaked from.
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +16,31 @@ enum class Kind { Field, Sample, Fish, PortableLogger };
 // How the person reached an activity from the one before it ("Enter More Data For:" or the
 // portable logger's "More Data Options"), or the file's first visit.
 enum class Route { FirstVisit, NewStation, NewVisit, NewActivity };
+
+// A step left and taken again: on the screen named, its choices made, the person goes back one
+// screen ("Exit" or "<= Go Back"), goes on from there and makes the same choices again.
+enum class Detour {
+    None,
+    ActivityExit,         // the activity screen's "Exit" to the visit
+    ActivityGoBack,       // the activity screen's "<= Go Back" to the visit
+    ProjectsGoBack,       // the projects screen's "<= Go Back" to the activity
+    SampleGoBack,         // the sample screen's "<= Go Back" to the projects
+    SampleOptionsGoBack,  // the sample options' "<= Go Back" to the sample screen
+    DetailsGoBack,        // the details page's "<= Go Back" to the screen before it
+    PortableExit,         // the portable screen's "Exit" to the group list
+};
+
+// A choice made and changed before going on: first another value, then the plan's.
+enum class Change {
+    None,
+    ActivityType,   // the other type of activity clicked first
+    Projects,       // the second project chosen and deleted, then the first
+    LocationPoint,  // another point of the visit picked first
+    DepthKind,      // the other kind of depth entered and saved first
+    Procedure,      // a procedure of the other gear kind picked first
+    Group,          // another group of the list picked first
+    Laboratory,     // another laboratory picked first
+};
 
 // A fish group's type as the bio result group page offers it.
 enum class BioType { ByPhysicalCondition, ByBiologicalCondition, GroupSummary };
@@ -46,7 +72,19 @@ struct Activity {
     std::string upperDepth, lowerDepth;  // a depth range typed; empty: none
     bool gear = false;
     std::string labBatch;  // sample: the laboratory batch typed with the first lab's details
+    std::string startHour, startMinute;  // the start time typed; empty: none
+    int startZone = 0;                   // the row of the zone list picked with it
+    std::string zone;                    // played: the zone code of that row
+    Detour detour = Detour::None;
+    Change change = Change::None;
     std::vector<Group> groups;
+
+    // The start time as the file carries it ("0905"); empty when none was typed.
+    std::string startTime() const
+    {
+        const auto two = [](const std::string& s) { return s.size() == 1 ? "0" + s : s; };
+        return startHour.empty() ? "" : two(startHour) + two(startMinute);
+    }
 };
 
 struct File {
@@ -86,33 +124,53 @@ struct Routes {
     bool onAfterTaxonAbundance = true;
     // Stand-alone KAV files of field measurements, from the exported group files.
     bool standAlone = true;
+    // Stand-alone water samples, with the exported sample groups and procedures.
+    bool standAloneSamples = true;
+    // Stand-alone fish surveys.
+    bool standAloneFishSurveys = true;
+    // Laboratory details of a stand-alone sample.
+    bool standAloneLabDetails = true;
+    // A connected KAV file after a batch file (which leaves its visit to the KAV records).
+    bool kavFileAfterBatchFile = true;
+    // Laboratory details in a file before a KAV file (whose records take them up unasked).
+    bool labDetailsBeforeKavFile = true;
+    // The activity screen's "Exit" or "<= Go Back" in a KAV file, to the visit screen and on.
+    bool backFromKavActivity = true;
+    // The portable screen's "Exit" to the group list, a group picked again and on.
+    bool backFromPortableScreen = true;
 };
 
-// The plan of one seed: 1-2 files, 2-6 activities each.
+// The plan of one seed: 2-4 files, 2-5 activities each.
 inline Plan generate(unsigned seed, const Routes& routes = {})
 {
     std::mt19937 rng(seed);
     auto below = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     Plan p;
     p.seed = seed;
-    const int files = 1 + below(2);
+    const int files = 2 + below(3);
+    // Stand-alone work is the run's last file or two, on the program started again.
+    const int standAloneFrom = routes.standAlone && below(3) == 0 ? files - below(2) : files + 1;
     for (int f = 1; f <= files; ++f) {
         File file;
         file.kav = below(2) == 1;
         file.name = "gen" + std::to_string(f);
-        // Stand-alone work is the run's last file, on the program started again.
-        if (routes.standAlone && f == files && below(3) == 0) {
+        if (!routes.kavFileAfterBatchFile &&
+            std::any_of(p.files.begin(), p.files.end(), [](const File& e) { return !e.kav; }))
+            file.kav = false;
+        if (f >= standAloneFrom) {
             file.standAlone = true;
             file.kav = true;
         }
-        const int count = 2 + below(5);
+        const int count = 2 + below(4);
         int visits = 0;
         for (int a = 1; a <= count; ++a) {
             Activity act;
             act.tag = f * 10 + a;
             // Portable logger lines go only into batch files.
             act.kind = static_cast<Kind>(below(file.kav ? 3 : 4));
-            if (file.standAlone)
+            if (file.standAlone && act.kind == Kind::Sample && !routes.standAloneSamples)
+                act.kind = Kind::Field;
+            if (file.standAlone && act.kind == Kind::Fish && !routes.standAloneFishSurveys)
                 act.kind = Kind::Field;
             if (a < count && act.kind == Kind::PortableLogger && !routes.onAfterPortableLogger)
                 act.kind = Kind::Field;
@@ -143,8 +201,41 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
                 act.lowerDepth = t + ".9";
             }
             act.gear = (act.kind == Kind::Sample || act.kind == Kind::Fish) && below(2) == 1;
-            if (act.kind == Kind::Sample && below(2) == 1)
+            // Stand-alone, a procedure whose gear type has no gear in the exported lists does
+            // not go on: a stand-alone sample takes a procedure with gear.
+            if (file.standAlone && act.kind != Kind::Field)
+                act.gear = true;
+            if (act.kind == Kind::Sample && below(2) == 1 &&
+                (!file.standAlone || routes.standAloneLabDetails))
                 act.labBatch = "LB" + t;
+            // One activity in three leaves a screen and takes it again.
+            act.detour = below(3) == 0 ? static_cast<Detour>(1 + below(7)) : Detour::None;
+            const bool sample = act.kind == Kind::Sample || act.kind == Kind::Fish;
+            // A field measurement leaves the sample screen with its depth, and has no sample
+            // options to go back to.
+            if (((act.detour == Detour::SampleOptionsGoBack ||
+                  act.detour == Detour::DetailsGoBack) &&
+                 !sample) ||
+                (act.detour == Detour::SampleGoBack && !sample &&
+                 (!act.depth.empty() || !act.upperDepth.empty())) ||
+                (act.detour == Detour::PortableExit &&
+                 (act.kind != Kind::PortableLogger || !routes.backFromPortableScreen)) ||
+                ((act.detour == Detour::ActivityExit || act.detour == Detour::ActivityGoBack) &&
+                 file.kav && !routes.backFromKavActivity))
+                act.detour = Detour::None;
+            // One activity in three changes a choice before going on.
+            act.change = below(3) == 0 ? static_cast<Change>(1 + below(7)) : Change::None;
+            if ((act.change == Change::LocationPoint &&
+                 (act.route == Route::NewActivity || file.standAlone)) ||
+                (act.change == Change::DepthKind && (depth == 0 || !sample)) ||
+                (act.change == Change::Procedure && (!sample || file.standAlone)) ||
+                (act.change == Change::Laboratory && act.labBatch.empty()))
+                act.change = Change::None;
+            if (below(2) == 1) {
+                act.startHour = std::to_string(act.tag % 24);
+                act.startMinute = std::to_string(act.tag % 60);
+                act.startZone = 1 + below(4);
+            }
             // The demo offers one usable group for each water activity; a fish survey takes
             // one or two bio result groups.
             const int groups = act.kind == Kind::Fish ? 1 + below(2) : 1;
@@ -191,7 +282,59 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
                         }
         p.files.push_back(file);
     }
+    if (!routes.labDetailsBeforeKavFile)
+        for (std::size_t i = 0; i < p.files.size(); ++i)
+            if (std::any_of(p.files.begin() + i + 1, p.files.end(),
+                            [](const File& later) { return later.kav; }))
+                for (Activity& a : p.files[i].activities)
+                    a.labBatch.clear();
     return p;
+}
+
+inline std::string detourName(Detour d)
+{
+    switch (d) {
+        case Detour::None:
+            return "";
+        case Detour::ActivityExit:
+            return "; on the activity screen Exit, Continue, the same choices";
+        case Detour::ActivityGoBack:
+            return "; on the activity screen <= Go Back, Continue, the same choices";
+        case Detour::ProjectsGoBack:
+            return "; on the projects screen <= Go Back, Next, the same choices";
+        case Detour::SampleGoBack:
+            return "; on the sample screen <= Go Back, Next, the same choices";
+        case Detour::SampleOptionsGoBack:
+            return "; on the sample options <= Go Back, Continue, the same choices";
+        case Detour::DetailsGoBack:
+            return "; on the details page <= Go Back, on again, the same choices";
+        case Detour::PortableExit:
+            return "; on the portable screen Exit, the same group, the same values";
+    }
+    return "";
+}
+
+inline std::string changeName(Change c)
+{
+    switch (c) {
+        case Change::None:
+            return "";
+        case Change::ActivityType:
+            return "; the other activity type clicked first";
+        case Change::Projects:
+            return "; the second project chosen and deleted first";
+        case Change::LocationPoint:
+            return "; another location point picked first";
+        case Change::DepthKind:
+            return "; the other kind of depth (99.1 m, or 98.3 m to 98.9 m) saved first";
+        case Change::Procedure:
+            return "; a procedure of the other gear kind picked first";
+        case Change::Group:
+            return "; another group of the list picked first";
+        case Change::Laboratory:
+            return "; another laboratory picked first";
+    }
+    return "";
 }
 
 // The plan as a person's steps, printed when a seed fails.
@@ -237,6 +380,9 @@ inline std::string steps(const Plan& p)
                 s += a.locationPoint ? ", the first location point" : ", no location point";
             s +=
                 "\n    activity " + a.id + ", " + kindName(a.kind) + "; " +
+                (a.startHour.empty() ? ""
+                                     : "start time " + a.startHour + ":" + a.startMinute +
+                                           ", zone row " + std::to_string(a.startZone) + "; ") +
                 (!a.depth.empty() ? "depth " + a.depth + " m"
                  : !a.upperDepth.empty()
                      ? "depth range " + a.upperDepth + " m to " + a.lowerDepth + " m"
@@ -245,7 +391,7 @@ inline std::string steps(const Plan& p)
                      ? (a.gear ? "; the first procedure with gear, its first gear and configuration"
                                : "; the first procedure without gear")
                      : "") +
-                "; details saved\n";
+                "; details saved" + detourName(a.detour) + changeName(a.change) + "\n";
             for (std::size_t g = 0; g < a.groups.size(); ++g) {
                 const Group& gr = a.groups[g];
                 s += "    ";

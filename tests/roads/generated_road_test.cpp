@@ -3,6 +3,10 @@
 //
 // GENERATED_ROAD_SEED=n runs that one seed (in every chunk that owns it) to replay a failure.
 #include <cstdlib>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <utility>
 
 #include "RoadFixture.h"
 #include "common/CategoryNames.h"
@@ -14,6 +18,8 @@ namespace {
 
 using plan::Activity;
 using plan::BioType;
+using plan::Change;
+using plan::Detour;
 using plan::File;
 using plan::Group;
 using plan::Kind;
@@ -28,6 +34,47 @@ constexpr plan::Routes kRoutes{
     .onAfterPortableLogger = true,
     .onAfterTaxonAbundance = true,
     .standAlone = true,
+    .standAloneFishSurveys = false,  // the road does not yet pick stand-alone common classes
+    .standAloneLabDetails = false,   // the road does not yet pick from the stand-alone lab list
+    .kavFileAfterBatchFile = false,  // waits for a new file to start without an earlier visit
+    .labDetailsBeforeKavFile = true,
+    .backFromKavActivity = false,     // waits for the KAV visit screen to come back able to go on
+    .backFromPortableScreen = false,  // waits for the portable screen to come back as it was left
+};
+
+// What leads on from each screen: its forward buttons and menus, and the boxes, lists and grids
+// whose pick shows them. "Quit", "Exit" and "<= Go Back" lead out or back, not on.
+const std::map<std::string, std::vector<const char*>> kWaysOn = {
+    {"frmLogon",
+     {"mnuNewBatch", "mnuNewKAV", "mnuDataLoggerNew", "cmdAdd", "txtNewFile", "cmdAccept",
+      "cmdFormatNext", "MSHFlexOrganization", "cmdOrgNext", "cmdKavContinue", "MSHFlexExistingTrip",
+      "cmdTripNext"}},
+    {"frmStandAlone",
+     {"mnuResults", "mnuDataLogger", "cmdOptionNext", "txtNewFile", "cmdAccept", "lstOrganization",
+      "cmdOrganizationAccept", "txtTripID", "cmdTripAccept", "lstProject", "lstStations",
+      "cmdStationNext", "cmdSave"}},
+    {"frmStart",
+     {"MSHFlexProjects", "MSHFlexStation", "txtVisitNumber", "cmdVisitCheck", "cmdKavNext",
+      "MSHFlexALP", "cmdAlpNext", "cmdSave"}},
+    {"frmActivity", {"txtNewActivity", "cmdOK", "cmdNext", "calActivity", "cmdActDateTimeNext"}},
+    {"frmProject", {"lstProjects", "cmdNext"}},
+    {"frmSample",
+     {"mnuExit", "mnuEnterDepth", "mnuSampleSpecifications", "cmdDepthSave", "cmdContinue"}},
+    {"frmSampleOptions", {"cmdSampleTransport", "cmdNext"}},
+    {"frmBiological", {"cmdContinue"}},
+    {"frmResult",
+     {"cmdActivityDetailsSave", "cmdSureYes", "cmdContinue", "cmdBioTaxonContinue",
+      "cmdBioContinue", "cmdSave", "cmdNext", "cmdPcountContinue", "cmdBcountNext", "cmdMoreData",
+      "cmdNoMoreData", "cmdOtherData"}},
+    {"frmCharacteristicGroup", {"lstGroups", "fileImported", "cmdNext", "cmdLoggerNext"}},
+    {"frmDataEntry",
+     {"MSFlexresult", "cmdSave", "cmdTempSave", "cmdLabTest", "cmdEnterMoreDataYes",
+      "cmdEnterMoreDataNo", "cmdSureYes", "chkTaxonYes", "chkTaxonNo", "cmdTaxonConfirm",
+      "chkSameStationYes", "chkSameStationNo", "chkSameVisitYes", "chkSameVisitNo",
+      "chkSameActivityYes", "chkSameActivityNo", "cmdNext"}},
+    {"frmLabInfo", {"MSHFlexLab", "cmdReturn"}},
+    {"frmPortableDataLogger",
+     {"txtLines", "cmdContinue", "cmdLinesContinue", "MSHFlexResults", "cmdSave", "cmdMoreData"}},
 };
 
 // A step the screens did not offer: the road cannot go on as the plan says.
@@ -46,63 +93,166 @@ protected:
     rl::Program& program() { return m_later ? *m_later : tp->program; }
     ui::User& user() { return m_later ? m_laterUser : tp->user; }
 
-    // One seed on a fresh root: its plan played, then every file checked. Empty when it passed.
-    std::string runSeed(unsigned seed)
+    // What one play left: each file's bytes by its place in the plan, or where it stopped.
+    struct Played {
+        std::map<std::size_t, std::string> files;
+        std::string deadEnd;
+    };
+
+    // The plan's files `which`, in order, on a fresh root: as planned, or `straight` (no step
+    // left and taken again, every choice its final value at once).
+    Played play(plan::Plan& p, const std::vector<std::size_t>& which, bool straight)
     {
         m_later.reset();
         tp = std::make_unique<TestProgram>(Options{.db = &database->runner()});
-        plan::Plan p = plan::generate(seed, kRoutes);
-        std::string report;
+        m_straight = straight;
+        Played out;
         m_step = "logon";
         try {
             fishLists();
             startConnected();
-            if (p.files.back().standAlone) {
-                m_step = "the reference lists exported";
+            if (p.files[which.back()].standAlone) {
+                step("the reference lists exported");
                 exportLists();
             }
-            for (File& f : p.files) {
-                if (f.standAlone)
+            for (std::size_t i : which) {
+                if (p.files[i].standAlone && !m_later)
                     startStandAlone();
-                playFile(f);
+                playFile(p.files[i]);
             }
+            step("the last file ended");
         } catch (const std::exception& e) {
-            report += "dead end at " + m_step + ": " + e.what() + "\n  screens shown:";
+            out.deadEnd = "dead end at " + m_step + ": " + e.what() + "\n  screens shown:";
             for (ui::Form* form : program().loadedForms())
                 if (form->visible())
-                    report += " " + form->name();
-            report += "\n";
+                    out.deadEnd += " " + form->name();
+            out.deadEnd += "\n";
         }
-        const bool deadEnd = !report.empty();
-        for (const File& f : p.files) {
-            const std::string path = f.kav ? "c:\\reedlark\\kav\\" + f.name + ".txt"
-                                           : "c:\\reedlark\\batchfile\\" + f.name + ".txt";
-            if (!tp->platform.files().exists(path)) {
-                if (report.empty())
-                    report += "no file " + path + "\n";
+        for (std::size_t i : which)
+            if (tp->platform.files().exists(path(p.files[i])))
+                out.files[i] = tp->file(path(p.files[i]));
+        return out;
+    }
+
+    static std::string path(const File& f)
+    {
+        return f.kav ? "c:\\reedlark\\kav\\" + f.name + ".txt"
+                     : "c:\\reedlark\\batchfile\\" + f.name + ".txt";
+    }
+
+    // One seed: its plan played, every file checked against what it typed and against the same
+    // file made alone, straight, in a fresh program. Empty when it passed.
+    std::string runSeed(unsigned seed)
+    {
+        plan::Plan p = plan::generate(seed, kRoutes);
+        const Played run = play(p, all(p), false);
+        std::string report = run.deadEnd;
+        for (std::size_t i = 0; i < p.files.size(); ++i) {
+            const File& f = p.files[i];
+            const auto made = run.files.find(i);
+            if (made == run.files.end()) {
+                if (run.deadEnd.empty())
+                    report += "no file " + path(f) + "\n";
                 continue;
             }
-            const std::string bytes = tp->file(path);
             // A road that stopped half way leaves half a file: only its bytes are told.
-            if (deadEnd) {
-                report += "file " + f.name + " as it stands:\n" + bytes + "\n";
+            if (!run.deadEnd.empty()) {
+                report += "file " + f.name + " as it stands:\n" + made->second + "\n";
                 continue;
             }
             const plan::Problems problems =
-                f.kav ? plan::checkKav(f, bytes) : plan::checkBatch(f, bytes);
-            if (problems.empty())
-                continue;
-            report += "file " + f.name + ":\n";
-            for (const std::string& problem : problems)
-                report += "  " + problem + "\n";
-            report += "  ---- the file ----\n" + bytes + "\n";
+                f.kav ? plan::checkKav(f, made->second) : plan::checkBatch(f, made->second);
+            if (!problems.empty()) {
+                report += "file " + f.name + ":\n";
+                for (const std::string& problem : problems)
+                    report += "  " + problem + "\n";
+                report += "  ---- the file ----\n" + made->second + "\n";
+            }
         }
+        if (report.empty())
+            report = madeAlone(p, run);
         return report.empty() ? report : plan::steps(p) + report;
+    }
+
+    // Every file of the run beside the same file made alone, straight, in a fresh program;
+    // a file that differs is told with what made the difference.
+    std::string madeAlone(plan::Plan& p, const Played& run)
+    {
+        std::string report;
+        std::optional<Played> straightRun;
+        for (std::size_t i = 0; i < p.files.size(); ++i) {
+            const File& f = p.files[i];
+            // The run's first file was made alone already, and straight unless the plan turns.
+            if (i == 0 && straight(f))
+                continue;
+            const Played alone = play(p, {i}, true);
+            if (!alone.deadEnd.empty()) {
+                report += "file " + f.name + " made alone: " + alone.deadEnd;
+                continue;
+            }
+            const std::string& bytes = run.files.at(i);
+            if (alone.files.at(i) == bytes)
+                continue;
+            if (!straightRun)
+                straightRun = play(p, all(p), true);
+            const bool straightSame =
+                straightRun->files.count(i) == 1 && straightRun->files.at(i) == alone.files.at(i);
+            report += "file " + f.name + " differs from the same file made alone in a fresh " +
+                      "program (" +
+                      (straightSame ? "a step taken again or a choice changed made the difference"
+                                    : "an earlier file of the run made the difference") +
+                      "):\n" + plan::difference(bytes, alone.files.at(i), "run", "alone");
+        }
+        return report;
+    }
+
+    static std::vector<std::size_t> all(const plan::Plan& p)
+    {
+        std::vector<std::size_t> out(p.files.size());
+        std::iota(out.begin(), out.end(), std::size_t{0});
+        return out;
+    }
+
+    // Whether the file's plan takes no step again and changes no choice.
+    static bool straight(const File& f)
+    {
+        return std::all_of(f.activities.begin(), f.activities.end(), [](const Activity& a) {
+            return a.detour == Detour::None && a.change == Change::None;
+        });
+    }
+
+    // The next step of the road, once the screens shown offer a way on from the last.
+    void step(const std::string& what)
+    {
+        const std::string stuck = noWayOn();
+        if (!stuck.empty())
+            throw DeadEnd("after " + m_step + " nothing leads on: " + stuck);
+        m_step = what;
+    }
+
+    // Empty when some screen shown has a way on shown and enabled; else the screens shown.
+    std::string noWayOn()
+    {
+        std::string shown;
+        for (ui::Form* form : program().loadedForms()) {
+            if (!form->visible())
+                continue;
+            shown += " " + form->name();
+            const auto ways = kWaysOn.find(form->name());
+            if (ways == kWaysOn.end())
+                continue;
+            for (const char* name : ways->second) {
+                const ui::Control* c = program().find(form->name(), name);
+                if (c && c->seen() && c->enabled())
+                    return "";
+            }
+        }
+        return shown.empty() ? "no screen is shown" : "shown:" + shown;
     }
 
     // ---- the person's steps
 
-    // Set Up > HALVEN Reference Files: REEDBAY's lists, the river network, its field groups.
+    // Set Up > HALVEN Reference Files: REEDBAY's lists, the river network, its groups.
     void exportLists()
     {
         user().openMenu(logon().mnuReferenceLists);
@@ -119,8 +269,7 @@ protected:
         user().click(exp.optCharacteristicGroups);
         user().click(exp.cmdContinue);
         for (int i = 0; i < exp.lstCharacteristicGroups.listCount(); ++i)
-            if (exp.lstCharacteristicGroups.list(i).find(" FIELD") != std::string::npos)
-                user().pick(exp.lstCharacteristicGroups, i);
+            user().pick(exp.lstCharacteristicGroups, i);
         expect(!exp.frameMessage.seen(), exp.lblMessage.caption());
         user().openMenu(exp.mnuExit);
     }
@@ -128,7 +277,7 @@ protected:
     // The program started again on the same root, without the database.
     void startStandAlone()
     {
-        m_step = "the program started stand-alone";
+        step("the program started stand-alone");
         m_later = std::make_unique<rl::Program>(tp->platform);
         m_later->start();
         user().click(program().frmLogon().chkStandAlone);
@@ -137,7 +286,7 @@ protected:
 
     void playFile(File& f)
     {
-        m_step = "file " + f.name + ": Files > New";
+        step("file " + f.name + ": Files > New");
         if (f.standAlone) {
             rl::frmStandAlone& sa = program().frmStandAlone();
             user().openMenu(sa.mnuResults);
@@ -163,27 +312,28 @@ protected:
         for (std::size_t i = 0; i < f.activities.size(); ++i) {
             Activity& a = f.activities[i];
             const bool lastOne = i + 1 == f.activities.size();
-            m_step = "file " + f.name + ", activity " + a.id + ": the visit";
+            m_change = m_straight ? Change::None : a.change;
+            step("file " + f.name + ", activity " + a.id + ": the visit");
             if (a.route != Route::NewActivity)
                 visit(f, a);
             if (a.route == Route::NewActivity) {
-                m_step = "file " + f.name + ", activity " + a.id + ": the same visit's location";
+                step("file " + f.name + ", activity " + a.id + ": the same visit's location");
                 sameVisitLocation();
             }
-            m_step = "file " + f.name + ", activity " + a.id + ": the activity screen";
+            step("file " + f.name + ", activity " + a.id + ": the activity screen");
             activity(a);
-            m_step = "file " + f.name + ", activity " + a.id + ": the sample screens";
+            step("file " + f.name + ", activity " + a.id + ": the sample screens");
             sampleScreens(a);
-            m_step = "file " + f.name + ", activity " + a.id + ": its details saved";
+            step("file " + f.name + ", activity " + a.id + ": its details saved");
             saveDetails(a);
-            m_step = "file " + f.name + ", activity " + a.id + ": its results";
+            step("file " + f.name + ", activity " + a.id + ": its results");
             if (a.kind == Kind::Fish)
                 fishGroups(a, lastOne);
             else if (a.kind == Kind::PortableLogger)
                 portableBlock(a);
             else
                 waterGroup(a);
-            m_step = "file " + f.name + ", activity " + a.id + ": going on";
+            step("file " + f.name + ", activity " + a.id + ": going on");
             if (lastOne)
                 endFile(f, a);
             else
@@ -223,6 +373,9 @@ protected:
         expect(s.frameLocation.seen() || !a.locationPoint,
                "the plan picks a location point and the station asks for none");
         if (s.frameLocation.seen()) {
+            if (m_change == Change::LocationPoint &&
+                s.MSHFlexALP.rows() > firstRow(s.MSHFlexALP) + 1)
+                user().pickRow(s.MSHFlexALP, firstRow(s.MSHFlexALP) + 1);
             user().pickRow(s.MSHFlexALP, firstRow(s.MSHFlexALP));
             if (!a.locationPoint) {
                 user().click(s.cmdALPSkip);
@@ -251,12 +404,47 @@ protected:
         user().click(s.cmdSave);
     }
 
-    void activity(const Activity& a)
+    void activity(Activity& a)
     {
         rl::frmActivity& act = program().frmActivity();
         expect(act.visible(), "the activity screen is not shown");
-        user().type(act.txtNewActivity, a.id);
+        describeActivity(a);
+        if (turns(a, Detour::ActivityExit) || turns(a, Detour::ActivityGoBack)) {
+            if (a.detour == Detour::ActivityExit)
+                user().openMenu(act.mnuExit);
+            else
+                user().click(act.cmdBack);
+            back("the visit screen");
+            user().click(program().frmLogon().chkStandAlone.value() == 1
+                             ? program().frmStandAlone().cmdSave
+                             : program().frmStart().cmdSave);
+            expect(act.visible(), "the activity screen is not shown again");
+            // What the screen kept is gone on; what it dropped is chosen again.
+            if (!act.cmdActDateTimeNext.enabled())
+                describeActivity(a);
+        }
+        user().click(act.cmdActDateTimeNext);
+        rl::frmProject& prj = program().frmProject();
+        expect(prj.visible(), "the projects screen is not shown");
+        chooseProjects();
+        if (turns(a, Detour::ProjectsGoBack)) {
+            user().click(prj.cmdGoBack);
+            back("the activity screen");
+            user().click(act.cmdActDateTimeNext);
+            expect(prj.visible(), "the projects screen is not shown again");
+            chooseProjects();
+        }
+        user().click(prj.cmdNext);
+    }
+
+    // The activity screen: ID, type, category, medium, community, date and start time.
+    void describeActivity(Activity& a)
+    {
+        rl::frmActivity& act = program().frmActivity();
+        user().retype(act.txtNewActivity, a.id);
         const bool field = a.kind == Kind::Field || a.kind == Kind::PortableLogger;
+        if (m_change == Change::ActivityType)
+            user().click(field ? static_cast<ui::Control&>(act.optSample) : act.optField);
         user().click(field ? static_cast<ui::Control&>(act.optField) : act.optSample);
         user().pick(act.lstActivityCategory, a.kind == Kind::PortableLogger ? rl::kPortableLogger
                                              : field                        ? "Routine Msr/Obs"
@@ -271,49 +459,60 @@ protected:
         // Every activity is dated 16 April 2024: a date the screen still holds is kept.
         if (act.calActivity.seen())
             user().pickDate(act.calActivity, base::Date{2024, 4, 16});
-        user().click(act.cmdActDateTimeNext);
+        if (!a.startHour.empty()) {
+            user().click(act.optStartTime);
+            user().type(act.txtActStartHour, a.startHour);
+            user().retype(act.txtActStartMinute, a.startMinute);
+            user().pick(act.lstActStartTimeZone, a.startZone);
+            a.zone = base::trim(act.lstActStartTimeZone.text().substr(0, 3));
+        }
+    }
+
+    // The first project of the list (a KAV activity has its visit's), quality control No.
+    void chooseProjects()
+    {
         rl::frmProject& prj = program().frmProject();
-        expect(prj.visible(), "the projects screen is not shown");
-        if (prj.lstProjects.seen())
+        // Taken again, the screen still holds the project chosen.
+        const bool chosen = prj.lstSelectedProjects.listCount() > 0;
+        if (prj.lstProjects.seen() && !chosen && m_change == Change::Projects &&
+            prj.lstProjects.listCount() > 1) {
+            user().pick(prj.lstProjects, 1);
+            user().pick(prj.lstSelectedProjects, 0);
+            user().click(prj.cmdProjectClear);
+        }
+        if (prj.lstProjects.seen() && !chosen)
             user().pick(prj.lstProjects, 0);
         user().click(prj.optNo);
-        user().click(prj.cmdNext);
     }
 
     void sampleScreens(const Activity& a)
     {
         rl::frmSample& s = program().frmSample();
         expect(s.visible(), "the sample screen is not shown");
-        if (!a.depth.empty() || !a.upperDepth.empty()) {
-            user().openMenu(s.mnuEnterDepth);
-            if (!a.depth.empty()) {
-                user().click(s.cmdActual);
-                user().type(s.txtDepth, a.depth);
-                user().click(s.optMeters);
-            } else {
-                user().click(s.cmdRange);
-                user().type(s.txtUpperDepth, a.upperDepth);
-                user().click(s.optUpperDepthMeters);
-                user().type(s.txtLowerDepth, a.lowerDepth);
-                user().click(s.optLowerDepthMeters);
-            }
-            user().click(s.cmdDepthSave);
-            user().pick(s.lstRelativeDepth, 1);
-            user().click(s.cmdDepthOptionSave);
+        sampleChoices(a);
+        if (turns(a, Detour::SampleGoBack)) {
+            user().click(s.cmdGoBack);
+            back("the projects screen");
+            user().click(program().frmProject().cmdNext);
+            expect(s.visible(), "the sample screen is not shown again");
+            sampleChoices(a);
         }
         if (a.kind == Kind::Field || a.kind == Kind::PortableLogger) {
             if (s.visible())
                 user().openMenu(s.mnuExit);
             return;
         }
-        collectionProcedure(a.gear);
         user().click(s.cmdContinue);
         rl::frmSampleOptions& o = program().frmSampleOptions();
         expect(o.visible(), "the sample options screen is not shown");
-        // The mark stays from an earlier sample: a person leaves it as it is.
-        if (o.chkSkipSampleTransport.value() == 0)
-            user().click(o.chkSkipSampleTransport);
-        user().click(o.cmdSampleTransport);
+        transport();
+        if (turns(a, Detour::SampleOptionsGoBack)) {
+            user().click(o.cmdGoBack);
+            back("the sample screen");
+            user().click(s.cmdContinue);
+            expect(o.visible(), "the sample options screen is not shown again");
+            transport();
+        }
         user().click(o.cmdNext);
         // Biological gear (and every fish survey) has its sampling-effort page.
         rl::frmBiological& bio = program().frmBiological();
@@ -321,12 +520,70 @@ protected:
             user().click(bio.cmdContinue);
     }
 
+    // The sample screen: the depth, and a sample's collection procedure.
+    void sampleChoices(const Activity& a)
+    {
+        rl::frmSample& s = program().frmSample();
+        if (m_change == Change::DepthKind) {
+            Activity other = a;
+            other.depth = a.depth.empty() ? "99.1" : "";
+            other.upperDepth = a.depth.empty() ? "" : "98.3";
+            other.lowerDepth = a.depth.empty() ? "" : "98.9";
+            other.kind = Kind::Field;  // the depth alone
+            const Change change = std::exchange(m_change, Change::None);
+            sampleChoices(other);
+            m_change = change;
+            expect(s.visible(), "the sample screen went on with a depth changed later");
+        }
+        if (!a.depth.empty() || !a.upperDepth.empty()) {
+            user().openMenu(s.mnuEnterDepth);
+            if (!a.depth.empty()) {
+                user().click(s.cmdActual);
+                user().retype(s.txtDepth, a.depth);
+                user().click(s.optMeters);
+            } else {
+                user().click(s.cmdRange);
+                user().retype(s.txtUpperDepth, a.upperDepth);
+                user().click(s.optUpperDepthMeters);
+                user().retype(s.txtLowerDepth, a.lowerDepth);
+                user().click(s.optLowerDepthMeters);
+            }
+            user().click(s.cmdDepthSave);
+            user().pick(s.lstRelativeDepth, 1);
+            user().click(s.cmdDepthOptionSave);
+        }
+        if (a.kind == Kind::Sample || a.kind == Kind::Fish) {
+            if (m_change == Change::Procedure)
+                collectionProcedure(!a.gear);
+            collectionProcedure(a.gear);
+        }
+    }
+
+    // No transport: the mark stays from an earlier sample, and a person leaves it as it is.
+    void transport()
+    {
+        rl::frmSampleOptions& o = program().frmSampleOptions();
+        if (o.chkSkipSampleTransport.value() == 0)
+            user().click(o.chkSkipSampleTransport);
+        user().click(o.cmdSampleTransport);
+    }
+
+    // Whether the road takes this step again here (never on the straight road).
+    bool turns(const Activity& a, Detour d) const { return !m_straight && a.detour == d; }
+
+    // Back one screen: it must offer a way on.
+    void back(const std::string& screen) { step(m_step + ", back on " + screen); }
+
     // The first procedure of the list with gear (then its first gear and configuration), or
     // the first whose gear type has no gear.
     void collectionProcedure(bool gear)
     {
         rl::frmSample& s = program().frmSample();
         user().openMenu(s.mnuSampleSpecifications);
+        if (s.lstStandSampleCollection.seen()) {
+            standAloneProcedure(gear);
+            return;
+        }
         ui::FlexGrid& procedures = s.MSHFlexSampleCollection;
         for (int r = firstRow(procedures); r < procedures.rows(); ++r) {
             user().pickRow(procedures, r);
@@ -345,10 +602,37 @@ protected:
         throw DeadEnd(gear ? "no procedure with gear" : "no procedure without gear");
     }
 
-    void saveDetails(const Activity&)
+    // The same from the exported lists: the first procedure with gear (its first gear and
+    // configuration) or without.
+    void standAloneProcedure(bool gear)
+    {
+        rl::frmSample& s = program().frmSample();
+        for (int i = 0; i < s.lstStandSampleCollection.listCount(); ++i) {
+            user().pick(s.lstStandSampleCollection, i);
+            const bool hasGear = s.lstStandFieldGear.seen() && s.lstStandFieldGear.listCount() > 0;
+            if (gear && hasGear) {
+                user().pick(s.lstStandFieldGear, 0);
+                if (s.lstStandGearConfiguration.seen())
+                    user().pick(s.lstStandGearConfiguration, 0);
+            }
+            if (gear == hasGear && s.cmdContinue.enabled())
+                return;
+        }
+        throw DeadEnd(gear ? "no procedure with gear" : "no procedure without gear");
+    }
+
+    void saveDetails(const Activity& a)
     {
         rl::frmResult& r = program().frmResult();
         expect(r.visible(), "the result screen is not shown");
+        if (turns(a, Detour::DetailsGoBack)) {
+            user().click(r.cmdReturn);
+            back("the sample options");
+            user().click(program().frmSampleOptions().cmdNext);
+            if (program().frmBiological().visible())
+                user().click(program().frmBiological().cmdContinue);
+            expect(r.visible(), "the result screen is not shown again");
+        }
         user().click(r.cmdActivityDetailsSave);
         user().click(r.cmdSureYes);
         expect(r.chkSaved.value() == 1, "the details are not marked saved");
@@ -385,6 +669,8 @@ protected:
         user().click(program().frmDataEntry().cmdLabTest);
         rl::frmLabInfo& lab = program().frmLabInfo();
         expect(lab.visible(), "the laboratory screen is not shown");
+        if (m_change == Change::Laboratory && lab.MSHFlexLab.rows() > firstRow(lab.MSHFlexLab) + 1)
+            user().pickRow(lab.MSHFlexLab, firstRow(lab.MSHFlexLab) + 1);
         user().pickRow(lab.MSHFlexLab, firstRow(lab.MSHFlexLab));
         user().retype(lab.txtLabBatchID, batch);
         if (lab.chkLabCertifiedYes.value() == 0)
@@ -506,6 +792,12 @@ protected:
         user().click(p.cmdLinesContinue);
         for (const std::string& v : a.groups[0].results)
             user().typeInto(p.MSHFlexResults, v + "\r");
+        if (turns(a, Detour::PortableExit)) {
+            user().openMenu(p.mnuExit);
+            back("the group list");
+            pickUsableGroup();
+            expect(p.visible(), "the portable logger screen is not shown again");
+        }
         user().click(p.cmdSave);
     }
 
@@ -577,6 +869,9 @@ protected:
         if (standAlone && !groups.visible() && program().frmDataEntry().visible())
             return;
         expect(groups.visible(), "the group list is not shown");
+        ui::ListBox& list = standAlone ? groups.fileImported : groups.lstGroups;
+        if (m_change == Change::Group && list.listCount() > 1)
+            user().pick(list, list.listCount() - 1);
         if (standAlone) {
             for (int i = 0; i < groups.fileImported.listCount(); ++i) {
                 user().pick(groups.fileImported, groups.fileImported.list(i));
@@ -614,6 +909,8 @@ protected:
     }
 
     std::string m_step;
+    bool m_straight = false;
+    Change m_change = Change::None;  // the current activity's, off on the straight road
     std::unique_ptr<rl::Program> m_later;
     ui::User m_laterUser;
 };
