@@ -109,7 +109,11 @@ void frmCharacteristicGroup::cmdNext_Click()
     const std::string id = groupId();
     // A group without rows gets no line: the import would find a group without results.
     const bool rows = standAlone ? rowCount() > 0 : !source.textMatrix(0, 0).empty();
-    if (work::batchChosen(program.work().format) && rows && !writeGroupLine(kBatchFolder, id))
+    const bool groupLine = work::batchChosen(program.work().format) && rows;
+    // A portable logger's group line goes with its block, written at its "Save".
+    const bool portable = !standAlone && !habitat &&
+                          program.frmActivity().lblActivityCategory.caption() == kPortableLogger;
+    if (groupLine && !portable && !writeGroupLine(kBatchFolder, id))
         return;
 
     ui::FlexGrid& results = entry.MSFlexresult;
@@ -137,12 +141,12 @@ void frmCharacteristicGroup::cmdNext_Click()
         emptyGrid(lab.MSFlexLab);
         for (ui::ListBox* list : {&lstUnits, &lstDisplayName, &lstFinalOut})
             list->clear();
-        if (!habitat && program.frmActivity().lblActivityCategory.caption() == kPortableLogger) {
+        if (portable) {
             hide();
             std::vector<std::string> rowIds;
             for (int i = 0; i < source.rows(); ++i)
                 rowIds.push_back(source.textMatrix(i, 0));
-            program.frmPortableDataLogger().openForGroup(rowIds);
+            program.frmPortableDataLogger().openForGroup(groupLine ? id : std::string(), rowIds);
             return;
         }
         fillRowsFromGrid(source);

@@ -93,8 +93,9 @@ public:
     // Back to the number-of-lines page with nothing typed: where every activity's block begins.
     void showOpeningPage();
     // Shown for a group's row IDs: a block begun and left by "Exit" comes back as it was left,
-    // with these IDs over its value columns; a block not begun opens on its first page.
-    void openForGroup(const std::vector<std::string>& rowIds);
+    // with these IDs over its value columns; a block not begun opens on its first page. The
+    // block's "Save" begins with the group's line when a group ID is given.
+    void openForGroup(const std::string& groupId, const std::vector<std::string>& rowIds);
 
 protected:
     void Form_Load() override;
@@ -121,6 +122,10 @@ private:
 
     // on to the next activity (frmPortableDataLogger_continue.cpp)
     void cmdMoreDataContinue_Click();
+
+    // The group the block is saved under: its line goes with the block, so a group picked
+    // again after "Exit" is written once.
+    std::string m_groupId;
 };
 
 }  // namespace rl

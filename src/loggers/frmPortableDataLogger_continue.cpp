@@ -25,8 +25,10 @@ void frmPortableDataLogger::showOpeningPage()
     frameLines.setVisible(true);
 }
 
-void frmPortableDataLogger::openForGroup(const std::vector<std::string>& rowIds)
+void frmPortableDataLogger::openForGroup(const std::string& groupId,
+                                         const std::vector<std::string>& rowIds)
 {
+    m_groupId = groupId;
     // Every end of a block empties the count: a count typed means the block is this one's.
     if (txtLines.text().empty())
         showOpeningPage();

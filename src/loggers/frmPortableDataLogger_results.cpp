@@ -41,7 +41,10 @@ void frmPortableDataLogger::cmdSave_Click()
         return;
     }
     const ui::FlexGrid& g = MSHFlexResults;
-    std::vector<std::string> block{"Data Line Count," + base::trim(txtLines.text()) + ","};
+    std::vector<std::string> block;
+    if (!m_groupId.empty())
+        block.push_back("Char Group ID," + m_groupId + ",");
+    block.push_back("Data Line Count," + base::trim(txtLines.text()) + ",");
     std::string rowIds = "Row ID,";
     for (int c = 2; c < g.cols(); ++c)
         rowIds += g.textMatrix(0, c) + ",";

@@ -68,7 +68,7 @@ TEST_F(GroupTest, APortableLoggerGroupBecomesTheColumnsOfThePortableScreen)
     EXPECT_EQ(heads.fixedCols(), 2);
     EXPECT_EQ(heads.textMatrix(0, 2), "LWT");
     EXPECT_EQ(heads.textMatrix(0, 5), "LSC");
-    EXPECT_EQ(tp->file(output()), "Char Group ID,LOGGER1,\r\n");
+    EXPECT_EQ(tp->file(output()), "") << "the group line goes with the block at its Save";
 }
 
 TEST_F(GroupTest, AConnectedLoggerGroupGoesToTheRecordDateWithItsLine)

@@ -69,12 +69,12 @@ TEST_F(PortableTest, SaveAppendsThePortableBlockAfterTheGroupLine)
                {"11.8", "9.6", "", "312", "12.0"},
                1,
                two},
-          Case{"saved twice",
+          Case{"saved twice: each block under its group",
                "2",
                {"upstream"},
                {"11.8", "9.6", "", "312", "12.0"},
                2,
-               two + two}}) {
+               two + kGroupLine + two}}) {
         SCOPED_TRACE(c.what);
         SetUp();
         count(c.count);

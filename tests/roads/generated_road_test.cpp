@@ -36,10 +36,10 @@ constexpr plan::Routes kRoutes{
     .standAlone = true,
     .standAloneFishSurveys = false,  // the road does not yet pick stand-alone common classes
     .standAloneLabDetails = false,   // the road does not yet pick from the stand-alone lab list
-    .kavFileAfterBatchFile = false,  // waits for a new file to start without an earlier visit
+    .kavFileAfterBatchFile = true,
     .labDetailsBeforeKavFile = true,
-    .backFromKavActivity = false,     // waits for the KAV visit screen to come back able to go on
-    .backFromPortableScreen = false,  // waits for the portable screen to come back as it was left
+    .backFromKavActivity = true,
+    .backFromPortableScreen = true,
 };
 
 // What leads on from each screen: its forward buttons and menus, and the boxes, lists and grids
