@@ -41,7 +41,7 @@ PHASE_START=0
 phase() {
   if [ -n "$PHASE_NAME" ]; then
     local took=$((SECONDS - PHASE_START)) line
-    line="$(printf '%-34s %4d:%02d' "$PHASE_NAME" $((took / 60)) $((took % 60)))"
+    line="$(printf '%-40s %4d:%02d' "$PHASE_NAME" $((took / 60)) $((took % 60)))"
     echo "== took $line"
     [ -z "${REEDLARK_PHASE_LOG:-}" ] || echo "$line" >> "$REEDLARK_PHASE_LOG"
   fi
