@@ -1,4 +1,4 @@
-# Shared by scripts/run and scripts/test: packages, build.
+# Shared by the scripts: packages, build, phase times.
 set -euo pipefail
 
 REPO="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -21,7 +21,31 @@ ensure_packages() {
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# Builds the given targets (and what they link), or every target when none is given.
+# REEDLARK_DEBUG_INFO=0 (CI) leaves out the debug information: the same code, built much quicker.
 build() {
-  cmake -S "$REPO" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$BUILD" -j "$(nproc)"
+  local flags="-O2 -g -DNDEBUG"
+  [ "${REEDLARK_DEBUG_INFO:-1}" = 0 ] && flags="-O2 -DNDEBUG"
+  cmake -S "$REPO" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" >/dev/null
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake --build "$BUILD" -j "$(nproc)" "${targets[@]}"
+}
+
+# The time each phase of a run takes: `phase NAME` ends the phase running (printing its time)
+# and starts NAME; `phase` alone ends the last one. With REEDLARK_PHASE_LOG set, each finished
+# phase is also appended to that file, so a run made of several scripts can sum them up.
+PHASE_NAME=""
+PHASE_START=0
+phase() {
+  if [ -n "$PHASE_NAME" ]; then
+    local took=$((SECONDS - PHASE_START)) line
+    line="$(printf '%-40s %4d:%02d' "$PHASE_NAME" $((took / 60)) $((took % 60)))"
+    echo "== took $line"
+    [ -z "${REEDLARK_PHASE_LOG:-}" ] || echo "$line" >> "$REEDLARK_PHASE_LOG"
+  fi
+  PHASE_NAME="${1:-}"
+  PHASE_START=$SECONDS
+  [ -z "$PHASE_NAME" ] || echo "== $PHASE_NAME"
 }
