@@ -2,14 +2,13 @@
 
 #include "common/Messages.h"
 #include "context/Program.h"
-#include "startup/frmLogon.h"
 
 namespace rl {
 
 base::Connection halvenConnection(Program& program)
 {
-    auto& logon = program.frmLogon();
-    return {kHalvenSource, logon.txtOracleID.text(), logon.txtOraclePassWord.text()};
+    const work::Credentials& logon = program.work().credentials;
+    return {kHalvenSource, logon.user, logon.password};
 }
 
 void connectToHalven(Program& program, ui::DataControl& data)

@@ -14,7 +14,7 @@ class Program;
 // The data source every screen reads HALVEN through.
 inline constexpr const char* kHalvenSource = "DSN=halven";
 
-// The data source with the logon's user and password, for a query that needs no data control.
+// The data source with the user and password the logon proved, for a query that needs no data control.
 base::Connection halvenConnection(Program& program);
 
 // Points a data control at HALVEN with the logon's user and password.

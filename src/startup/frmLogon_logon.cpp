@@ -21,12 +21,16 @@ void frmLogon::cmdUIDok_Click()
     frameOracleLogon.setVisible(false);
     bool ok = false;
     lblTryAgainReason.setCaption("");
+    // Every later query connects as the user proved here, not as the boxes read at the time.
+    program.work().credentials = {};
     try {
         base::QueryRunner* db = program.env().queries;
         if (!db)
             throw noDatabase();
         // Only proves that the data source opens with these credentials; nothing is kept open.
-        db->testLogon(halvenConnection(program));
+        const work::Credentials typed{txtOracleID.text(), txtOraclePassWord.text()};
+        db->testLogon({kHalvenSource, typed.user, typed.password});
+        program.work().credentials = typed;
         ok = true;
     } catch (const base::DatabaseError& e) {
         // A missing data source or an unreachable server is not a wrong password: the

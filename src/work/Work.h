@@ -55,10 +55,17 @@ struct OutputTarget {
     std::string created = {};
 };
 
+// The user and password the logon proved; every query connects with them. Never logged or shown.
+struct Credentials {
+    std::string user = {};
+    std::string password = {};
+};
+
 // The work in progress that every step asks about. Each value has one writer: the mode and
 // the format the start-up screen's boxes, the organization its pick (or the file added to),
 // the stand-alone organization the stand-alone pick, each output target the label and box of
-// the screen that names the file; the reset clears them with their screens.
+// the screen that names the file, the credentials the logon that proved them; the reset clears
+// them with their screens.
 struct Work {
     Mode mode = Mode::Connected;
     Format format;
@@ -66,6 +73,7 @@ struct Work {
     Organization standAloneOrganization;
     OutputTarget output;            // the start-up screen's
     OutputTarget standAloneOutput;  // the stand-alone set-up's
+    Credentials credentials;
 };
 
 // Stand-alone work.

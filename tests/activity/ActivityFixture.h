@@ -51,8 +51,7 @@ protected:
         tp = std::make_unique<TestProgram>(Options{true, &db});
         // What the start-up screen leaves: connected, logged on, batch format, organization.
         rl::frmLogon& logon = program().frmLogon();
-        logon.txtOracleID.setText("fieldbio");
-        logon.txtOraclePassWord.setText("s3cret;pwd");
+        program().work().credentials = {"fieldbio", "s3cret;pwd"};
         logon.chkBatch.setValue(1);
         logon.lblOrganizationSelect.setCaption("ORG1");
         program().work().organization = rl::work::Organization("ORG1");

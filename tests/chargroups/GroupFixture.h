@@ -36,8 +36,8 @@ protected:
             db = &Database::sqliteDemo()->runner();
         tp = std::make_unique<TestProgram>(Options{.db = db});
         rl::frmLogon& logon = program().frmLogon();
-        logon.txtOracleID.setText(Database::sqliteDemo()->user());
-        logon.txtOraclePassWord.setText(Database::sqliteDemo()->password());
+        program().work().credentials = {Database::sqliteDemo()->user(),
+                                        Database::sqliteDemo()->password()};
         (kav ? logon.chkKav : logon.chkBatch).setValue(1);
         logon.txtNewFile.setText("spring.txt");
         logon.chkStandAlone.setValue(standAlone ? 1 : 0);

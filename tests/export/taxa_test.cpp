@@ -23,8 +23,7 @@ protected:
     void openFromActivity()
     {
         auto& lg = logon();
-        lg.txtOracleID.setText("fieldbio");
-        lg.txtOraclePassWord.setText("pw");
+        tp.program.work().credentials = {"fieldbio", "pw"};
         lg.chkBatch.setValue(1);
         lg.lblOrganizationSelect.setCaption("ABC");
         tp.program.work().organization = rl::work::Organization("ABC");

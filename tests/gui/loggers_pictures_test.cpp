@@ -33,8 +33,7 @@ protected:
 TEST_F(LoggerPictures, TheLoggerSelectionOfTheVisitScreenIsDrawn)
 {
     rl::frmLogon& logon = t.program.frmLogon();
-    logon.txtOracleID.setText(db->user());
-    logon.txtOraclePassWord.setText(db->password());
+    t.program.work().credentials = {db->user(), db->password()};
     logon.lblOrganizationSelect.setCaption("REEDBAY ");
     t.program.work().organization = rl::work::Organization("REEDBAY ");
     rl::frmStart& s = t.program.frmStart();

@@ -19,8 +19,7 @@ protected:
     void SetUp() override
     {
         rl::frmLogon& logon = t.program.frmLogon();
-        logon.txtOracleID.setText(db->user());
-        logon.txtOraclePassWord.setText(db->password());
+        t.program.work().credentials = {db->user(), db->password()};
         logon.chkBatch.setValue(1);
         logon.txtNewFile.setText("pictures.txt");
         logon.lblOrganizationSelect.setCaption("REEDBAY ");

@@ -188,6 +188,20 @@ protected:
         ASSERT_TRUE(field->frmActivity().visible());
     }
 
+    // The activity's start date picked, its project the trip's (the first one offered), no QC:
+    // on past the projects screen.
+    void datedWithTheTripsProject(base::Date date)
+    {
+        u.pickDate(field->frmActivity().calActivity, date);
+        u.click(field->frmActivity().cmdActDateTimeNext);
+        auto& prj = field->frmProject();
+        ASSERT_TRUE(prj.visible());
+        if (prj.lstProjects.seen())
+            u.pick(prj.lstProjects, 0);
+        u.click(prj.optNo);
+        u.click(prj.cmdNext);
+    }
+
     // An activity `id` of the water on 16 April 2024, its project the trip's, on past the
     // projects screen.
     void waterActivity(const std::string& id, bool isSample)
@@ -199,14 +213,7 @@ protected:
         u.pick(act.lstActivityCategory, isSample ? "Routine Sample" : "Routine Msr/Obs");
         u.pick(act.lstMedium, "Water");
         u.click(act.cmdOK);
-        u.pickDate(act.calActivity, base::Date{2024, 4, 16});
-        u.click(act.cmdActDateTimeNext);
-        auto& prj = field->frmProject();
-        ASSERT_TRUE(prj.visible());
-        if (prj.lstProjects.seen())
-            u.pick(prj.lstProjects, 0);
-        u.click(prj.optNo);
-        u.click(prj.cmdNext);
+        datedWithTheTripsProject(base::Date{2024, 4, 16});
     }
 
     // A field measurement `id`, its details saved, on to the group files.
@@ -252,14 +259,7 @@ protected:
         u.click(act.chkTaxonAbundance);
         u.pick(act.lstCommunity, "Fish/Nekton");
         u.click(act.cmdNext);
-        u.pickDate(act.calActivity, base::Date{2024, 4, 30});
-        u.click(act.cmdActDateTimeNext);
-        auto& prj = field->frmProject();
-        ASSERT_TRUE(prj.visible());
-        if (prj.lstProjects.seen())
-            u.pick(prj.lstProjects, 0);
-        u.click(prj.optNo);
-        u.click(prj.cmdNext);
+        datedWithTheTripsProject(base::Date{2024, 4, 30});
         auto& smp = field->frmSample();
         ASSERT_TRUE(smp.visible());
         u.openMenu(smp.mnuSampleSpecifications);

@@ -35,8 +35,8 @@ protected:
         }
         tp = std::make_unique<TestProgram>(Options{.db = db});
         rl::frmLogon& logon = program().frmLogon();
-        logon.txtOracleID.setText(Database::sqliteDemo()->user());
-        logon.txtOraclePassWord.setText(Database::sqliteDemo()->password());
+        program().work().credentials = {Database::sqliteDemo()->user(),
+                                        Database::sqliteDemo()->password()};
         (kav ? logon.chkKav : logon.chkBatch).setValue(1);
         if (mode == Mode::StandAlone) {
             logon.chkStandAlone.setValue(1);

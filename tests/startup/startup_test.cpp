@@ -213,6 +213,9 @@ TEST_F(Logon, SuccessEnablesTheMenusAndKeepsTheCredentials)
         EXPECT_TRUE(m->usable()) << m->name();
     EXPECT_EQ(f.txtOracleID.text(), "ranger");
     EXPECT_EQ(f.txtOraclePassWord.text(), "s3cret;pw");
+    // Every later query connects as the user the logon proved.
+    EXPECT_EQ(tp.program.work().credentials.user, "ranger");
+    EXPECT_EQ(tp.program.work().credentials.password, "s3cret;pw");
 }
 
 TEST_F(Logon, AWrongPasswordShowsTheErrorPageAndItsOkStartsAgain)
@@ -250,6 +253,8 @@ TEST_F(Logon, AFailedTestDisablesTheMenusAfterAnEarlierSuccess)
     EXPECT_TRUE(f.frameTryAgain.seen());
     for (ui::Menu* m : {&f.mnuFiles, &f.mnuEdit, &f.mnuSetup})
         EXPECT_FALSE(m->enabled()) << m->name();
+    EXPECT_TRUE(tp.program.work().credentials.user.empty()) << "a failed logon proves nobody";
+    EXPECT_TRUE(tp.program.work().credentials.password.empty());
 }
 
 TEST_F(Logon, NoDatabaseAtAllIsALogonError)

@@ -107,8 +107,7 @@ protected:
         answerVisitQueries(db);
         std::filesystem::create_directories(tp.path("c:\\reedlark\\batchfile"));
         auto& logon = tp.program.frmLogon();
-        logon.txtOracleID.setText("fieldbio");
-        logon.txtOraclePassWord.setText("s3cret");
+        tp.program.work().credentials = {"fieldbio", "s3cret"};
         logon.lblOrganizationSelect.setCaption("ORGA");
         tp.program.work().organization = rl::work::Organization("ORGA");
         logon.chkBatch.setValue(1);
