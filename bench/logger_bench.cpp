@@ -57,7 +57,7 @@ bool conversionIsRight(const fs::path& drive, platform::Platform& p)
                "7/15/04\t30\t  \t5\n";
     }
     const std::vector<std::string> expected = {"Record Date,07-15-2004,",
-                                               "Result,083000,12.5,000000,",
+                                               "Result,083000,12.5,,000000,",
                                                "Record Date,12-15-2004,",
                                                "Result,001530,0.0,7.1,",
                                                "Record Date,,",
