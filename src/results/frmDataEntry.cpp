@@ -238,7 +238,7 @@ void frmDataEntry::loadLaboratories()
 void frmDataEntry::takeGroupTaxon(const std::string& taxon, const std::string& speciesNumber)
 {
     lblKavSubjectTaxon.setCaption(base::trim(taxon));
-    lblKavSpeciesNumber.setCaption(base::trim(speciesNumber));
+    takeGroupSpeciesNumber(speciesNumber);
 }
 
 void frmDataEntry::takeGroupSpeciesNumber(const std::string& speciesNumber)
