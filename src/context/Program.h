@@ -8,7 +8,7 @@
 #include "context/Screens.h"
 #include "platform/Platform.h"
 #include "ui/Form.h"
-#include "work/Work.h"
+#include "work/Document.h"
 
 namespace rl {
 
@@ -39,6 +39,11 @@ public:
     }
     // The work in progress: mode, format, organization and output files, read by every step.
     work::Work& work()
+    {
+        return m_work;
+    }
+    // The work as one document: the road's state that screens load from and commit to.
+    work::Document& document()
     {
         return m_work;
     }
@@ -81,7 +86,7 @@ private:
 
     platform::Platform& m_platform;
     ui::Environment m_env;
-    work::Work m_work;
+    work::Document m_work;
     bool m_ended = false;
     std::string m_endReason;
 

@@ -4,6 +4,7 @@
 
 #include "ui/Form.h"
 #include "ui/ui.h"
+#include "work/Document.h"
 
 namespace rl {
 
@@ -13,6 +14,11 @@ class Program;
 class Screen : public ui::Form {
 public:
     Screen(Program& program, std::string name, std::string caption = {});
+
+    // Shows what the document holds of this screen's values; the road calls it on the way in.
+    virtual void load(const work::Document&) {}
+    // Puts what the person chose on this screen into the document, on its own step on.
+    virtual void commit(work::Document&) {}
 
 protected:
     Program& program;
