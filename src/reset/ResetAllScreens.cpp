@@ -157,6 +157,9 @@ void clearWork(Program& program, const Row& row)
 
 void ResetAllScreens(Program& program, ResetVariant variant)
 {
+    // Every ending starts the next file afresh: no answer or context of this one carries over.
+    program.document().continuation = {};
+    program.document().context = {};
     for (const reset::StepOrder& step : reset::stepOrder())
         for (const reset::Table* table : step.tables)
             for (const reset::Row& row : *table) {
