@@ -50,6 +50,28 @@ public:
     // Empties the comment box: a comment is the activity's own, never the next one's.
     void clearComment();
 
+    // ---- on the way in from the visit screen and the stand-alone set-up (frmActivity_visit.cpp)
+    // Shows the trip and visit of the document's context, with their dates.
+    void showTripAndVisit(const work::ActivityContext& context);
+    // Shows the station of the document's context, ID and name.
+    void showStation(const work::ActivityContext& context);
+    // The KAV note shown for a KAV file, hidden otherwise.
+    void showKavNote(bool kav);
+    // Puts the cursor in the activity ID box.
+    void focusActivityId();
+    // Picks the field or sample type the results screen last marked; handlers run.
+    void pickMarkedType(bool field, bool sample);
+    // A new activity at a new visit: the activity ID emptied (its change handling runs), then
+    // the pages back to the ID step as prepareForNewActivity() leaves them.
+    void openForNewActivity();
+    // Back from the stand-alone set-up to the activity already begun: its ID typed again (its
+    // change handling runs), its description and date pages offered.
+    void reopenActivityBegun();
+    // The calendar and the date options closed: stand-alone work begins without them.
+    void closeDatePages();
+    // No subject taxon marked: a road that begins again forgets an earlier taxon road's mark.
+    void clearSubjectTaxonMark() { chkSubjectTaxon.setValue(0); }
+
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};

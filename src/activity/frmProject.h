@@ -64,6 +64,13 @@ public:
     // Shows the sample matrix and chain of custody only to an activity that takes them; for
     // one that takes none they are emptied and hidden.
     void offerMatrix();
+    // The project picked on the visit screen or the stand-alone set-up, as this screen shows it.
+    void showProject(const std::string& id) { lblSelectedProjectId.setCaption(id); }
+    void showProject(const std::string& id, const std::string& name)
+    {
+        showProject(id);
+        lblProjectName.setCaption(name);
+    }
 
 protected:
     void Form_Load() override;

@@ -222,6 +222,12 @@ public:
     void openForAnotherGroup();
     // No group is picked, and "Next =>" is hidden until one is.
     void forgetPickedGroup();
+    // Stand-alone work begins: no group's name shown as picked.
+    void clearPickedGroupName() { lblSelected.setCaption(""); }
+    // (frmCharacteristicGroup_logger.cpp) A logger file's installation and operating period
+    // chosen: shown with the organization's data-logger groups (`items`) to pick from.
+    void offerLoggerGroups(const std::string& installation, const std::string& period,
+                           const std::vector<std::string>& items);
     // A result type is being chosen: the habitat and characteristic lists of an earlier pick
     // are hidden.
     void hideGroupLists();

@@ -26,6 +26,23 @@ public:
     // Whether the result types page is shown as result entry goes on.
     void showResultTypes(bool shown) { frmResults.setVisible(shown); }
 
+    // ---- what the visit, sample and stand-alone screens ask (frmResult_types.cpp)
+    // Another group of the same activity: the result types offered with the one the activity's
+    // `category` (or its taxon abundance) calls for checked; handlers run.
+    void presetResultType(const std::string& category, bool taxonAbundance);
+    // No sample, biological or field result type checked; handlers run.
+    void clearResultTypes();
+    // "Save Activity Details" offered unless the activity's details were saved.
+    void offerActivitySave();
+    // "Save Activity Details" offered, its "are you sure" question put away.
+    void offerActivitySaveAgain();
+    // The subject-taxon page closed.
+    void closeSubjectTaxon() { frameSubjectTaxon.setVisible(false); }
+    // "<= Go Back" offered: a sample's details lead here.
+    void allowGoBack() { cmdReturn.setEnabled(true); }
+    // No subject taxon marked: a road that begins again forgets an earlier taxon road's mark.
+    void clearSubjectTaxonMark() { chkSubjectTaxon.setValue(0); }
+
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
 

@@ -124,8 +124,8 @@ void frmPreferencesExport::openForReferenceLists()
     optDataLogger.setValue(false);
     optSpecies.setValue(false);
     // This road returns to the start-up screen, whatever an earlier taxon road left.
-    program.frmActivity().chkSubjectTaxon.setValue(0);
-    program.frmResult().chkSubjectTaxon.setValue(0);
+    program.frmActivity().clearSubjectTaxonMark();
+    program.frmResult().clearSubjectTaxonMark();
 }
 
 void frmPreferencesExport::openForSpecies(const std::string& organizationId, bool fromResults)

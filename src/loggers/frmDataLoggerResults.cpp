@@ -3,11 +3,11 @@
 #include "common/Colours.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
 #include "loggers/LoggerConversion.h"
 #include "reset/ResetAllScreens.h"
 #include "results/GridCellEditor.h"
+#include "visit/frmStart.h"
 
 namespace rl {
 

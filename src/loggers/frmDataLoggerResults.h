@@ -19,6 +19,16 @@ class frmDataLoggerResults : public Screen {
 public:
     explicit frmDataLoggerResults(Program& program);
 
+    // ---- the installation and operating period chosen on the visit screen
+    // (frmDataLoggerResults_choice.cpp) The installation whose instrument file is converted.
+    void showInstallationToConvert(const std::string& id);
+    // The operating period whose instrument file is converted: its start and stop as the
+    // person checks the file against them, the installation and the period's log.
+    void showPeriodToConvert(const std::string& start, const std::string& stop,
+                             const std::string& installation, const std::string& log);
+    // The installation and period the logger file's readings belong to.
+    void takeLoggerChoice(const std::string& installation, const std::string& log);
+
     // ---- "Select Data Logger File Results": the instrument file and its conversion
     ui::Frame frameLoggerFiles{*this, "frameLoggerFiles", nullptr,
                                "Select Data Logger File Results"};

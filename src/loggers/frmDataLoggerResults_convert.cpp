@@ -1,14 +1,15 @@
 // The instrument file: found on a drive and folder, displayed, and converted into the whole
 // logger file.
 #include "base/Text.h"
+#include "chargroups/frmCharacteristicGroup.h"
 #include "common/FilePreview.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
 #include "loggers/LoggerConversion.h"
 #include "loggers/LoggerFile.h"
 #include "loggers/frmDataLoggerResults.h"
+#include "visit/frmStart.h"
 
 namespace rl {
 

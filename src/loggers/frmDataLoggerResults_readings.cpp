@@ -1,7 +1,6 @@
 // The record-date page, the reading grid and its Save.
 #include "common/Messages.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
 #include "loggers/LoggerConversion.h"
 #include "loggers/LoggerFile.h"

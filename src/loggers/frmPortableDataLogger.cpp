@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "base/Text.h"
+#include "chargroups/frmCharacteristicGroup.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
 #include "results/GridCellEditor.h"
 

@@ -1,10 +1,10 @@
 // On from a saved portable block to a new station, a new visit at the same station or a new
 // activity at the same visit, by the transitions the result screen's continuation takes.
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
 #include "loggers/frmPortableDataLogger.h"
 #include "results/Transitions.h"
+#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -44,7 +44,7 @@ void frmPortableDataLogger::cmdMoreDataContinue_Click()
 {
     showOpeningPage();
     // The next activity-details block leaves out the organization and trip lines.
-    program.frmStart().chkMoreData.setValue(1);
+    program.frmStart().markMoreData();
     hide();
     if (chkStationYes.value() != 1)
         transitions::nextStation(program);

@@ -2,7 +2,6 @@
 #include "base/Text.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
 #include "loggers/frmPortableDataLogger.h"
 #include "records/Append.h"

@@ -28,6 +28,8 @@ public:
     void showTrip(const std::string& trip) { lblTripId.setCaption(trip); }
     void showStation(const std::string& station) { lblsite.setCaption(station); }
     void showVisitNumber(const std::string& visit) { lblVisitNumber.setCaption(visit); }
+    // The visit the results belong to, as the writers read it.
+    void keepVisit(const std::string& visit) { lblVisit.setCaption(visit); }
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuQuit{*this, "mnuQuit", nullptr, "Quit"};

@@ -4,7 +4,6 @@
 #include "common/ReferenceListFormat.h"
 #include "context/Program.h"
 #include "platform/Platform.h"
-#include "standalone/frmStandAlone.h"
 
 namespace rl::sample {
 

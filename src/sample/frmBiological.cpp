@@ -1,9 +1,10 @@
 // The gear-detail screen as a whole: its start, the way on to the result page and back.
 #include "sample/frmBiological.h"
 
+#include "chargroups/frmResult.h"
 #include "common/HelpAndFileInfo.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
+#include "sample/frmSampleOptions.h"
 
 namespace rl {
 
@@ -35,11 +36,8 @@ void frmBiological::cmdContinue_Click()
     hide();
     frmResult& r = program.frmResult();
     r.show();
-    r.chkBiological.setValue(0);
-    r.chkSamples.setValue(0);
-    r.chkField.setValue(0);
-    r.frameAreYouSure.setVisible(false);
-    r.frameSave.setVisible(true);
+    r.clearResultTypes();
+    r.offerActivitySaveAgain();
 }
 
 void frmBiological::cmdGoBack_Click()

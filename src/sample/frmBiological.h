@@ -29,6 +29,8 @@ public:
     void resetGearDetails();
     // The sample goes on with this procedure and gear: details typed for another are dropped.
     void takeGear(const std::string& procedure, const std::string& gear);
+    // The gear type the details are for, as the sample screens picked it.
+    void showGearType(const std::string& type) { lblGearType.setCaption(type); }
     // Result entry goes on after a taxon abundance group: the units and the current orientation
     // shown are emptied.
     void clearUnitsShown();

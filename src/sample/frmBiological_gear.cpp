@@ -1,7 +1,6 @@
 // The three detail frames: electroshock, net or trap, and trawl.
 #include <initializer_list>
 
-#include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/frmBiological.h"
 

@@ -1,11 +1,11 @@
 // The sample screen as a whole: its start, menus, messages and the way back.
 #include "sample/frmSample.h"
 
+#include "activity/frmProject.h"
+#include "chargroups/frmResult.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
-#include "sample/ResultPage.h"
 
 namespace rl {
 
@@ -148,7 +148,7 @@ void frmSample::skip()
         hide();
         program.frmResult().show();
     }
-    sample::offerActivitySave(program);
+    program.frmResult().offerActivitySave();
 }
 
 void frmSample::cmdGoBack_Click()

@@ -141,6 +141,8 @@ public:
     void offerStandAloneGearAgain();
     // Another activity of the same file begins without the last one's collection page.
     void closeCollectionPage();
+    // No field gear type picked: stand-alone work begins without one.
+    void forgetFieldGearType() { lblFieldGearID.setCaption(""); }
 
 protected:
     void Form_Load() override;

@@ -4,10 +4,10 @@
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/Lookups.h"
 #include "sample/ReferenceLists.h"
+#include "sample/frmSample.h"
 
 namespace rl {
 
@@ -148,6 +148,14 @@ void frmSampleOptions::backToSample()
 void frmSampleOptions::takeVisitLocation(const std::string& type)
 {
     lblLocation.setCaption(type);
+}
+
+void frmSampleOptions::openAtTransport()
+{
+    const bool chosen = !lblSampleTransportID.caption().empty();
+    frameSampleTransportOption.setVisible(!chosen);
+    frameSampleTransportID.setVisible(chosen);
+    show();
 }
 
 void frmSampleOptions::showAdditionalInformation()

@@ -35,6 +35,9 @@ public:
     void forgetTrawl();
     // The type of the visit's location point a sample is taken at; "" for none.
     void takeVisitLocation(const std::string& type);
+    // The sample's collection is done: the screen offers the transport ID taken, or the
+    // transport options while none is.
+    void openAtTransport();
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};

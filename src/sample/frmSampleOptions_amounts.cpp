@@ -1,10 +1,11 @@
 // Additional sample information: volume, weight, duration, data file, collectors, the way on.
 #include "base/Text.h"
+#include "chargroups/frmResult.h"
 #include "common/ReferenceListFormat.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/ReferenceLists.h"
-#include "sample/ResultPage.h"
+#include "sample/frmBiological.h"
+#include "sample/frmSample.h"
 #include "sample/frmSampleOptions.h"
 
 namespace rl {
@@ -127,7 +128,7 @@ void frmSampleOptions::cmdNext_Click()
     setBusy(true);
     frameSampleTransportID.setVisible(false);
     frameSampleSpecifications.setVisible(false);
-    program.frmResult().cmdReturn.setEnabled(true);
+    program.frmResult().allowGoBack();
     const frmSample& sample = program.frmSample();
     const std::string gearType = base::trim(sample.lblFieldGearID.caption());
     program.frmBiological().takeGear(sample.lblSampleCollectionProcedureID.caption(),
@@ -136,12 +137,12 @@ void frmSampleOptions::cmdNext_Click()
     if (frmBiological::hasDetails(gearType)) {
         frmBiological& bio = program.frmBiological();
         bio.show();
-        bio.lblGearType.setCaption(gearType);
-        sample::offerActivitySave(program);
+        bio.showGearType(gearType);
+        program.frmResult().offerActivitySave();
         bio.showDetailsFor(gearType);
     } else {
         program.frmResult().show();
-        sample::offerActivitySave(program);
+        program.frmResult().offerActivitySave();
     }
     setBusy(false);
 }

@@ -1,8 +1,7 @@
 // The depth page: actual depth or a range, units, and the optional depth measurements.
 #include "base/Text.h"
-#include "context/AllScreens.h"
+#include "chargroups/frmResult.h"
 #include "context/Program.h"
-#include "sample/ResultPage.h"
 #include "sample/frmSample.h"
 
 namespace rl {
@@ -100,7 +99,7 @@ void frmSample::cmdDepthOptionSave_Click()
         return;
     hide();
     program.frmResult().show();
-    sample::offerActivitySave(program);
+    program.frmResult().offerActivitySave();
     if (!work::standAlone(program.work()))
         frameSampleCollection.setVisible(!lblSampleCollectionProcedureID.caption().empty());
 }

@@ -4,11 +4,13 @@
 #include "common/HalvenQuery.h"
 #include "common/ReferenceListFormat.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/Lookups.h"
 #include "sample/ReferenceLists.h"
+#include "sample/frmBiological.h"
 #include "sample/frmSample.h"
+#include "sample/frmSampleOptions.h"
+#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -201,7 +203,7 @@ void frmSample::lstStandSampleCollection_Click()
     for (const std::string& line : gearLines)
         if (reflist::categoryValue(reflist::field(line, 15, 40)) == gearType)
             lstStandFieldGear.addItem(line);
-    program.frmBiological().lblGearType.setCaption(gearType);
+    program.frmBiological().showGearType(gearType);
 }
 
 void frmSample::lstStandFieldGear_Click()
@@ -252,12 +254,8 @@ void frmSample::lstStandGearConfiguration_Click()
 
 void frmSample::cmdContinue_Click()
 {
-    frmSampleOptions& options = program.frmSampleOptions();
-    const bool chosen = !options.lblSampleTransportID.caption().empty();
-    options.frameSampleTransportOption.setVisible(!chosen);
-    options.frameSampleTransportID.setVisible(chosen);
     hide();
-    options.show();
+    program.frmSampleOptions().openAtTransport();
 }
 
 }  // namespace rl

@@ -1,10 +1,14 @@
 #include "standalone/frmStandAlone.h"
 
+#include "activity/frmActivity.h"
+#include "chargroups/frmCharacteristicGroup.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
 #include "reset/ResetAllScreens.h"
+#include "sample/frmSample.h"
+#include "startup/frmLogon.h"
+#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -13,9 +17,9 @@ namespace {
 // Both results menus begin stand-alone work: no data logger, and no group picked yet.
 void beginStandAloneWork(Program& program)
 {
-    program.frmStart().chkDataLogger.setValue(0);
-    program.frmLogon().chkStandAlone.setValue(1);
-    program.frmCharacteristicGroup().lblSelected.setCaption("");
+    program.frmStart().forgetDataLogger();
+    program.frmLogon().beginStandAloneMode();
+    program.frmCharacteristicGroup().clearPickedGroupName();
 }
 
 }  // namespace
@@ -166,9 +170,8 @@ void frmStandAlone::mnuOpenResults_Click()
     chkOpen.setValue(1);
     beginStandAloneWork(program);
 
-    auto& act = program.frmActivity();
-    setShown({&act.frameCalendar, &act.frameDateTimeOptions}, false);
-    program.frmSample().lblFieldGearID.setCaption("");
+    program.frmActivity().closeDatePages();
+    program.frmSample().forgetFieldGearType();
 
     setShown({&frameChangeDate, &frameStart}, false);
     frameFiles.setVisible(true);
@@ -190,8 +193,7 @@ void frmStandAlone::mnuExit_Click()
     hide();
     auto& logon = program.frmLogon();
     logon.show();
-    logon.frameVersion.setVisible(true);
-    logon.chkStandAlone.setValue(0);
+    logon.comeBackFromStandAlone();
 }
 
 // ---- Messages

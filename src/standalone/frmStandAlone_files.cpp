@@ -3,10 +3,11 @@
 #include "common/FilePreview.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
 #include "standalone/frmStandAlone.h"
 #include "startup/FileName.h"
+#include "startup/frmFileType.h"
+#include "startup/frmLogon.h"
 #include "work/OutputFolders.h"
 
 namespace rl {
@@ -45,7 +46,7 @@ void frmStandAlone::cmdAccept_Click()
         txtNewFile.setFocus();
         return;
     }
-    program.frmFileType().lblFileName.setCaption(txtNewFile.text());
+    program.frmFileType().showFileName(txtNewFile.text());
     cmdAccept.setVisible(false);
     readOrganizations();
     lstStaVisit.clear();

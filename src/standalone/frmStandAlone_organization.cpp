@@ -1,10 +1,10 @@
 // The organization of stand-alone work, from the organization list the export wrote.
 #include "base/Text.h"
 #include "common/ReferenceListFormat.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
 #include "sample/ReferenceLists.h"
 #include "standalone/frmStandAlone.h"
+#include "startup/frmNewTrip.h"
 
 namespace rl {
 
@@ -28,7 +28,7 @@ void frmStandAlone::lstOrganization_Click()
         if (lstOrganization.selected(i)) {
             const std::string id = base::toUpper(base::trim(lstOrganization.list(i)));
             showOrganization(id);
-            program.frmNewTrip().lblOrgID.setCaption(id);
+            program.frmNewTrip().showOrganization(id);
             lblOrganizationSelect.setVisible(true);
         }
         cmdOrganizationAccept.setEnabled(true);

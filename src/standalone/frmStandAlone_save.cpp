@@ -1,9 +1,12 @@
 // "Continue =>": the visit set up here goes on to the activity screen.
+#include "activity/frmActivity.h"
 #include "base/Text.h"
+#include "chargroups/frmResult.h"
 #include "common/ReferenceListFormat.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
+#include "results/frmDataEntry.h"
+#include "sample/frmSample.h"
 #include "standalone/frmStandAlone.h"
 
 namespace rl {
@@ -11,7 +14,7 @@ namespace rl {
 void frmStandAlone::cmdSave_Click()
 {
     program.platform().closeAll();
-    program.frmResult().frameSubjectTaxon.setVisible(false);
+    program.frmResult().closeSubjectTaxon();
     // Back from the sample screen, with no new station or visit asked for: the activity
     // already begun goes on.
     auto& entry = program.frmDataEntry();
@@ -26,10 +29,7 @@ void frmStandAlone::cmdSave_Click()
 void frmStandAlone::returnToActivity()
 {
     auto& act = program.frmActivity();
-    act.txtNewActivity.setText(act.lblNewActivity.caption());
-    setShown({&act.frameInfo, &act.frameActivityType, &act.frameDateTimeOptions});
-    act.cmdActDateTimeNext.setEnabled(true);
-    act.cmdViewBiological.setEnabled(act.lblMediumDisplay.caption() == "Biological");
+    act.reopenActivityBegun();
     hide();
     act.show();
 }
@@ -49,30 +49,30 @@ void frmStandAlone::handOverNewVisit()
     if (base::held(txtNewFile.text()))
         showSelectedFile(txtNewFile.text());
 
-    auto& act = program.frmActivity();
-    act.lblVisitStartDate.setCaption(lblStartDate.caption());
-    act.lblVisitStopDate.setCaption(lblStopDate.caption());
+    // The trip, station and visit set up here are the context of the activities that follow.
+    work::ActivityContext& context = program.document().context;
+    context.visitStart = lblStartDate.caption();
+    context.visitStop = lblStopDate.caption();
+    context.trip = txtTripID.text();
+    context.station = lblStation.caption();
+    context.visit = txtVisit.text();
     frameChangeDate.setVisible(false);
 
     auto& entry = program.frmDataEntry();
-    entry.lblTripId.setCaption(txtTripID.text());
-    entry.lblVisitNumber.setCaption(txtVisit.text());
-    entry.lblsite.setCaption(lblStation.caption());
-    act.lblTripId.setCaption(txtTripID.text());
-    act.lblStationID.setCaption(lblStation.caption());
-    act.lblVisit.setCaption(txtVisit.text());
+    entry.showTrip(context.trip);
+    entry.showVisitNumber(context.visit);
+    entry.showStation(context.station);
+    auto& act = program.frmActivity();
+    act.showTripAndVisit(context);
+    act.showStation(context);
     optChangeDateYes.setValue(false);
     optChangeDateNo.setValue(false);
 
     hide();
     act.show();
-    act.txtNewActivity.setFocus();
+    act.focusActivityId();
     act.prepareForNewActivity();
-
-    auto& result = program.frmResult();
-    result.chkSamples.setValue(0);
-    result.chkBiological.setValue(0);
-    result.chkField.setValue(0);
+    program.frmResult().clearResultTypes();
 
     // The organization's own folders; one that exists already is fine, and an ID that is not a
     // plain folder name makes none.

@@ -1,8 +1,11 @@
 // The output format of the new file and, for a batch file, the new trip.
 #include "base/Text.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
+#include "results/frmDataEntry.h"
 #include "standalone/frmStandAlone.h"
+#include "startup/frmFileType.h"
+#include "startup/frmLogon.h"
+#include "startup/frmNewTrip.h"
 
 namespace rl {
 
@@ -24,7 +27,7 @@ void frmStandAlone::formatBoxClicked(ui::CheckBox& box, ui::CheckBox& other, con
     if (box.value() == 1) {
         other.setValue(0);
         cmdOptionNext.setEnabled(true);
-        program.frmFileType().lblFileType.setCaption(fileType);
+        program.frmFileType().showFileType(fileType);
     }
     if (chkBatch.value() == 0 && chkSaveKAV.value() == 0)
         cmdOptionNext.setEnabled(false);
@@ -62,16 +65,12 @@ void frmStandAlone::cmdTripAccept_Click()
         return;
     const std::string trip = base::trim(txtTripID.text());
     auto& newTrip = program.frmNewTrip();
-    newTrip.lblTripId.setCaption(trip);
-    program.frmDataEntry().lblTripId.setCaption(trip);
-    program.frmLogon().txtTrip.setText(trip);
+    newTrip.showStandAloneTrip(trip);
+    program.frmDataEntry().showTrip(trip);
+    program.frmLogon().takeStandAloneTrip(trip);
     hide();
     newTrip.show();
-    newTrip.lstSelectedTripProjects.clear();
-    newTrip.lstTripProjects.clear();
-    newTrip.frameProject.setVisible(true);
-    for (const std::string& line : projects)
-        newTrip.lstTripProjects.addItem(line);
+    newTrip.offerStandAloneProjects(projects);
     cmdTripAccept.setEnabled(false);
 }
 

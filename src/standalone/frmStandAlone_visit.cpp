@@ -1,7 +1,7 @@
 // The project, the station and the visit ID, from projects.txt and the station list files.
+#include "activity/frmProject.h"
 #include "base/Text.h"
 #include "common/ReferenceListFormat.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
 #include "standalone/frmStandAlone.h"
 
@@ -28,7 +28,7 @@ void frmStandAlone::lstProject_Click()
     for (int i = 0; i < lstProject.listCount(); ++i) {
         if (lstProject.selected(i)) {
             lblProjectID.setCaption(projectIdOf(lstProject.list(i)));
-            program.frmProject().lblSelectedProjectId.setCaption(lblProjectID.caption());
+            program.frmProject().showProject(lblProjectID.caption());
         }
     }
     program.platform().closeAll();

@@ -8,6 +8,9 @@ namespace rl {
 class frmFileType : public Screen {
 public:
     explicit frmFileType(Program& program);
+    // The name and kind of the file created in this run, as the set-up chose them.
+    void showFileName(const std::string& name) { lblFileName.setCaption(name); }
+    void showFileType(const std::string& type) { lblFileType.setCaption(type); }
 
     ui::Image Image1{*this, "Image1"};
     ui::Label Label1{*this, "Label1", nullptr, "Current File Name:"};

@@ -189,6 +189,17 @@ public:
     void useStandAloneFormat(bool kav);
     // The stand-alone set-up's new file as this screen's new file, and so the work's.
     void useStandAloneFile(const std::string& name);
+    // Stand-alone work begins: the mode box checked (its handling runs).
+    void beginStandAloneMode() { chkStandAlone.setValue(1); }
+    // Exit of the stand-alone set-up: the mode choice shown again, stand-alone unchecked (its
+    // handling runs).
+    void comeBackFromStandAlone()
+    {
+        frameVersion.setVisible(true);
+        chkStandAlone.setValue(0);
+    }
+    // The stand-alone set-up's new trip as this screen's typed trip (its change handling runs).
+    void takeStandAloneTrip(const std::string& trip) { txtTrip.setText(trip); }
 
     // ---- what result entry asks of this screen
     // Result entry goes on: the new trip page is closed.

@@ -236,7 +236,7 @@ void frmStart::openForTrip()
     setShown({&frameNoStations, &frameTime, &frameStopDate, &frameVisit, &frameTimeDateDisplay,
               &frameLocation, &lblVisit, &frameChangeDate},
              false);
-    program.frmSampleOptions().lblLocation.setCaption("");
+    program.frmSampleOptions().takeVisitLocation("");
     // No station is picked yet: its captions wait for the pick, the visit check and the way on
     // for a station.
     cmdSave.setEnabled(false);

@@ -273,6 +273,11 @@ public:
     // (frmStart_save.cpp) "Exit" of the activity screen: shown with the page as it was chosen,
     // "Continue =>" the way on while a station and visit are chosen.
     void comeBackFromActivity(bool visitChosen);
+    // Another activity of the same file follows: its details block leaves out the organization
+    // and trip lines.
+    void markMoreData() { chkMoreData.setValue(1); }
+    // Stand-alone work: no data logger.
+    void forgetDataLogger() { chkDataLogger.setValue(0); }
 
 protected:
     void Form_Load() override;

@@ -1,11 +1,13 @@
 // The logger installation and operating period of a new logger file, its header lines, and
 // the organization's data-logger groups offered next.
 #include "base/Text.h"
+#include "chargroups/frmCharacteristicGroup.h"
+#include "chargroups/frmResult.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
 #include "loggers/LoggerFile.h"
+#include "loggers/frmDataLoggerResults.h"
 #include "records/Append.h"
 #include "startup/TripText.h"
 #include "visit/frmStart.h"
@@ -81,7 +83,7 @@ void frmStart::MSHFlexInstallationID_Click()
         return;
     lblSelectedInstallationId.setCaption(id);
     lblSelectedInstallationId.setVisible(true);
-    program.frmDataLoggerResults().lblInstallationIDConvert.setCaption(id);
+    program.frmDataLoggerResults().showInstallationToConvert(id);
     lblAdlIsNumber.setCaption(number);
     lblModel.setCaption(MSHFlexInstallationID.textMatrix(r, 2));
     setShown(
@@ -104,17 +106,16 @@ void frmStart::MSHFlexOperatingPeriod_Click()
     const std::string log = g.textMatrix(g.row(), kLog);
     if (log.empty())
         return;
-    frmDataLoggerResults& results = program.frmDataLoggerResults();
     lblSelectedOperatingPeriodLog.setCaption(log);
     cmdDataLoggerContinue.setEnabled(true);
     // The chosen period's start and stop, which the person checks the instrument file against.
     const int row = g.row();
-    results.lblStartDateTime.setCaption(g.textMatrix(row, kStartDate) + std::string(6, ' ') +
-                                        base::trim(g.textMatrix(row, kStartTime)));
-    results.lblStopDateTime.setCaption(g.textMatrix(row, kStopDate) + std::string(7, ' ') +
-                                       base::trim(g.textMatrix(row, kStopTime)));
-    results.lblInstallationIDConvert.setCaption(lblSelectedInstallationId.caption());
-    results.lblOperatingPeriodLogConvert.setCaption(log);
+    program.frmDataLoggerResults().showPeriodToConvert(
+        g.textMatrix(row, kStartDate) + std::string(6, ' ') +
+            base::trim(g.textMatrix(row, kStartTime)),
+        g.textMatrix(row, kStopDate) + std::string(7, ' ') +
+            base::trim(g.textMatrix(row, kStopTime)),
+        lblSelectedInstallationId.caption(), log);
 }
 
 void frmStart::offerLoggerSelectionAgain()
@@ -150,21 +151,15 @@ void frmStart::cmdDataLoggerContinue_Click()
     frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
     hide();
     groups.show();
-    groups.frameActivityDetails.setVisible(false);
-    frmDataLoggerResults& results = program.frmDataLoggerResults();
-    groups.lblInstallationID.setCaption(lblSelectedInstallationId.caption());
-    results.lblInstallationID.setCaption(lblSelectedInstallationId.caption());
-    groups.lblOperatingPeriodLogID.setCaption(lblSelectedOperatingPeriodLog.caption());
-    results.lblOperatingPeriodLog.setCaption(lblSelectedOperatingPeriodLog.caption());
-    groups.lstPcodes.clear();
-    groups.lstGroups.clear();
-    groups.lstGroups.setVisible(true);
+    program.frmDataLoggerResults().takeLoggerChoice(lblSelectedInstallationId.caption(),
+                                                    lblSelectedOperatingPeriodLog.caption());
     program.frmResult().hide();
-    groups.frameTaxonAbundance.setVisible(false);
-
+    std::vector<std::string> items;
     const base::ResultSet& rows = AdodcLoggerGroups.recordset();
     for (std::size_t r = 0; r < rows.rows.size(); ++r)
-        groups.lstGroups.addItem(rows.text(r, "id_code") + "\t\t" + rows.text(r, "name"));
+        items.push_back(rows.text(r, "id_code") + "\t\t" + rows.text(r, "name"));
+    groups.offerLoggerGroups(lblSelectedInstallationId.caption(),
+                             lblSelectedOperatingPeriodLog.caption(), items);
 }
 
 }  // namespace rl

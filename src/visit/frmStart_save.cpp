@@ -2,11 +2,9 @@
 #include "activity/frmActivity.h"
 #include "activity/frmProject.h"
 #include "chargroups/frmResult.h"
-#include "common/CategoryNames.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "results/frmDataEntry.h"
-#include "startup/frmLogon.h"
 #include "visit/frmStart.h"
 
 namespace rl {
@@ -15,24 +13,27 @@ void frmStart::handOverVisit()
 {
     frmActivity& activity = program.frmActivity();
     frmDataEntry& dataEntry = program.frmDataEntry();
+    work::ActivityContext& context = program.document().context;
     // An activity begun before "<= Go Back" goes on at the visit chosen since.
     const bool changed = activity.lblStationID.caption() != lblStationIDSelect.caption() ||
                          (!kavMode() && activity.lblVisit.caption() != lblVisitNumber.caption());
     if (!kavMode()) {
-        dataEntry.lblVisit.setCaption(lblVisitNumber.caption());
+        context.trip = lblTripSelect.caption();
+        context.tripStart = lblTripStartDateDisplay.caption();
+        context.tripStop = lblTripStopDateDisplay.caption();
+        context.visit = lblVisitNumber.caption();
+        context.visitStart = lblStartDate.caption();
+        context.visitStop = lblStopDate.caption();
+        dataEntry.keepVisit(context.visit);
         if (!txtVisitNumber.text().empty())
-            dataEntry.lblVisitNumber.setCaption(txtVisitNumber.text());
-        activity.lblTripStartDate.setCaption(lblTripStartDateDisplay.caption());
-        activity.lblTripStopDate.setCaption(lblTripStopDateDisplay.caption());
-        activity.lblVisitStartDate.setCaption(lblStartDate.caption());
-        activity.lblVisitStopDate.setCaption(lblStopDate.caption());
-        activity.lblTripId.setCaption(lblTripSelect.caption());
-        activity.lblVisit.setCaption(lblVisitNumber.caption());
+            dataEntry.showVisitNumber(txtVisitNumber.text());
+        activity.showTripAndVisit(context);
     }
     if (activity.txtNewActivity.text().empty() || changed) {
-        dataEntry.lblsite.setCaption(lblStationIDSelect.caption());
-        activity.lblStationID.setCaption(lblStationIDSelect.caption());
-        activity.lblStationName.setCaption(lblStationIdSelectName.caption());
+        context.station = lblStationIDSelect.caption();
+        context.stationName = lblStationIdSelectName.caption();
+        dataEntry.showStation(context.station);
+        activity.showStation(context);
     }
 }
 
@@ -48,15 +49,10 @@ void frmStart::cmdSave_Click()
     }
     frmActivity& activity = program.frmActivity();
     frmDataEntry& dataEntry = program.frmDataEntry();
-    if (!kavMode()) {
+    if (!kavMode())
         frameDate.setVisible(false);
-        activity.frameKav.setVisible(false);
-    }
     handOverVisit();
-    if (batchMode())
-        activity.frameKav.setVisible(false);
-    if (kavMode())
-        activity.frameKav.setVisible(true);
+    activity.showKavNote(kavMode());
 
     if (!activity.txtNewActivity.text().empty()) {
         hide();
@@ -66,16 +62,13 @@ void frmStart::cmdSave_Click()
 
     hide();
     activity.show();
-    activity.txtNewActivity.setFocus();
+    activity.focusActivityId();
     cmdSave.setEnabled(false);
     setShown({&frameDateTimeOptions, &frameCalendar, &frameTime, &frameStopDate}, false);
     lblStopDateCheck.setCaption("");
     frameStart.setVisible(false);
     frameVisit.setVisible(false);
-    if (dataEntry.chkField.value() == 1)
-        activity.optField.setValue(true);
-    if (dataEntry.chkSample.value() == 1)
-        activity.optSample.setValue(true);
+    activity.pickMarkedType(dataEntry.chkField.value() == 1, dataEntry.chkSample.value() == 1);
     program.platform().closeAll();
 
     if (chkSameActivity.value() == 1) {
@@ -83,36 +76,14 @@ void frmStart::cmdSave_Click()
         hide();
         frmResult& result = program.frmResult();
         result.show();
-        setAllEnabled(
-            {&result.chkSamples, &result.chkBiological, &result.chkField, &result.chkHabitat});
-        const std::string category = activity.lblActivityCategory.caption();
-        auto preset = [&](int samples, int field, int biological, int habitat) {
-            result.chkSamples.setValue(samples);
-            result.chkField.setValue(field);
-            result.chkBiological.setValue(biological);
-            result.chkHabitat.setValue(habitat);
-        };
-        if (activity.chkTaxonAbundance.value() == 1)
-            preset(0, 0, 1, 0);
-        else if (isHabitat(category)) {
-            result.chkHabitat.setValue(1);
-            result.chkField.setValue(0);
-            result.chkBiological.setValue(0);
-            result.chkSamples.setValue(0);
-        } else if (isMeasurement(category)) {
-            result.chkField.setValue(1);
-            result.chkHabitat.setValue(0);
-            result.chkBiological.setValue(0);
-            result.chkSamples.setValue(0);
-        } else if (isSampleCategory(category))
-            preset(1, 0, 0, 0);
+        result.presetResultType(activity.lblActivityCategory.caption(),
+                                activity.chkTaxonAbundance.value() == 1);
         return;
     }
 
     hide();
     activity.show();
-    activity.txtNewActivity.setText("");
-    activity.prepareForNewActivity();
+    activity.openForNewActivity();
 }
 
 void frmStart::cmdKavNext_Click()
@@ -127,9 +98,7 @@ void frmStart::cmdKavNext_Click()
         frameChangeDate.setVisible(false);
         cmdSave.setEnabled(true);
     }
-    frmProject& project = program.frmProject();
-    project.lblSelectedProjectId.setCaption(lblProjectID.caption());
-    project.lblProjectName.setCaption(lblProjectName.caption());
+    program.frmProject().showProject(lblProjectID.caption(), lblProjectName.caption());
 }
 
 void frmStart::comeBackFromActivity(bool visitChosen)

@@ -108,7 +108,9 @@ void frmStart::MSHFlexStation_Click()
     lblStationIDSelect.setCaption(base::trim(cell(MSHFlexStation, 0)));
     const std::string name = base::trim(cell(MSHFlexStation, 1));
     lblStationIdSelectName.setCaption(name);
-    program.frmActivity().lblStationName.setCaption(name);
+    // The activity screen names the station as soon as it is picked.
+    program.document().context.stationName = name;
+    program.frmActivity().showStation(program.document().context);
     lblStationIsNumber.setCaption(base::trim(cell(MSHFlexStation, 2)));
     // Another station is another visit: its date question comes back.
     m_pointForVisit = false;
@@ -123,7 +125,7 @@ void frmStart::MSHFlexStation_Click()
     lblSequence.setCaption("");
     cmdSave.setEnabled(false);
     const bool pointsLoaded = loadLocationPoints();
-    program.frmSampleOptions().lblLocation.setCaption("");
+    program.frmSampleOptions().takeVisitLocation("");
     if (!pointsLoaded) {
         // Without the station's points no visit can be set up: offer none until a pick works.
         txtVisitNumber.setText("");

@@ -34,7 +34,7 @@ void frmStart::txtVisitNumber_Change()
         // Blanks alone are no number.
         cmdVisitCheck.setEnabled(!lblStationIDSelect.caption().empty() &&
                                  !base::trim(txtVisitNumber.text()).empty());
-        program.frmDataEntry().lblVisitNumber.setCaption(txtVisitNumber.text());
+        program.frmDataEntry().showVisitNumber(txtVisitNumber.text());
         // A number typed over an accepted one has not been checked: no way on until it is,
         // so an unchecked number never reaches the file.
         if (!lblVisitNumber.caption().empty() &&
@@ -56,7 +56,7 @@ void frmStart::resetVisit()
     optChangeDateYes.setValue(false);
     optChangeDateNo.setValue(false);
     cmdSave.setEnabled(false);
-    program.frmSampleOptions().lblLocation.setCaption("");
+    program.frmSampleOptions().takeVisitLocation("");
     txtALP.setText("");
     lblAlpPoint.setCaption("");
     frameLocation.setVisible(false);

@@ -20,8 +20,10 @@ struct Continuation {
 struct ActivityContext {
     std::string trip;       // the trip's ID, existing or typed
     std::string tripStart;  // the trip's start date as shown
+    std::string tripStop;   // the trip's stop date as shown
     std::string station, stationName;
     std::string visit, visitStart;
+    std::string visitStop;  // the visit's departure date as shown
     std::string activity;
 };
 

@@ -1,0 +1,21 @@
+// A logger file's groups: offered once its installation and operating period are chosen.
+#include "chargroups/frmCharacteristicGroup.h"
+
+namespace rl {
+
+void frmCharacteristicGroup::offerLoggerGroups(const std::string& installation,
+                                               const std::string& period,
+                                               const std::vector<std::string>& items)
+{
+    frameActivityDetails.setVisible(false);
+    lblInstallationID.setCaption(installation);
+    lblOperatingPeriodLogID.setCaption(period);
+    lstPcodes.clear();
+    lstGroups.clear();
+    lstGroups.setVisible(true);
+    frameTaxonAbundance.setVisible(false);
+    for (const std::string& item : items)
+        lstGroups.addItem(item);
+}
+
+}  // namespace rl

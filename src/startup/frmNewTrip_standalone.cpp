@@ -1,0 +1,15 @@
+// The stand-alone set-up's new trip: its projects come from the organization's project list.
+#include "startup/frmNewTrip.h"
+
+namespace rl {
+
+void frmNewTrip::offerStandAloneProjects(const std::vector<std::string>& projects)
+{
+    lstSelectedTripProjects.clear();
+    lstTripProjects.clear();
+    frameProject.setVisible(true);
+    for (const std::string& line : projects)
+        lstTripProjects.addItem(line);
+}
+
+}  // namespace rl
