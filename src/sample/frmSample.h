@@ -141,6 +141,10 @@ public:
     void offerStandAloneGearAgain();
     // Another activity of the same file begins without the last one's collection page.
     void closeCollectionPage();
+    // The activity's menus and the stand-alone collection lists arranged for an activity of
+    // this type (`sample` or `field`): a sample's description offered, a field measurement's
+    // collection page closed and its "Exit" offered.
+    void arrangeForActivity(bool sample, bool field);
 
 protected:
     void Form_Load() override;

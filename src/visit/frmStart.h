@@ -273,6 +273,10 @@ public:
     // (frmStart_save.cpp) "Exit" of the activity screen: shown with the page as it was chosen,
     // "Continue =>" the way on while a station and visit are chosen.
     void comeBackFromActivity(bool visitChosen);
+    // (frmStart_save.cpp) "<= Go Back" of the activity screen: shown on the visit page with the
+    // date pages closed and their answers cleared, the visit number asked again in a batch
+    // file, "Continue =>" offered in a KAV file; "Save" offered while a visit is chosen.
+    void goBackFromActivity(bool visitChosen);
 
 protected:
     void Form_Load() override;
