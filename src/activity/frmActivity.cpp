@@ -4,8 +4,9 @@
 #include "base/Text.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
+#include "standalone/frmStandAlone.h"
+#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -256,24 +257,7 @@ void frmActivity::showVisitScreen(bool fullReset)
 {
     hide();
     if (work::standAlone(program.work())) {
-        frmStandAlone& sa = program.frmStandAlone();
-        sa.lblVisit.setVisible(true);
-        sa.show();
-        if (fullReset) {
-            sa.lstOrganization.setEnabled(false);
-            sa.cmdOrganizationAccept.setEnabled(false);
-        }
-        sa.cmdSave.setEnabled(true);
-        if (fullReset) {
-            if (work::batchChosen(program.work().format)) {
-                sa.txtVisit.setVisible(true);
-                sa.lblVisit.setVisible(true);
-            }
-            if (program.work().format.saveKav) {
-                sa.txtVisit.setVisible(false);
-                sa.lblVisit.setVisible(false);
-            }
-        }
+        program.frmStandAlone().comeBackFromActivity(fullReset);
         return;
     }
 
@@ -287,31 +271,7 @@ void frmActivity::showVisitScreen(bool fullReset)
         start.comeBackFromActivity(visitKnown);
         return;
     }
-    start.show();
-
-    if (visitKnown)
-        start.cmdSave.setEnabled(true);
-    start.frameTimeDateDisplay.setVisible(false);
-    start.frameDateTimeOptions.setVisible(false);
-    for (ui::OptionButton* o :
-         {&start.optStartDate, &start.optStopDate, &start.optStartTime, &start.optStopTime,
-          &start.optChangeDateNo, &start.optChangeDateYes})
-        o->setValue(false);
-    start.frameStart.setVisible(true);
-    if (work::batchChosen(program.work().format)) {
-        start.lblVisitNumber.setVisible(true);
-        start.txtVisitNumber.setVisible(true);
-        start.lblVisit.setVisible(true);
-        start.cmdVisitCheck.setEnabled(true);
-        start.cmdKavNext.setEnabled(false);
-    }
-    if (work::kavChosen(program.work().format)) {
-        start.lblVisitNumber.setVisible(false);
-        start.txtVisitNumber.setVisible(false);
-        start.lblVisit.setVisible(false);
-        start.cmdVisitCheck.setEnabled(false);
-        start.cmdKavNext.setEnabled(true);
-    }
+    start.goBackFromActivity(visitKnown);
 }
 
 bool frmActivity::activityDescribed() const

@@ -71,6 +71,20 @@ public:
     void closeDatePages();
     // No subject taxon marked: a road that begins again forgets an earlier taxon road's mark.
     void clearSubjectTaxonMark() { chkSubjectTaxon.setValue(0); }
+    // Handing the activity on (frmActivity_leave.cpp).
+    // The activity's context as this screen shows it: its trip, station, visit, ID and start
+    // date and time; committed on "Continue =>" to the projects.
+    void commit(work::Document& document) override;
+    // The activity is handed on: the summary shown in place of the biological view, the date
+    // and time page closed with its values kept, for when the person comes back.
+    void closeForLaterSteps();
+    // After the result type is preset: the stop date, replicate and time pages closed, and the
+    // intents cleared unless the activity is biological (handlers run).
+    void settleAfterResultType();
+    // A biological intent decides the way on: "Continue =>" of the date step is withheld.
+    void withholdContinue();
+    // Back from the projects screen: shown with "Continue =>" offered.
+    void showFromProjects();
 
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};

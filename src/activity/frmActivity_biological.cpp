@@ -1,10 +1,13 @@
 // The biological page: intent, community, subject taxon, species number and biopart.
 #include "activity/ActivityLists.h"
 #include "activity/frmActivity.h"
+#include "chargroups/frmCharacteristicGroup.h"
+#include "chargroups/frmResult.h"
 #include "common/SubjectTaxonList.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
+#include "export/frmPreferencesExport.h"
+#include "results/frmDataEntry.h"
 
 namespace rl {
 
@@ -119,21 +122,9 @@ void frmActivity::chooseIntent(Intent intent)
 
     const std::string text = intentText(static_cast<int>(intent));
     lblIntentDisplay.setCaption(text);
-    program.frmDataEntry().lblIntent.setCaption(text);
-    program.frmCharacteristicGroup().lblIntent.setCaption(text);
-    program.frmCharacteristicGroup().lblNeedIntent.setCaption(text);
-    program.frmResult().lblIntent.setCaption(text);
-
-    frmResult& result = program.frmResult();
-    if (intent == Intent::Individual) {
-        result.chkIndividual.setValue(1);
-        result.chkTissue.setValue(0);
-    } else if (tissue) {
-        result.chkIndividual.setValue(0);
-        result.chkTissue.setValue(1);
-    }
-    result.txtUOM.setText("");
-    result.txtBioResultGroup.setText("");
+    program.frmDataEntry().showIntent(text);
+    program.frmCharacteristicGroup().showIntent(text);
+    program.frmResult().takeIntent(text, intent == Intent::Individual, tissue);
 }
 
 void frmActivity::reloadSubjectTaxa()
@@ -152,7 +143,7 @@ void frmActivity::cmbSubjectTaxon_Change()
     const std::string text = cmbSubjectTaxon.text();
     setShown({&lblSubjectTaxonViewCaption, &lblSubjectTaxonView}, true);
     lblSubjectTaxonView.setCaption(text);
-    program.frmDataEntry().lblKavSubjectTaxon.setCaption(text);
+    program.frmDataEntry().takeActivitySubjectTaxon(text);
     if (chkTissue.value() == 1 && chkIndividual.value() != 1)
         cmdNext.setEnabled(!text.empty() && !lblBioPart.caption().empty());
     else if (chkIndividual.value() == 1 && !text.empty())
@@ -163,13 +154,11 @@ void frmActivity::lstCommunity_Click()
 {
     const std::string name = lstCommunity.text();
     lblCommunity.setCaption(name);
-    program.frmCharacteristicGroup().lblNeedCommunity.setCaption(name);
-    program.frmCharacteristicGroup().lblCommunity.setCaption(name);
-    program.frmResult().lblCommunityDisplay.setCaption(name);
+    program.frmCharacteristicGroup().showCommunity(name);
+    program.frmResult().showCommunity(name);
     setShown({&lblCommunityViewCaption, &lblCommunityView}, true);
     lblCommunityView.setCaption(name);
-    program.frmDataEntry().lblCommunity.setCaption(name);
-    program.frmResult().lblCommunity.setCaption(name);
+    program.frmDataEntry().showCommunity(name);
     cmdNext.setEnabled(true);
 }
 
@@ -179,7 +168,7 @@ void frmActivity::lstBiopart_Click()
     // The batch file takes the quoted form, so a comma in the name stays inside one value.
     lblBioPart.setCaption(name.find(',') != std::string::npos ? "\"" + name + "\"" : name);
     lblBioPartView.setCaption(name);
-    program.frmDataEntry().lblBioPart.setCaption(name);
+    program.frmDataEntry().showBioPart(name);
     if (chkTissue.value() == 1 && !cmbSubjectTaxon.text().empty())
         cmdNext.setEnabled(true);
 }

@@ -1,9 +1,12 @@
 // The "Activity Description" page: ID, type, category and medium.
 #include "activity/ActivityLists.h"
 #include "activity/frmActivity.h"
+#include "chargroups/frmCharacteristicGroup.h"
+#include "chargroups/frmResult.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
+#include "results/frmDataEntry.h"
+#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -37,8 +40,8 @@ void frmActivity::txtNewActivity_Change()
     if (!id.empty()) {
         setShown({&frameActivityType, &frameActivityComments});
         lblNewActivity.setCaption(id);
-        program.frmDataEntry().lblActivityID.setCaption(id);
-        program.frmCharacteristicGroup().lblSelectedActivity.setCaption(id);
+        program.frmDataEntry().showActivityId(id);
+        program.frmCharacteristicGroup().showActivityId(id);
     } else {
         cmdActDateTimeNext.setEnabled(false);
         cmdOK.setEnabled(false);
@@ -153,8 +156,7 @@ void frmActivity::optField_Click()
     if (!optField.value())
         return;
     optSample.setValue(false);
-    program.frmDataEntry().chkField.setValue(1);
-    program.frmDataEntry().chkSample.setValue(0);
+    program.frmDataEntry().markActivityType(true, false);
     cmdActDateTimeNext.setEnabled(false);
     lstActivityCategory.setVisible(true);
 
@@ -167,7 +169,7 @@ void frmActivity::optField_Click()
     lblSelectedMedium.setVisible(false);
 
     lblActivityType.setCaption(kFieldType);
-    program.frmResult().lblActivityType.setCaption(kFieldType);
+    program.frmResult().showActivityType(kFieldType);
 
     lblActivityCategoryDisplay.setCaption("");
     setShown({&lblActivityCategoryLabel, &lblActivityCategory});
@@ -182,8 +184,7 @@ void frmActivity::optSample_Click()
     if (!optSample.value())
         return;
     optField.setValue(false);
-    program.frmDataEntry().chkField.setValue(0);
-    program.frmDataEntry().chkSample.setValue(1);
+    program.frmDataEntry().markActivityType(false, true);
     lstActivityCategory.setVisible(true);
     setShown({&lblMediumLabel, &lblSelectedMedium}, false);
 
@@ -195,7 +196,7 @@ void frmActivity::optSample_Click()
     cmdOK.setEnabled(false);
 
     lblActivityType.setCaption(kSampleType);
-    program.frmResult().lblActivityType.setCaption(kSampleType);
+    program.frmResult().showActivityType(kSampleType);
 
     setShown({&lblActivityCategoryLabel, &lblActivityCategory});
     cmdActDateTimeNext.setEnabled(false);
@@ -211,11 +212,9 @@ void frmActivity::lstActivityCategory_Click()
     const std::string category = lstActivityCategory.text();
     lblActivityCategory.setCaption(category);
     lblActivityCategoryDisplay.setCaption(category);
-    program.frmDataEntry().lblActivityCategory.setCaption(category);
-    ui::Label& needType = program.frmCharacteristicGroup().lblNeedActivityType;
-    needType.setCaption(category);
-    if (category == kRoutineMsr)
-        needType.setCaption("Field Msr/Obs");
+    program.frmDataEntry().showActivityCategory(category);
+    frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
+    cg.needActivityType(category == kRoutineMsr ? "Field Msr/Obs" : category);
     if (!category.empty()) {
         for (ui::OptionButton* o : {&optStartDate, &optStartTime, &optStopDate, &optStopTime})
             o->setValue(false);
@@ -240,7 +239,7 @@ void frmActivity::lstActivityCategory_Click()
         lblMediumDisplay.setCaption("");
         setShown({&frameParentID, &frameReplicate}, false);
         txtReplicate.setText("");
-        needType.setCaption("Habitat");
+        cg.needActivityType("Habitat");
         cmdOK.setEnabled(true);
     } else if (category == kReplicateHabitat) {
         frameReplicate.setVisible(true);
@@ -249,7 +248,7 @@ void frmActivity::lstActivityCategory_Click()
         lblMediumDisplay.setCaption("");
         cmdOK.setEnabled(false);
         frameDateTimeOptions.setVisible(false);
-        needType.setCaption("Habitat");
+        cg.needActivityType("Habitat");
         txtReplicate.setText("");
         txtReplicate.setFocus();
     } else if (category == kReplicateMsr && txtReplicate.text().empty()) {
@@ -280,8 +279,8 @@ void frmActivity::lstMedium_Click()
     const std::string medium = lstMedium.text();
     lblSelectedMedium.setCaption(medium);
     lblMediumDisplay.setCaption(medium);
-    program.frmCharacteristicGroup().lblNeedActivityMedium.setCaption(medium);
-    program.frmResult().lblMedium.setCaption(medium);
+    program.frmCharacteristicGroup().needActivityMedium(medium);
+    program.frmResult().showMedium(medium);
     const std::string category = lblActivityCategory.caption();
     cmdOK.setEnabled(!category.empty() && !medium.empty());
     if (medium == kBiological) {
@@ -290,9 +289,7 @@ void frmActivity::lstMedium_Click()
         setShown({&frameCalendar, &frameDateTimeOptions}, false);
     } else {
         cmdViewBiological.setEnabled(false);
-        frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
-        for (ui::Label* l : {&cg.lblNeedCommunity, &cg.lblNeedIntent, &cg.lblNeedResultGroup})
-            l->setCaption("");
+        program.frmCharacteristicGroup().forgetBiologicalNeeds();
     }
     if (!lblActStartDate.caption().empty() && medium != kBiological) {
         allowContinue(true);
@@ -326,9 +323,9 @@ void frmActivity::cmdOK_Click()
 
     const std::string category = lblActivityCategory.caption();
     const std::string medium = lblSelectedMedium.caption();
-    program.frmResult().lblActivityMedium.setCaption(isHabitat(category) ? "" : medium);
+    program.frmResult().showActivityMedium(isHabitat(category) ? "" : medium);
     if (isHabitat(category)) {
-        program.frmResult().chkHabitat.setValue(1);
+        program.frmResult().markHabitat();
         clearIntents();
         lblCommunity.setCaption("");
         lblBioPart.setCaption("");

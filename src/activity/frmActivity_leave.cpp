@@ -1,72 +1,71 @@
 // "Continue =>" of the date and time step: on to the projects screen.
+#include "activity/ActivityLists.h"
 #include "activity/frmActivity.h"
-#include "context/AllScreens.h"
+#include "activity/frmProject.h"
 #include "context/Program.h"
+#include "results/frmDataEntry.h"
 
 namespace rl {
 
 void frmActivity::cmdActDateTimeNext_Click()
 {
     cmdActDateTimeNext.setEnabled(false);
+    commit(program.document());
 
     frmDataEntry& de = program.frmDataEntry();
     de.prepareGrid(*this);
-    if (optField.value()) {
-        de.cmdChoices.setEnabled(true);
-    } else if (optSample.value()) {
-        de.cmdLabTest.setEnabled(true);
-        de.cmdChoices.setEnabled(false);
-    }
+    de.offerStepsForActivityType(optField.value(), optSample.value());
 
     hide();
-    frmProject& prj = program.frmProject();
-    prj.show();
+    program.frmProject().openForActivity();
+}
 
-    frmLogon& logon = program.frmLogon();
-    const bool batchList = work::batchOnly(program.work().format);
-    prj.Label3.setVisible(batchList);
-    prj.lstSelectedProjects.setVisible(batchList);
+void frmActivity::commit(work::Document& document)
+{
+    work::ActivityContext& context = document.context;
+    context.trip = lblTripId.caption();
+    context.station = lblStationID.caption();
+    context.visit = lblVisit.caption();
+    context.activity = txtNewActivity.text();
+    context.activityStartDate = lblActStartDate.caption();
+    context.activityStartTime = lblActStartTime.caption();
+}
 
-    const bool qcAnswered = prj.optNo.value() || prj.optYes.value();
-    if (work::standAlone(program.work())) {
-        // The project chosen on the stand-alone set-up (or kept from the previous activity).
-        prj.cmdNext.setEnabled(!prj.lblSelectedProjectId.caption().empty() && qcAnswered);
-        prj.cmdProjectClear.setEnabled(false);
-        prj.MSHFlexProjects.setVisible(false);
-        prj.lstProjects.clear();
-        prj.lstProjects.setVisible(true);
-        prj.lstSelectedProjects.clear();
-        prj.frameSelectedProject.setVisible(true);
-        prj.frameProjects.setVisible(false);
-        return;
+void frmActivity::closeForLaterSteps()
+{
+    frameBioView.setVisible(false);
+    frameInfo.setVisible(true);
+    // The date and time page starts closed for the next activity; its values stay.
+    frameDateTimeOptions.setVisible(true);
+    for (ui::OptionButton* o : {&optStartDate, &optStartTime, &optStopDate, &optStopTime})
+        o->setValue(false);
+    frameCalendar.setVisible(false);
+    lblActStopDateCheck.setCaption("");
+    frameTime.setVisible(false);
+    frameActivityStopTime.setVisible(false);
+}
+
+void frmActivity::settleAfterResultType()
+{
+    frameActStopDate.setVisible(false);
+    if (lblSelectedMedium.caption() != kBiological) {
+        chkIndividual.setValue(0);
+        chkTaxonAbundance.setValue(0);
+        chkTissue.setValue(0);
     }
+    frameReplicate.setVisible(false);
+    frameTime.setVisible(false);
+}
 
-    if (!logon.txtTrip.text().empty() || work::kavChosen(program.work().format)) {
-        // A new trip or a KAV file: the activity has the project picked on the visit screen.
-        prj.cmdNext.setEnabled(false);
-        prj.cmdProjectClear.setEnabled(false);
-        prj.lstProjects.clear();
-        prj.lstSelectedProjects.clear();
-        frmStart& start = program.frmStart();
-        prj.lblProjectName.setCaption(start.lblProjectName.caption());
-        prj.lblSelectedProjectId.setCaption(start.lblProjectID.caption());
-        prj.lblProjectID.setCaption(start.lblProjectID.caption());
-        prj.frameProjects.setVisible(false);
-        prj.frameSelectedProject.setVisible(true);
-        prj.frameSelectedProject.setTop(120);
-        prj.lblSelectedProjectId.setVisible(true);
-        prj.lblProjectName.setVisible(true);
-        prj.frameQCIndicator.setTop(1080);
-        prj.Label3.setCaption("Activity Project");
-        prj.frameSelectedProject.setCaption("Project Assigned To Activity");
-        if (!prj.lblSelectedProjectId.caption().empty() && qcAnswered) {
-            prj.offerMatrix();
-            prj.cmdNext.setEnabled(true);
-        }
-        return;
-    }
+void frmActivity::withholdContinue()
+{
+    cmdActDateTimeNext.setEnabled(false);
+}
 
-    prj.loadTripProjects();
+void frmActivity::showFromProjects()
+{
+    show();
+    cmdActDateTimeNext.setEnabled(true);
 }
 
 }  // namespace rl

@@ -1,12 +1,14 @@
 #include "activity/frmProject.h"
 
 #include "activity/ActivityLists.h"
+#include "activity/frmActivity.h"
 #include "base/Text.h"
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
+#include "startup/frmLogon.h"
+#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -231,8 +233,56 @@ void frmProject::cmdMatrixClear_Click()
 void frmProject::cmdGoBack_Click()
 {
     hide();
-    program.frmActivity().show();
-    program.frmActivity().cmdActDateTimeNext.setEnabled(true);
+    program.frmActivity().showFromProjects();
+}
+
+void frmProject::openForActivity()
+{
+    show();
+    const bool batchList = work::batchOnly(program.work().format);
+    Label3.setVisible(batchList);
+    lstSelectedProjects.setVisible(batchList);
+
+    const bool qcAnswered = optNo.value() || optYes.value();
+    if (work::standAlone(program.work())) {
+        // The project chosen on the stand-alone set-up (or kept from the previous activity).
+        cmdNext.setEnabled(!lblSelectedProjectId.caption().empty() && qcAnswered);
+        cmdProjectClear.setEnabled(false);
+        MSHFlexProjects.setVisible(false);
+        lstProjects.clear();
+        lstProjects.setVisible(true);
+        lstSelectedProjects.clear();
+        frameSelectedProject.setVisible(true);
+        frameProjects.setVisible(false);
+        return;
+    }
+
+    if (!program.frmLogon().txtTrip.text().empty() || work::kavChosen(program.work().format)) {
+        // A new trip or a KAV file: the activity has the project picked on the visit screen.
+        cmdNext.setEnabled(false);
+        cmdProjectClear.setEnabled(false);
+        lstProjects.clear();
+        lstSelectedProjects.clear();
+        const frmStart& start = program.frmStart();
+        lblProjectName.setCaption(start.lblProjectName.caption());
+        lblSelectedProjectId.setCaption(start.lblProjectID.caption());
+        lblProjectID.setCaption(start.lblProjectID.caption());
+        frameProjects.setVisible(false);
+        frameSelectedProject.setVisible(true);
+        frameSelectedProject.setTop(120);
+        lblSelectedProjectId.setVisible(true);
+        lblProjectName.setVisible(true);
+        frameQCIndicator.setTop(1080);
+        Label3.setCaption("Activity Project");
+        frameSelectedProject.setCaption("Project Assigned To Activity");
+        if (!lblSelectedProjectId.caption().empty() && qcAnswered) {
+            offerMatrix();
+            cmdNext.setEnabled(true);
+        }
+        return;
+    }
+
+    loadTripProjects();
 }
 
 work::Projects frmProject::projectValues() const

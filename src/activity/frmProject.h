@@ -16,6 +16,9 @@ public:
     explicit frmProject(Program& program);
     // The activity's projects and quality control as the file writers take them.
     work::Projects projectValues() const;
+    // Shown for the activity just described: its projects offered as the way the file was begun
+    // allows (the stand-alone set-up's, the visit screen's, or the trip's at the station).
+    void openForActivity();
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};

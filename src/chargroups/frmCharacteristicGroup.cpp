@@ -146,6 +146,48 @@ void frmCharacteristicGroup::needResultGroupType(const std::string& type)
     lblNeedResultGroup.setCaption(type);
 }
 
+void frmCharacteristicGroup::showActivityContext(const work::ActivityContext& context)
+{
+    lblTrip.setCaption(context.trip);
+    lblStation.setCaption(context.station);
+    lblVisit.setCaption(context.visit);
+    lblSelectedActivity.setCaption(context.activity);
+    lblDate.setCaption(context.activityStartDate);
+}
+
+void frmCharacteristicGroup::showActivityId(const std::string& id)
+{
+    lblSelectedActivity.setCaption(id);
+}
+
+void frmCharacteristicGroup::needActivityType(const std::string& type)
+{
+    lblNeedActivityType.setCaption(type);
+}
+
+void frmCharacteristicGroup::needActivityMedium(const std::string& medium)
+{
+    lblNeedActivityMedium.setCaption(medium);
+}
+
+void frmCharacteristicGroup::showIntent(const std::string& intent)
+{
+    lblIntent.setCaption(intent);
+    lblNeedIntent.setCaption(intent);
+}
+
+void frmCharacteristicGroup::showCommunity(const std::string& community)
+{
+    lblNeedCommunity.setCaption(community);
+    lblCommunity.setCaption(community);
+}
+
+void frmCharacteristicGroup::forgetBiologicalNeeds()
+{
+    for (ui::Label* l : {&lblNeedCommunity, &lblNeedIntent, &lblNeedResultGroup})
+        l->setCaption("");
+}
+
 void frmCharacteristicGroup::openForNextGroupOfActivity()
 {
     show();

@@ -235,6 +235,20 @@ public:
     void takeResultGroupType(const std::string& type);
     // The result group a group must fit: the type of the bio group just saved.
     void needResultGroupType(const std::string& type);
+    // What the activity screens hand on as the person describes the activity.
+    // The activity's trip, station, visit, ID and start date in the activity details.
+    void showActivityContext(const work::ActivityContext& context);
+    // The activity's ID in the activity details, as typed.
+    void showActivityId(const std::string& id);
+    // The activity type and medium a group must fit.
+    void needActivityType(const std::string& type);
+    void needActivityMedium(const std::string& medium);
+    // The biological activity's intent: shown, and the one a group must fit.
+    void showIntent(const std::string& intent);
+    // The biological activity's community: shown, and the one a group must fit.
+    void showCommunity(const std::string& community);
+    // An activity that is not biological: no community, intent or result group to fit.
+    void forgetBiologicalNeeds();
     // Connected, another group of the same activity: the screen shown on its group list with no
     // group chosen.
     void openForNextGroupOfActivity();

@@ -72,6 +72,67 @@ void frmResult::beginActivity()
     chkSaved.setValue(0);
 }
 
+void frmResult::showActivityType(const std::string& type)
+{
+    lblActivityType.setCaption(type);
+}
+
+void frmResult::showMedium(const std::string& medium)
+{
+    lblMedium.setCaption(medium);
+}
+
+void frmResult::showActivityMedium(const std::string& medium)
+{
+    lblActivityMedium.setCaption(medium);
+}
+
+void frmResult::markHabitat()
+{
+    chkHabitat.setValue(1);
+}
+
+void frmResult::takeIntent(const std::string& intent, bool individual, bool tissue)
+{
+    lblIntent.setCaption(intent);
+    if (individual) {
+        chkIndividual.setValue(1);
+        chkTissue.setValue(0);
+    } else if (tissue) {
+        chkIndividual.setValue(0);
+        chkTissue.setValue(1);
+    }
+    txtUOM.setText("");
+    txtBioResultGroup.setText("");
+}
+
+void frmResult::showCommunity(const std::string& community)
+{
+    lblCommunityDisplay.setCaption(community);
+    lblCommunity.setCaption(community);
+}
+
+void frmResult::presetResultType(ResultType type, const char* words)
+{
+    ui::CheckBox* const boxes[] = {&chkField,   &chkBiological, &chkHabitat,
+                                   &chkSamples, &chkIndividual, &chkTissue};
+    ui::CheckBox* const box = boxes[static_cast<int>(type)];
+    box->setValue(1);
+    for (ui::CheckBox* other : boxes)
+        if (other != box)
+            other->setValue(0);
+    lblResultsType.setCaption(words);
+    const bool bioTaxon = type == ResultType::Biological;
+    cmdContinue.setVisible(!bioTaxon);
+    cmdBioTaxonContinue.setVisible(bioTaxon);
+}
+
+void frmResult::offerDetailsSave()
+{
+    frameSave.setVisible(chkSaved.value() == 0);
+    frameAreYouSure.setVisible(false);
+}
+
 void frmResult::cmdActivityDetailsSave_Click()
 {
     frameAreYouSure.setVisible(true);

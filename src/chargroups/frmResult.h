@@ -274,6 +274,24 @@ public:
     void showSubjectTaxa(const std::vector<std::string>& names);
     // A new activity begins: its details are still to be written, so its results wait.
     void beginActivity();
+    // What the activity screens hand on as the person describes the activity (frmResult.cpp).
+    // The activity's type, its medium (the result pages' and the details'), as chosen.
+    void showActivityType(const std::string& type);
+    void showMedium(const std::string& medium);
+    void showActivityMedium(const std::string& medium);
+    // A habitat assessment: its result type is habitat (handlers run).
+    void markHabitat();
+    // The biological intent: shown, and an individual's or a tissue's result type marked
+    // (handlers run); the unit and bio result group typed for an earlier intent emptied.
+    void takeIntent(const std::string& intent, bool individual, bool tissue);
+    // The biological activity's community, shown.
+    void showCommunity(const std::string& community);
+    // The result type the activity presets: one box on, the other five off (handlers run), its
+    // words shown and the way on that goes with it.
+    enum class ResultType { Field, Biological, Habitat, Samples, Individual, Tissue };
+    void presetResultType(ResultType type, const char* words);
+    // The activity details are offered for saving, without the question of a save begun.
+    void offerDetailsSave();
 
 private:
     // frmResult.cpp

@@ -87,6 +87,8 @@ public:
     static constexpr int kMostLines = 10000;
 
     // ---- what other screens ask of this screen
+    // The activity's trip, station, visit, ID, start date and time, and its project's ID.
+    void showActivityContext(const work::ActivityContext& context, const std::string& project);
     // Forgets the count, labels, values and more-data answers of the last block; the later
     // pages hidden, Continue and the more-data button disabled.
     void clearBlock();

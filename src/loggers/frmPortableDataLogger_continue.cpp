@@ -8,6 +8,18 @@
 
 namespace rl {
 
+void frmPortableDataLogger::showActivityContext(const work::ActivityContext& context,
+                                                const std::string& project)
+{
+    lblTrip.setCaption(context.trip);
+    lblStation.setCaption(context.station);
+    lblVisit.setCaption(context.visit);
+    lblActivity.setCaption(context.activity);
+    lblProject.setCaption(project);
+    lblStartDate.setCaption(context.activityStartDate);
+    lblStartTime.setCaption(context.activityStartTime);
+}
+
 void frmPortableDataLogger::clearBlock()
 {
     chkDataNo.setValue(0);

@@ -252,6 +252,52 @@ void frmDataEntry::markActivityType(bool field, bool sample)
     chkSample.setValue(sample ? 1 : 0);
 }
 
+void frmDataEntry::showActivityContext(const work::ActivityContext& context)
+{
+    lblActivityID.setCaption(context.activity);
+    lblDate.setCaption(context.activityStartDate);
+}
+
+void frmDataEntry::showActivityId(const std::string& id)
+{
+    lblActivityID.setCaption(id);
+}
+
+void frmDataEntry::offerStepsForActivityType(bool field, bool sample)
+{
+    if (field) {
+        cmdChoices.setEnabled(true);
+    } else if (sample) {
+        cmdLabTest.setEnabled(true);
+        cmdChoices.setEnabled(false);
+    }
+}
+
+void frmDataEntry::showActivityCategory(const std::string& category)
+{
+    lblActivityCategory.setCaption(category);
+}
+
+void frmDataEntry::showIntent(const std::string& intent)
+{
+    lblIntent.setCaption(intent);
+}
+
+void frmDataEntry::showCommunity(const std::string& community)
+{
+    lblCommunity.setCaption(community);
+}
+
+void frmDataEntry::showBioPart(const std::string& part)
+{
+    lblBioPart.setCaption(part);
+}
+
+void frmDataEntry::takeActivitySubjectTaxon(const std::string& taxon)
+{
+    lblKavSubjectTaxon.setCaption(taxon);
+}
+
 work::EnteredResults frmDataEntry::enteredResults() const
 {
     work::EnteredResults entered{.rows = {},

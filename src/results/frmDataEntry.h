@@ -224,6 +224,21 @@ public:
     void takeGroupSpeciesNumber(const std::string& speciesNumber);
     // Marks the activity's type (field measurement or sample) for the steps that read it.
     void markActivityType(bool field, bool sample);
+    // What the activity screen hands on as the person describes the activity.
+    // The activity's ID and start date in the activity details.
+    void showActivityContext(const work::ActivityContext& context);
+    // The activity's ID in the activity details, as typed.
+    void showActivityId(const std::string& id);
+    // The default choices offered to a field measurement, the laboratory step to a sample.
+    void offerStepsForActivityType(bool field, bool sample);
+    // The activity's category, for the steps that test it.
+    void showActivityCategory(const std::string& category);
+    // The biological activity's intent, community and part, for the writers.
+    void showIntent(const std::string& intent);
+    void showCommunity(const std::string& community);
+    void showBioPart(const std::string& part);
+    // The activity's subject taxon as picked, carried by the KAV records of its results.
+    void takeActivitySubjectTaxon(const std::string& taxon);
 
     // What the bio group page asks of this screen (frmDataEntry_individuals.cpp).
     // The subject taxon shown with the individuals and carried by the KAV records, as given.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/ui.h"
+#include "work/Document.h"
 
 namespace rl {
 
@@ -12,6 +13,16 @@ public:
     explicit ActivityDetails(ui::Form& form) : m_form(form) {}
     ActivityDetails(const ActivityDetails&) = delete;
     ActivityDetails& operator=(const ActivityDetails&) = delete;
+
+    // The activity's ID, trip, station, visit and start date, as the document holds them.
+    void showActivityContext(const work::ActivityContext& context)
+    {
+        lblActivityID.setCaption(context.activity);
+        lblTrip.setCaption(context.trip);
+        lblStation.setCaption(context.station);
+        lblVisit.setCaption(context.visit);
+        lblDate.setCaption(context.activityStartDate);
+    }
 
 private:
     ui::Form& m_form;

@@ -124,6 +124,42 @@ void frmSample::closeCollectionPage()
     frameSampleCollection.setVisible(false);
 }
 
+void frmSample::arrangeForActivity(bool sample, bool field)
+{
+    if (sample) {
+        mnuSampleSpecifications.setEnabled(true);
+        mnuExit.setEnabled(false);
+    }
+    if (field) {
+        mnuSampleSpecifications.setEnabled(false);
+        frameSampleCollection.setVisible(false);
+        mnuExit.setEnabled(true);
+    }
+
+    const bool standAlone = work::standAlone(program.work());
+    const bool procedure = !lblSampleCollectionProcedureID.caption().empty();
+    const bool gear = !lblFieldGearNumber.caption().empty();
+    const bool configuration = !lblGearConfiguration.caption().empty();
+    if (standAlone && !procedure)
+        lstStandSampleCollection.setVisible(true);
+    if (!standAlone) {
+        lstStandSampleCollection.setVisible(false);
+        lstStandFieldGear.setVisible(false);
+        lstStandGearConfiguration.setVisible(false);
+    }
+    if (standAlone && procedure && gear) {
+        lstStandSampleCollection.setVisible(true);
+        lstStandFieldGear.setVisible(true);
+        lstStandGearConfiguration.setVisible(false);
+    }
+    if (standAlone && procedure && gear && configuration) {
+        lstStandSampleCollection.setVisible(true);
+        lstStandFieldGear.setVisible(true);
+        lstStandGearConfiguration.setVisible(true);
+        frameGearConfigurationError.setVisible(false);
+    }
+}
+
 void frmSample::clearDepth()
 {
     for (ui::Label* l : {&lblCline, &lblRelativeDepth, &lblZoneType, &lblClineIndicator,

@@ -143,6 +143,10 @@ public:
     void closeCollectionPage();
     // No field gear type picked: stand-alone work begins without one.
     void forgetFieldGearType() { lblFieldGearID.setCaption(""); }
+    // The activity's menus and the stand-alone collection lists arranged for an activity of
+    // this type (`sample` or `field`): a sample's description offered, a field measurement's
+    // collection page closed and its "Exit" offered.
+    void arrangeForActivity(bool sample, bool field);
 
 protected:
     void Form_Load() override;

@@ -182,6 +182,13 @@ void frmSampleOptions::closeContainerPages()
     setShown({&frameContainer, &frameSampleTransportOption}, false);
 }
 
+void frmSampleOptions::closeActivityPages()
+{
+    setShown({&frameSampleSpecifications, &frameContainer, &frameSampleTransportID,
+              &frameSampleTransportOption},
+             false);
+}
+
 void frmSampleOptions::forgetTrawl()
 {
     chkTrawl.setValue(0);

@@ -31,6 +31,9 @@ public:
     // Another activity of the same file begins without the last one's container and transport
     // pages.
     void closeContainerPages();
+    // Every activity opens this screen afresh: its description, container and transport pages
+    // closed.
+    void closeActivityPages();
     // A new activity begins: no trawl marked.
     void forgetTrawl();
     // The type of the visit's location point a sample is taken at; "" for none.

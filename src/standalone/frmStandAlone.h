@@ -227,6 +227,10 @@ public:
     void continueFile();
     // The file is ended: the screen shown for the next one, the trip page closed.
     void openForNextFile();
+    // Back from the activity screen (frmStandAlone_save.cpp): shown with "Save" offered; by
+    // "<= Go Back" (`fullReset`) with the organization pick closed and the visit box as the
+    // format asks.
+    void comeBackFromActivity(bool fullReset);
 
 protected:
     void Form_Load() override;

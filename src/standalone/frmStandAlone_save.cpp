@@ -34,6 +34,27 @@ void frmStandAlone::returnToActivity()
     act.show();
 }
 
+void frmStandAlone::comeBackFromActivity(bool fullReset)
+{
+    lblVisit.setVisible(true);
+    show();
+    if (fullReset) {
+        lstOrganization.setEnabled(false);
+        cmdOrganizationAccept.setEnabled(false);
+    }
+    cmdSave.setEnabled(true);
+    if (fullReset) {
+        if (work::batchChosen(program.work().format)) {
+            txtVisit.setVisible(true);
+            lblVisit.setVisible(true);
+        }
+        if (program.work().format.saveKav) {
+            txtVisit.setVisible(false);
+            lblVisit.setVisible(false);
+        }
+    }
+}
+
 void frmStandAlone::handOverNewVisit()
 {
     cmdSave.setEnabled(false);

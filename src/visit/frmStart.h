@@ -278,6 +278,10 @@ public:
     void markMoreData() { chkMoreData.setValue(1); }
     // Stand-alone work: no data logger.
     void forgetDataLogger() { chkDataLogger.setValue(0); }
+    // (frmStart_save.cpp) "<= Go Back" of the activity screen: shown on the visit page with the
+    // date pages closed and their answers cleared, the visit number asked again in a batch
+    // file, "Continue =>" offered in a KAV file; "Save" offered while a visit is chosen.
+    void goBackFromActivity(bool visitChosen);
 
 protected:
     void Form_Load() override;

@@ -120,6 +120,33 @@ void frmStart::comeBackFromActivity(bool visitChosen)
     }
 }
 
+void frmStart::goBackFromActivity(bool visitChosen)
+{
+    show();
+    if (visitChosen)
+        cmdSave.setEnabled(true);
+    frameTimeDateDisplay.setVisible(false);
+    frameDateTimeOptions.setVisible(false);
+    for (ui::OptionButton* o : {&optStartDate, &optStopDate, &optStartTime, &optStopTime,
+                                &optChangeDateNo, &optChangeDateYes})
+        o->setValue(false);
+    frameStart.setVisible(true);
+    if (work::batchChosen(program.work().format)) {
+        lblVisitNumber.setVisible(true);
+        txtVisitNumber.setVisible(true);
+        lblVisit.setVisible(true);
+        cmdVisitCheck.setEnabled(true);
+        cmdKavNext.setEnabled(false);
+    }
+    if (work::kavChosen(program.work().format)) {
+        lblVisitNumber.setVisible(false);
+        txtVisitNumber.setVisible(false);
+        lblVisit.setVisible(false);
+        cmdVisitCheck.setEnabled(false);
+        cmdKavNext.setEnabled(true);
+    }
+}
+
 void frmStart::mnuQuit_Click()
 {
     frameQuit.setVisible(true);

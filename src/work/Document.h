@@ -25,6 +25,9 @@ struct ActivityContext {
     std::string visit, visitStart;
     std::string visitStop;  // the visit's departure date as shown
     std::string activity;
+    // The activity's start date and time as its screen shows them; the activity screen commits
+    // them with the activity's ID on its way on to the projects.
+    std::string activityStartDate, activityStartTime;
 };
 
 // The work in progress as one document: the screens load what they show from it and commit

@@ -145,6 +145,34 @@ TEST_F(HandOverTest, APortableDataLoggerActivityFillsTheLoggerDisplay)
     EXPECT_EQ(act().lblActStartTimeZone.caption(), "EDT Eastern Daylight Time");
 }
 
+TEST_F(HandOverTest, EachContinueCommitsTheActivityAsItStandsThen)
+{
+    describe("FM-01", false, "Routine Msr/Obs", "Water");
+    user().click(act().cmdOK);
+    const struct {
+        base::Date date;
+        const char* shown;
+    } starts[] = {{{2026, 6, 3}, "06-03-2026"}, {{2026, 6, 4}, "06-04-2026"}};
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.shown);
+        if (prj().visible()) {
+            user().click(prj().cmdGoBack);
+            user().click(act().optStartDate);
+        }
+        user().pickDate(act().calActivity, start.date);
+        user().click(act().cmdActDateTimeNext);
+        const rl::work::ActivityContext& context = program().document().context;
+        EXPECT_EQ(context.trip, "TRIP-2026-01");
+        EXPECT_EQ(context.station, "STN-0042");
+        EXPECT_EQ(context.visit, "1");
+        EXPECT_EQ(context.activity, "FM-01");
+        EXPECT_EQ(context.activityStartDate, start.shown);
+        EXPECT_EQ(context.activityStartTime, "");
+    }
+    projectAndQc();
+    EXPECT_EQ(program().frmSample().lblDate.caption(), "06-04-2026") << "the last date chosen";
+}
+
 TEST_F(HandOverTest, SavedDetailsAreNotOfferedForSavingAgain)
 {
     result().chkSaved.setValue(1);
