@@ -16,6 +16,10 @@ public:
     explicit frmProject(Program& program);
     // The activity's projects and quality control as the file writers take them.
     work::Projects projectValues() const;
+    // The new trip's projects offered in the project list.
+    void offerTripProjects(const std::vector<std::string>& items);
+    // No new trip's projects: the project list emptied and hidden.
+    void dropTripProjects();
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};

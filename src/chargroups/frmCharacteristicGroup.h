@@ -222,6 +222,12 @@ public:
     void openForAnotherGroup();
     // No group is picked, and "Next =>" is hidden until one is.
     void forgetPickedGroup();
+    // Shows the document's trip ID in the activity details.
+    void loadTrip(const work::Document& document);
+    // The screen's title while a group is being selected.
+    void showSelectionTitle();
+    // No group shown: its name and its characteristics' rows emptied.
+    void clearGroupShown();
     // A result type is being chosen: the habitat and characteristic lists of an earlier pick
     // are hidden.
     void hideGroupLists();

@@ -18,6 +18,9 @@ struct LoggerHeader;
 class frmDataLoggerResults : public Screen {
 public:
     explicit frmDataLoggerResults(Program& program);
+    // The organization of a data-logger file picked: the instrument file page offered when the
+    // file is converted, no installation or period shown.
+    void prepareForLoggerFile(bool convert);
 
     // ---- "Select Data Logger File Results": the instrument file and its conversion
     ui::Frame frameLoggerFiles{*this, "frameLoggerFiles", nullptr,

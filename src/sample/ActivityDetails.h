@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/ui.h"
+#include "work/Document.h"
 
 namespace rl {
 
@@ -12,6 +13,9 @@ public:
     explicit ActivityDetails(ui::Form& form) : m_form(form) {}
     ActivityDetails(const ActivityDetails&) = delete;
     ActivityDetails& operator=(const ActivityDetails&) = delete;
+
+    // Shows the document's trip ID in the activity details.
+    void loadTrip(const work::Document& document) { lblTrip.setCaption(document.context.trip); }
 
 private:
     ui::Form& m_form;

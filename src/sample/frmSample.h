@@ -141,6 +141,8 @@ public:
     void offerStandAloneGearAgain();
     // Another activity of the same file begins without the last one's collection page.
     void closeCollectionPage();
+    // An existing file is opened: no field gear shown.
+    void clearFieldGear();
 
 protected:
     void Form_Load() override;

@@ -8,6 +8,8 @@ namespace rl {
 class frmFileType : public Screen {
 public:
     explicit frmFileType(Program& program);
+    // Shows the output file created and its kind ("" for none).
+    void showFile(const std::string& path, const std::string& type);
 
     ui::Image Image1{*this, "Image1"};
     ui::Label Label1{*this, "Label1", nullptr, "Current File Name:"};

@@ -20,6 +20,8 @@ struct Continuation {
 struct ActivityContext {
     std::string trip;       // the trip's ID, existing or typed
     std::string tripStart;  // the trip's start date as shown
+    // The database's number of an existing trip.
+    std::string tripNumber;
     std::string station, stationName;
     std::string visit, visitStart;
     std::string activity;
