@@ -312,4 +312,25 @@ work::Activity frmActivity::activityValues() const
         .bioPart = lblBioPart.caption()};
 }
 
+void frmActivity::loadTrip(const work::Document& document)
+{
+    lblTripId.setCaption(document.context.trip);
+}
+
+void frmActivity::closeCalendar()
+{
+    frameCalendar.setVisible(false);
+}
+
+void frmActivity::openForExistingFile()
+{
+    frameCalendar.setVisible(false);
+    frameDateTimeOptions.setVisible(false);
+    optField.setValue(false);
+    optSample.setValue(false);
+    for (ui::Label* l : {&lblActStartDate, &lblActStartTime, &lblActStartTimeZone, &lblActStopDate,
+                         &lblActStopTime, &lblActStopTimeZone})
+        l->setCaption("");
+}
+
 }  // namespace rl

@@ -49,6 +49,13 @@ public:
     void clearActivityTimes();
     // Empties the comment box: a comment is the activity's own, never the next one's.
     void clearComment();
+    // Shows the document's trip ID in the summary panel.
+    void loadTrip(const work::Document& document);
+    // Closes the activity's date calendar.
+    void closeCalendar();
+    // An existing file is opened: the date pages closed, no type chosen, the activity's times
+    // forgotten.
+    void openForExistingFile();
 
     // ---- on the way in from the visit screen and the stand-alone set-up (frmActivity_visit.cpp)
     // Shows the trip and visit of the document's context, with their dates.

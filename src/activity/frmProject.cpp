@@ -300,4 +300,19 @@ work::Projects frmProject::projectValues() const
             .chainOfCustody = txtChainOfCustody.text()};
 }
 
+void frmProject::offerTripProjects(const std::vector<std::string>& items)
+{
+    lstProjects.clear();
+    lstProjects.setVisible(true);
+    for (const std::string& item : items)
+        if (!item.empty())
+            lstProjects.addItem(item);
+}
+
+void frmProject::dropTripProjects()
+{
+    lstProjects.clear();
+    lstProjects.setVisible(false);
+}
+
 }  // namespace rl

@@ -19,6 +19,10 @@ public:
     // Shown for the activity just described: its projects offered as the way the file was begun
     // allows (the stand-alone set-up's, the visit screen's, or the trip's at the station).
     void openForActivity();
+    // The new trip's projects offered in the project list.
+    void offerTripProjects(const std::vector<std::string>& items);
+    // No new trip's projects: the project list emptied and hidden.
+    void dropTripProjects();
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};

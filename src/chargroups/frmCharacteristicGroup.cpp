@@ -348,4 +348,20 @@ void frmCharacteristicGroup::followWrittenActivity(const std::optional<std::stri
         lblNeedCommunity.setCaption(*community);
 }
 
+void frmCharacteristicGroup::loadTrip(const work::Document& document)
+{
+    lblTrip.setCaption(document.context.trip);
+}
+
+void frmCharacteristicGroup::showSelectionTitle()
+{
+    setCaption("Characteristic Group Selection");
+}
+
+void frmCharacteristicGroup::clearGroupShown()
+{
+    lblCharacteristicGroup.setCaption("");
+    MSFlexCharacteristics.clear();
+}
+
 }  // namespace rl

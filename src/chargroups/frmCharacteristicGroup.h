@@ -228,6 +228,12 @@ public:
     // chosen: shown with the organization's data-logger groups (`items`) to pick from.
     void offerLoggerGroups(const std::string& installation, const std::string& period,
                            const std::vector<std::string>& items);
+    // Shows the document's trip ID in the activity details.
+    void loadTrip(const work::Document& document);
+    // The screen's title while a group is being selected.
+    void showSelectionTitle();
+    // No group shown: its name and its characteristics' rows emptied.
+    void clearGroupShown();
     // A result type is being chosen: the habitat and characteristic lists of an earlier pick
     // are hidden.
     void hideGroupLists();

@@ -101,6 +101,12 @@ void frmPreferencesExport::Form_Load()
     optSpecies.setValue(false);
 }
 
+void frmPreferencesExport::sizeOrganizationGrid()
+{
+    MSHFlexOrganization.setColWidth(0, 1300);
+    MSHFlexOrganization.setColWidth(1, 4000);
+}
+
 void frmPreferencesExport::openForReferenceLists()
 {
     show();

@@ -24,6 +24,8 @@ public:
     // The Set Up menu's way in: opens on the organization choice with nothing chosen or created
     // yet (the organizations already read into the grid).
     void openForReferenceLists();
+    // The organization grid's columns sized for the ID and the name.
+    void sizeOrganizationGrid();
     // The "Taxon =>" ways in: the subject-taxon list editor alone, for this organization; the
     // results screen's way also hides the category frame.
     void openForSpecies(const std::string& organizationId, bool fromResults = false);

@@ -118,4 +118,11 @@ void frmDataLoggerResults::cmdMessageOK_Click()
     lblMessage.setCaption("");
 }
 
+void frmDataLoggerResults::prepareForLoggerFile(bool convert)
+{
+    frameLoggerFiles.setVisible(convert);
+    lblInstallationIDConvert.setCaption("");
+    lblOperatingPeriodLogConvert.setCaption("");
+}
+
 }  // namespace rl

@@ -18,6 +18,9 @@ struct LoggerHeader;
 class frmDataLoggerResults : public Screen {
 public:
     explicit frmDataLoggerResults(Program& program);
+    // The organization of a data-logger file picked: the instrument file page offered when the
+    // file is converted, no installation or period shown.
+    void prepareForLoggerFile(bool convert);
 
     // ---- the installation and operating period chosen on the visit screen
     // (frmDataLoggerResults_choice.cpp) The installation whose instrument file is converted.

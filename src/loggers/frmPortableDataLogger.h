@@ -94,6 +94,8 @@ public:
     void clearBlock();
     // Back to the number-of-lines page with nothing typed: where every activity's block begins.
     void showOpeningPage();
+    // Shows the document's trip ID in the context.
+    void loadTrip(const work::Document& document);
     // Shown for a group's row IDs: a block begun and left by "Exit" comes back as it was left,
     // with these IDs over its value columns; a block not begun opens on its first page. The
     // block's "Save" begins with the group's line when a group ID is given.

@@ -23,6 +23,8 @@ public:
         lblVisit.setCaption(context.visit);
         lblDate.setCaption(context.activityStartDate);
     }
+    // Shows the document's trip ID in the activity details.
+    void loadTrip(const work::Document& document) { lblTrip.setCaption(document.context.trip); }
 
 private:
     ui::Form& m_form;

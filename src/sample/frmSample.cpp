@@ -220,4 +220,9 @@ work::Collection frmSample::collectionValues() const
             .configuration = lblGearConfiguration.caption()};
 }
 
+void frmSample::clearFieldGear()
+{
+    lblFieldGearID.setCaption("");
+}
+
 }  // namespace rl

@@ -147,6 +147,8 @@ public:
     // this type (`sample` or `field`): a sample's description offered, a field measurement's
     // collection page closed and its "Exit" offered.
     void arrangeForActivity(bool sample, bool field);
+    // An existing file is opened: no field gear shown.
+    void clearFieldGear();
 
 protected:
     void Form_Load() override;

@@ -208,6 +208,12 @@ public:
     ui::Label lblSelectedInstallationId{*this, "lblSelectedInstallationId"};
     ui::Label lblSelectedOperatingPeriod{*this, "lblSelectedOperatingPeriod"};
 
+    // ---- what the new-trip screen asks of this screen (frmStandAlone_trip.cpp)
+    // The new trip's projects offered in the project list.
+    void offerTripProjects(const std::vector<std::string>& items);
+    // Back from the new trip: the project and station page shown, the trip and organization
+    // fixed.
+    void openForTripProjects();
     // ---- what result entry asks of this screen as the file goes on (frmStandAlone_next.cpp)
     // More data for the file: the date answers and the organization list forgotten, the date
     // question closed; the organization shown, and the station too unless the file was opened.

@@ -74,4 +74,20 @@ void frmStandAlone::cmdTripAccept_Click()
     cmdTripAccept.setEnabled(false);
 }
 
+void frmStandAlone::offerTripProjects(const std::vector<std::string>& items)
+{
+    lstProject.clear();
+    for (const std::string& item : items)
+        if (!item.empty())
+            lstProject.addItem(item);
+}
+
+void frmStandAlone::openForTripProjects()
+{
+    frameProjectStation.setVisible(true);
+    txtTripID.setEnabled(false);
+    lstOrganization.setEnabled(false);
+    cmdOrganizationAccept.setEnabled(false);
+}
+
 }  // namespace rl

@@ -14,4 +14,10 @@ void frmFileType::cmdClose_Click()
     hide();
 }
 
+void frmFileType::showFile(const std::string& path, const std::string& type)
+{
+    lblFileName.setCaption(path);
+    lblFileType.setCaption(type);
+}
+
 }  // namespace rl

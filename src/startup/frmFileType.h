@@ -11,6 +11,8 @@ public:
     // The name and kind of the file created in this run, as the set-up chose them.
     void showFileName(const std::string& name) { lblFileName.setCaption(name); }
     void showFileType(const std::string& type) { lblFileType.setCaption(type); }
+    // Shows the output file created and its kind ("" for none).
+    void showFile(const std::string& path, const std::string& type);
 
     ui::Image Image1{*this, "Image1"};
     ui::Label Label1{*this, "Label1", nullptr, "Current File Name:"};

@@ -1,13 +1,17 @@
 #include "startup/frmLogon.h"
 
+#include "activity/frmActivity.h"
 #include "base/Text.h"
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/ReferenceListFormat.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
+#include "export/frmPreferencesExport.h"
+#include "standalone/frmStandAlone.h"
+#include "startup/frmFileType.h"
 #include "startup/frmLogonQueries.h"
+#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -274,16 +278,11 @@ void frmLogon::cmdHalvenContinue_Click()
 void frmLogon::mnuFiles_Click()
 {
     lblKAVWarning.setVisible(false);
-    program.frmActivity().frameCalendar.setVisible(false);
+    program.frmActivity().closeCalendar();
     lblOrganizationSelect.setCaption("");
     lblOrganizationNameDisplay.setCaption("");
-    auto& start = program.frmStart();
-    start.lblAdlIsNumber.setCaption("");
-    start.lblALP.setCaption("");
-    start.lblAlpPoint.setCaption("");
-    auto& fileType = program.frmFileType();
-    fileType.lblFileName.setCaption("");
-    fileType.lblFileType.setCaption("");
+    program.frmStart().clearLoggerAndLocationPicks();
+    program.frmFileType().showFile("", "");
 }
 
 void frmLogon::mnuNewFile_Click()
@@ -295,8 +294,7 @@ void frmLogon::mnuReferenceLists_Click()
 {
     auto& exp = program.frmPreferencesExport();
     // Ask the database first: when it fails, the user stays here with a message.
-    exp.MSHFlexOrganization.setColWidth(0, 1300);
-    exp.MSHFlexOrganization.setColWidth(1, 4000);
+    exp.sizeOrganizationGrid();
     if (!runOrReport(exp.AdodcOrganization, kOrganizationQuery, kOrganizationQueryParams))
         return;
 

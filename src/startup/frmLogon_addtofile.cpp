@@ -1,9 +1,9 @@
 // Add To File: continuing an existing batch or KAV file.
 #include "common/Messages.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
 #include "startup/BatchAppend.h"
 #include "startup/frmLogon.h"
+#include "visit/frmStart.h"
 #include "work/OutputFolders.h"
 
 namespace rl {
@@ -101,11 +101,9 @@ void frmLogon::addToBatchFile()
         return;
     }
 
-    auto& start = program.frmStart();
     showOrganization(header->organization);
     lblTripSelect.setCaption(header->tripId);
     lblTripNumber.setCaption(header->tripNumber);
-    start.lblTripNumber.setCaption(header->tripNumber);
     // The file's trip exists: a new trip ID typed earlier and never accepted is not its trip.
     txtTrip.setText("");
     lblOrganizationSelect.setVisible(true);
@@ -114,14 +112,12 @@ void frmLogon::addToBatchFile()
 
     dropNewTripProjectLists();
 
-    // No project is picked yet, so no station belongs to this visit.
-    start.MSHFlexStation.clear();
-    start.MSHFlexStation.setVisible(true);
-    start.chkMoreData.setValue(1);
+    // The lines go on for the file's trip.
+    auto& context = program.document().context;
+    context.trip = header->tripId;
+    context.tripNumber = header->tripNumber;
     hide();
-    start.openForTrip();
-    start.lblOrganizationIdDisplay.setCaption(lblOrganizationSelect.caption());
-    start.lblTripSelect.setCaption(lblTripSelect.caption());
+    program.frmStart().openForTripOfFile(program.document(), lblOrganizationSelect.caption());
 }
 
 }  // namespace rl

@@ -1,10 +1,13 @@
 // Viewing and deleting existing output files.
+#include "activity/frmActivity.h"
+#include "chargroups/frmCharacteristicGroup.h"
 #include "common/FilePreview.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
+#include "sample/frmSample.h"
 #include "startup/frmLogon.h"
+#include "visit/frmStart.h"
 #include "work/OutputFolders.h"
 
 namespace rl {
@@ -31,14 +34,9 @@ void frmLogon::openExistingFilesPage(bool kav)
         chkKav.setValue(0);
     }
 
-    auto& start = program.frmStart();
-    start.frameDataLogger.setVisible(false);
-    start.chkDataLogger.setValue(0);
-    // A continued batch file already has its organization and trip lines.
-    start.chkMoreData.setValue(kav ? 0 : 1);
-
+    program.frmStart().openForExistingFile(kav);
     auto& groups = program.frmCharacteristicGroup();
-    groups.setCaption("Characteristic Group Selection");
+    groups.showSelectionTitle();
 
     frameFiles.setVisible(true);
     frameNewFile.setVisible(false);
@@ -53,11 +51,6 @@ void frmLogon::openExistingFilesPage(bool kav)
     showSelectedFile("");
     txtNewFile.setText("");
 
-    start.lblVisit.setVisible(false);
-    start.txtVisitNumber.setText("");
-    start.txtVisitNumber.setVisible(false);
-    start.lblVisitNumber.setVisible(false);
-
     cmdAccept.setEnabled(false);
     frameDelete.setVisible(false);
     lstFile.clear();
@@ -71,35 +64,16 @@ void frmLogon::openExistingFilesPage(bool kav)
     fileExistingLogger.setVisible(false);
     frameAccept.setVisible(false);
 
-    start.lblTrip.setVisible(false);
-    start.lblStation.setVisible(false);
-    start.lblStationIDSelect.setVisible(false);
-    start.frameVisit.setVisible(false);
-    if (kav)
-        start.lblTripSelect.setVisible(false);
-
-    groups.lblCharacteristicGroup.setCaption("");
-    groups.MSFlexCharacteristics.clear();
-
-    auto& activity = program.frmActivity();
-    activity.frameCalendar.setVisible(false);
-    activity.frameDateTimeOptions.setVisible(false);
-    activity.optField.setValue(false);
-    activity.optSample.setValue(false);
-    for (ui::Label* l :
-         {&activity.lblActStartDate, &activity.lblActStartTime, &activity.lblActStartTimeZone,
-          &activity.lblActStopDate, &activity.lblActStopTime, &activity.lblActStopTimeZone})
-        l->setCaption("");
-
-    program.frmSample().lblFieldGearID.setCaption("");
+    groups.clearGroupShown();
+    program.frmActivity().openForExistingFile();
+    program.frmSample().clearFieldGear();
 }
 
 void frmLogon::mnuDataLoggerOpen_Click()
 {
-    auto& start = program.frmStart();
     chkLogger.setValue(1);
     chkStandAlone.setValue(0);
-    start.chkDataLogger.setValue(1);
+    program.frmStart().openForExistingLoggerFile();
 
     frameFiles.setVisible(true);
     frameOptions.setVisible(false);
@@ -115,8 +89,6 @@ void frmLogon::mnuDataLoggerOpen_Click()
     cmdAccept.setEnabled(false);
     frameDelete.setVisible(false);
 
-    start.frameVisit.setVisible(false);
-
     lstFile.clear();
     lstFile.setVisible(false);
     fileListExisting.setVisible(false);
@@ -126,14 +98,7 @@ void frmLogon::mnuDataLoggerOpen_Click()
     fileExistingLogger.setVisible(true);
     frameAccept.setVisible(false);
 
-    start.lblTrip.setVisible(false);
-    start.lblStation.setVisible(false);
-    start.lblStationIDSelect.setVisible(false);
-    start.lblVisit.setVisible(false);
-
-    auto& groups = program.frmCharacteristicGroup();
-    groups.lblCharacteristicGroup.setCaption("");
-    groups.MSFlexCharacteristics.clear();
+    program.frmCharacteristicGroup().clearGroupShown();
 }
 
 // ---- Picking a file

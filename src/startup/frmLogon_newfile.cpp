@@ -1,11 +1,13 @@
 #include "base/Text.h"
+#include "chargroups/frmCharacteristicGroup.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
 #include "reset/ResetAllScreens.h"
 #include "startup/FileName.h"
+#include "startup/frmFileType.h"
 #include "startup/frmLogon.h"
+#include "visit/frmStart.h"
 #include "work/OutputFolders.h"
 
 namespace rl {
@@ -28,9 +30,7 @@ void frmLogon::mnuNewBatch_Click()
     lblChoice.setCaption("Batch File");
     frameFiles.setVisible(true);
     chkExistingTrip.setEnabled(true);
-    auto& start = program.frmStart();
-    start.cmdVisitCheck.setDefault(true);
-    start.cmdKavNext.setDefault(false);
+    program.frmStart().prepareForFileFormat(false);
     txtNewFile.setFocus();
 }
 
@@ -44,11 +44,8 @@ void frmLogon::mnuNewKAV_Click()
     chkKav.setValue(1);
     cmdOrgNext.setEnabled(true);
     lblChoice.setCaption("KAV");
-    auto& start = program.frmStart();
     // A KAV file has no visit number.
-    setShown({&start.lblVisitNumber, &start.lblVisit, &start.txtVisitNumber}, false);
-    start.cmdKavNext.setDefault(true);
-    start.cmdVisitCheck.setDefault(false);
+    program.frmStart().prepareForFileFormat(true);
     openNewFilePage();
     frameFiles.setVisible(true);
     txtNewFile.setFocus();
@@ -60,13 +57,11 @@ void frmLogon::openNewFilePage()
 {
     // A file left open by an earlier step keeps what was written to it, and no "END".
     program.platform().closeAll();
-    auto& start = program.frmStart();
-    start.frameDataLogger.setVisible(false);
-    start.chkDataLogger.setValue(0);
+    program.frmStart().openForNewFile(program.document());
     chkLogger.setValue(0);
     chkNew.setValue(1);
     chkOpen.setValue(0);
-    program.frmCharacteristicGroup().setCaption("Characteristic Group Selection");
+    program.frmCharacteristicGroup().showSelectionTitle();
 
     setShown({&frameNewFile, &lblSelectedFileName, &lblSelectedFile, &lblNewFileName, &txtNewFile});
     txtNewFile.setText("");
@@ -76,29 +71,18 @@ void frmLogon::openNewFilePage()
     // Only the KAV organization pick shows its "Continue =>".
     cmdKavContinue.setVisible(false);
 
-    start.lblTrip.setVisible(true);
-    start.lblStationIDSelect.setCaption("");
-    setShown({&start.lblStation, &start.lblStationIDSelect, &start.lblOptions}, false);
-    start.lblTripSelect.setCaption("");
-
     setShown({&lstFile, &fileListExisting});
     setShown({&fileLogger, &fileExistingLogger, &frameAccept}, false);
 }
 
 void frmLogon::mnuDataLoggerNew_Click()
 {
-    auto& start = program.frmStart();
-    start.chkLoggerConvert.setValue(1);
     chkLogger.setValue(1);
     program.platform().closeAll();
     chkStandAlone.setValue(0);
-    start.chkDataLogger.setValue(1);
-
-    start.lblSelectedInstallationId.setCaption("");
-    start.lblSelectedOperatingPeriodLog.setCaption("");
-    start.lblInstallationID.setVisible(false);
-    start.lblOperatingPeriod.setVisible(false);
-    start.cmdDataLoggerContinue.setEnabled(false);
+    // A data-logger file has no trip, station or visit.
+    program.document().context = {};
+    program.frmStart().openForNewLoggerFile(program.document());
 
     frameFiles.setVisible(true);
     frameNewFile.setVisible(true);
@@ -114,13 +98,6 @@ void frmLogon::mnuDataLoggerNew_Click()
               &frameMessage},
              false);
 
-    start.lblTrip.setVisible(false);
-    start.lblStationIDSelect.setVisible(false);
-    start.lblStationIDSelect.setCaption("");
-    start.lblTripSelect.setCaption("");
-    start.lblOptions.setVisible(false);
-    start.chkMoreData.setValue(0);
-
     lstFile.clear();
     lstFile.setVisible(false);
     fileListExisting.setVisible(false);
@@ -129,9 +106,7 @@ void frmLogon::mnuDataLoggerNew_Click()
     fileLogger.setVisible(true);
 
     txtNewFile.setFocus();
-    auto& groups = program.frmCharacteristicGroup();
-    groups.lblCharacteristicGroup.setCaption("");
-    groups.MSFlexCharacteristics.clear();
+    program.frmCharacteristicGroup().clearGroupShown();
 }
 
 // ---- Format flags
@@ -141,7 +116,7 @@ void frmLogon::chkBatch_Click()
     if (chkBatch.value() == 1) {
         chkKav.setValue(0);
         chkSaveKAV.setValue(0);
-        program.frmStart().cmdSave.move(10680, 7560);
+        program.frmStart().placeSaveButton(false);
         cmdFormatNext.setEnabled(true);
     }
     afterFormatClick();
@@ -153,7 +128,7 @@ void frmLogon::chkKav_Click()
         chkBatch.setValue(0);
         chkSaveKAV.setValue(1);
         cmdFormatNext.setEnabled(true);
-        program.frmStart().cmdSave.move(10560, 5160);
+        program.frmStart().placeSaveButton(true);
     }
     afterFormatClick();
 }
@@ -162,7 +137,7 @@ void frmLogon::afterFormatClick()
 {
     if (chkBatch.value() == 0 && chkKav.value() == 0) {
         cmdFormatNext.setEnabled(false);
-        program.frmStart().cmdSave.move(10680, 7560);
+        program.frmStart().placeSaveButton(false);
         chkSaveKAV.setValue(0);
     }
 }
@@ -209,10 +184,8 @@ void frmLogon::cmdAccept_Click()
     // The replace question belongs to the name it was asked for.
     frameAccept.setVisible(false);
     showSelectedFile("");
-    start.lblStation.setVisible(false);
-    start.lstStaVisit.clear();
+    start.forgetFileStations();
     txtNewFile.setText(txtNewFile.text() + ".txt");
-    start.chkMoreData.setValue(0);
     cmdAccept.setEnabled(false);
 
     auto& files = program.platform().files();
@@ -238,8 +211,7 @@ void frmLogon::cmdAccept_Click()
             return;
         }
         frameFiles.setVisible(false);
-        fileType.lblFileName.setCaption(path);
-        fileType.lblFileType.setCaption("Automatic Data Logger File");
+        fileType.showFile(path, "Automatic Data Logger File");
         fileLogger.refresh();
         fileExistingLogger.refresh();
         FrameOrganization.setVisible(true);
@@ -266,8 +238,7 @@ void frmLogon::cmdAccept_Click()
             return;
         }
         FrameSaveFormat.setVisible(true);
-        fileType.lblFileName.setCaption(path);
-        fileType.lblFileType.setCaption(kav ? "KAV File" : "HALVEN Batch File");
+        fileType.showFile(path, kav ? "KAV File" : "HALVEN Batch File");
     }
     if (kav)
         frameNewTrip.setVisible(false);

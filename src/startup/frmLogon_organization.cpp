@@ -1,7 +1,8 @@
-#include "context/AllScreens.h"
 #include "context/Program.h"
+#include "loggers/frmDataLoggerResults.h"
 #include "startup/frmLogon.h"
 #include "startup/frmLogonQueries.h"
+#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -19,8 +20,7 @@ void frmLogon::MSHFlexOrganization_Click()
     const std::string id = MSHFlexOrganization.textMatrix(row, 0);
     const std::string name = MSHFlexOrganization.textMatrix(row, 1);
     showOrganization(id);
-    start.lblOrganizationIdDisplay.setCaption(id);
-    start.lblOrganizationNameDisplay.setCaption(name);
+    start.showOrganization(id, name);
     lblOrganizationNameDisplay.setCaption(name);
 
     if (work::kavFile(program.work().format)) {
@@ -43,27 +43,15 @@ void frmLogon::MSHFlexOrganization_Click()
     }
     FrameOrganization.setVisible(false);
 
-    // A fresh visit on the visit screen.
+    // A fresh visit on the visit screen: a newly picked organization has no trip yet.
+    program.document().context = {};
     start.clearTripAndVisit();
 
     if (start.chkDataLogger.value() == 1) {
         auto& loggers = program.frmDataLoggerResults();
         const bool convert = start.chkLoggerConvert.value() == 1;
-        start.setBusy(false);
-        if (convert) {
-            start.setCaption("Automatic Data Logger Selection");
-            start.lstAdlIsNumber.clear();
-            start.lstOpprdIsNumber.clear();
-            start.lstInstallationID.clear();
-            start.lstOperatingPeriod.clear();
-        }
-        start.frameDataLogger.setVisible(true);
-        start.cmdLoggerNext.setEnabled(true);
-        start.cmdDataLoggerContinue.setVisible(true);
-        start.cmdDataLoggerContinue.setEnabled(false);
-        loggers.frameLoggerFiles.setVisible(convert);
-        loggers.lblInstallationIDConvert.setCaption("");
-        loggers.lblOperatingPeriodLogConvert.setCaption("");
+        start.openLoggerSelection(convert);
+        loggers.prepareForLoggerFile(convert);
         if (convert) {
             hide();
             start.show();
@@ -88,9 +76,7 @@ void frmLogon::cmdKavContinue_Click()
     if (!runOrReport(start.AdodcProject, kKavProjectQuery, {program.work().organization.column()}))
         return;
     hide();
-    start.txtVisitNumber.setText("");
-    start.txtVisitNumber.setVisible(false);
-    start.openForTrip();
+    start.openForKavFile();
 }
 
 }  // namespace rl

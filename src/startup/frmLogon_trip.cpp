@@ -1,10 +1,19 @@
 // The trip of a connected batch file: an existing trip of the organization or a new trip ID.
+#include "activity/frmActivity.h"
+#include "activity/frmProject.h"
 #include "base/Text.h"
-#include "context/AllScreens.h"
+#include "chargroups/frmCharacteristicGroup.h"
+#include "chargroups/frmResult.h"
 #include "context/Program.h"
+#include "loggers/frmPortableDataLogger.h"
+#include "results/frmDataEntry.h"
+#include "sample/frmSample.h"
+#include "sample/frmSampleOptions.h"
 #include "startup/TripText.h"
 #include "startup/frmLogon.h"
 #include "startup/frmLogonQueries.h"
+#include "startup/frmNewTrip.h"
+#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -86,8 +95,7 @@ void frmLogon::cmdTripAccept_Click()
     if (frameError.visible())
         return;
 
-    trip.MSHFlexProject.setColWidth(0, 1300);
-    trip.MSHFlexProject.setColWidth(1, 4000);
+    trip.sizeProjectGrid();
     if (!runOrReport(trip.AdodcProjects, kNewTripProjectQuery, {organization}))
         return;
 
@@ -95,30 +103,19 @@ void frmLogon::cmdTripAccept_Click()
     trip.show();
     frameNewTrip.setVisible(false);
 
-    trip.lstSelectedTripProjects.clear();
-    trip.lstTripProjects.clear();
-    const auto& grid = trip.MSHFlexProject;
-    const auto& projects = trip.AdodcProjects.recordset().rows;
-    for (int r = 0; r < static_cast<int>(projects.size()); ++r)
-        trip.lstTripProjects.addItem(projectListItem(grid.textMatrix(r, 0), grid.textMatrix(r, 1)));
-
-    trip.lblOrgID.setCaption(lblOrganizationSelect.caption());
-    trip.lblOrgName.setCaption(lblOrganizationNameDisplay.caption());
-
-    const std::string id = txtTrip.text();
-    trip.lblTripId.setCaption(id);
-    program.frmStart().lblTripSelect.setCaption(id);
-    program.frmActivity().lblTripId.setCaption(id);
-    program.frmDataEntry().lblTripId.setCaption(id);
-    program.frmCharacteristicGroup().lblTrip.setCaption(id);
-    program.frmPortableDataLogger().lblTrip.setCaption(id);
-    program.frmResult().lblTrip.setCaption(id);
-    program.frmSample().lblTrip.setCaption(id);
-    program.frmSampleOptions().lblTrip.setCaption(id);
-
-    trip.frameProject.setVisible(true);
-    trip.frameDateTime.setVisible(false);
-    trip.frameTripDescription.setVisible(false);
+    // The ID as typed is the trip of the work: every screen that shows the trip shows it.
+    program.document().context.trip = txtTrip.text();
+    const work::Document& document = program.document();
+    trip.openForNewTrip(document, lblOrganizationSelect.caption(),
+                        lblOrganizationNameDisplay.caption());
+    program.frmStart().loadTrip(document);
+    program.frmActivity().loadTrip(document);
+    program.frmDataEntry().showTrip(document.context.trip);
+    program.frmCharacteristicGroup().loadTrip(document);
+    program.frmPortableDataLogger().loadTrip(document);
+    program.frmResult().loadTrip(document);
+    program.frmSample().loadTrip(document);
+    program.frmSampleOptions().loadTrip(document);
 }
 
 void frmLogon::cmdTripBack_Click()
@@ -148,8 +145,6 @@ void frmLogon::cmdOrgNext_Click()
     frameTrip.setVisible(false);
     FrameExistingTrip.setVisible(true);
     cmdTripNext.setEnabled(!lblTripSelect.caption().empty());
-    auto& start = program.frmStart();
-    start.frameStart.setVisible(true);
 
     if (MSHFlexExistingTrip.text().empty()) {
         frameNoTrip.setVisible(true);
@@ -159,42 +154,31 @@ void frmLogon::cmdOrgNext_Click()
         frameNoTrip.setVisible(false);
     }
 
-    start.MSHFlexStation.clear();
-    start.MSHFlexVisit.clear();
-    start.txtVisitNumber.setText("");
-    start.lblVisitNumber.setCaption("");
-    start.cmdVisitCheck.setEnabled(false);
+    program.frmStart().clearForTripChoice();
 }
 
 void frmLogon::MSHFlexExistingTrip_Click()
 {
-    auto& start = program.frmStart();
-    start.lblTripSelect.setVisible(true);
-    start.lblVisitNumber.setVisible(false);
-    start.lblStationIdSelectName.setCaption("");
-    start.MSHFlexStation.setColWidth(0, 1000);
-    start.MSHFlexStation.setColWidth(1, 3800);
-
     const int r = MSHFlexExistingTrip.row();
     const std::string id = MSHFlexExistingTrip.textMatrix(r, 0);
     const std::string name = MSHFlexExistingTrip.textMatrix(r, 1);
     const std::string number = MSHFlexExistingTrip.textMatrix(r, 3);
     lblTripSelect.setCaption(id);
-    start.lblTripSelect.setCaption(id);
     lblTripSelectName.setCaption(name);
-    start.lblTripSelectName.setCaption(name);
-    start.lblTripStartDate.setCaption(MSHFlexExistingTrip.textMatrix(r, 2));
     lblTripNumber.setCaption(number);
-    start.lblTripNumber.setCaption(number);
+
+    auto& context = program.document().context;
+    context.trip = id;
+    context.tripStart = MSHFlexExistingTrip.textMatrix(r, 2);
+    context.tripNumber = number;
+    program.frmStart().showPickedTrip(program.document(), name);
     cmdTripNext.setEnabled(true);
 }
 
 void frmLogon::dropNewTripProjectLists()
 {
-    for (auto* list : {&program.frmStart().lstProjects, &program.frmProject().lstProjects}) {
-        list->clear();
-        list->setVisible(false);
-    }
+    program.frmStart().dropTripProjects();
+    program.frmProject().dropTripProjects();
 }
 
 bool frmLogon::queryTripProjects(const std::string& organization, const std::string& tripNumber)
@@ -209,30 +193,16 @@ void frmLogon::cmdTripNext_Click()
     if (!queryTripProjects(program.work().organization.column(), lblTripNumber.caption()))
         return;
 
-    auto& start = program.frmStart();
     dropNewTripProjectLists();
 
-    start.txtVisitNumber.setText("");
-    start.lblVisitNumber.setCaption("");
-    start.cmdVisitCheck.setEnabled(false);
-    start.lblVisit.setVisible(false);
-    start.txtVisitNumber.setVisible(false);
-    start.lblVisitNumber.setVisible(false);
-
-    for (ui::Label* l : {&start.lblStationIDSelect, &start.lblStationIdSelectName,
-                         &start.lblProjectID, &start.lblProjectName})
-        l->setCaption("");
-    start.MSHFlexStation.setVisible(true);
-
+    // The trip as the visit screen shows it: ID trimmed, start date as a date.
     const int r = MSHFlexExistingTrip.row();
-    for (ui::Label* l : {&start.lblTripStartTimeDisplay, &start.lblTripStopDateDisplay,
-                         &start.lblTripStopTimeDisplay})
-        l->setCaption("");
+    auto& context = program.document().context;
+    context.trip = base::trim(MSHFlexExistingTrip.textMatrix(r, 0));
+    context.tripStart = tripStartDate(MSHFlexExistingTrip.textMatrix(r, 2));
     hide();
-    start.showTrip(base::trim(MSHFlexExistingTrip.textMatrix(r, 0)),
-                   base::trim(MSHFlexExistingTrip.textMatrix(r, 1)),
-                   tripStartDate(MSHFlexExistingTrip.textMatrix(r, 2)));
-    start.openForTrip();
+    program.frmStart().openForPickedTrip(program.document(),
+                                         base::trim(MSHFlexExistingTrip.textMatrix(r, 1)));
 }
 
 }  // namespace rl

@@ -1,10 +1,13 @@
 #include "startup/frmNewTrip.h"
 
+#include "activity/frmProject.h"
 #include "base/Text.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/TimeEntry.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
+#include "standalone/frmStandAlone.h"
+#include "startup/TripText.h"
+#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -167,21 +170,10 @@ void frmNewTrip::cmdTripDate_Click()
 
 void frmNewTrip::handProjectsOn()
 {
-    auto& start = program.frmStart();
-    auto& project = program.frmProject();
-    auto& standAloneScreen = program.frmStandAlone();
-    start.lstProjects.clear();
-    project.lstProjects.clear();
-    standAloneScreen.lstProject.clear();
-    start.lstProjects.setVisible(true);
-    project.lstProjects.setVisible(true);
-    for (const std::string& item : lstSelectedTripProjects.items()) {
-        if (item.empty())
-            continue;
-        start.lstProjects.addItem(item);
-        project.lstProjects.addItem(item);
-        standAloneScreen.lstProject.addItem(item);
-    }
+    const auto& items = lstSelectedTripProjects.items();
+    program.frmStart().offerTripProjects(items);
+    program.frmProject().offerTripProjects(items);
+    program.frmStandAlone().offerTripProjects(items);
 }
 
 // ---- Date and time page
@@ -400,7 +392,7 @@ void frmNewTrip::cmdOption_Click()
 
 void frmNewTrip::txtTripName_Change()
 {
-    program.frmStart().lblTripSelectName.setCaption(txtTripName.text());
+    program.frmStart().showTripName(txtTripName.text());
 }
 
 void frmNewTrip::cmdTripDescriptionBack_Click()
@@ -412,6 +404,31 @@ void frmNewTrip::cmdTripDescriptionBack_Click()
 void frmNewTrip::cmdTripContinue_Click()
 {
     cmdContinue.setEnabled(true);
+}
+
+void frmNewTrip::sizeProjectGrid()
+{
+    MSHFlexProject.setColWidth(0, 1300);
+    MSHFlexProject.setColWidth(1, 4000);
+}
+
+void frmNewTrip::openForNewTrip(const work::Document& document, const std::string& organizationId,
+                                const std::string& organizationName)
+{
+    lstSelectedTripProjects.clear();
+    lstTripProjects.clear();
+    const auto& projects = AdodcProjects.recordset().rows;
+    for (int r = 0; r < static_cast<int>(projects.size()); ++r)
+        lstTripProjects.addItem(
+            projectListItem(MSHFlexProject.textMatrix(r, 0), MSHFlexProject.textMatrix(r, 1)));
+
+    lblOrgID.setCaption(organizationId);
+    lblOrgName.setCaption(organizationName);
+    lblTripId.setCaption(document.context.trip);
+
+    frameProject.setVisible(true);
+    frameDateTime.setVisible(false);
+    frameTripDescription.setVisible(false);
 }
 
 work::NewTrip frmNewTrip::tripValues() const

@@ -17,6 +17,12 @@ public:
     explicit frmNewTrip(Program& program);
     // The new trip as the file writers take it.
     work::NewTrip tripValues() const;
+    // The project grid's columns sized for the ID and the name.
+    void sizeProjectGrid();
+    // Opened for the document's trip ID, of the organization shown: the projects the grid
+    // read offered, none chosen yet, the project page first.
+    void openForNewTrip(const work::Document& document, const std::string& organizationId,
+                        const std::string& organizationName);
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};

@@ -1,28 +1,25 @@
 // Leaving the new-trip screen for the visit screen, or for the stand-alone screen.
 #include "common/HalvenQuery.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
+#include "standalone/frmStandAlone.h"
 #include "startup/frmLogonQueries.h"
 #include "startup/frmNewTrip.h"
+#include "visit/frmStart.h"
 
 namespace rl {
 
 void frmNewTrip::cmdContinue_Click()
 {
-    auto& logon = program.frmLogon();
     auto& start = program.frmStart();
 
     if (standAlone()) {
         // The projects may have been changed since the project page was left.
         handProjectsOn();
         hide();
-        start.lblTripSelect.setVisible(true);
+        start.showTripId();
         auto& alone = program.frmStandAlone();
         alone.show();
-        alone.frameProjectStation.setVisible(true);
-        alone.txtTripID.setEnabled(false);
-        alone.lstOrganization.setEnabled(false);
-        alone.cmdOrganizationAccept.setEnabled(false);
+        alone.openForTripProjects();
         return;
     }
 
@@ -36,9 +33,9 @@ void frmNewTrip::cmdContinue_Click()
 
     handProjectsOn();
     hide();
-    start.showTrip(logon.txtTrip.text(), txtTripName.text(), lblNewTripStartDate.caption());
-    start.txtVisitNumber.setVisible(!start.txtVisitNumber.text().empty());
-    start.openForTrip();
+    // The trip's ID is the document's since it was accepted; its start date is chosen here.
+    program.document().context.tripStart = lblNewTripStartDate.caption();
+    start.openForNewTrip(program.document(), txtTripName.text());
 }
 
 void frmNewTrip::cmdMessageOK_Click()

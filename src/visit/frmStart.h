@@ -15,7 +15,8 @@ namespace rl {
 // (project and station), frmStart_visit.cpp (visit number), frmStart_location.cpp (location
 // point), frmStart_dates.cpp (arrival and departure), frmStart_save.cpp (leaving the screen),
 // frmStart_loggers.cpp (the logger installation and operating period of a logger file),
-// frmStart_next.cpp (the next station, visit or activity of the file).
+// frmStart_next.cpp (the next station, visit or activity of the file), frmStart_files.cpp (what
+// the start-up screen's file, organization and trip steps ask).
 class frmStart : public Screen {
 public:
     explicit frmStart(Program& program);
@@ -282,6 +283,59 @@ public:
     // date pages closed and their answers cleared, the visit number asked again in a batch
     // file, "Continue =>" offered in a KAV file; "Save" offered while a visit is chosen.
     void goBackFromActivity(bool visitChosen);
+
+    // ---- what the start-up screen's file, organization and trip steps ask (frmStart_files.cpp)
+    // Shows the document's trip ID.
+    void loadTrip(const work::Document& document);
+    // Shows the trip ID label (a KAV file has it hidden).
+    void showTripId();
+    // Shows the name of the trip being made as it is typed.
+    void showTripName(const std::string& name);
+    // Shows the organization picked: its ID and name.
+    void showOrganization(const std::string& id, const std::string& name);
+    // Files menu: no logger and no location point of an earlier file shown.
+    void clearLoggerAndLocationPicks();
+    // "Continue =>" placed where the page of a KAV or a batch file has it.
+    void placeSaveButton(bool kav);
+    // A new file after the reset: no data-logger work, the trip label shown with the
+    // document's trip, no station shown.
+    void openForNewFile(const work::Document& document);
+    // A new batch file checks a typed visit number; a new KAV file has none: its "Next =>" is
+    // the default.
+    void prepareForFileFormat(bool kav);
+    // A new data-logger file: logger work to convert, no installation or period picked, no
+    // trip, station or more data of an earlier file.
+    void openForNewLoggerFile(const work::Document& document);
+    // A new file was named: no station, no station visits and no more data of an earlier file.
+    void forgetFileStations();
+    // An existing batch or KAV file is opened: no data-logger work, more data for a batch file,
+    // no visit number, trip, station or visit shown.
+    void openForExistingFile(bool kav);
+    // An existing data-logger file is opened: logger work, no trip, station or visit shown.
+    void openForExistingLoggerFile();
+    // The organization of a data-logger file picked: the installation and period selection
+    // offered (emptied first when the file is converted), its "Continue =>" waiting for a pick.
+    void openLoggerSelection(bool convert);
+    // A KAV file's organization picked: opened for its first visit, with no visit number.
+    void openForKavFile();
+    // The trips are listed: the main page shown with no station, visit or visit number.
+    void clearForTripChoice();
+    // A trip picked from the list: the document's trip shown with `name`, its start date and
+    // number; the visit number and station name emptied, the station grid's columns set.
+    void showPickedTrip(const work::Document& document, const std::string& name);
+    // "Next =>" on a picked trip: the document's trip shown with `name`, no visit or station
+    // left, the trip's times emptied, and the screen opened for the trip's first visit.
+    void openForPickedTrip(const work::Document& document, const std::string& name);
+    // A new trip made: the document's trip shown with `name` and its start date, the visit
+    // number box only when it holds one, and the screen opened for the trip's first visit.
+    void openForNewTrip(const work::Document& document, const std::string& name);
+    // Add To File: the document's trip of the file and `organization` shown, no station yet,
+    // more data for the file, and the screen opened for the trip's first visit.
+    void openForTripOfFile(const work::Document& document, const std::string& organization);
+    // The new trip's projects offered in the project list.
+    void offerTripProjects(const std::vector<std::string>& items);
+    // No new trip's projects: the project list emptied and hidden.
+    void dropTripProjects();
 
 protected:
     void Form_Load() override;

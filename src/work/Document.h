@@ -21,6 +21,8 @@ struct ActivityContext {
     std::string trip;       // the trip's ID, existing or typed
     std::string tripStart;  // the trip's start date as shown
     std::string tripStop;   // the trip's stop date as shown
+    // The database's number of an existing trip.
+    std::string tripNumber;
     std::string station, stationName;
     std::string visit, visitStart;
     std::string visitStop;  // the visit's departure date as shown

@@ -306,6 +306,62 @@ TEST_F(Trip, NextOnTheNewTripScreenLeadsToTheVisitScreenWithTheTrip)
     EXPECT_TRUE(s.lblStationIDSelect.visible());
 }
 
+// The trip as the document holds it after each way of choosing one; the visit screen shows it.
+enum class Way { Typed, Picked, PickedThenOrganizationAgain };
+struct TripCase {
+    const char* name;
+    Way way;
+    std::string trip, start, number;
+};
+void PrintTo(const TripCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TripInDocument : public Trip, public ::testing::WithParamInterface<TripCase> {
+protected:
+    void choose(Way way)
+    {
+        auto& f = logon();
+        if (way == Way::Typed) {
+            typeNewTrip("Fall-26");
+            defineTrip();
+            user.click(newTrip().cmdContinue);
+            return;
+        }
+        user.click(f.chkExistingTrip);
+        user.click(f.cmdOrgNext);
+        user.pickRow(f.MSHFlexExistingTrip, 0);
+        if (way == Way::Picked) {
+            user.click(f.cmdTripNext);
+            return;
+        }
+        user.click(f.cmdTripBack);
+        user.click(f.cmdOrgBack);
+        pickOrganization("21NC01");
+    }
+};
+
+TEST_P(TripInDocument, TheChosenTripIsTheDocumentsAndTheVisitScreenShowsIt)
+{
+    const TripCase& c = GetParam();
+    choose(c.way);
+    const auto& context = tp.program.document().context;
+    EXPECT_EQ(context.trip, c.trip);
+    EXPECT_EQ(context.tripStart, c.start);
+    EXPECT_EQ(context.tripNumber, c.number);
+    EXPECT_EQ(start().lblTripSelect.caption(), c.trip);
+    EXPECT_EQ(start().lblTripStartDate.caption(), c.start);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TripInDocument,
+    ::testing::Values(TripCase{"Typed", Way::Typed, "Fall-26", "07-03-2026", ""},
+                      TripCase{"Picked", Way::Picked, "SUMMER-24", "07-08-2024", "302"},
+                      TripCase{"PickedThenOrganizationAgain", Way::PickedThenOrganizationAgain, "",
+                               "", ""}),
+    [](const ::testing::TestParamInfo<TripCase>& info) { return std::string(info.param.name); });
+
 TEST(TripStandAlone, NextReturnsToTheStandAloneScreenForTheProjectAndStation)
 {
     TestProgram tp;

@@ -1,0 +1,223 @@
+// What the start-up screen's file, organization and trip steps ask of the visit screen.
+#include "common/Visibility.h"
+#include "context/Program.h"
+#include "visit/frmStart.h"
+
+namespace rl {
+
+void frmStart::loadTrip(const work::Document& document)
+{
+    lblTripSelect.setCaption(document.context.trip);
+}
+
+void frmStart::showTripId()
+{
+    lblTripSelect.setVisible(true);
+}
+
+void frmStart::showTripName(const std::string& name)
+{
+    lblTripSelectName.setCaption(name);
+}
+
+void frmStart::showOrganization(const std::string& id, const std::string& name)
+{
+    lblOrganizationIdDisplay.setCaption(id);
+    lblOrganizationNameDisplay.setCaption(name);
+}
+
+void frmStart::clearLoggerAndLocationPicks()
+{
+    lblAdlIsNumber.setCaption("");
+    lblALP.setCaption("");
+    lblAlpPoint.setCaption("");
+}
+
+void frmStart::placeSaveButton(bool kav)
+{
+    if (kav)
+        cmdSave.move(10560, 5160);
+    else
+        cmdSave.move(10680, 7560);
+}
+
+void frmStart::openForNewFile(const work::Document& document)
+{
+    frameDataLogger.setVisible(false);
+    chkDataLogger.setValue(0);
+    lblTrip.setVisible(true);
+    lblStationIDSelect.setCaption("");
+    setShown({&lblStation, &lblStationIDSelect, &lblOptions}, false);
+    loadTrip(document);
+}
+
+void frmStart::prepareForFileFormat(bool kav)
+{
+    if (kav) {
+        setShown({&lblVisitNumber, &lblVisit, &txtVisitNumber}, false);
+        cmdKavNext.setDefault(true);
+        cmdVisitCheck.setDefault(false);
+    } else {
+        cmdVisitCheck.setDefault(true);
+        cmdKavNext.setDefault(false);
+    }
+}
+
+void frmStart::openForNewLoggerFile(const work::Document& document)
+{
+    chkLoggerConvert.setValue(1);
+    chkDataLogger.setValue(1);
+
+    lblSelectedInstallationId.setCaption("");
+    lblSelectedOperatingPeriodLog.setCaption("");
+    lblInstallationID.setVisible(false);
+    lblOperatingPeriod.setVisible(false);
+    cmdDataLoggerContinue.setEnabled(false);
+
+    lblTrip.setVisible(false);
+    lblStationIDSelect.setVisible(false);
+    lblStationIDSelect.setCaption("");
+    loadTrip(document);
+    lblOptions.setVisible(false);
+    chkMoreData.setValue(0);
+}
+
+void frmStart::forgetFileStations()
+{
+    lblStation.setVisible(false);
+    lstStaVisit.clear();
+    chkMoreData.setValue(0);
+}
+
+void frmStart::openForExistingFile(bool kav)
+{
+    frameDataLogger.setVisible(false);
+    chkDataLogger.setValue(0);
+    // A continued batch file already has its organization and trip lines.
+    chkMoreData.setValue(kav ? 0 : 1);
+
+    lblVisit.setVisible(false);
+    txtVisitNumber.setText("");
+    txtVisitNumber.setVisible(false);
+    lblVisitNumber.setVisible(false);
+
+    lblTrip.setVisible(false);
+    lblStation.setVisible(false);
+    lblStationIDSelect.setVisible(false);
+    frameVisit.setVisible(false);
+    if (kav)
+        lblTripSelect.setVisible(false);
+}
+
+void frmStart::openForExistingLoggerFile()
+{
+    chkDataLogger.setValue(1);
+    frameVisit.setVisible(false);
+    lblTrip.setVisible(false);
+    lblStation.setVisible(false);
+    lblStationIDSelect.setVisible(false);
+    lblVisit.setVisible(false);
+}
+
+void frmStart::openLoggerSelection(bool convert)
+{
+    setBusy(false);
+    if (convert) {
+        setCaption("Automatic Data Logger Selection");
+        lstAdlIsNumber.clear();
+        lstOpprdIsNumber.clear();
+        lstInstallationID.clear();
+        lstOperatingPeriod.clear();
+    }
+    frameDataLogger.setVisible(true);
+    cmdLoggerNext.setEnabled(true);
+    cmdDataLoggerContinue.setVisible(true);
+    cmdDataLoggerContinue.setEnabled(false);
+}
+
+void frmStart::openForKavFile()
+{
+    txtVisitNumber.setText("");
+    txtVisitNumber.setVisible(false);
+    openForTrip();
+}
+
+void frmStart::clearForTripChoice()
+{
+    frameStart.setVisible(true);
+    MSHFlexStation.clear();
+    MSHFlexVisit.clear();
+    txtVisitNumber.setText("");
+    lblVisitNumber.setCaption("");
+    cmdVisitCheck.setEnabled(false);
+}
+
+void frmStart::showPickedTrip(const work::Document& document, const std::string& name)
+{
+    lblTripSelect.setVisible(true);
+    lblVisitNumber.setVisible(false);
+    lblStationIdSelectName.setCaption("");
+    MSHFlexStation.setColWidth(0, 1000);
+    MSHFlexStation.setColWidth(1, 3800);
+    loadTrip(document);
+    lblTripSelectName.setCaption(name);
+    lblTripStartDate.setCaption(document.context.tripStart);
+    lblTripNumber.setCaption(document.context.tripNumber);
+}
+
+void frmStart::openForPickedTrip(const work::Document& document, const std::string& name)
+{
+    txtVisitNumber.setText("");
+    lblVisitNumber.setCaption("");
+    cmdVisitCheck.setEnabled(false);
+    lblVisit.setVisible(false);
+    txtVisitNumber.setVisible(false);
+    lblVisitNumber.setVisible(false);
+
+    for (ui::Label* l :
+         {&lblStationIDSelect, &lblStationIdSelectName, &lblProjectID, &lblProjectName})
+        l->setCaption("");
+    MSHFlexStation.setVisible(true);
+
+    for (ui::Label* l :
+         {&lblTripStartTimeDisplay, &lblTripStopDateDisplay, &lblTripStopTimeDisplay})
+        l->setCaption("");
+    showTrip(document.context.trip, name, document.context.tripStart);
+    openForTrip();
+}
+
+void frmStart::openForNewTrip(const work::Document& document, const std::string& name)
+{
+    showTrip(document.context.trip, name, document.context.tripStart);
+    txtVisitNumber.setVisible(!txtVisitNumber.text().empty());
+    openForTrip();
+}
+
+void frmStart::openForTripOfFile(const work::Document& document, const std::string& organization)
+{
+    lblTripNumber.setCaption(document.context.tripNumber);
+    // No project is picked yet, so no station belongs to this visit.
+    MSHFlexStation.clear();
+    MSHFlexStation.setVisible(true);
+    chkMoreData.setValue(1);
+    openForTrip();
+    lblOrganizationIdDisplay.setCaption(organization);
+    loadTrip(document);
+}
+
+void frmStart::offerTripProjects(const std::vector<std::string>& items)
+{
+    lstProjects.clear();
+    lstProjects.setVisible(true);
+    for (const std::string& item : items)
+        if (!item.empty())
+            lstProjects.addItem(item);
+}
+
+void frmStart::dropTripProjects()
+{
+    lstProjects.clear();
+    lstProjects.setVisible(false);
+}
+
+}  // namespace rl
