@@ -62,6 +62,8 @@ public:
     void showTripAndVisit(const work::ActivityContext& context);
     // Shows the station of the document's context, ID and name.
     void showStation(const work::ActivityContext& context);
+    // Shows the name of the document's station as soon as the station is picked.
+    void showStationName(const work::ActivityContext& context);
     // The KAV note shown for a KAV file, hidden otherwise.
     void showKavNote(bool kav);
     // Puts the cursor in the activity ID box.

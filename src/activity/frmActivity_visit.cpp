@@ -21,6 +21,11 @@ void frmActivity::showStation(const work::ActivityContext& context)
     lblStationName.setCaption(context.stationName);
 }
 
+void frmActivity::showStationName(const work::ActivityContext& context)
+{
+    lblStationName.setCaption(context.stationName);
+}
+
 void frmActivity::showKavNote(bool kav)
 {
     frameKav.setVisible(kav);

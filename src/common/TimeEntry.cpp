@@ -54,13 +54,6 @@ std::string timeZoneField(const std::string& row)
     return row == kNoTimeZone ? std::string{} : row;
 }
 
-std::string timeZoneCode(const std::string& row)
-{
-    if (row == kNoTimeZone)
-        return {};
-    return base::trim(base::left(row, 3));
-}
-
 std::string padTimePart(const std::string& part)
 {
     return base::utf8Length(part) == 1 ? "0" + part : part;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Date.h"
+#include "base/TimeZone.h"
 
 namespace ui {
 class ListBox;
@@ -16,7 +17,7 @@ namespace rl {
 // (each padded to two characters, no range check), a zone as the chosen row or its code.
 
 // The first row of every zone list but the laboratory's: it stands for no zone.
-inline constexpr const char* kNoTimeZone = "< None >";
+using base::kNoTimeZone;
 
 // "< None >" then the 14 zone rows, in the order every list shows them.
 const std::vector<std::string>& timeZoneRows();
@@ -29,9 +30,8 @@ void fillTimeZoneListWithoutNone(ui::ListBox& list);
 
 // What a zone field holds for a picked row: the whole row, or "" for "< None >".
 std::string timeZoneField(const std::string& row);
-// A zone's code: the row's first three characters, trimmed ("AK  Alaska ..." gives "AK");
-// "" for "< None >" and for an empty field.
-std::string timeZoneCode(const std::string& row);
+// A zone's code (base/TimeZone.h): the one rule of the screens and the file writers.
+using base::timeZoneCode;
 
 // An hour or minute part as typed: "0" put in front of a one-character text; other texts
 // (empty, two characters, longer) unchanged.

@@ -2,6 +2,7 @@
 #include "records/ActivityDetails.h"
 
 #include "base/Text.h"
+#include "base/TimeZone.h"
 #include "records/KeyValueLine.h"
 
 namespace rl::records {
@@ -16,11 +17,11 @@ void visitTimeLines(Block& block, const work::Moment& arrival, const work::Momen
     block.addIf("Arrival Date", arrival.date);
     block.addIf("Arrival Time", arrival.time);
     if (!arrival.zone.empty())
-        block.add(keyValueLine("Arrival Time Zone", {zoneCode(arrival.zone)}));
+        block.add(keyValueLine("Arrival Time Zone", {base::timeZoneCode(arrival.zone)}));
     block.addIf("Departure Date", departure.date);
     block.addIf("Departure Time", departure.time);
     if (!departure.zone.empty())
-        block.add(keyValueLine("Departure Time Zone", {zoneCode(departure.zone)}));
+        block.add(keyValueLine("Departure Time Zone", {base::timeZoneCode(departure.zone)}));
 }
 
 std::string visitListItem(const std::string& station, const std::string& visit)
@@ -145,11 +146,11 @@ void activityLines(const work::Entry& entry, Block& block)
     block.addIf("Start Date", act.start.date);
     block.addIf("Start Time", act.start.time);
     if (!act.start.zone.empty())
-        block.add(keyValueLine("Start Time Zone", {zoneCode(act.start.zone)}));
+        block.add(keyValueLine("Start Time Zone", {base::timeZoneCode(act.start.zone)}));
     block.addIf("Stop Date", act.stop.date);
     block.addIf("Stop Time", act.stop.time);
     if (!act.stop.zone.empty())
-        block.add(keyValueLine("Stop Time Zone", {zoneCode(act.stop.zone)}));
+        block.add(keyValueLine("Stop Time Zone", {base::timeZoneCode(act.stop.zone)}));
 
     // An existing trip already has its projects; a new trip's activity names the one picked.
     if (entry.typedTrip.empty()) {

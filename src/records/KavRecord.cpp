@@ -1,6 +1,7 @@
 #include "records/KavRecord.h"
 
 #include "base/Text.h"
+#include "base/TimeZone.h"
 #include "records/KeyValueLine.h"
 
 namespace rl::records {
@@ -73,23 +74,23 @@ std::vector<std::string> activityBlock(const work::Entry& e, KavKind kind, KavSo
         act.field    ? "Field Msr/Obs"  // 8
         : act.sample ? "Sample"
                      : "",
-        act.category,                   // 9
-        act.start.date,                 // 10
-        act.start.time,                 // 11
-        zoneCode(act.start.zone),       // 12
-        act.stop.date,                  // 13
-        act.stop.time,                  // 14
-        zoneCode(act.stop.zone),        // 15
-        act.comment,                    // 16
-        collection(trim(c.procedure)),  // 17
-        collection(trim(c.gear)),       // 18
-        collection(c.configuration),    // 19
-        collection(o.transport),        // 20
-        d.depth,                        // 21
-        d.unit,                         // 22
-        d.relative,                     // 23
-        collection(setting.collector),  // 24
-        prj.qc == 'N'   ? "N"           // 25
+        act.category,                        // 9
+        act.start.date,                      // 10
+        act.start.time,                      // 11
+        base::timeZoneCode(act.start.zone),  // 12
+        act.stop.date,                       // 13
+        act.stop.time,                       // 14
+        base::timeZoneCode(act.stop.zone),   // 15
+        act.comment,                         // 16
+        collection(trim(c.procedure)),       // 17
+        collection(trim(c.gear)),            // 18
+        collection(c.configuration),         // 19
+        collection(o.transport),             // 20
+        d.depth,                             // 21
+        d.unit,                              // 22
+        d.relative,                          // 23
+        collection(setting.collector),       // 24
+        prj.qc == 'N'   ? "N"                // 25
         : prj.qc == 'Y' ? "Y"
                         : "",
         d.upper,                                                                // 26

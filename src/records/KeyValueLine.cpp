@@ -20,9 +20,4 @@ std::string inQuotes(std::string_view value)
     return "\"" + std::string(value) + "\"";
 }
 
-std::string zoneCode(std::string_view row)
-{
-    return base::trim(base::utf8Left(row, 3));
-}
-
 }  // namespace rl::records

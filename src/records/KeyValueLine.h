@@ -10,7 +10,5 @@ namespace rl::records {
 std::string keyValueLine(std::string_view key, std::initializer_list<std::string_view> values);
 // A free-text value that may hold commas, in double quotes.
 std::string inQuotes(std::string_view value);
-// The code of a time-zone row: its first three characters, trimmed ("EST", "AK").
-std::string zoneCode(std::string_view row);
 
 }  // namespace rl::records

@@ -110,7 +110,7 @@ void frmStart::MSHFlexStation_Click()
     lblStationIdSelectName.setCaption(name);
     // The activity screen names the station as soon as it is picked.
     program.document().context.stationName = name;
-    program.frmActivity().showStation(program.document().context);
+    program.frmActivity().showStationName(program.document().context);
     lblStationIsNumber.setCaption(base::trim(cell(MSHFlexStation, 2)));
     // Another station is another visit: its date question comes back.
     m_pointForVisit = false;

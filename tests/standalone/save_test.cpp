@@ -39,6 +39,12 @@ TEST_F(StandAloneSave, ContinueHandsTheVisitToTheActivityScreen)
     EXPECT_EQ(entry.lblTripId.caption(), "TRIP-9");
     EXPECT_EQ(entry.lblsite.caption(), "REEDRIVER-UPPER");
     EXPECT_EQ(entry.lblVisitNumber.caption(), "12");
+    // The screens that show them read them from the document.
+    const rl::work::ActivityContext& context = tp().program.document().context;
+    EXPECT_EQ(context.trip, "TRIP-9");
+    EXPECT_EQ(context.station, "REEDRIVER-UPPER");
+    EXPECT_EQ(context.visit, "12");
+    EXPECT_EQ(context.visitStart, "07-04-2026");
     EXPECT_EQ(sa().lblSelectedFile.caption(), "visit.txt");
     EXPECT_FALSE(tp().program.frmResult().frameSubjectTaxon.visible());
     for (const char* p : {"c:\\reedlark\\import\\REEDBAY", "c:\\reedlark\\charsample\\REEDBAY",

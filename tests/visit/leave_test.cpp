@@ -104,6 +104,39 @@ TEST_F(VisitScreen, KavRoadSkipsTheVisitAndHandsOnTheProject)
     EXPECT_EQ(activity.lblStationID.caption(), "STN-B");
 }
 
+// "Continue =>" keeps what it hands on in the document, where the screens that show it read
+// it; a KAV file has no visit, so only its station is kept.
+class VisitContext : public VisitScreen, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(VisitContext, ContinueKeepsTheTripStationAndVisitInTheDocument)
+{
+    const bool kav = GetParam();
+    if (kav)
+        useKav();
+    pickStation(0, 1);
+    if (kav) {
+        user.click(s.cmdKavNext);
+    } else {
+        checkVisit("7");
+        user.click(s.optChangeDateYes);
+        user.click(s.optStartDate);
+        user.pickDate(s.VisitStartCalendar, {2004, 9, 30});
+    }
+
+    user.click(s.cmdSave);
+
+    const rl::work::ActivityContext& context = tp.program.document().context;
+    EXPECT_EQ(context.trip, kav ? "" : "TRIP01         ");
+    EXPECT_EQ(context.station, "STN-B");
+    EXPECT_EQ(context.stationName, "Birch Pond");
+    EXPECT_EQ(context.visit, kav ? "" : "7");
+    EXPECT_EQ(context.visitStart, kav ? "" : "09-30-2004");
+    EXPECT_EQ(tp.program.frmActivity().lblStationName.caption(), "Birch Pond");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, VisitContext, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Kav" : "Batch"; });
+
 TEST_F(VisitScreen, KavStationWithSeveralPointsGoesThroughTheLocationStep)
 {
     useKav();
