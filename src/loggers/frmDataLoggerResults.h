@@ -18,6 +18,9 @@ struct LoggerHeader;
 class frmDataLoggerResults : public Screen {
 public:
     explicit frmDataLoggerResults(Program& program);
+    // Returns this screen to where the next file begins, one step of the reset at a time
+    // (frmDataLoggerResults_reset.cpp).
+    void resetForNextFile(const reset::Pass& pass) override;
 
     // ---- "Select Data Logger File Results": the instrument file and its conversion
     ui::Frame frameLoggerFiles{*this, "frameLoggerFiles", nullptr,

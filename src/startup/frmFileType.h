@@ -8,6 +8,9 @@ namespace rl {
 class frmFileType : public Screen {
 public:
     explicit frmFileType(Program& program);
+    // Returns this screen to where the next file begins, one step of the reset at a time
+    // (frmFileType_reset.cpp).
+    void resetForNextFile(const reset::Pass& pass) override;
 
     ui::Image Image1{*this, "Image1"};
     ui::Label Label1{*this, "Label1", nullptr, "Current File Name:"};
