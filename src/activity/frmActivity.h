@@ -16,6 +16,10 @@ namespace rl {
 class frmActivity : public Screen {
 public:
     explicit frmActivity(Program& program);
+    // Returns this screen to where the next file begins, one step of the reset at a time
+    // (frmActivity_reset.cpp).
+    void resetForNextFile(const reset::Pass& pass) override;
+
     // The activity as the file writers take it.
     work::Activity activityValues() const;
     // Fills the subject-taxon list again from the subject-taxon list file; runs no handler.

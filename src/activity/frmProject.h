@@ -14,6 +14,10 @@ namespace rl {
 class frmProject : public Screen {
 public:
     explicit frmProject(Program& program);
+    // Returns this screen to where the next file begins, one step of the reset at a time
+    // (frmProject_reset.cpp).
+    void resetForNextFile(const reset::Pass& pass) override;
+
     // The activity's projects and quality control as the file writers take them.
     work::Projects projectValues() const;
     // Shown for the activity just described: its projects offered as the way the file was begun

@@ -17,6 +17,10 @@ namespace rl {
 class frmCharacteristicGroup : public Screen {
 public:
     explicit frmCharacteristicGroup(Program& program);
+    // Returns this screen to where the next file begins, one step of the reset at a time
+    // (frmCharacteristicGroup_reset.cpp).
+    void resetForNextFile(const reset::Pass& pass) override;
+
     // The group and its characteristics' rows as the file writers take them.
     work::CharacteristicGroup groupValues();
     // After an activity's details are written: the filters its type, intent and community set.

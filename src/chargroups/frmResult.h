@@ -17,6 +17,10 @@ namespace rl {
 class frmResult : public Screen, public ActivityDetails {
 public:
     explicit frmResult(Program& program);
+    // Returns this screen to where the next file begins, one step of the reset at a time
+    // (frmResult_reset.cpp).
+    void resetForNextFile(const reset::Pass& pass) override;
+
     // The bio result group as the file writers take it.
     work::BioGroup bioGroupValues() const;
     // More taxon abundance data for the activity (frmResult_questions.cpp): the group type page

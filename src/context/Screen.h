@@ -9,6 +9,9 @@
 namespace rl {
 
 class Program;
+namespace reset {
+struct Pass;
+}
 
 // A screen of the program: a form that reaches the other screens through the program.
 class Screen : public ui::Form {
@@ -19,6 +22,8 @@ public:
     virtual void load(const work::Document&) {}
     // Puts what the person chose on this screen into the document, on its own step on.
     virtual void commit(work::Document&) {}
+    // Returns what this screen shows to where the next file begins, for one step of the reset.
+    virtual void resetForNextFile(const reset::Pass&) {}
 
 protected:
     Program& program;

@@ -31,6 +31,9 @@ public:
                              const std::string& installation, const std::string& log);
     // The installation and period the logger file's readings belong to.
     void takeLoggerChoice(const std::string& installation, const std::string& log);
+    // Returns this screen to where the next file begins, one step of the reset at a time
+    // (frmDataLoggerResults_reset.cpp).
+    void resetForNextFile(const reset::Pass& pass) override;
 
     // ---- "Select Data Logger File Results": the instrument file and its conversion
     ui::Frame frameLoggerFiles{*this, "frameLoggerFiles", nullptr,

@@ -16,6 +16,9 @@ namespace rl {
 class frmPortableDataLogger : public Screen {
 public:
     explicit frmPortableDataLogger(Program& program);
+    // Returns this screen to where the next file begins, one step of the reset at a time
+    // (frmPortableDataLogger_reset.cpp).
+    void resetForNextFile(const reset::Pass& pass) override;
 
     // ---- the context, written by the screens before this one
     ui::Frame frameDisplay{*this, "frameDisplay"};

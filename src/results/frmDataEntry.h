@@ -22,6 +22,10 @@ class frmActivity;
 class frmDataEntry : public Screen {
 public:
     explicit frmDataEntry(Program& program);
+    // Returns this screen to where the next file begins, one step of the reset at a time
+    // (frmDataEntry_reset.cpp).
+    void resetForNextFile(const reset::Pass& pass) override;
+
     // The results entered as the file writers take them: the grid's rows read once.
     work::EnteredResults enteredResults() const;
     // After an activity's details are written: the trip, station and visit its results belong to.

@@ -15,6 +15,10 @@ namespace rl {
 class frmBiological : public Screen {
 public:
     explicit frmBiological(Program& program);
+    // Returns this screen to where the next file begins, one step of the reset at a time
+    // (frmBiological_reset.cpp).
+    void resetForNextFile(const reset::Pass& pass) override;
+
     // The gear details as the file writers take them.
     work::Gear gearValues() const;
 

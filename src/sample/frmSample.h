@@ -18,6 +18,10 @@ namespace rl {
 class frmSample : public Screen, public ActivityDetails {
 public:
     explicit frmSample(Program& program);
+    // Returns this screen to where the next file begins, one step of the reset at a time
+    // (frmSample_reset.cpp).
+    void resetForNextFile(const reset::Pass& pass) override;
+
     // The depth and the way the sample was collected, as the file writers take them.
     work::Depth depthValues() const;
     work::Collection collectionValues() const;

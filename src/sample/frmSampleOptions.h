@@ -18,6 +18,10 @@ namespace rl {
 class frmSampleOptions : public Screen, public ActivityDetails {
 public:
     explicit frmSampleOptions(Program& program);
+    // Returns this screen to where the next file begins, one step of the reset at a time
+    // (frmSampleOptions_reset.cpp).
+    void resetForNextFile(const reset::Pass& pass) override;
+
     // The sample's amounts, keeping and collectors as the file writers take them.
     work::Sample sampleValues() const;
 

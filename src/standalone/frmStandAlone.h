@@ -17,6 +17,10 @@ namespace rl {
 class frmStandAlone : public Screen {
 public:
     explicit frmStandAlone(Program& program);
+    // Returns this screen to where the next file begins, one step of the reset at a time
+    // (frmStandAlone_reset.cpp).
+    void resetForNextFile(const reset::Pass& pass) override;
+
     // The visit as the file writers take it.
     work::StandAloneVisit visitValues() const;
     // After the visit's lines are written: the visit joins the station-visit list.

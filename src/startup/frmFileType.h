@@ -13,6 +13,9 @@ public:
     void showFileType(const std::string& type) { lblFileType.setCaption(type); }
     // Shows the output file created and its kind ("" for none).
     void showFile(const std::string& path, const std::string& type);
+    // Returns this screen to where the next file begins, one step of the reset at a time
+    // (frmFileType_reset.cpp).
+    void resetForNextFile(const reset::Pass& pass) override;
 
     ui::Image Image1{*this, "Image1"};
     ui::Label Label1{*this, "Label1", nullptr, "Current File Name:"};

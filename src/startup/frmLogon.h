@@ -16,6 +16,10 @@ namespace rl {
 class frmLogon : public Screen {
 public:
     explicit frmLogon(Program& program);
+    // Returns this screen to where the next file begins, one step of the reset at a time
+    // (frmLogon_reset.cpp).
+    void resetForNextFile(const reset::Pass& pass) override;
+
     // The new trip's ID typed here; "" for an existing trip.
     const std::string& typedTrip() const { return txtTrip.text(); }
 

@@ -15,6 +15,10 @@ namespace rl {
 class frmNewTrip : public Screen {
 public:
     explicit frmNewTrip(Program& program);
+    // Returns this screen to where the next file begins, one step of the reset at a time
+    // (frmNewTrip_reset.cpp).
+    void resetForNextFile(const reset::Pass& pass) override;
+
     // The new trip as the file writers take it.
     work::NewTrip tripValues() const;
     // The project grid's columns sized for the ID and the name.

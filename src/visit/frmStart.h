@@ -20,6 +20,10 @@ namespace rl {
 class frmStart : public Screen {
 public:
     explicit frmStart(Program& program);
+    // Returns this screen to where the next file begins, one step of the reset at a time
+    // (frmStart_reset.cpp).
+    void resetForNextFile(const reset::Pass& pass) override;
+
     // The visit as the file writers take it.
     work::Visit visitValues() const;
     // After the visit's lines are written: a visit added joins the station-visit list, and the

@@ -1,5 +1,5 @@
 // What the next file must find empty: the fields the output writers read, written out by hand
-// so that a row lost from the reset's own tables shows here.
+// so that a field a screen's reset forgets shows here.
 #include "ResetFixture.h"
 
 namespace test {

@@ -2,13 +2,538 @@
 #include <tuple>
 
 #include "ResetFixture.h"
-#include "reset/ResetTable.h"
+#include "reset/ResetPass.h"
 
 namespace test {
 namespace {
 
-using rl::reset::Row;
-using rl::reset::Write;
+namespace v = rl::reset::v;
+using rl::reset::Variants;
+
+// What the reset writes into a field.
+enum class Write {
+    Caption,    // a label's caption: ""
+    Text,       // a text or combo box's text: ""
+    Value,      // a check box: 0 or 1
+    Option,     // an option button: off (0) or on (1)
+    Visible,    // 0 or 1
+    Enabled,    // 0 or 1
+    Default,    // a button as the screen's default: 0 or 1
+    ClearList,  // every item of a list or combo box removed
+    ListText,   // a list box's text: "" (selects nothing)
+    ClearGrid,  // every cell of a grid emptied, rows and columns kept
+    Screen,     // the screen itself hidden (0) or shown (1); the field is ""
+};
+
+// The mode a line applies in besides its variants.
+enum class When {
+    Always,
+    Connected,
+    // In stand-alone work, and in either mode at the end of a file from the results screen.
+    StandAlone,
+};
+
+// What the reset leaves in fields of one screen, in the variants (and mode) given; where
+// several lines name a field, the last that applies holds.
+struct Line {
+    const char* screen;
+    std::vector<const char*> fields;
+    Write write;
+    int value;
+    Variants variants;
+    When when = When::Always;
+};
+
+const std::vector<Line>& expected()
+{
+    using enum Write;
+    using enum When;
+    static const std::vector<Line> lines = {
+        // frmDataEntry
+        {"frmDataEntry", {"cmdSave"}, Enabled, 1, v::newOrQuit},
+        {"frmDataEntry", {"chkLab", "chkLabInfo"}, Value, 0, v::notLogger},
+        {"frmDataEntry",
+         {"frameConfirm", "frameMoreData", "frameEnterMoreData"},
+         Visible,
+         0,
+         v::notLogger},
+        {"frmDataEntry",
+         {"lblIntent", "lblCommunity", "lblKavSubjectTaxon", "lblKavSpeciesNumber", "lblBioPart"},
+         Caption,
+         0,
+         v::notLogger},
+        {"frmDataEntry", {"txtIndividual"}, Text, 0, v::notLogger},
+        {"frmDataEntry", {"lblActivityCategory"}, Caption, 0, v::notLogger},
+        {"frmDataEntry", {"chkField", "chkSample"}, Value, 0, v::notLogger},
+        {"frmDataEntry", {""}, Screen, 0, v::newOrQuit | v::PD},
+        {"frmDataEntry",
+         {"lblTripId", "lblsite", "lblActivityID", "lblVisitNumber", "lblVisit"},
+         Caption,
+         0,
+         v::all},
+        {"frmDataEntry",
+         {"chkNotQuantified", "chkAboveDetection", "chkNotReported", "chkNotDetected",
+          "chkBelowQuantification"},
+         Value,
+         0,
+         v::all},
+        // frmNewTrip
+        {"frmNewTrip", {"cmdOption", "cmdContinue"}, Enabled, 0, v::NB | v::NK | v::SR},
+        {"frmNewTrip",
+         {"lblTripId", "lblOrgID", "lblOrgName", "lblTripProjectID", "lblNewTripStartDate",
+          "lblNewTripStartTime", "lblNewTripStartTimeZone", "lblNewTripStopDate",
+          "lblNewTripStopTime", "lblNewTripStopTimeZone", "lblSelectedTimeZone"},
+         Caption,
+         0,
+         v::all},
+        {"frmNewTrip",
+         {"txtStartHour", "txtStartMinute", "txtTripName", "txtTripLeader", "txtTripOrigin",
+          "txtTripComments", "txtTripVehicle"},
+         Text,
+         0,
+         v::all},
+        // frmStandAlone
+        {"frmStandAlone", {"lblVisit", "txtVisit"}, Visible, 0, v::SR},
+        {"frmStandAlone", {"txtVisit"}, Text, 0, v::SR},
+        {"frmStandAlone", {""}, Screen, 1, v::all & ~v::OD, StandAlone},
+        {"frmStandAlone", {"cmdSave"}, Enabled, 0, v::all, StandAlone},
+        {"frmStandAlone",
+         {"frameStart", "frameFiles", "frameAccept", "frameDelete", "frameOptions",
+          "frameChangeDate", "frameTime", "frameStopDate", "frameTimeDateDisplay",
+          "lstStartTimeZone", "lstStopTimeZone", "txtStartHour", "txtStartMinute", "txtStopHour",
+          "txtStopMinute"},
+         Visible,
+         0,
+         v::all,
+         StandAlone},
+        {"frmStandAlone", {"frameTrip"}, Visible, 0, v::notLogger & ~v::OD, StandAlone},
+        {"frmStandAlone",
+         {"frameDate", "frameProjectStation"},
+         Visible,
+         0,
+         v::notLogger,
+         StandAlone},
+        {"frmStandAlone",
+         {"txtStartHour", "txtStartMinute", "txtStopHour", "txtStopMinute", "txtVisit"},
+         Text,
+         0,
+         v::all,
+         StandAlone},
+        {"frmStandAlone", {"txtTripID"}, Text, 0, v::notLogger, StandAlone},
+        {"frmStandAlone", {"lblOrganizationSelect"}, Caption, 0, v::all, StandAlone},
+        {"frmStandAlone", {"lblStation"}, Caption, 0, v::notLogger, StandAlone},
+        {"frmStandAlone", {"chkBatch", "chkSaveKAV"}, Value, 0, v::notLogger, StandAlone},
+        {"frmStandAlone",
+         {"chkMoreData", "chkSameStation", "chkSameVisit", "chkSameActivity"},
+         Value,
+         0,
+         v::all,
+         StandAlone},
+        {"frmStandAlone", {"lstOrganization"}, ClearList, 0, v::all, StandAlone},
+        // frmStart
+        {"frmStart", {"cmdKavNext"}, Enabled, 0, v::NB},
+        {"frmStart", {""}, Screen, 0, v::newOrQuit | v::PD},
+        {"frmStart", {"cmdSave"}, Enabled, 0, v::all},
+        {"frmStart", {"frameStart"}, Visible, 0, v::all},
+        {"frmStart",
+         {"chkSameStation", "chkSameVisit", "chkSameActivity", "chkMoreData"},
+         Value,
+         0,
+         v::all},
+        {"frmStart", {"lstStaVisit"}, ClearList, 0, v::all},
+        {"frmStart", {"mnuQuit"}, Enabled, 0, v::newOrQuit},
+        {"frmStart", {"lblStation"}, Visible, 0, v::all},
+        {"frmStart", {"optChangeDateYes", "optChangeDateNo"}, Option, 0, v::all},
+        {"frmStart", {"frameChangeDate"}, Visible, 0, v::all},
+        {"frmStart", {"txtVisitNumber"}, Text, 0, v::all},
+        {"frmStart", {"txtVisitNumber", "lblVisit"}, Visible, 0, v::all},
+        {"frmStart",
+         {"lblStartDate", "lblStartTime", "lblStartTimeZone", "lblStopDate", "lblStopTime",
+          "lblStopTimeZone"},
+         Caption,
+         0,
+         v::all},
+        {"frmStart",
+         {"lblStartDate", "lblStartTime", "lblStartTimeZone", "lblStopDate", "lblStopTime",
+          "lblStopTimeZone", "lblStartDateCaption", "lblStartTimeCaption", "lblStopDateCaption",
+          "lblStopTimeCaption", "lblStopTimeZoneCaption", "lblStopTimeZoneLabel"},
+         Visible,
+         0,
+         v::all},
+        {"frmStart",
+         {"lblStartHour", "lblStartMinute", "lblStartSecond", "lblStopHour", "lblStopMinute",
+          "lblTripSelect", "lblTripSelectName"},
+         Caption,
+         0,
+         v::all},
+        {"frmStart",
+         {"txtStopHour", "txtStopMinute", "txtStartHour", "txtStartMinute"},
+         Text,
+         0,
+         v::all},
+        {"frmStart",
+         {"frameVisit", "frameTimeDateDisplay", "frameTime", "frameStopDate", "lblStationIDSelect",
+          "lblTrip"},
+         Visible,
+         0,
+         v::all},
+        {"frmStart", {"FramOrgDisplay"}, Visible, 0, v::notLogger},
+        {"frmStart", {"cmdVisitCheck", "cmdKavNext"}, Enabled, 0, v::QR},
+        {"frmStart", {"txtALP"}, Text, 0, v::all},
+        {"frmStart", {"lblALP"}, Caption, 0, v::LY},
+        {"frmStart", {"lblAlpPoint"}, Caption, 0, v::all},
+        {"frmStart", {"lblALP"}, Caption, 0, v::all & ~v::LY},
+        {"frmStart", {"lblSequence"}, Caption, 0, v::notLogger},
+        // frmFileType
+        {"frmFileType", {"lblFileName", "lblFileType"}, Caption, 0, v::newOrQuit},
+        {"frmFileType", {""}, Screen, 0, v::newOrQuit},
+        // frmResult
+        {"frmResult",
+         {"lblActivityType", "lblMedium", "lblIntent", "lblCommunityDisplay",
+          "lblGroupTypeDisplay"},
+         Caption,
+         0,
+         v::newOrQuit},
+        {"frmResult",
+         {"lblTrip", "lblStation", "lblVisit", "lblActivityID", "lblDate"},
+         Caption,
+         0,
+         v::all},
+        {"frmResult",
+         {"chkMTPC", "chkSTGS", "chkSTFCB", "chkSTFCP", "chkSTI", "chkSaved"},
+         Value,
+         0,
+         v::all},
+        // frmLogon
+        {"frmLogon", {""}, Screen, 0, v::SR},
+        {"frmLogon",
+         {"FrameOrganization", "frameOrgDisplay", "frameTrip", "FrameExistingTrip", "frameNewTrip",
+          "frameError", "FrameSaveFormat", "txtNewFile", "lblSelectedFile"},
+         Visible,
+         0,
+         v::all},
+        {"frmLogon",
+         {"lblOrganizationSelect", "lblOrganizationNameDisplay", "lblTripSelect",
+          "lblTripSelectName", "lblTripNumber", "lblSelectedFile"},
+         Caption,
+         0,
+         v::all},
+        {"frmLogon", {"txtNewFile"}, Text, 0, v::all},
+        {"frmLogon",
+         {"chkExistingTrip", "chkNewTrip", "chkBatch", "chkKav", "chkSaveKAV"},
+         Value,
+         0,
+         v::all},
+        {"frmLogon",
+         {"cmdTripNext", "cmdTripAccept", "cmdFormatNext", "cmdOrgNext"},
+         Enabled,
+         0,
+         v::all},
+        {"frmLogon", {"txtTrip"}, Text, 0, v::all},
+        {"frmLogon", {""}, Screen, 1, v::all & ~v::OD, Connected},
+        // frmActivity
+        {"frmActivity", {"chkActivityBack"}, Value, 0, v::all},
+        {"frmActivity",
+         {"frameActivityType", "frameActivityComments", "frameReplicate", "frameTime",
+          "frameActTimeDateDisplay"},
+         Visible,
+         0,
+         v::all},
+        {"frmActivity", {"frameActivityStopTime"}, Visible, 1, v::all},
+        {"frmActivity", {"frameCalendar"}, Visible, 0, v::notLogger},
+        {"frmActivity", {"frameKav"}, Visible, 0, v::QR},
+        {"frmActivity", {"optField", "optSample"}, Option, 0, v::all},
+        {"frmActivity",
+         {"optStartDate", "optStartTime", "optStopDate", "optStopTime"},
+         Option,
+         0,
+         v::notLogger},
+        {"frmActivity", {"optStartTime", "optStopDate", "optStopTime"}, Enabled, 0, v::notLogger},
+        {"frmActivity",
+         {"txtActStartHour", "txtActStartMinute", "txtActStopHour", "txtActStopMinute",
+          "txtNewActivity"},
+         Text,
+         0,
+         v::all},
+        {"frmActivity",
+         {"lblNewActivity", "lblActivityType", "lblActivityCategory", "lblActivityCategoryDisplay",
+          "lblSelectedMedium", "lblMediumDisplay", "lblActStartDate", "lblActStartTime",
+          "lblActStartTimeZone", "lblActStopDate", "lblActStopTime", "lblActStopTimeZone"},
+         Caption,
+         0,
+         v::all},
+        {"frmActivity",
+         {"lblMediumLabel", "lstMedium", "lblSelectedMedium", "lblActivityCategoryLabel",
+          "lstActivityCategory", "lblActivityCategory", "lblActStartHourLabel",
+          "lblActStartMinuteLabel", "txtActStartHour", "txtActStartMinute",
+          "lblActStartTimeZoneLabel", "lstActStartTimeZone", "lblActStopHourLabel",
+          "lblActStopMinuteLabel", "txtActStopHour", "txtActStopMinute", "lblStopTimeZoneLabel",
+          "lstActStopTimeZone"},
+         Visible,
+         0,
+         v::all},
+        {"frmActivity", {"txtFieldActivityComment", "txtParentID"}, Text, 0, v::all},
+        {"frmActivity",
+         {"cmdParentIDConfirm", "cmdParentIDContinue", "cmdParentIdDelete"},
+         Enabled,
+         0,
+         v::all},
+        {"frmActivity", {"lblIntentDisplay"}, Caption, 0, v::all},
+        {"frmActivity", {"chkIndividual", "chkTaxonAbundance", "chkTissue"}, Value, 0, v::all},
+        {"frmActivity", {"cmbSubjectTaxon"}, ClearList, 0, v::all},
+        {"frmActivity",
+         {"lblCommunity", "lblCommunityView", "lblSubjectTaxonView"},
+         Caption,
+         0,
+         v::all},
+        {"frmActivity", {"lblSubjectTaxonSelected"}, Caption, 0, v::notLogger},
+        {"frmActivity", {"txtSpeciesNumber"}, Text, 0, v::all},
+        {"frmActivity",
+         {"lblSpeciesNumberView", "lblBioPart", "lblBioPartView"},
+         Caption,
+         0,
+         v::all},
+        {"frmActivity",
+         {"lblCommunity", "lblSubjectTaxon", "cmbSubjectTaxon", "lblSpeciesNumber",
+          "txtSpeciesNumber", "lblBioPartLabel", "lblSelectedBiopartLabel", "lstBiopart",
+          "lblBioPart"},
+         Visible,
+         0,
+         v::all},
+        {"frmActivity",
+         {"chkSubjectTaxon", "chkIndividual", "chkTaxonAbundance", "chkTissue"},
+         Value,
+         0,
+         v::notLogger},
+        {"frmActivity", {"lblCommunity"}, Caption, 0, v::notLogger},
+        {"frmActivity", {"txtSpeciesNumber"}, Text, 0, v::notLogger},
+        {"frmActivity", {"lblBioPart"}, Caption, 0, v::notLogger},
+        {"frmActivity", {"txtReplicate"}, Text, 0, v::all},
+        {"frmActivity", {"cmdOK"}, Default, 0, v::all},
+        {"frmActivity", {"cmdNext"}, Enabled, 0, v::notLogger},
+        {"frmActivity",
+         {"lblTripId", "lblStationID", "lblStationName", "lblVisit", "lblTripStartDate",
+          "lblTripStopDate", "lblVisitStartDate", "lblVisitStopDate"},
+         Caption,
+         0,
+         v::all},
+        // frmCharacteristicGroup
+        {"frmCharacteristicGroup",
+         {"lblSelected", "lblTrip", "lblStation", "lblVisit", "lblSelectedActivity", "lblDate"},
+         Caption,
+         0,
+         v::all},
+        {"frmCharacteristicGroup",
+         {"lstHabitat", "lstUsedGroup", "lstUsedHabitat"},
+         ClearList,
+         0,
+         v::all},
+        {"frmCharacteristicGroup",
+         {"cmdCharacteristicGroupView", "cmdBioView"},
+         Enabled,
+         1,
+         v::notLogger},
+        {"frmCharacteristicGroup", {"frameCharacteristics"}, Visible, 0, v::notLogger},
+        {"frmCharacteristicGroup",
+         {"MSHFlexCharacteristics", "MSHFlexHabitatCharacteristics"},
+         ClearGrid,
+         0,
+         v::notLogger},
+        {"frmCharacteristicGroup", {"cmdNext"}, Visible, 0, v::all},
+        {"frmCharacteristicGroup", {"lstPcodes"}, ClearList, 0, v::all},
+        {"frmCharacteristicGroup", {"MSFlexCharacteristics"}, ClearGrid, 0, v::all},
+        {"frmCharacteristicGroup", {"lblCharacteristicGroup"}, Caption, 0, v::notLogger},
+        {"frmCharacteristicGroup", {"lblCharacteristicGroup"}, Visible, 0, v::LY | v::LN},
+        // frmDataLoggerResults
+        {"frmDataLoggerResults", {""}, Screen, 0, v::LN},
+        // frmSample
+        {"frmSample",
+         {"lblTrip", "lblStation", "lblVisit", "lblActivityID", "lblDate"},
+         Caption,
+         0,
+         v::all},
+        {"frmSample", {"chkSampleBack"}, Value, 0, v::all},
+        {"frmSample",
+         {"lblSampleCollectionProcedureID", "lblFieldGearID", "lblFieldGearIDSelected",
+          "lblGearConfiguration", "lblCline", "lblClineIndicator", "lblRelativeDepth",
+          "lblZoneType", "lblDepthUnit", "lblUpperDepthUnit", "lblLowerDepthUnit"},
+         Caption,
+         0,
+         v::all},
+        {"frmSample",
+         {"txtGearDeploymentComments", "txtDepthMeasuredFrom", "txtDepth", "txtUpperDepth",
+          "txtLowerDepth"},
+         Text,
+         0,
+         v::all},
+        {"frmSample",
+         {"optFeet", "optMeters", "optUpperDepthFeet", "optUpperDepthMeters", "optLowerDepthFeet",
+          "optLowerDepthMeters"},
+         Option,
+         0,
+         v::all},
+        {"frmSample",
+         {"lblGearCaption", "lblFieldGearID", "lblFieldGearIDLabel", "lblFieldGearIDSelected",
+          "lblGearConfigurationLabel", "lblGearConfiguration"},
+         Visible,
+         1,
+         v::all},
+        {"frmSample",
+         {"lstStandFieldGear", "lstStandGearConfiguration", "lblGearConfigurationList",
+          "lblGearDeploymentComments", "txtGearDeploymentComments", "frameSampleCollection",
+          "frameDepth", "frameActualDepth", "frameDepthRange", "frameDepthOptions"},
+         Visible,
+         0,
+         v::all},
+        {"frmSample",
+         {"lblGearCaption", "MSHFlexGear", "MSHFlexGearConfiguration",
+          "frameGearConfigurationError"},
+         Visible,
+         0,
+         v::notLogger},
+        {"frmSample", {"cmdContinue"}, Enabled, 0, v::all},
+        // frmSampleOptions
+        {"frmSampleOptions",
+         {"lblSampleTransportID", "lblSelectedPerson", "lblActivityID", "lblLocation",
+          "lblVolumeUnits", "lblWeightUnits", "lblDurationUnits", "lblContainerTypeName",
+          "lblContainerColor", "lblContainerSizeUnits", "lblTemperaturePreservation",
+          "lblDurationTime", "lblSampleVolume", "lblSampleWeight", "lblSampleWeightUnits",
+          "lblSampleDuration", "lblContainerSize"},
+         Caption,
+         0,
+         v::all},
+        {"frmSampleOptions",
+         {"txtSampleVolume", "txtSampleWeight", "txtDuration", "txtDataFileNameLocation",
+          "txtChemicalPreservation", "txtContainerSize"},
+         Text,
+         0,
+         v::all},
+        {"frmSampleOptions", {"lstLastName"}, ClearList, 0, v::all},
+        {"frmSampleOptions", {"lstLastName"}, ListText, 0, v::all},
+        {"frmSampleOptions", {"lstSelectedPersonnel"}, ClearList, 0, v::notLogger},
+        {"frmSampleOptions",
+         {"chkSampleTransportHALVEN", "chkSkipSampleTransport"},
+         Value,
+         0,
+         v::notLogger},
+        {"frmSampleOptions", {"cmdSampleTransport"}, Enabled, 0, v::all},
+        {"frmSampleOptions", {"chkSampleTransportReedlark", "chkTrawl"}, Value, 0, v::all},
+        {"frmSampleOptions",
+         {"frameSampleTransportOption", "frameSampleTransportID", "frameContainer",
+          "frameSampleSpecifications"},
+         Visible,
+         0,
+         v::all},
+        {"frmSampleOptions", {"chkSampleTransportContinue"}, Default, 0, v::notLogger},
+        // frmProject
+        {"frmProject", {"lblProjectID"}, Caption, 0, v::all},
+        {"frmProject", {"optNo", "optYes"}, Option, 0, v::notLogger},
+        {"frmProject", {"frameOption"}, Visible, 0, v::notLogger},
+        {"frmProject", {"lblMatrix"}, Caption, 0, v::notLogger},
+        {"frmProject", {"txtChainOfCustody"}, Text, 0, v::notLogger},
+        {"frmProject", {"lblProjectID"}, Caption, 0, v::notLogger},
+        {"frmProject", {"cmdNext"}, Enabled, 0, v::notLogger},
+        // frmPortableDataLogger
+        {"frmPortableDataLogger", {"chkDataNo", "chkDataYes"}, Value, 0, v::notLogger},
+        {"frmPortableDataLogger", {"txtLines"}, Text, 0, v::notLogger},
+        {"frmPortableDataLogger",
+         {"frameLabelLines", "frameResults", "frameEnterMoreData", "frameMoreData"},
+         Visible,
+         0,
+         v::notLogger},
+        {"frmPortableDataLogger", {"cmdContinue", "cmdMoreData"}, Enabled, 0, v::notLogger},
+        {"frmPortableDataLogger", {"MSHFlexLabels", "MSHFlexResults"}, ClearGrid, 0, v::notLogger},
+        // frmBiological
+        {"frmBiological",
+         {"txtVoltage",
+          "txtAmperage",
+          "txtPassCount",
+          "txtPassLength",
+          "txtPulseRate",
+          "txtTotalEnergizedTime",
+          "txtElectroshockComments",
+          "txtSamplingDuration",
+          "txtTrapNetCurrentDirection",
+          "txtTrapNetWindDirection",
+          "txtTrapNetComments",
+          "txtTrawlStartALP",
+          "txtTrawlStopALP",
+          "txtStartDepth",
+          "txtStopDepth",
+          "txtTrawlStartComments",
+          "txtTrawlStopComments",
+          "txtFishedDuration",
+          "txtFishedDistance",
+          "txtBoatSpeed",
+          "txtTrawlRelativeCurrentDirection",
+          "txtTrawlRelativeWindDirection",
+          "txtTrawlComments"},
+         Text,
+         0,
+         v::all},
+        {"frmBiological", {"optAC", "optDC"}, Option, 0, v::all},
+        {"frmBiological",
+         {"chkCrossCurrent", "chkDownCurrent", "chkIntoCurrent"},
+         Value,
+         0,
+         v::all},
+        {"frmBiological",
+         {"optPassLengthMeters", "optSamplingDurationDays", "optSamplingDurationHours",
+          "optStartDepthMeters", "optStopDepthMeters", "optFishedDistanceMeters",
+          "optFishedDistanceKilometers", "optFishedDistanceMiles", "optFishedDistanceNauticalMiles",
+          "optFishedDurationHours", "optBoatSpeedKnots"},
+         Option,
+         0,
+         v::all},
+        {"frmBiological",
+         {"optPassLengthFeet", "optSamplingDurationMinutes", "optStartDepthFeet",
+          "optStopDepthFeet", "optFishedDistanceFeet", "optFishedDurationMinutes",
+          "optBoatSpeedMph"},
+         Option,
+         1,
+         v::all},
+        {"frmBiological",
+         {"lblFishedDistanceUnits", "lblFishedDurationUnits", "lblSamplingDurationUnits",
+          "lblCurrentOrientation"},
+         Caption,
+         0,
+         v::notLogger},
+    };
+    return lines;
+}
+
+// One field as one line writes it.
+struct Row {
+    std::string screen, field;
+    Write write;
+    int value;
+    Variants variants;
+    When when;
+};
+
+std::vector<Row> allRows()
+{
+    std::vector<Row> rows;
+    for (const Line& line : expected())
+        for (const char* field : line.fields)
+            rows.push_back({line.screen, field, line.write, line.value, line.variants, line.when});
+    return rows;
+}
+
+bool applies(const Row& row, ResetVariant variant, bool standAlone)
+{
+    if ((row.variants & rl::reset::bit(variant)) == 0)
+        return false;
+    switch (row.when) {
+        case When::Always:
+            return true;
+        case When::Connected:
+            return !standAlone;
+        case When::StandAlone:
+            return standAlone || variant == ResetVariant::OD;
+    }
+    return false;
+}
 
 // A field as one row writes it.
 struct Key {
@@ -20,17 +545,6 @@ struct Key {
 Key keyOf(const Row& r)
 {
     return {r.screen, r.field, r.write};
-}
-
-std::vector<const Row*> allRows()
-{
-    std::vector<const Row*> rows;
-    for (const rl::reset::StepOrder& step : rl::reset::stepOrder())
-        for (const rl::reset::Table* table : step.tables)
-            for (const Row& row : *table)
-                if (row.step == step.step)
-                    rows.push_back(&row);
-    return rows;
 }
 
 std::string cells(const ui::FlexGrid& g)
@@ -156,12 +670,11 @@ void fillAgainst(rl::Program& p, const Row& r)
 // Fields a raised handler leaves with another value than the rows give them, by variant.
 struct HandlerResult {
     Key key;
-    rl::reset::Variants variants;
+    Variants variants;
     std::string value;
 };
 const std::vector<HandlerResult>& handlerResults()
 {
-    namespace v = rl::reset::v;
     static const std::vector<HandlerResult> results = {
         // The unit options' Clicks write their words; the data-logger question keeps them.
         {{"frmBiological", "lblFishedDistanceUnits", Write::Caption}, v::LY | v::LN, "ft"},
@@ -186,12 +699,12 @@ TEST_P(ResetTables, EachRowOfTheVariantHoldsAndTheOthersKeepTheirValues)
 {
     const auto [variant, standAlone] = GetParam();
     setMode(standAlone);
-    const std::vector<const Row*> rows = allRows();
+    const std::vector<Row> rows = allRows();
     std::map<Key, const Row*> last, lastOfVariant;
-    for (const Row* r : rows) {
-        last[keyOf(*r)] = r;
-        if (rl::reset::applies(*r, variant, standAlone))
-            lastOfVariant[keyOf(*r)] = r;
+    for (const Row& r : rows) {
+        last[keyOf(r)] = &r;
+        if (applies(r, variant, standAlone))
+            lastOfVariant[keyOf(r)] = &r;
     }
     std::map<Key, std::string> before;
     silently([&] {

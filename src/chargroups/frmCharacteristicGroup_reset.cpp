@@ -1,0 +1,47 @@
+#include "chargroups/frmCharacteristicGroup.h"
+
+#include "common/Visibility.h"
+#include "reset/ResetPass.h"
+
+namespace rl {
+
+void frmCharacteristicGroup::resetForNextFile(const reset::Pass& pass)
+{
+    using reset::Step;
+    namespace v = reset::v;
+    switch (pass.step) {
+        case Step::BackFlags:
+            lblSelected.setCaption("");
+            break;
+        case Step::Context:
+            for (ui::Label* l : {&lblTrip, &lblStation, &lblVisit, &lblSelectedActivity, &lblDate})
+                l->setCaption("");
+            lstHabitat.clear();
+            lstPcodes.clear();
+            lstUsedGroup.clear();
+            lstUsedHabitat.clear();
+            if (pass.in(v::notLogger)) {
+                setAllEnabled({&cmdCharacteristicGroupView, &cmdBioView}, true);
+                frameCharacteristics.setVisible(false);
+                MSHFlexCharacteristics.clear();
+                MSHFlexHabitatCharacteristics.clear();
+            }
+            break;
+        case Step::Sample:
+            cmdNext.setVisible(false);
+            break;
+        case Step::Tail:
+            // The group and result tail; the group boxes after the result-entry labels.
+            lstPcodes.clear();
+            MSFlexCharacteristics.clear();
+            if (pass.in(v::notLogger))
+                lblCharacteristicGroup.setCaption("");
+            if (pass.in(v::LY | v::LN))
+                lblCharacteristicGroup.setVisible(false);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace rl

@@ -1,0 +1,33 @@
+#include "chargroups/frmResult.h"
+
+#include "reset/ResetPass.h"
+
+namespace rl {
+
+void frmResult::resetForNextFile(const reset::Pass& pass)
+{
+    using reset::Step;
+    namespace v = reset::v;
+    switch (pass.step) {
+        case Step::Summary:
+            // The activity summary the writers read.
+            if (pass.in(v::newOrQuit)) {
+                for (ui::Label* l : {&lblActivityType, &lblMedium, &lblIntent, &lblCommunityDisplay,
+                                     &lblGroupTypeDisplay})
+                    l->setCaption("");
+            }
+            break;
+        case Step::Context:
+            for (ui::Label* l : {&lblTrip, &lblStation, &lblVisit, &lblActivityID, &lblDate})
+                l->setCaption("");
+            break;
+        case Step::Tail:
+            for (ui::CheckBox* c : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI, &chkSaved})
+                c->setValue(0);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace rl

@@ -1,0 +1,49 @@
+#include "results/frmDataEntry.h"
+
+#include "common/Visibility.h"
+#include "reset/ResetPass.h"
+
+namespace rl {
+
+void frmDataEntry::resetForNextFile(const reset::Pass& pass)
+{
+    using reset::Step;
+    namespace v = reset::v;
+    switch (pass.step) {
+        case Step::ResultEntry:
+            // The result-entry state; the data-logger question leaves it as it is.
+            if (pass.in(v::newOrQuit))
+                cmdSave.setEnabled(true);
+            if (pass.in(v::notLogger)) {
+                chkLab.setValue(0);
+                chkLabInfo.setValue(0);
+                setShown({&frameConfirm, &frameMoreData, &frameEnterMoreData}, false);
+                for (ui::Label* l : {&lblIntent, &lblCommunity, &lblKavSubjectTaxon,
+                                     &lblKavSpeciesNumber, &lblBioPart})
+                    l->setCaption("");
+                txtIndividual.setText("");
+                for (ui::CheckBox* c : {&chkNotDetected, &chkNotQuantified, &chkAboveDetection,
+                                        &chkNotReported, &chkBelowQuantification})
+                    c->setValue(0);
+                lblActivityCategory.setCaption("");
+                chkField.setValue(0);
+                chkSample.setValue(0);
+            }
+            break;
+        case Step::Swap:
+            if (pass.in(v::newOrQuit | v::PD))
+                hide();
+            break;
+        case Step::Tail:
+            for (ui::Label* l : {&lblTripId, &lblsite, &lblActivityID, &lblVisitNumber, &lblVisit})
+                l->setCaption("");
+            for (ui::CheckBox* c : {&chkNotQuantified, &chkAboveDetection, &chkNotReported,
+                                    &chkNotDetected, &chkBelowQuantification})
+                c->setValue(0);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace rl

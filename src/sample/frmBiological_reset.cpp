@@ -1,0 +1,65 @@
+#include "sample/frmBiological.h"
+
+#include "reset/ResetPass.h"
+
+namespace rl {
+
+void frmBiological::resetForNextFile(const reset::Pass& pass)
+{
+    using reset::Step;
+    namespace v = reset::v;
+    switch (pass.step) {
+        case Step::BioGear:
+            // Gear details. The default units are selected before their labels are emptied: the
+            // data-logger question leaves the words their Clicks write.
+            for (ui::TextBox* t : {&txtVoltage,
+                                   &txtAmperage,
+                                   &txtPassCount,
+                                   &txtPassLength,
+                                   &txtPulseRate,
+                                   &txtTotalEnergizedTime,
+                                   &txtElectroshockComments,
+                                   &txtSamplingDuration,
+                                   &txtTrapNetCurrentDirection,
+                                   &txtTrapNetWindDirection,
+                                   &txtTrapNetComments,
+                                   &txtTrawlStartALP,
+                                   &txtTrawlStopALP,
+                                   &txtStartDepth,
+                                   &txtStopDepth,
+                                   &txtTrawlStartComments,
+                                   &txtTrawlStopComments,
+                                   &txtFishedDuration,
+                                   &txtFishedDistance,
+                                   &txtBoatSpeed,
+                                   &txtTrawlRelativeCurrentDirection,
+                                   &txtTrawlRelativeWindDirection,
+                                   &txtTrawlComments})
+                t->setText("");
+            optAC.setValue(false);
+            optDC.setValue(false);
+            for (ui::CheckBox* c : {&chkCrossCurrent, &chkDownCurrent, &chkIntoCurrent})
+                c->setValue(0);
+            for (ui::OptionButton* o :
+                 {&optPassLengthMeters, &optSamplingDurationDays, &optSamplingDurationHours,
+                  &optStartDepthMeters, &optStopDepthMeters, &optFishedDistanceMeters,
+                  &optFishedDistanceKilometers, &optFishedDistanceMiles,
+                  &optFishedDistanceNauticalMiles, &optFishedDurationHours, &optBoatSpeedKnots})
+                o->setValue(false);
+            for (ui::OptionButton* o :
+                 {&optPassLengthFeet, &optSamplingDurationMinutes, &optStartDepthFeet,
+                  &optStopDepthFeet, &optFishedDistanceFeet, &optFishedDurationMinutes,
+                  &optBoatSpeedMph})
+                o->setValue(true);
+            if (pass.in(v::notLogger)) {
+                for (ui::Label* l : {&lblFishedDistanceUnits, &lblFishedDurationUnits,
+                                     &lblSamplingDurationUnits, &lblCurrentOrientation})
+                    l->setCaption("");
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace rl

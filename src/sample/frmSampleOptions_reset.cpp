@@ -1,0 +1,49 @@
+#include "sample/frmSampleOptions.h"
+
+#include "common/Visibility.h"
+#include "reset/ResetPass.h"
+
+namespace rl {
+
+void frmSampleOptions::resetForNextFile(const reset::Pass& pass)
+{
+    using reset::Step;
+    namespace v = reset::v;
+    switch (pass.step) {
+        case Step::Sample:
+            // Transport, containers, amounts and collectors.
+            for (ui::Label* l :
+                 {&lblSampleTransportID, &lblSelectedPerson, &lblActivityID, &lblLocation,
+                  &lblVolumeUnits, &lblWeightUnits, &lblDurationUnits, &lblContainerTypeName,
+                  &lblContainerColor, &lblContainerSizeUnits, &lblTemperaturePreservation,
+                  &lblDurationTime, &lblSampleVolume, &lblSampleWeight, &lblSampleWeightUnits,
+                  &lblSampleDuration, &lblContainerSize})
+                l->setCaption("");
+            for (ui::TextBox* t :
+                 {&txtSampleVolume, &txtSampleWeight, &txtDuration, &txtDataFileNameLocation,
+                  &txtChemicalPreservation, &txtContainerSize})
+                t->setText("");
+            // Emptied first, so that the empty text selects nothing.
+            lstLastName.clear();
+            lstLastName.setText("");
+            if (pass.in(v::notLogger)) {
+                lstSelectedPersonnel.clear();
+                for (ui::CheckBox* c : {&chkSampleTransportHALVEN, &chkSampleTransportReedlark,
+                                        &chkSkipSampleTransport, &chkTrawl})
+                    c->setValue(0);
+            }
+            cmdSampleTransport.setEnabled(false);
+            chkSampleTransportReedlark.setValue(0);
+            chkTrawl.setValue(0);
+            setShown({&frameSampleTransportOption, &frameSampleTransportID, &frameContainer,
+                      &frameSampleSpecifications},
+                     false);
+            if (pass.in(v::notLogger))
+                chkSampleTransportContinue.setDefault(false);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace rl

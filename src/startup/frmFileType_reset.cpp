@@ -1,0 +1,24 @@
+#include "startup/frmFileType.h"
+
+#include "reset/ResetPass.h"
+
+namespace rl {
+
+void frmFileType::resetForNextFile(const reset::Pass& pass)
+{
+    using reset::Step;
+    namespace v = reset::v;
+    switch (pass.step) {
+        case Step::FileInfo:
+            if (pass.in(v::newOrQuit)) {
+                for (ui::Label* l : {&lblFileName, &lblFileType})
+                    l->setCaption("");
+                hide();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace rl

@@ -1,0 +1,53 @@
+#include "startup/frmLogon.h"
+
+#include "common/Visibility.h"
+#include "context/Program.h"
+#include "reset/ResetPass.h"
+
+namespace rl {
+
+void frmLogon::resetForNextFile(const reset::Pass& pass)
+{
+    using reset::Step;
+    namespace v = reset::v;
+    switch (pass.step) {
+        case Step::Swap:
+            if (pass.in(v::SR))
+                hide();
+            break;
+        case Step::FileAndTrip:
+            // Organization, trip, format and file.
+            setShown({&FrameOrganization, &frameOrgDisplay, &frameTrip, &FrameExistingTrip,
+                      &frameNewTrip, &frameError, &FrameSaveFormat, &txtNewFile, &lblSelectedFile},
+                     false);
+            for (ui::Label* l :
+                 {&lblOrganizationSelect, &lblOrganizationNameDisplay, &lblTripSelect,
+                  &lblTripSelectName, &lblTripNumber, &lblSelectedFile})
+                l->setCaption("");
+            // The organization and the picked file go with their labels, the KAV saving with
+            // its box: the next file chooses its own.
+            program.document().organization = {};
+            program.document().output.picked.clear();
+            txtTrip.setText("");
+            txtNewFile.setText("");
+            for (ui::CheckBox* c : {&chkExistingTrip, &chkNewTrip, &chkBatch, &chkKav, &chkSaveKAV})
+                c->setValue(0);
+            program.document().format.saveKav = false;
+            setAllEnabled({&cmdTripNext, &cmdTripAccept, &cmdFormatNext, &cmdOrgNext}, false);
+            break;
+        case Step::NewTrip:
+            // The trip typed for a new trip.
+            txtTrip.setText("");
+            break;
+        case Step::FinalScreen:
+            // The start screen of connected work; the end of a file from the results screen
+            // shows it itself, after hiding that screen.
+            if (!pass.standAlone && pass.in(v::all & ~v::OD))
+                show();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace rl
