@@ -34,8 +34,8 @@ constexpr plan::Routes kRoutes{
     .onAfterPortableLogger = true,
     .onAfterTaxonAbundance = true,
     .standAlone = true,
-    .standAloneFishSurveys = false,  // the road does not yet pick stand-alone common classes
-    .standAloneLabDetails = false,   // the road does not yet pick from the stand-alone lab list
+    .standAloneFishSurveys = true,
+    .standAloneLabDetails = true,
     .kavFileAfterBatchFile = true,
     .labDetailsBeforeKavFile = true,
     .backFromKavActivity = true,
@@ -669,9 +669,18 @@ protected:
         user().click(program().frmDataEntry().cmdLabTest);
         rl::frmLabInfo& lab = program().frmLabInfo();
         expect(lab.visible(), "the laboratory screen is not shown");
-        if (m_change == Change::Laboratory && lab.MSHFlexLab.rows() > firstRow(lab.MSHFlexLab) + 1)
-            user().pickRow(lab.MSHFlexLab, firstRow(lab.MSHFlexLab) + 1);
-        user().pickRow(lab.MSHFlexLab, firstRow(lab.MSHFlexLab));
+        // Stand-alone, the laboratories are the exported list.
+        if (lab.lstLab.seen()) {
+            expect(lab.lstLab.listCount() > 0, "the laboratory list is empty");
+            if (m_change == Change::Laboratory && lab.lstLab.listCount() > 1)
+                user().pick(lab.lstLab, 1);
+            user().pick(lab.lstLab, 0);
+        } else {
+            if (m_change == Change::Laboratory &&
+                lab.MSHFlexLab.rows() > firstRow(lab.MSHFlexLab) + 1)
+                user().pickRow(lab.MSHFlexLab, firstRow(lab.MSHFlexLab) + 1);
+            user().pickRow(lab.MSHFlexLab, firstRow(lab.MSHFlexLab));
+        }
         user().retype(lab.txtLabBatchID, batch);
         if (lab.chkLabCertifiedYes.value() == 0)
             user().click(lab.chkLabCertifiedYes);
@@ -746,7 +755,8 @@ protected:
         user().pick(r.lstLifeStage, 0);
         user().click(r.cmdPhysicalConditionContinue);
         user().pick(r.cmbCommonClass, 0);
-        user().pick(r.cmdUOM, 0);
+        // Stand-alone, the units are the exported list.
+        user().pick(r.cmdUOM.seen() ? static_cast<ui::ComboBox&>(r.cmdUOM) : r.cmbUOM, 0);
         for (std::size_t c = 0; c < gr.counts.size(); ++c) {
             user().retype(r.txtLowerCount, std::to_string(10 * c + 1));
             user().retype(r.txtUpperCount, std::to_string(10 * c + 9));
