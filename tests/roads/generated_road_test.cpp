@@ -68,10 +68,28 @@ const std::map<std::string, std::vector<const char*>> kWaysOn = {
       "cmdNoMoreData", "cmdOtherData"}},
     {"frmCharacteristicGroup", {"lstGroups", "fileImported", "cmdNext", "cmdLoggerNext"}},
     {"frmDataEntry",
-     {"MSFlexresult", "cmdSave", "cmdTempSave", "cmdLabTest", "cmdEnterMoreDataYes",
-      "cmdEnterMoreDataNo", "cmdSureYes", "chkTaxonYes", "chkTaxonNo", "cmdTaxonConfirm",
-      "chkSameStationYes", "chkSameStationNo", "chkSameVisitYes", "chkSameVisitNo",
-      "chkSameActivityYes", "chkSameActivityNo", "cmdNext"}},
+     {"MSFlexresult",
+      "cmdSave",
+      "cmdTempSave",
+      "cmdLabTest",
+      "cmdEnterMoreDataYes",
+      "cmdEnterMoreDataNo",
+      "cmdSureYes",
+      "chkTaxonYes",
+      "chkTaxonNo",
+      "cmdTaxonConfirm",
+      "chkSameStationYes",
+      "chkSameStationNo",
+      "chkSameVisitYes",
+      "chkSameVisitNo",
+      "chkSameActivityYes",
+      "chkSameActivityNo",
+      "cmdNext",
+      "lstIndividual",
+      "chkAnotherCritterYes",
+      "chkAnotherCritterNo",
+      "cmdCritterConfirm",
+      "cmdAnotherCritterNext"}},
     {"frmLabInfo", {"MSHFlexLab", "cmdReturn"}},
     {"frmPortableDataLogger",
      {"txtLines", "cmdContinue", "cmdLinesContinue", "MSHFlexResults", "cmdSave", "cmdMoreData"}},
@@ -268,8 +286,13 @@ protected:
         expect(!exp.frameMessage.seen(), exp.lblMessage.caption());
         user().click(exp.optCharacteristicGroups);
         user().click(exp.cmdContinue);
-        for (int i = 0; i < exp.lstCharacteristicGroups.listCount(); ++i)
+        // Each group written leaves the list; one that is not written stays.
+        for (int i = 0; i < exp.lstCharacteristicGroups.listCount();) {
+            const int before = exp.lstCharacteristicGroups.listCount();
             user().pick(exp.lstCharacteristicGroups, i);
+            if (exp.lstCharacteristicGroups.listCount() == before)
+                ++i;
+        }
         expect(!exp.frameMessage.seen(), exp.lblMessage.caption());
         user().openMenu(exp.mnuExit);
     }
@@ -453,7 +476,7 @@ protected:
         user().click(act.cmdOK);
         if (a.kind == Kind::Fish) {
             user().click(act.chkTaxonAbundance);
-            user().pick(act.lstCommunity, "Fish/Nekton");
+            user().pick(act.lstCommunity, a.benthic ? "Benthic Macroinvertebrates" : "Fish/Nekton");
             user().click(act.cmdNext);
         }
         // Every activity is dated 16 April 2024: a date the screen still holds is kept.
@@ -697,8 +720,11 @@ protected:
             Group& gr = a.groups[g];
             const bool more = g + 1 < a.groups.size();
             expect(r.frameBiological.seen(), "the group types are not offered");
-            if (gr.bioType == BioType::GroupSummary) {
-                groupSummary(gr);
+            if (onResultGrid(gr.bioType)) {
+                if (gr.bioType == BioType::Individuals)
+                    individuals(gr);
+                else
+                    groupSummary(gr);
                 if (!more && lastOne)
                     return;  // "Enter More Results?" No ends the file
                 // Result entry is unloaded between groups: it is found afresh.
@@ -730,20 +756,45 @@ protected:
         user().type(r.txtBioResultGroup, gr.bioId);
         if (r.txtCount.seen())
             user().type(r.txtCount, gr.count);
-        user().pick(r.cmbSubjectTaxon, gr.listItem);
-        gr.taxon = r.cmbSubjectTaxon.text();
+        // A census names no taxon of its own.
+        if (r.cmbSubjectTaxon.seen()) {
+            user().pick(r.cmbSubjectTaxon, gr.listItem);
+            gr.taxon = r.cmbSubjectTaxon.text();
+        }
         user().type(r.txtResultGroupDescription, gr.description);
         user().click(r.cmdBioContinue);
     }
 
-    // A group summary saved, its characteristic group's results typed.
+    // A group summary or census saved, its characteristic group's results typed.
     void groupSummary(Group& gr)
     {
         rl::frmResult& r = program().frmResult();
-        describeGroup(r.chkSTGS, gr);
+        describeGroup(gr.bioType == BioType::Census ? r.chkMTPC : r.chkSTGS, gr);
         user().click(r.cmdSave);
         pickUsableGroup();
         typeResults(gr.results);
+    }
+
+    // An individuals group saved; each individual picked in turn, its one result typed.
+    void individuals(Group& gr)
+    {
+        rl::frmResult& r = program().frmResult();
+        describeGroup(r.chkSTI, gr);
+        user().click(r.cmdSave);
+        pickUsableGroup();
+        for (std::size_t k = 0; k < gr.results.size(); ++k) {
+            rl::frmDataEntry& entry = program().frmDataEntry();
+            if (k > 0) {
+                user().click(entry.cmdEnterMoreDataYes);
+                user().click(entry.chkAnotherCritterYes);
+                user().click(entry.cmdCritterConfirm);
+                user().click(entry.cmdAnotherCritterNext);
+            }
+            expect(entry.frameSingleTaxonIndividual.seen(), "the individuals are not offered");
+            expect(entry.lstIndividual.listCount() > 0, "no individual is left to pick");
+            user().pick(entry.lstIndividual, 0);
+            typeResults({gr.results[k]});
+        }
     }
 
     // Frequency classes by physical condition: the first life stage, class and unit, one class
@@ -866,7 +917,7 @@ protected:
 
     static bool summaryLast(const Activity& a)
     {
-        return a.kind == Kind::Fish && a.groups.back().bioType == BioType::GroupSummary;
+        return a.kind == Kind::Fish && onResultGrid(a.groups.back().bioType);
     }
 
     // The first group of the list that can take results (a draft group has no row IDs; a
