@@ -139,6 +139,8 @@ struct Routes {
     bool onAfterTaxonAbundance = true;
     // Stand-alone KAV files of field measurements, from the exported group files.
     bool standAlone = true;
+    // Stand-alone batch files, each on a new trip of its own.
+    bool standAloneBatch = true;
     // Stand-alone water samples, with the exported sample groups and procedures.
     bool standAloneSamples = true;
     // Stand-alone fish surveys.
@@ -174,15 +176,15 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
             file.kav = false;
         if (f >= standAloneFrom) {
             file.standAlone = true;
-            file.kav = true;
+            file.kav = !routes.standAloneBatch || below(2) == 1;
         }
         const int count = 2 + below(4);
         int visits = 0;
         for (int a = 1; a <= count; ++a) {
             Activity act;
             act.tag = f * 10 + a;
-            // Portable logger lines go only into batch files.
-            act.kind = static_cast<Kind>(below(file.kav ? 3 : 4));
+            // Portable logger lines go only into connected batch files.
+            act.kind = static_cast<Kind>(below(file.kav || file.standAlone ? 3 : 4));
             if (file.standAlone && act.kind == Kind::Sample && !routes.standAloneSamples)
                 act.kind = Kind::Field;
             if (file.standAlone && act.kind == Kind::Fish && !routes.standAloneFishSurveys)
@@ -371,8 +373,9 @@ inline std::string steps(const Plan& p)
     for (const File& f : p.files) {
         if (f.standAlone)
             s += "- stand-alone (the lists exported first, the program started again without "
-                 "the database): Files > New > Results, KAV, file \"" +
-                 f.name + "\", REEDBAY\n";
+                 "the database): Files > New > Results, " +
+                 std::string(f.kav ? "KAV" : "Batch") + ", file \"" + f.name + "\", REEDBAY" +
+                 (f.kav ? "" : ", new trip TRIP-" + f.name + " of the first project") + "\n";
         else
             s += "- Files > New > " + std::string(f.kav ? "KAV" : "Batch") + " file \"" + f.name +
                  "\", REEDBAY" + (f.kav ? "" : ", the first existing trip") + "\n";

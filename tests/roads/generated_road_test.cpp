@@ -52,7 +52,10 @@ const std::map<std::string, std::vector<const char*>> kWaysOn = {
     {"frmStandAlone",
      {"mnuResults", "mnuDataLogger", "cmdOptionNext", "txtNewFile", "cmdAccept", "lstOrganization",
       "cmdOrganizationAccept", "txtTripID", "cmdTripAccept", "lstProject", "lstStations",
-      "cmdStationNext", "cmdSave"}},
+      "txtVisit", "cmdStationNext", "cmdSave"}},
+    {"frmNewTrip",
+     {"lstTripProjects", "cmdTripDate", "optStartDate", "Calendar1", "cmdOption", "txtTripName",
+      "cmdTripContinue", "cmdContinue"}},
     {"frmStart",
      {"MSHFlexProjects", "MSHFlexStation", "txtVisitNumber", "cmdVisitCheck", "cmdKavNext",
       "MSHFlexALP", "cmdAlpNext", "cmdSave"}},
@@ -313,12 +316,14 @@ protected:
         if (f.standAlone) {
             rl::frmStandAlone& sa = program().frmStandAlone();
             user().openMenu(sa.mnuResults);
-            user().click(sa.chkSaveKAV);
+            user().click(f.kav ? sa.chkSaveKAV : sa.chkBatch);
             user().click(sa.cmdOptionNext);
             user().type(sa.txtNewFile, f.name);
             user().click(sa.cmdAccept);
             user().pick(sa.lstOrganization, "REEDBAY");
             user().click(sa.cmdOrganizationAccept);
+            if (!f.kav)
+                standAloneTrip("TRIP-" + f.name);
         } else {
             newFile(f.kav ? logon().mnuNewKAV : logon().mnuNewBatch, f.name);
             pickOrganization();
@@ -364,6 +369,29 @@ protected:
         }
     }
 
+    // A stand-alone batch file's new trip: its ID, the first project with stations, a start
+    // date and a name.
+    void standAloneTrip(const std::string& id)
+    {
+        rl::frmStandAlone& sa = program().frmStandAlone();
+        user().type(sa.txtTripID, id);
+        user().click(sa.cmdTripAccept);
+        rl::frmNewTrip& trip = program().frmNewTrip();
+        expect(trip.visible(), "the new trip screen is not shown");
+        for (int i = 0; i < trip.lstTripProjects.listCount(); ++i)
+            if (trip.lstTripProjects.list(i).find("RIVMON") != std::string::npos) {
+                user().pick(trip.lstTripProjects, i);
+                break;
+            }
+        user().click(trip.cmdTripDate);
+        user().click(trip.optStartDate);
+        user().pickDate(trip.Calendar1, base::Date{2024, 4, 15});
+        user().click(trip.cmdOption);
+        user().type(trip.txtTripName, "Round " + id);
+        user().click(trip.cmdTripContinue);
+        user().click(trip.cmdContinue);
+    }
+
     void visit(const File& f, Activity& a)
     {
         if (f.standAlone) {
@@ -375,8 +403,13 @@ protected:
                 if (sa.lstStations.listCount() > 0)
                     break;
             }
-            user().pick(sa.lstStations, a.stationRow);
+            if (a.route != Route::NewVisit)
+                user().pick(sa.lstStations, a.stationRow);
+            if (!f.kav)
+                user().retype(sa.txtVisit, a.visit);
             user().click(sa.cmdStationNext);
+            if (sa.optChangeDateNo.seen())
+                user().click(sa.optChangeDateNo);
             user().click(sa.cmdSave);
             return;
         }
