@@ -54,12 +54,18 @@ void frmActivity::txtNewActivity_Change()
         cmdOK.setEnabled(false);
     }
 
-    // Bring back the type of the previous activity.
-    const bool sampleSide = optSample.value() || program.frmDataEntry().chkSample.value() == 1;
-    const bool fieldSide = optField.value() || program.frmDataEntry().chkField.value() == 1;
+    // Bring back the type of the previous activity. Result entry discarded on the way here
+    // (a fish survey's groups, a stand-alone visit) forgot its marks of the type; the option
+    // still chosen here stands for them, or a click on it would offer nothing.
+    const frmDataEntry& entry = program.frmDataEntry();
+    const bool marked = entry.chkField.value() == 1 || entry.chkSample.value() == 1;
+    const bool fieldMark = marked ? entry.chkField.value() == 1 : optField.value();
+    const bool sampleMark = marked ? entry.chkSample.value() == 1 : optSample.value();
+    const bool sampleSide = optSample.value() || sampleMark;
+    const bool fieldSide = optField.value() || fieldMark;
     if (!sampleSide && fieldSide) {
         const bool habitat = program.frmResult().chkHabitat.value() == 1;
-        if (!id.empty() && habitat && program.frmDataEntry().chkField.value() == 1) {
+        if (!id.empty() && habitat && fieldMark) {
             optField.setValue(true);
             optSample.setValue(false);
             setShown({&frameActivityType, &frameActivityComments, &lstActivityCategory,
@@ -73,8 +79,7 @@ void frmActivity::txtNewActivity_Change()
             lblActivityCategory.setCaption(lblActivityCategoryDisplay.caption());
             lblSelectedMedium.setCaption(lblMediumDisplay.caption());
         }
-        if (!id.empty() && program.frmResult().chkHabitat.value() == 0 &&
-            program.frmDataEntry().chkField.value() == 1) {
+        if (!id.empty() && program.frmResult().chkHabitat.value() == 0 && fieldMark) {
             optSample.setValue(false);
             optField.setValue(true);
             setShown({&frameActivityType, &frameActivityComments, &lstActivityCategory,
@@ -87,7 +92,7 @@ void frmActivity::txtNewActivity_Change()
         return;
     }
 
-    if (!id.empty() && program.frmDataEntry().chkSample.value() == 1) {
+    if (!id.empty() && sampleMark) {
         optSample.setValue(true);
         optField.setValue(false);
         setShown({&frameActivityType, &frameActivityComments, &lstActivityCategory, &lstMedium,

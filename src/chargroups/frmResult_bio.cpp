@@ -315,8 +315,9 @@ void frmResult::cmdBioContinue_Click()
     }
     if (chkSTFCB.value() == 0 && chkSTFCP.value() == 0)
         cmdSave.setVisible(true);
-    // A group summary's results are the taxon it was counted for, not an earlier group's.
-    if (chkSTGS.value() == 1)
+    // A group summary's results are the taxon it was counted for, not an earlier group's; a
+    // census's (its taxon box emptied) none.
+    if (chkSTGS.value() == 1 || chkMTPC.value() == 1)
         program.frmDataEntry().takeGroupTaxon(cmbSubjectTaxon.text(), txtSpeciesNumber.text());
     if (chkSTI.value() != 1)
         return;

@@ -350,10 +350,10 @@ inline Problems checkKav(const File& f, const std::string& bytes)
                             "\", typed groups of the activity are others");
             else {
                 const bool byPhysical = g->bioType == BioType::ByPhysicalCondition;
-                const bool summary = g->bioType == BioType::GroupSummary;
+                const bool summary = onResultGrid(g->bioType);
                 if (summary)
                     ++lastValues[a.id + "\n" + fields.back()];
-                if (summary && field(67) != g->count)
+                if (summary && field(67) != (g->bioType == BioType::Census ? "" : g->count))
                     p.push_back(a.id + ": group " + g->bioId + " field 67 \"" + field(67) +
                                 "\", count typed " + g->count);
                 // A group by sex and life stage names both conditions and both values.
@@ -375,7 +375,7 @@ inline Problems checkKav(const File& f, const std::string& bytes)
                 if (field(72).empty() == byPhysical || field(73).empty() == byPhysical)
                     p.push_back(a.id + ": group " + g->bioId + " (" +
                                 (byPhysical ? "by physical condition"
-                                 : summary  ? "a group summary"
+                                 : summary  ? "on the result grid"
                                             : "by sex") +
                                 ") fields 72-73 \"" + field(72) + "\",\"" + field(73) + "\"");
             }

@@ -275,9 +275,9 @@ protected:
         ASSERT_EQ(r.chkSaved.value(), 1);
     }
 
-    // The activity `id` of the fish community, its electric-fishing sample taken, on the
-    // result page with its details not yet saved.
-    void fishSample(const std::string& id)
+    // The activity `id` of the fish community (or another), its electric-fishing sample taken,
+    // on the result page with its details not yet saved.
+    void fishSample(const std::string& id, const std::string& community = "Fish/Nekton")
     {
         auto& act = program().frmActivity();
         ASSERT_TRUE(act.visible());
@@ -287,9 +287,11 @@ protected:
         user().pick(act.lstMedium, "Biological");
         user().click(act.cmdOK);
         user().click(act.chkTaxonAbundance);
-        user().pick(act.lstCommunity, "Fish/Nekton");
+        user().pick(act.lstCommunity, community);
         user().click(act.cmdNext);
-        user().pickDate(act.calActivity, base::Date{2024, 4, 30});
+        // The next activity of the visit keeps the date the screen holds.
+        if (act.calActivity.seen())
+            user().pickDate(act.calActivity, base::Date{2024, 4, 30});
         user().click(act.cmdActDateTimeNext);
         auto& prj = program().frmProject();
         ASSERT_TRUE(prj.visible());
@@ -315,7 +317,9 @@ protected:
         pick(s.MSHFlexGearConfiguration, "EF-200V");
         user().click(s.cmdContinue);
         auto& o = program().frmSampleOptions();
-        user().click(o.chkSkipSampleTransport);
+        // No transport: the mark an earlier sample left stays.
+        if (o.chkSkipSampleTransport.value() == 0)
+            user().click(o.chkSkipSampleTransport);
         user().click(o.cmdSampleTransport);
         user().click(o.cmdNext);
         auto& bio = program().frmBiological();

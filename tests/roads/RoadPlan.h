@@ -42,18 +42,32 @@ enum class Change {
     Laboratory,     // another laboratory picked first
 };
 
-// A fish group's type as the bio result group page offers it.
-enum class BioType { ByPhysicalCondition, ByBiologicalCondition, GroupSummary };
+// A taxon-abundance group's type as the bio result group page offers it.
+enum class BioType {
+    ByPhysicalCondition,
+    ByBiologicalCondition,
+    GroupSummary,
+    Individuals,  // one result row per individual fish
+    Census,       // a multi-taxon census of the benthic community
+};
+
+// Whether the group's results are typed into the result grid, which asks "Enter More Results?"
+// after them.
+inline bool onResultGrid(BioType t)
+{
+    return t == BioType::GroupSummary || t == BioType::Individuals || t == BioType::Census;
+}
 
 // One characteristic group of a water activity, or one bio result group of a fish survey.
 struct Group {
     int listItem = 0;                  // fish: which taxon of the list
-    std::vector<std::string> results;  // water, group summary: typed row by row
+    std::vector<std::string> results;  // water, group summary, census: typed row by row;
+                                       // individuals: one per individual
     BioType bioType = BioType::ByPhysicalCondition;
     std::string bioId;                // fish: the group ID
     std::string description;          // fish: the group description
     std::vector<std::string> counts;  // fish: one class count (P) or one count per sex (B)
-    std::string count;                // fish group summary: the group's count
+    std::string count;                // group summary, individuals: the group's count
     std::string taxon;                // played: the subject taxon the list item held
     bool byLifeStage = false;         // by sex: life stage as the second condition
     std::string lifeStage;            // played: the life stage picked for the counts
@@ -71,6 +85,7 @@ struct Activity {
     std::string depth;                   // the actual depth typed; empty: none
     std::string upperDepth, lowerDepth;  // a depth range typed; empty: none
     bool gear = false;
+    bool benthic = false;  // a taxon-abundance survey of the benthic community, not the fish
     std::string labBatch;  // sample: the laboratory batch typed with the first lab's details
     std::string startHour, startMinute;  // the start time typed; empty: none
     int startZone = 0;                   // the row of the zone list picked with it
@@ -124,6 +139,8 @@ struct Routes {
     bool onAfterTaxonAbundance = true;
     // Stand-alone KAV files of field measurements, from the exported group files.
     bool standAlone = true;
+    // Stand-alone batch files, each on a new trip of its own.
+    bool standAloneBatch = true;
     // Stand-alone water samples, with the exported sample groups and procedures.
     bool standAloneSamples = true;
     // Stand-alone fish surveys.
@@ -159,15 +176,15 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
             file.kav = false;
         if (f >= standAloneFrom) {
             file.standAlone = true;
-            file.kav = true;
+            file.kav = !routes.standAloneBatch || below(2) == 1;
         }
         const int count = 2 + below(4);
         int visits = 0;
         for (int a = 1; a <= count; ++a) {
             Activity act;
             act.tag = f * 10 + a;
-            // Portable logger lines go only into batch files.
-            act.kind = static_cast<Kind>(below(file.kav ? 3 : 4));
+            // Portable logger lines go only into connected batch files.
+            act.kind = static_cast<Kind>(below(file.kav || file.standAlone ? 3 : 4));
             if (file.standAlone && act.kind == Kind::Sample && !routes.standAloneSamples)
                 act.kind = Kind::Field;
             if (file.standAlone && act.kind == Kind::Fish && !routes.standAloneFishSurveys)
@@ -236,24 +253,35 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
                 act.startMinute = std::to_string(act.tag % 60);
                 act.startZone = 1 + below(4);
             }
-            // The demo offers one usable group for each water activity; a fish survey takes
-            // one or two bio result groups.
+            // One survey in four counts the benthic community: its groups are censuses or
+            // frequency classes.
+            act.benthic = act.kind == Kind::Fish && below(4) == 0;
+            // The demo offers one usable group for each water activity; a survey takes one or
+            // two bio result groups.
             const int groups = act.kind == Kind::Fish ? 1 + below(2) : 1;
             for (int g = 1; g <= groups; ++g) {
                 const std::string gt = t + std::to_string(g);
                 Group group;
                 group.listItem = act.kind == Kind::Fish ? below(2) : 0;
                 if (act.kind == Kind::Fish) {
-                    group.bioType = static_cast<BioType>(below(3));
+                    group.bioType = static_cast<BioType>(below(4));
+                    if (act.benthic && group.bioType >= BioType::GroupSummary)
+                        group.bioType = BioType::Census;
                     group.bioId = "BG" + gt;
                     group.description = "Group " + std::to_string(g) + " of " + act.id;
                     group.count = "5";
                     group.byLifeStage =
                         group.bioType == BioType::ByBiologicalCondition && below(2) == 1;
-                    if (group.bioType == BioType::GroupSummary)
+                    if (group.bioType == BioType::Individuals) {
+                        const int fish = 1 + below(2);
+                        group.count = std::to_string(fish);
+                        for (int k = 1; k <= fish; ++k)
+                            group.results.push_back(gt + "0" + std::to_string(k));
+                    } else if (onResultGrid(group.bioType)) {
                         group.results = {gt + "01"};
-                    else
+                    } else {
                         group.counts = {gt + "1", gt + "2"};
+                    }
                 } else {
                     const int rows = 1 + below(2);
                     for (int r = 1; r <= rows; ++r)
@@ -261,11 +289,12 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
                 }
                 act.groups.push_back(group);
             }
-            // Without the way on after "Other Types Of Data?", a fish survey that goes on ends
-            // with a group summary, whose results screen asks "Enter More Data For:".
+            // Without the way on after "Other Types Of Data?", a survey that goes on ends with
+            // a group on the result grid, whose results screen asks "Enter More Data For:".
             if (act.kind == Kind::Fish && a < count && !routes.onAfterTaxonAbundance) {
                 Group& last = act.groups.back();
-                last.bioType = BioType::GroupSummary;
+                last.bioType = act.benthic ? BioType::Census : BioType::GroupSummary;
+                last.count = "5";
                 last.byLifeStage = false;
                 last.counts.clear();
                 last.results = {std::to_string(act.tag) + std::to_string(act.groups.size()) + "01"};
@@ -344,8 +373,9 @@ inline std::string steps(const Plan& p)
     for (const File& f : p.files) {
         if (f.standAlone)
             s += "- stand-alone (the lists exported first, the program started again without "
-                 "the database): Files > New > Results, KAV, file \"" +
-                 f.name + "\", REEDBAY\n";
+                 "the database): Files > New > Results, " +
+                 std::string(f.kav ? "KAV" : "Batch") + ", file \"" + f.name + "\", REEDBAY" +
+                 (f.kav ? "" : ", new trip TRIP-" + f.name + " of the first project") + "\n";
         else
             s += "- Files > New > " + std::string(f.kav ? "KAV" : "Batch") + " file \"" + f.name +
                  "\", REEDBAY" + (f.kav ? "" : ", the first existing trip") + "\n";
@@ -379,7 +409,9 @@ inline std::string steps(const Plan& p)
             if (a.route != Route::NewActivity)
                 s += a.locationPoint ? ", the first location point" : ", no location point";
             s +=
-                "\n    activity " + a.id + ", " + kindName(a.kind) + "; " +
+                "\n    activity " + a.id + ", " +
+                (a.benthic ? "a benthic invertebrate survey (taxon abundance)" : kindName(a.kind)) +
+                "; " +
                 (a.startHour.empty() ? ""
                                      : "start time " + a.startHour + ":" + a.startMinute +
                                            ", zone row " + std::to_string(a.startZone) + "; ") +
@@ -403,7 +435,7 @@ inline std::string steps(const Plan& p)
                     continue;
                 }
                 if (g > 0)
-                    s += a.groups[g - 1].bioType == BioType::GroupSummary
+                    s += onResultGrid(a.groups[g - 1].bioType)
                              ? "Enter More Data Yes, more taxon abundance Yes, Confirm, Next; "
                              : "More taxon abundance data Yes; ";
                 if (a.kind == Kind::Fish) {
@@ -413,15 +445,25 @@ inline std::string steps(const Plan& p)
                                          ? (gr.byLifeStage
                                                 ? "frequency classes by sex and life stage"
                                                 : "frequency classes by sex")
-                                         : "group summary") +
-                         " " + gr.bioId + " \"" + gr.description + "\", taxon item " +
-                         std::to_string(gr.listItem);
-                    if (gr.bioType == BioType::GroupSummary)
+                                     : gr.bioType == BioType::GroupSummary ? "group summary"
+                                     : gr.bioType == BioType::Individuals  ? "individuals"
+                                                                           : "census") +
+                         " " + gr.bioId + " \"" + gr.description + "\"" +
+                         (gr.bioType == BioType::Census
+                              ? ""
+                              : ", taxon item " + std::to_string(gr.listItem)) +
+                         (gr.bioType == BioType::GroupSummary || gr.bioType == BioType::Individuals
+                              ? ", count " + gr.count
+                              : "");
+                    if (gr.bioType == BioType::Individuals)
+                        s += "; Save; the first group of the list that takes results; each "
+                             "individual picked in turn (Another Critter Yes between), its "
+                             "result";
+                    else if (onResultGrid(gr.bioType))
                         s += "; Save; the first group of the list that takes results, results";
                     else
                         s += ", counts";
-                    for (const std::string& c :
-                         gr.bioType == BioType::GroupSummary ? gr.results : gr.counts)
+                    for (const std::string& c : onResultGrid(gr.bioType) ? gr.results : gr.counts)
                         s += " " + c;
                 } else {
                     s += "the first group of the list that takes results";
@@ -435,16 +477,16 @@ inline std::string steps(const Plan& p)
                 s += "\n";
             }
             const bool last = i + 1 == f.activities.size();
-            if (a.kind == Kind::Fish && a.groups.back().bioType != BioType::GroupSummary)
+            if (a.kind == Kind::Fish && !onResultGrid(a.groups.back().bioType))
                 s += std::string("    More taxon abundance data No; Other Types Of Data ") +
                      (last ? "No (the file ends)" : "Yes") + "\n";
-            if (a.kind == Kind::Fish && a.groups.back().bioType == BioType::GroupSummary && !last)
+            if (a.kind == Kind::Fish && onResultGrid(a.groups.back().bioType) && !last)
                 s += "    Enter More Data Yes, more taxon abundance No, Confirm\n";
         }
         if (f.activities.back().kind == Kind::PortableLogger)
             s += "  - More data No, Confirm (the file ends)\n";
         else if (f.activities.back().kind != Kind::Fish ||
-                 f.activities.back().groups.back().bioType == BioType::GroupSummary)
+                 onResultGrid(f.activities.back().groups.back().bioType))
             s += "  - Enter More Data No, sure Yes (the file ends)\n";
     }
     return s;

@@ -34,8 +34,8 @@ constexpr plan::Routes kRoutes{
     .onAfterPortableLogger = true,
     .onAfterTaxonAbundance = true,
     .standAlone = true,
-    .standAloneFishSurveys = false,  // the road does not yet pick stand-alone common classes
-    .standAloneLabDetails = false,   // the road does not yet pick from the stand-alone lab list
+    .standAloneFishSurveys = true,
+    .standAloneLabDetails = true,
     .kavFileAfterBatchFile = true,
     .labDetailsBeforeKavFile = true,
     .backFromKavActivity = true,
@@ -52,7 +52,10 @@ const std::map<std::string, std::vector<const char*>> kWaysOn = {
     {"frmStandAlone",
      {"mnuResults", "mnuDataLogger", "cmdOptionNext", "txtNewFile", "cmdAccept", "lstOrganization",
       "cmdOrganizationAccept", "txtTripID", "cmdTripAccept", "lstProject", "lstStations",
-      "cmdStationNext", "cmdSave"}},
+      "txtVisit", "cmdStationNext", "cmdSave"}},
+    {"frmNewTrip",
+     {"lstTripProjects", "cmdTripDate", "optStartDate", "Calendar1", "cmdOption", "txtTripName",
+      "cmdTripContinue", "cmdContinue"}},
     {"frmStart",
      {"MSHFlexProjects", "MSHFlexStation", "txtVisitNumber", "cmdVisitCheck", "cmdKavNext",
       "MSHFlexALP", "cmdAlpNext", "cmdSave"}},
@@ -68,10 +71,28 @@ const std::map<std::string, std::vector<const char*>> kWaysOn = {
       "cmdNoMoreData", "cmdOtherData"}},
     {"frmCharacteristicGroup", {"lstGroups", "fileImported", "cmdNext", "cmdLoggerNext"}},
     {"frmDataEntry",
-     {"MSFlexresult", "cmdSave", "cmdTempSave", "cmdLabTest", "cmdEnterMoreDataYes",
-      "cmdEnterMoreDataNo", "cmdSureYes", "chkTaxonYes", "chkTaxonNo", "cmdTaxonConfirm",
-      "chkSameStationYes", "chkSameStationNo", "chkSameVisitYes", "chkSameVisitNo",
-      "chkSameActivityYes", "chkSameActivityNo", "cmdNext"}},
+     {"MSFlexresult",
+      "cmdSave",
+      "cmdTempSave",
+      "cmdLabTest",
+      "cmdEnterMoreDataYes",
+      "cmdEnterMoreDataNo",
+      "cmdSureYes",
+      "chkTaxonYes",
+      "chkTaxonNo",
+      "cmdTaxonConfirm",
+      "chkSameStationYes",
+      "chkSameStationNo",
+      "chkSameVisitYes",
+      "chkSameVisitNo",
+      "chkSameActivityYes",
+      "chkSameActivityNo",
+      "cmdNext",
+      "lstIndividual",
+      "chkAnotherCritterYes",
+      "chkAnotherCritterNo",
+      "cmdCritterConfirm",
+      "cmdAnotherCritterNext"}},
     {"frmLabInfo", {"MSHFlexLab", "cmdReturn"}},
     {"frmPortableDataLogger",
      {"txtLines", "cmdContinue", "cmdLinesContinue", "MSHFlexResults", "cmdSave", "cmdMoreData"}},
@@ -268,8 +289,13 @@ protected:
         expect(!exp.frameMessage.seen(), exp.lblMessage.caption());
         user().click(exp.optCharacteristicGroups);
         user().click(exp.cmdContinue);
-        for (int i = 0; i < exp.lstCharacteristicGroups.listCount(); ++i)
+        // Each group written leaves the list; one that is not written stays.
+        for (int i = 0; i < exp.lstCharacteristicGroups.listCount();) {
+            const int before = exp.lstCharacteristicGroups.listCount();
             user().pick(exp.lstCharacteristicGroups, i);
+            if (exp.lstCharacteristicGroups.listCount() == before)
+                ++i;
+        }
         expect(!exp.frameMessage.seen(), exp.lblMessage.caption());
         user().openMenu(exp.mnuExit);
     }
@@ -290,12 +316,14 @@ protected:
         if (f.standAlone) {
             rl::frmStandAlone& sa = program().frmStandAlone();
             user().openMenu(sa.mnuResults);
-            user().click(sa.chkSaveKAV);
+            user().click(f.kav ? sa.chkSaveKAV : sa.chkBatch);
             user().click(sa.cmdOptionNext);
             user().type(sa.txtNewFile, f.name);
             user().click(sa.cmdAccept);
             user().pick(sa.lstOrganization, "REEDBAY");
             user().click(sa.cmdOrganizationAccept);
+            if (!f.kav)
+                standAloneTrip("TRIP-" + f.name);
         } else {
             newFile(f.kav ? logon().mnuNewKAV : logon().mnuNewBatch, f.name);
             pickOrganization();
@@ -341,6 +369,29 @@ protected:
         }
     }
 
+    // A stand-alone batch file's new trip: its ID, the first project with stations, a start
+    // date and a name.
+    void standAloneTrip(const std::string& id)
+    {
+        rl::frmStandAlone& sa = program().frmStandAlone();
+        user().type(sa.txtTripID, id);
+        user().click(sa.cmdTripAccept);
+        rl::frmNewTrip& trip = program().frmNewTrip();
+        expect(trip.visible(), "the new trip screen is not shown");
+        for (int i = 0; i < trip.lstTripProjects.listCount(); ++i)
+            if (trip.lstTripProjects.list(i).find("RIVMON") != std::string::npos) {
+                user().pick(trip.lstTripProjects, i);
+                break;
+            }
+        user().click(trip.cmdTripDate);
+        user().click(trip.optStartDate);
+        user().pickDate(trip.Calendar1, base::Date{2024, 4, 15});
+        user().click(trip.cmdOption);
+        user().type(trip.txtTripName, "Round " + id);
+        user().click(trip.cmdTripContinue);
+        user().click(trip.cmdContinue);
+    }
+
     void visit(const File& f, Activity& a)
     {
         if (f.standAlone) {
@@ -352,8 +403,13 @@ protected:
                 if (sa.lstStations.listCount() > 0)
                     break;
             }
-            user().pick(sa.lstStations, a.stationRow);
+            if (a.route != Route::NewVisit)
+                user().pick(sa.lstStations, a.stationRow);
+            if (!f.kav)
+                user().retype(sa.txtVisit, a.visit);
             user().click(sa.cmdStationNext);
+            if (sa.optChangeDateNo.seen())
+                user().click(sa.optChangeDateNo);
             user().click(sa.cmdSave);
             return;
         }
@@ -453,7 +509,7 @@ protected:
         user().click(act.cmdOK);
         if (a.kind == Kind::Fish) {
             user().click(act.chkTaxonAbundance);
-            user().pick(act.lstCommunity, "Fish/Nekton");
+            user().pick(act.lstCommunity, a.benthic ? "Benthic Macroinvertebrates" : "Fish/Nekton");
             user().click(act.cmdNext);
         }
         // Every activity is dated 16 April 2024: a date the screen still holds is kept.
@@ -669,9 +725,18 @@ protected:
         user().click(program().frmDataEntry().cmdLabTest);
         rl::frmLabInfo& lab = program().frmLabInfo();
         expect(lab.visible(), "the laboratory screen is not shown");
-        if (m_change == Change::Laboratory && lab.MSHFlexLab.rows() > firstRow(lab.MSHFlexLab) + 1)
-            user().pickRow(lab.MSHFlexLab, firstRow(lab.MSHFlexLab) + 1);
-        user().pickRow(lab.MSHFlexLab, firstRow(lab.MSHFlexLab));
+        // Stand-alone, the laboratories are the exported list.
+        if (lab.lstLab.seen()) {
+            expect(lab.lstLab.listCount() > 0, "the laboratory list is empty");
+            if (m_change == Change::Laboratory && lab.lstLab.listCount() > 1)
+                user().pick(lab.lstLab, 1);
+            user().pick(lab.lstLab, 0);
+        } else {
+            if (m_change == Change::Laboratory &&
+                lab.MSHFlexLab.rows() > firstRow(lab.MSHFlexLab) + 1)
+                user().pickRow(lab.MSHFlexLab, firstRow(lab.MSHFlexLab) + 1);
+            user().pickRow(lab.MSHFlexLab, firstRow(lab.MSHFlexLab));
+        }
         user().retype(lab.txtLabBatchID, batch);
         if (lab.chkLabCertifiedYes.value() == 0)
             user().click(lab.chkLabCertifiedYes);
@@ -688,8 +753,11 @@ protected:
             Group& gr = a.groups[g];
             const bool more = g + 1 < a.groups.size();
             expect(r.frameBiological.seen(), "the group types are not offered");
-            if (gr.bioType == BioType::GroupSummary) {
-                groupSummary(gr);
+            if (onResultGrid(gr.bioType)) {
+                if (gr.bioType == BioType::Individuals)
+                    individuals(gr);
+                else
+                    groupSummary(gr);
                 if (!more && lastOne)
                     return;  // "Enter More Results?" No ends the file
                 // Result entry is unloaded between groups: it is found afresh.
@@ -721,20 +789,45 @@ protected:
         user().type(r.txtBioResultGroup, gr.bioId);
         if (r.txtCount.seen())
             user().type(r.txtCount, gr.count);
-        user().pick(r.cmbSubjectTaxon, gr.listItem);
-        gr.taxon = r.cmbSubjectTaxon.text();
+        // A census names no taxon of its own.
+        if (r.cmbSubjectTaxon.seen()) {
+            user().pick(r.cmbSubjectTaxon, gr.listItem);
+            gr.taxon = r.cmbSubjectTaxon.text();
+        }
         user().type(r.txtResultGroupDescription, gr.description);
         user().click(r.cmdBioContinue);
     }
 
-    // A group summary saved, its characteristic group's results typed.
+    // A group summary or census saved, its characteristic group's results typed.
     void groupSummary(Group& gr)
     {
         rl::frmResult& r = program().frmResult();
-        describeGroup(r.chkSTGS, gr);
+        describeGroup(gr.bioType == BioType::Census ? r.chkMTPC : r.chkSTGS, gr);
         user().click(r.cmdSave);
         pickUsableGroup();
         typeResults(gr.results);
+    }
+
+    // An individuals group saved; each individual picked in turn, its one result typed.
+    void individuals(Group& gr)
+    {
+        rl::frmResult& r = program().frmResult();
+        describeGroup(r.chkSTI, gr);
+        user().click(r.cmdSave);
+        pickUsableGroup();
+        for (std::size_t k = 0; k < gr.results.size(); ++k) {
+            rl::frmDataEntry& entry = program().frmDataEntry();
+            if (k > 0) {
+                user().click(entry.cmdEnterMoreDataYes);
+                user().click(entry.chkAnotherCritterYes);
+                user().click(entry.cmdCritterConfirm);
+                user().click(entry.cmdAnotherCritterNext);
+            }
+            expect(entry.frameSingleTaxonIndividual.seen(), "the individuals are not offered");
+            expect(entry.lstIndividual.listCount() > 0, "no individual is left to pick");
+            user().pick(entry.lstIndividual, 0);
+            typeResults({gr.results[k]});
+        }
     }
 
     // Frequency classes by physical condition: the first life stage, class and unit, one class
@@ -746,7 +839,8 @@ protected:
         user().pick(r.lstLifeStage, 0);
         user().click(r.cmdPhysicalConditionContinue);
         user().pick(r.cmbCommonClass, 0);
-        user().pick(r.cmdUOM, 0);
+        // Stand-alone, the units are the exported list.
+        user().pick(r.cmdUOM.seen() ? static_cast<ui::ComboBox&>(r.cmdUOM) : r.cmbUOM, 0);
         for (std::size_t c = 0; c < gr.counts.size(); ++c) {
             user().retype(r.txtLowerCount, std::to_string(10 * c + 1));
             user().retype(r.txtUpperCount, std::to_string(10 * c + 9));
@@ -856,7 +950,7 @@ protected:
 
     static bool summaryLast(const Activity& a)
     {
-        return a.kind == Kind::Fish && a.groups.back().bioType == BioType::GroupSummary;
+        return a.kind == Kind::Fish && onResultGrid(a.groups.back().bioType);
     }
 
     // The first group of the list that can take results (a draft group has no row IDs; a

@@ -229,6 +229,12 @@ protected:
     void grabSample(const std::string& id)
     {
         waterActivity(id, true);
+        vanDornGrab();
+    }
+
+    // On the sample screen: the Van Dorn grab of `grabSample`, on to its details saved.
+    void vanDornGrab()
+    {
         auto& smp = field->frmSample();
         ASSERT_TRUE(smp.visible());
         u.openMenu(smp.mnuSampleSpecifications);
@@ -237,7 +243,9 @@ protected:
         pickItemWith(u, smp.lstStandGearConfiguration, "VD-SURF");
         u.click(smp.cmdContinue);
         auto& o = field->frmSampleOptions();
-        u.click(o.chkSkipSampleTransport);
+        // No transport: the mark an earlier sample left stays.
+        if (o.chkSkipSampleTransport.value() == 0)
+            u.click(o.chkSkipSampleTransport);
         u.click(o.cmdSampleTransport);
         pickItemWith(u, o.lstLastName, "Brennan");
         EXPECT_EQ(o.lblSelectedPerson.caption(), "Brennan,Tom") << "the pick is the collector";
@@ -396,6 +404,62 @@ TEST_P(StandAloneWork, ACollectorPickedOnceIsWritten)
     ASSERT_FALSE(records.empty());
     for (const auto& record : records)
         EXPECT_EQ(record.at(23), "Brennan Tom");
+}
+
+// A sample after a fish survey of two groups, the next station's sample: each activity screen
+// offers the categories of the type the person clicks.
+TEST_P(StandAloneWork, EachStationsSampleAfterAFishSurveyOffersItsCategories)
+{
+    fishLists();
+    exportThenGoToTheField({"FISHSTGS", "LABNUT"});
+    kavVisit("mixed");
+    fishSurvey("RIV2-FISH");
+    troutGroup(field->frmResult().chkSTGS, "GS-1", "22", "FISHSTGS");
+    typeIntoGrid({"3"});
+    save();
+    rl::frmDataEntry* entry = &field->frmDataEntry();
+    u.click(entry->cmdEnterMoreDataYes);
+    u.click(entry->chkTaxonYes);
+    u.click(entry->cmdTaxonConfirm);
+    u.click(entry->cmdNext);
+    troutGroup(field->frmResult().chkSTGS, "GS-2", "5", "FISHSTGS");
+    typeIntoGrid({"4"});
+    save();
+    entry = &field->frmDataEntry();
+    u.click(entry->cmdEnterMoreDataYes);
+    u.click(entry->chkTaxonNo);
+    u.click(entry->cmdTaxonConfirm);
+    auto& sa = field->frmStandAlone();
+    for (const auto& [station, id] :
+         {std::pair{"RB-RIV-001", "RIV1-S1"}, std::pair{"RB-RIV-002", "RIV2-S2"}}) {
+        SCOPED_TRACE(id);
+        entry = &field->frmDataEntry();
+        u.click(entry->chkSameStationNo);
+        u.click(entry->cmdNext);
+        ASSERT_TRUE(sa.visible());
+        pickItemWith(u, sa.lstStations, station);
+        u.click(sa.cmdStationNext);
+        u.click(sa.cmdSave);
+        auto& act = field->frmActivity();
+        ASSERT_TRUE(act.visible());
+        u.type(act.txtNewActivity, id);
+        u.click(act.optSample);
+        ASSERT_TRUE(act.lstActivityCategory.seen()) << "the sample's categories are offered";
+        u.pick(act.lstActivityCategory, "Routine Sample");
+        u.pick(act.lstMedium, "Water");
+        u.click(act.cmdOK);
+        if (act.calActivity.seen())
+            u.pickDate(act.calActivity, base::Date{2024, 4, 16});
+        u.click(act.cmdActDateTimeNext);
+        u.click(field->frmProject().optNo);
+        u.click(field->frmProject().cmdNext);
+        vanDornGrab();
+        results("LABNUT", {"0.12"});
+        u.click(field->frmDataEntry().cmdEnterMoreDataYes);
+    }
+    const auto records = test::kavRecords(tp->file("c:\\reedlark\\kav\\mixed.txt"));
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[3].at(5), "RIV2-S2");
 }
 
 // A laboratory group the export wrote with "Null" for its community takes a sample's laboratory

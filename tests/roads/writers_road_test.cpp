@@ -174,6 +174,50 @@ TEST_P(BioWritersRoad, AKavGroupsResultsCarryTheSpeciesNumberTypedForIt)
     }
 }
 
+// A census counts many taxa: its results carry no subject taxon or species number of a group
+// before it, in its own activity or an earlier one.
+TEST_P(BioWritersRoad, AKavCensusCarriesNoTaxonOfAnEarlierGroup)
+{
+    kavFishSurvey();
+    describe(result().chkSTGS, "GS-1", "22", "", "7");
+    saveToGroup("FISHSTGS");
+    typeResults({"3"});
+    user().click(entry().cmdEnterMoreDataYes);
+    user().click(entry().chkTaxonNo);
+    user().click(entry().cmdTaxonConfirm);
+    user().click(entry().chkSameStationYes);
+    user().click(entry().chkSameActivityNo);
+    user().click(entry().cmdNext);
+    if (start().visible())
+        user().click(start().cmdSave);
+
+    fishSample("RIV2-BENT", "Benthic Macroinvertebrates");
+    saveDetails();
+    rl::frmResult& r = result();
+    user().click(r.cmdBioTaxonContinue);
+    describe(r.chkSTFCB, "SX-1", "", "", "8");
+    user().click(r.chkFirstPrimary);
+    user().click(r.cmdBioConditionContinue);
+    user().click(r.optFemale);
+    user().type(r.txtBCount, "5");
+    user().click(r.cmdBcountNext);
+    user().click(r.cmdBcountContinue);
+    user().click(r.cmdMoreData);
+    user().click(r.cmdMoreTaxonContinue);
+    user().click(r.chkMTPC);
+    user().type(r.txtBioResultGroup, "MC-1");
+    user().click(r.cmdBioContinue);
+    saveToGroup("BENMTPC");
+    typeResults({"14"});
+
+    const std::vector<Lines> records = kavRecords(kav());
+    ASSERT_EQ(records.size(), 3u) << kav();
+    EXPECT_EQ(fields(records[0], 50, 51), (Lines{"Salmo trutta", "7"}));
+    EXPECT_EQ(fields(records[1], 50, 51), (Lines{"Salmo trutta", "8"}));
+    EXPECT_EQ(records[2].at(63), "MC-1");
+    EXPECT_EQ(fields(records[2], 50, 51), (Lines{"", ""}));
+}
+
 // Every class of a group by physical condition gets its own record, the group's fields in each.
 TEST_P(BioWritersRoad, AKavGroupByPhysicalConditionGetsARecordPerClass)
 {
