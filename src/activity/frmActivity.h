@@ -49,6 +49,12 @@ public:
     void clearActivityTimes();
     // Empties the comment box: a comment is the activity's own, never the next one's.
     void clearComment();
+    // More results for the file: the replicate emptied (its change handling runs); a biological
+    // activity's time page closed and "OK" offered.
+    void prepareForMoreData();
+    // "Same Activity?" No: the type, category and medium pages closed, the new activity ID
+    // emptied (its change handling runs).
+    void closeTypePagesForNewActivity();
 
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
