@@ -247,6 +247,24 @@ void frmActivity::clearComment()
     txtFieldActivityComment.setText("");
 }
 
+void frmActivity::prepareForMoreData()
+{
+    txtReplicate.setText("");
+    if (lblSelectedMedium.caption() == "Biological") {
+        frameTime.setVisible(false);
+        cmdOK.setEnabled(true);
+    }
+}
+
+void frmActivity::closeTypePagesForNewActivity()
+{
+    setShown({&frameActivityType, &lblActivityCategory, &lblActivityCategoryLabel,
+              &lblActivityIdSelected, &lstActivityCategory, &lblMediumLabel, &lblSelectedMedium,
+              &lstMedium},
+             false);
+    txtNewActivity.setText("");
+}
+
 void frmActivity::mnuExit_Click()
 {
     showVisitScreen(false);

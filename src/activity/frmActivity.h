@@ -98,6 +98,12 @@ public:
     void withholdContinue();
     // Back from the projects screen: shown with "Continue =>" offered.
     void showFromProjects();
+    // More results for the file: the replicate emptied (its change handling runs); a biological
+    // activity's time page closed and "OK" offered.
+    void prepareForMoreData();
+    // "Same Activity?" No: the type, category and medium pages closed, the new activity ID
+    // emptied (its change handling runs).
+    void closeTypePagesForNewActivity();
 
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};

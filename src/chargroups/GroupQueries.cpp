@@ -1,9 +1,9 @@
 #include "chargroups/GroupQueries.h"
 
+#include "activity/frmActivity.h"
 #include "base/Text.h"
 #include "chargroups/frmResult.h"
 #include "common/CategoryNames.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
 
 namespace rl::chargroups {

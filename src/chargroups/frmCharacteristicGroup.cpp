@@ -2,13 +2,19 @@
 // be used.
 #include "chargroups/frmCharacteristicGroup.h"
 
+#include "activity/frmActivity.h"
+#include "base/Text.h"
 #include "chargroups/GroupQueries.h"
+#include "chargroups/frmResult.h"
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Messages.h"
+#include "common/ReferenceListFormat.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
+#include "results/frmDataEntry.h"
+#include "standalone/frmStandAlone.h"
+#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -127,6 +133,15 @@ void frmCharacteristicGroup::forgetPickedGroup()
 {
     cmdNext.setVisible(false);
     lblSelected.setCaption("");
+}
+
+bool frmCharacteristicGroup::dropEnteredGroup()
+{
+    const std::string used = base::trim(lblCharacteristicGroup.caption());
+    for (int i = lstGroups.listCount() - 1; i >= 0; --i)
+        if (base::trim(reflist::cut(lstGroups.list(i), 1, 8)) == used)
+            lstGroups.removeItem(i);
+    return !lstGroups.list(0).empty();
 }
 
 void frmCharacteristicGroup::hideGroupLists()
@@ -307,17 +322,8 @@ void frmCharacteristicGroup::cmdNoGroupNo_Click()
 void frmCharacteristicGroup::cmdNoGroupYes_Click()
 {
     frmDataEntry& entry = program.frmDataEntry();
-    entry.cmdTempSave.setEnabled(false);
-    entry.frameEnterMoreData.setVisible(true);
-    for (ui::Frame* f : {&entry.frameDefault, &entry.frameTaxonAbundance, &entry.frameMoreCritters,
-                         &entry.frameSingleTaxonIndividual})
-        f->setVisible(false);
-    entry.MSFlexresult.clear();
-    entry.MSFlexresult.setVisible(false);
-    frmResult& result = program.frmResult();
-    for (ui::CheckBox* box :
-         {&result.chkMTPC, &result.chkSTGS, &result.chkSTFCB, &result.chkSTFCP, &result.chkSTI})
-        box->setValue(0);
+    entry.openWithoutGroup();
+    program.frmResult().clearGroupType();
     frameIfNoMatch.setVisible(false);
     hide();
     entry.show();

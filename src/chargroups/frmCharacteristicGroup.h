@@ -13,7 +13,8 @@ namespace rl {
 // organization's characteristic group files, and the chosen group's rows.
 // Handlers: the screen, its lists and answers in frmCharacteristicGroup.cpp; picks and the
 // group file reader in frmCharacteristicGroup_pick.cpp; the ways on in
-// frmCharacteristicGroup_continue.cpp.
+// frmCharacteristicGroup_continue.cpp; the lists the result-type page opens it on in
+// frmCharacteristicGroup_lists.cpp.
 class frmCharacteristicGroup : public Screen {
 public:
     explicit frmCharacteristicGroup(Program& program);
@@ -212,6 +213,8 @@ public:
                            bool habitat);
     // The group's rows, in step, up to the first empty row ID.
     int rowCount() const;
+    // The group's rows as the result grids lay them out: "row ID TAB display name TAB units".
+    std::vector<std::string> groupRows() const;
     // The chosen group's ID: the database group's, or stand-alone the group file's.
     std::string groupId();
     // Shows what went wrong on this screen.
@@ -238,6 +241,9 @@ public:
     void showSelectionTitle();
     // No group shown: its name and its characteristics' rows emptied.
     void clearGroupShown();
+    // The group whose results were just entered is no longer offered for the activity; whether
+    // any group is left.
+    bool dropEnteredGroup();
     // A result type is being chosen: the habitat and characteristic lists of an earlier pick
     // are hidden.
     void hideGroupLists();
@@ -270,6 +276,27 @@ public:
     void forgetGroupBeforeRoute();
     // More taxon abundance data for the activity: the last group's rows and name put away.
     void forgetGroupForMoreTaxa();
+    // What the result-type page's "Continue =>" asks (frmCharacteristicGroup_lists.cpp).
+    // Connected: the group list emptied and shown, the habitat groups' data control connected.
+    void prepareGroupList();
+    // Connected: the screen shown on the listed groups (the habitat list for a habitat
+    // activity), the characteristics' captions shown and no habitat rows left.
+    void openOnGroupList(bool habitat);
+    // Stand-alone: the organization's group files in `folder` listed; how many there are.
+    int listGroupFiles(const std::string& folder);
+    // Stand-alone, the file's first activity: the screen shown on the group files, "no group"
+    // answered when there is none; with one file at most the last group's rows and details
+    // forgotten.
+    void openOnFirstGroupFiles(int files);
+    // Stand-alone: the screen shown on the group files for a pick, no file picked and no rows.
+    void offerGroupFiles(int files);
+    // Stand-alone: the only group file `name` of `folder` taken as picked, its rows listed;
+    // their "row ID TAB display name" lines, none when it cannot be read or holds no row ID
+    // (this screen then says so).
+    std::vector<std::string> takeOnlyGroupFile(const std::string& folder, const std::string& name);
+    // The group's results are entered next: its details put away and the screen hidden, no
+    // "Next =>" left.
+    void leaveForGroupFileResults();
 
 protected:
     void Form_Load() override;
@@ -293,9 +320,13 @@ private:
     void cmdNext_Click();
     void cmdLoggerNext_Click();
     void fillRowsFromGrid(const ui::FlexGrid& grid);
-    void layOutRows();
     void finishConnected();
     bool writeGroupLine(const std::string& folder, const std::string& groupId);
+    // frmCharacteristicGroup_lists.cpp
+    // "No group" shown and answered exactly when there is no group file.
+    void showNoGroupFile(int files);
+    // The group file's details hidden (with the fraction caption when `fraction`) and emptied.
+    void hideGroupFileDetails(bool fraction);
 };
 
 }  // namespace rl

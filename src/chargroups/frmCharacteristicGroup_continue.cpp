@@ -1,27 +1,26 @@
 // The ways on from a chosen group: its rows on the result screen (or the portable data-logger
 // screen) with the group's "Char Group ID" line, and the data-logger results.
+#include <optional>
+
+#include "activity/frmActivity.h"
 #include "base/Text.h"
 #include "chargroups/GroupFiles.h"
 #include "chargroups/frmCharacteristicGroup.h"
+#include "chargroups/frmResult.h"
 #include "common/CategoryNames.h"
 #include "common/Messages.h"
 #include "common/ReferenceListFormat.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
+#include "loggers/frmDataLoggerResults.h"
+#include "loggers/frmPortableDataLogger.h"
 #include "records/Append.h"
+#include "results/frmDataEntry.h"
+#include "results/frmLabInfo.h"
+#include "standalone/frmStandAlone.h"
+#include "visit/frmStart.h"
 #include "work/OutputFolders.h"
 
 namespace rl {
-
-namespace {
-
-void emptyGrid(ui::FlexGrid& grid)
-{
-    grid.clear();
-    grid.setRows(0);
-}
-
-}  // namespace
 
 bool frmCharacteristicGroup::writeGroupLine(const std::string& folder, const std::string& groupId)
 {
@@ -65,33 +64,20 @@ void frmCharacteristicGroup::fillRowsFromGrid(const ui::FlexGrid& grid)
         lstUnits.addItem(grid.textMatrix(r, 2));
 }
 
-void frmCharacteristicGroup::layOutRows()
+std::vector<std::string> frmCharacteristicGroup::groupRows() const
 {
-    ui::FlexGrid& results = program.frmDataEntry().MSFlexresult;
-    ui::FlexGrid& lab = program.frmLabInfo().MSFlexLab;
-    for (int i = 0; !lstFinalOut.list(i).empty(); ++i) {
-        const std::string row =
-            lstFinalOut.list(i) + "\t" + lstDisplayName.list(i) + "\t" + lstUnits.list(i);
-        results.addItem(row);
-        lab.addItem(row);
-    }
+    std::vector<std::string> rows;
+    for (int i = 0; !lstFinalOut.list(i).empty(); ++i)
+        rows.push_back(lstFinalOut.list(i) + "\t" + lstDisplayName.list(i) + "\t" +
+                       lstUnits.list(i));
+    return rows;
 }
 
 void frmCharacteristicGroup::finishConnected()
 {
-    frmDataEntry& entry = program.frmDataEntry();
-    entry.cmdTempSave.setEnabled(false);
-    entry.frameEnterMoreData.setVisible(chkNoGroups.value() == 1);
-    if (chkNoGroups.value() == 1)
-        entry.MSFlexresult.setVisible(false);
-    entry.MSFlexresult.setVisible(program.frmResult().chkSTI.value() == 0);
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&lblGroupName, &lblActivityTypeCaption, &lblActivity,
-                                             &lblMediumCaption, &lblMedium, &frameTaxonAbundance})
-        c->setVisible(false);
-    for (ui::Label* l :
-         {&lblGroupName, &lblActivity, &lblMedium, &lblIntent, &lblCommunity, &lblResultGroup})
-        l->setCaption("");
+    program.frmDataEntry().prepareForConnectedGroup(chkNoGroups.value() == 1,
+                                                    program.frmResult().chkSTI.value() == 1);
+    hideGroupFileDetails(false);
     if (base::held(program.work().output.created))
         program.platform().closeAll();
 }
@@ -100,8 +86,7 @@ void frmCharacteristicGroup::cmdNext_Click()
 {
     frmDataEntry& entry = program.frmDataEntry();
     frmLabInfo& lab = program.frmLabInfo();
-    if (entry.MSFlexresult.visible())
-        entry.frameSaveResults.setVisible(true);
+    entry.offerSaveWithGrid();
     const bool standAlone = work::standAlone(program.work());
     const bool habitat =
         !standAlone && !MSHFlexCharacteristics.visible() && MSHFlexHabitatCharacteristics.visible();
@@ -116,29 +101,18 @@ void frmCharacteristicGroup::cmdNext_Click()
     if (groupLine && !portable && !writeGroupLine(kBatchFolder, id))
         return;
 
-    ui::FlexGrid& results = entry.MSFlexresult;
-    frmResult& result = program.frmResult();
     // The bio group's type stays for its results: an individuals group is entered per
     // individual, and the questions after the results offer the activity's next group.
-    const bool individuals = result.chkSTI.value() == 1;
+    const bool individuals = program.frmResult().chkSTI.value() == 1;
     if (standAlone) {
-        entry.cmdTempSave.setEnabled(false);
-        for (ui::Frame* f : {&entry.frameEnterMoreData, &entry.frameDefault,
-                             &entry.frameTaxonAbundance, &entry.frameMoreCritters})
-            f->setVisible(false);
-        if (!individuals)
-            entry.frameSingleTaxonIndividual.setVisible(false);
-        entry.frameSaveResults.setVisible(true);
         const bool labSample = reflist::categoryValue(lblCommunity.caption()).empty() &&
                                reflist::categoryValue(lblActivity.caption()) == "Sample";
-        entry.cmdLabTest.setVisible(labSample);
-        entry.frameDefault.setVisible(labSample);
-        emptyGrid(results);
-        emptyGrid(lab.MSFlexLab);
+        entry.prepareForStandAloneGroup(individuals, labSample);
+        lab.emptyLimitsGrid();
     } else {
         cmdBioView.setVisible(false);
-        emptyGrid(results);
-        emptyGrid(lab.MSFlexLab);
+        entry.emptyResultGrid();
+        lab.emptyLimitsGrid();
         for (ui::ListBox* list : {&lstUnits, &lstDisplayName, &lstFinalOut})
             list->clear();
         if (portable) {
@@ -152,26 +126,13 @@ void frmCharacteristicGroup::cmdNext_Click()
         fillRowsFromGrid(source);
     }
 
-    for (ui::FlexGrid* grid : {&results, &lab.MSFlexLab}) {
-        if (habitat) {
-            grid->setColWidth(0, 1800);
-            grid->setColWidth(1, 3600);
-        } else
-            grid->setColWidth(1, 3300);
-        grid->setColWidth(3, 1100);
-        grid->setRedraw(true);
-    }
-    for (int c = 0; c < 4; ++c)
-        results.setColAlignment(c, 1);
-    layOutRows();
+    const std::vector<std::string> groupLines = groupRows();
+    entry.layOutGroupRows(groupLines, habitat);
+    lab.layOutGroupRows(groupLines, habitat);
 
     if (standAlone) {
         hide();
-        entry.show();
-        results.setVisible(!individuals);
-        entry.cmdTempSave.setEnabled(!individuals);
-        if (!individuals)
-            results.setFocus();
+        entry.openForStandAloneGroupResults(individuals);
         return;
     }
     finishConnected();
@@ -180,18 +141,9 @@ void frmCharacteristicGroup::cmdNext_Click()
         entry.show();
         return;
     }
-    if (entry.frameSingleTaxonIndividual.visible()) {
-        entry.cmdTempSave.setEnabled(false);
-        results.setVisible(false);
-    }
-    if (program.frmActivity().chkIndividual.value() == 1)
-        entry.cmdChoices.setEnabled(true);
+    const bool choices = program.frmActivity().chkIndividual.value() == 1;
     hide();
-    entry.show();
-    if (!entry.frameSingleTaxonIndividual.visible() && results.rows() > 0) {
-        results.setCurrent(0, 3);
-        results.setFocus();
-    }
+    entry.openForGroupResults(choices);
 }
 
 void frmCharacteristicGroup::cmdLoggerNext_Click()
@@ -213,27 +165,20 @@ void frmCharacteristicGroup::cmdLoggerNext_Click()
 
     frmDataLoggerResults& results = program.frmDataLoggerResults();
     hide();
-    results.show();
-    results.frameEnterMoreData.setVisible(false);
     if (!standAlone) {
-        frmStart& start = program.frmStart();
-        results.lblInstallationID.setCaption(start.lblSelectedInstallationId.caption());
-        results.lblOperatingPeriodLog.setCaption(start.lblSelectedOperatingPeriodLog.caption());
+        const frmStart& start = program.frmStart();
+        results.openForConnectedReadings(start.lblSelectedInstallationId.caption(),
+                                         start.lblSelectedOperatingPeriodLog.caption());
         lstFinalOut.clear();
         for (int r = 0; r < MSHFlexCharacteristics.rows(); ++r)
             lstFinalOut.addItem(MSHFlexCharacteristics.textMatrix(r, 0));
-    }
-    results.frameLogDateTime.setVisible(true);
-    results.lblDate.setCaption("");
-    results.lblTime.setCaption("");
-    results.cmdContinue.setDefault(false);
-    if (!standAlone)
         return;
+    }
 
-    results.lstRecordDate.clear();
-    frmStandAlone& sa = program.frmStandAlone();
+    const frmStandAlone& sa = program.frmStandAlone();
     const std::string installation = sa.lblSelectedInstallationId.caption();
     const std::string period = sa.lblSelectedOperatingPeriod.caption();
+    std::optional<std::vector<std::string>> recordDates;
     try {
         if (!reflist::plainName(installation) || !reflist::plainName(period))
             throw platform::FileError("No operating period file \"" + period + "\"");
@@ -242,12 +187,11 @@ void frmCharacteristicGroup::cmdLoggerNext_Click()
             throw platform::FileError(problem);
         const std::string path =
             reflist::organizationFolder(org) + "\\datalogger\\" + installation + "\\" + period;
-        for (const std::string& l : program.platform().files().readLines(path))
-            results.lstRecordDate.addItem(l);
+        recordDates = program.platform().files().readLines(path);
     } catch (const platform::FileError&) {
         // No record dates to offer: the frame goes away without a word.
-        results.frameLogDateTime.setVisible(false);
     }
+    results.openForStandAloneReadings(recordDates);
 }
 
 }  // namespace rl

@@ -5,9 +5,11 @@
 #include "chargroups/frmCharacteristicGroup.h"
 #include "common/HalvenQuery.h"
 #include "common/ReferenceListFormat.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
+#include "loggers/frmDataLoggerResults.h"
+#include "results/frmDataEntry.h"
 #include "sample/ReferenceLists.h"
+#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -57,7 +59,7 @@ void frmCharacteristicGroup::pickGroup(const ui::ListBox& list, bool habitat)
         }
     const std::string groupId = base::trim(lblCharacteristicGroup.caption());
     const std::string org = program.work().organization.id();
-    program.frmDataEntry().lblGroup.setCaption(groupId);
+    program.frmDataEntry().showGroup(groupId);
     lblCharacteristicGroup.setVisible(true);
     frameNotUse.setVisible(false);
 

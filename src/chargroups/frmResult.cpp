@@ -1,14 +1,18 @@
 #include "chargroups/frmResult.h"
 
+#include "activity/frmActivity.h"
+#include "chargroups/frmCharacteristicGroup.h"
 #include "common/Colours.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Messages.h"
 #include "common/SubjectTaxonList.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
 #include "records/ActivityDetails.h"
 #include "results/WriteSteps.h"
+#include "sample/frmSample.h"
+#include "sample/frmSampleOptions.h"
+#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -131,6 +135,33 @@ void frmResult::offerDetailsSave()
 {
     frameSave.setVisible(chkSaved.value() == 0);
     frameAreYouSure.setVisible(false);
+}
+
+void frmResult::markIndividuals(bool individuals)
+{
+    chkSTI.setValue(individuals ? 1 : 0);
+}
+
+void frmResult::clearGroupType()
+{
+    for (ui::CheckBox* box : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
+        box->setValue(0);
+}
+
+void frmResult::endTaxonAbundance()
+{
+    clearGroupType();
+    for (ui::Label* l :
+         {&lblActivityType, &lblMedium, &lblIntent, &lblCommunityDisplay, &lblGroupTypeDisplay})
+        l->setCaption("");
+}
+
+void frmResult::closeBioGroupInputs()
+{
+    setShown({&lblBioResultGroup, &lblCount, &lblSubjectTaxon, &lblSpeciesNumber,
+              &lblResultGroupDescription, &txtBioResultGroup, &txtCount, &cmbSubjectTaxon,
+              &txtSpeciesNumber, &txtResultGroupDescription},
+             false);
 }
 
 void frmResult::cmdActivityDetailsSave_Click()

@@ -296,6 +296,16 @@ public:
     void presetResultType(ResultType type, const char* words);
     // The activity details are offered for saving, without the question of a save begun.
     void offerDetailsSave();
+    // Whether the group type is single-taxon individuals (STI): its individuals go on or are over.
+    void markIndividuals(bool individuals);
+    // No bio result group type chosen: the five type boxes cleared (their handlers run).
+    void clearGroupType();
+    // No more taxon abundance for the activity: no group type chosen (handlers run), the
+    // activity's type, medium, intent, community and group type no longer shown.
+    void endTaxonAbundance();
+    // The taxon abundance questions answered: the group's inputs and their captions hidden,
+    // their values kept.
+    void closeBioGroupInputs();
 
 private:
     // frmResult.cpp

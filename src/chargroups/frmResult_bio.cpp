@@ -2,13 +2,15 @@
 #include <array>
 
 #include "base/Text.h"
+#include "chargroups/frmCharacteristicGroup.h"
 #include "chargroups/frmResult.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
+#include "export/frmPreferencesExport.h"
 #include "records/BioGroupWriters.h"
 #include "results/WriteSteps.h"
+#include "results/frmDataEntry.h"
 
 namespace rl {
 

@@ -1,12 +1,19 @@
 #include "chargroups/frmResult.h"
 
+#include "activity/frmActivity.h"
+#include "chargroups/frmCharacteristicGroup.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
 #include "records/Append.h"
 #include "reset/ResetAllScreens.h"
 #include "results/Transitions.h"
+#include "results/frmDataEntry.h"
+#include "sample/frmSample.h"
+#include "sample/frmSampleOptions.h"
+#include "standalone/frmStandAlone.h"
+#include "startup/frmLogon.h"
+#include "visit/frmStart.h"
 
 namespace rl {
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "context/Screen.h"
 
@@ -14,7 +16,8 @@ struct LoggerHeader;
 // logger file, or a reading typed and saved; then "Enter More Data?".
 // Handlers: frmDataLoggerResults.cpp (set-up, menus, leaving, the more-data answers),
 // frmDataLoggerResults_convert.cpp (instrument file), frmDataLoggerResults_readings.cpp
-// (record date, reading grid, Save).
+// (record date, reading grid, Save), frmDataLoggerResults_open.cpp (the way in from the group
+// screen).
 class frmDataLoggerResults : public Screen {
 public:
     explicit frmDataLoggerResults(Program& program);
@@ -118,6 +121,14 @@ public:
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
     ui::Image Image1{*this, "Image1"};
+
+    // ---- what the group screen asks as a group's readings begin (frmDataLoggerResults_open.cpp)
+    // Connected: the screen shown for the readings of `installation` and `period`, the record
+    // date and time to pick, no question asked.
+    void openForConnectedReadings(const std::string& installation, const std::string& period);
+    // Stand-alone: the screen shown with the period file's record dates to pick; without them
+    // (`recordDates` empty: the file could not be read) the record date page closed.
+    void openForStandAloneReadings(const std::optional<std::vector<std::string>>& recordDates);
 
 protected:
     void Form_Load() override;

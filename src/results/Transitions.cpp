@@ -1,8 +1,15 @@
 #include "results/Transitions.h"
 
+#include "activity/frmActivity.h"
 #include "base/Text.h"
-#include "context/AllScreens.h"
+#include "chargroups/frmCharacteristicGroup.h"
+#include "chargroups/frmResult.h"
 #include "context/Program.h"
+#include "results/frmDataEntry.h"
+#include "sample/frmSample.h"
+#include "sample/frmSampleOptions.h"
+#include "standalone/frmStandAlone.h"
+#include "visit/frmStart.h"
 
 namespace rl::transitions {
 

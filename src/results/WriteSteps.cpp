@@ -1,10 +1,22 @@
 #include "results/WriteSteps.h"
 
-#include "context/AllScreens.h"
+#include "activity/frmActivity.h"
+#include "activity/frmProject.h"
+#include "chargroups/frmCharacteristicGroup.h"
+#include "chargroups/frmResult.h"
 #include "context/Program.h"
 #include "records/ActivityDetails.h"
 #include "records/Append.h"
 #include "records/ResultWriter.h"
+#include "results/frmDataEntry.h"
+#include "results/frmLabInfo.h"
+#include "sample/frmBiological.h"
+#include "sample/frmSample.h"
+#include "sample/frmSampleOptions.h"
+#include "standalone/frmStandAlone.h"
+#include "startup/frmLogon.h"
+#include "startup/frmNewTrip.h"
+#include "visit/frmStart.h"
 
 namespace rl::steps {
 

@@ -1,14 +1,15 @@
 #include "results/frmDataEntry.h"
 
+#include "activity/frmActivity.h"
 #include "base/Text.h"
+#include "chargroups/frmCharacteristicGroup.h"
 #include "common/Colours.h"
-#include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
 #include "results/GridCellEditor.h"
-#include "sample/ReferenceLists.h"
+#include "results/frmLabInfo.h"
+#include "standalone/frmStandAlone.h"
 
 namespace rl {
 
@@ -185,54 +186,9 @@ void frmDataEntry::cmdLabTest_Click()
     chkLabInfo.setValue(1);
     hide();
     lab.show();
-    layOutLabRows();
-    loadLaboratories();
-}
-
-void frmDataEntry::layOutLabRows()
-{
-    ui::FlexGrid& grid = program.frmLabInfo().MSFlexLab;
-    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
-    grid.clear();
-    grid.setRows(0);
     chkLab.setValue(1);
-    for (int i = 0; !groups.lstFinalOut.list(i).empty(); ++i)
-        grid.addItem(groups.lstFinalOut.list(i) + "\t" + groups.lstDisplayName.list(i) + "\t" +
-                     groups.lstUnits.list(i));
-    // Only the rows both grids have are copied.
-    const int rows = std::min(MSFlexresult.rows(), grid.rows());
-    for (int r = 0; r < rows; ++r) {
-        grid.setColWidth(1, 3300);
-        grid.setColWidth(3, 1100);
-        grid.setTextMatrix(r, 3, MSFlexresult.textMatrix(r, 3));
-    }
-    if (grid.rows() > 0) {
-        grid.setCurrent(0, 4);
-        grid.setFocus();
-    }
-}
-
-void frmDataEntry::loadLaboratories()
-{
-    frmLabInfo& lab = program.frmLabInfo();
-    if (work::standAlone(program.work())) {
-        lab.MSHFlexLab.setVisible(false);
-        lab.lstLab.setVisible(true);
-        lab.lstLab.clear();
-        try {
-            for (const std::string& line : sample::readOrganizationList(program, "lab.txt"))
-                lab.lstLab.addItem(line);
-        } catch (const std::exception& e) {
-            lab.showMessage(sample::listMessage(e));
-        }
-        return;
-    }
-    lab.MSHFlexLab.setVisible(true);
-    lab.MSHFlexLab.setColWidth(1, 3500);
-    if (auto failure = runQuery(program, lab.AdodcLab,
-                                "SELECT name, id_code FROM tsrlab WHERE tsrlab_org_id = ?",
-                                {program.work().organization.column()}))
-        lab.showMessage(*failure);
+    lab.layOutRowsWithResults(program.frmCharacteristicGroup().groupRows(), MSFlexresult);
+    lab.loadLaboratories();
 }
 
 void frmDataEntry::takeGroupTaxon(const std::string& taxon, const std::string& speciesNumber)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "context/Screen.h"
 #include "work/Results.h"
@@ -18,7 +19,8 @@ class frmActivity;
 // frmDataEntry_choices.cpp; saving, ending and quitting in frmDataEntry_save.cpp; "Enter More
 // Data For:" in frmDataEntry_continue.cpp; "Next =>" in frmDataEntry_route.cpp (the next
 // activity, visit and station themselves in Transitions.h); individuals and
-// the taxon-abundance questions in frmDataEntry_individuals.cpp.
+// the taxon-abundance questions in frmDataEntry_individuals.cpp; what the group screens ask as
+// a group's results begin in frmDataEntry_groups.cpp.
 class frmDataEntry : public Screen {
 public:
     explicit frmDataEntry(Program& program);
@@ -34,6 +36,8 @@ public:
     void showVisitNumber(const std::string& visit) { lblVisitNumber.setCaption(visit); }
     // The visit the results belong to, as the writers read it.
     void keepVisit(const std::string& visit) { lblVisit.setCaption(visit); }
+    // The group picked on the group screen, shown with its results.
+    void showGroup(const std::string& group) { lblGroup.setCaption(group); }
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuQuit{*this, "mnuQuit", nullptr, "Quit"};
@@ -261,14 +265,45 @@ public:
     // Whether the group's results may be saved and given laboratory details.
     void allowSave(bool allowed);
 
+    // What the group screen asks as a group's results begin (frmDataEntry_groups.cpp).
+    // The individuals page closed and its individual forgotten.
+    void closeIndividuals();
+    // "Save Results" offered while the result grid is shown.
+    void offerSaveWithGrid();
+    // The result grid emptied, no rows left.
+    void emptyResultGrid();
+    // A stand-alone group's results: the questions and the default page closed (the
+    // individuals too unless `individuals`), "Save Results" shown, the default codes and the
+    // laboratory step offered for a sample's results (`labSample`), the grid emptied.
+    void prepareForStandAloneGroup(bool individuals, bool labSample);
+    // The group's rows ("row ID TAB display name TAB units") laid out in the result grid, a
+    // habitat group's columns wider.
+    void layOutGroupRows(const std::vector<std::string>& rows, bool habitat);
+    // A stand-alone group's results: the screen shown on its grid, or on the individuals of an
+    // individuals group.
+    void openForStandAloneGroupResults(bool individuals);
+    // A connected group's results: the questions shown only with no group (`noGroups`), the
+    // grid only for a group not entered per individual.
+    void prepareForConnectedGroup(bool noGroups, bool individuals);
+    // A connected group's results: the screen shown on its first result, or on the
+    // individuals; the choice lists offered for an individual activity (`choices`).
+    void openForGroupResults(bool choices);
+    // The only group file's results (stand-alone): the screen shown with the file's `rows` in
+    // the grid, or on the individuals of an individuals group (`individuals` hides the grid),
+    // the station questions unanswered, the trip, station and visit shown.
+    void openForGroupFileResults(const std::vector<std::string>& rows, bool individuals,
+                                 const std::string& trip, const std::string& station,
+                                 const std::string& visit);
+    // "No group" confirmed: "Enter More Results?" asked, with no grid and no page of the last
+    // results.
+    void openWithoutGroup();
+
 protected:
     void Form_Load() override;
 
 private:
     // frmDataEntry.cpp
     void cmdLabTest_Click();
-    void layOutLabRows();
-    void loadLaboratories();
     // frmDataEntry_grid.cpp
     void MSFlexresult_MouseDown();
     // Makes each result cell current in turn from the first row down, through AdvanceResultRow,

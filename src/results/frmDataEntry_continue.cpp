@@ -1,12 +1,17 @@
 // "Enter More Results?" Yes and the answers of "Enter More Data For:": each answer shows the
 // next row, answers the rows that no longer apply and sets the continuation flags.
+#include "activity/frmActivity.h"
 #include "base/Text.h"
-#include "common/ReferenceListFormat.h"
+#include "chargroups/frmCharacteristicGroup.h"
+#include "chargroups/frmResult.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
 #include "results/GridCellEditor.h"
 #include "results/frmDataEntry.h"
+#include "sample/frmSample.h"
+#include "sample/frmSampleOptions.h"
+#include "standalone/frmStandAlone.h"
+#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -18,15 +23,11 @@ void frmDataEntry::cmdEnterMoreDataYes_Click()
     frmActivity& act = program.frmActivity();
 
     cmdChoices.setEnabled(false);
-    start.mnuQuit.setEnabled(true);
-    const std::string used = base::trim(groups.lblCharacteristicGroup.caption());
-    for (int i = groups.lstGroups.listCount() - 1; i >= 0; --i)
-        if (base::trim(reflist::cut(groups.lstGroups.list(i), 1, 8)) == used)
-            groups.lstGroups.removeItem(i);
+    const bool groupsLeft = groups.dropEnteredGroup();
     frameMoreData.setVisible(true);
     chkLab.setValue(0);
     chkLabInfo.setValue(0);
-    chkSameActivityYes.setEnabled(!groups.lstGroups.list(0).empty());
+    chkSameActivityYes.setEnabled(groupsLeft);
     frameDefaultAll.setVisible(false);
     clearDefaultBoxes();
     if (!work::writesKav(program.work().format))
@@ -42,20 +43,14 @@ void frmDataEntry::cmdEnterMoreDataYes_Click()
     chkSameStationYes.setValue(0);
     chkSameStationNo.setValue(0);
     clearRowsBelowStation();
-    act.txtReplicate.setText("");
-    result.chkSaved.setValue(0);
-    if (act.lblSelectedMedium.caption() == "Biological") {
-        act.frameTime.setVisible(false);
-        act.cmdOK.setEnabled(true);
-    }
+    act.prepareForMoreData();
+    result.beginActivity();
     if (work::standAlone(program.work()))
         program.frmStandAlone().continueFile();
     else
         cmdTempSave.setVisible(true);
-    start.chkMoreData.setValue(1);
+    start.offerMoreData();
     frameEnterMoreData.setVisible(false);
-    start.optChangeDateYes.setValue(false);
-    start.optChangeDateNo.setValue(false);
     groups.forgetPickedGroup();
     program.frmSample().closeCollectionPage();
     program.frmSampleOptions().closeContainerPages();
@@ -134,13 +129,9 @@ void frmDataEntry::chkSameStationNo_Click()
     cmdNext.setVisible(true);
     frameSingleTaxonIndividual.setVisible(false);
     txtIndividual.setText("");
-    setShown({&start.lblVisit, &start.lblVisitNumber, &start.txtVisitNumber}, false);
-    start.txtVisitNumber.setText("");
-    start.chkSameActivity.setValue(0);
-    start.chkSameStation.setValue(0);
-    start.chkSameVisit.setValue(0);
-    program.frmStandAlone().chkSameStation.setValue(0);
-    program.frmResult().chkSTI.setValue(0);
+    start.answerNewStation();
+    program.frmStandAlone().takeSameStationAnswer(false);
+    program.frmResult().markIndividuals(false);
 }
 
 void frmDataEntry::chkSameStationYes_Click()
@@ -155,10 +146,9 @@ void frmDataEntry::chkSameStationYes_Click()
         chkSameActivityYes.setValue(0);
         chkSameActivityNo.setValue(0);
         cmdNext.setVisible(true);
-        start.chkMoreData.setValue(1);
-        sa.chkMoreData.setValue(1);
-        sa.chkSameStation.setValue(0);
-        start.frameStart.setVisible(true);
+        start.withdrawSameStation();
+        sa.continueFile();
+        sa.takeSameStationAnswer(false);
         return;
     }
     if (work::batchChosen(program.work().format)) {
@@ -182,9 +172,8 @@ void frmDataEntry::chkSameStationYes_Click()
         return;
     }
     cmdNext.setVisible(false);
-    start.chkMoreData.setValue(1);
-    start.chkSameStation.setValue(1);
-    sa.chkSameStation.setValue(1);
+    start.answerSameStation();
+    sa.takeSameStationAnswer(true);
 }
 
 void frmDataEntry::chkSameVisitNo_Click()
@@ -195,7 +184,7 @@ void frmDataEntry::chkSameVisitNo_Click()
         chkSameActivityYes.setValue(0);
         chkSameActivityNo.setValue(0);
         cmdNext.setVisible(true);
-        start.frameVisit.setVisible(true);
+        start.withdrawNewVisit();
         return;
     }
     chkSameVisitYes.setValue(0);
@@ -204,12 +193,11 @@ void frmDataEntry::chkSameVisitNo_Click()
     chkSameActivityNo.setVisible(false);
     chkSameActivityNo.setValue(1);
     cmdNext.setVisible(true);
-    start.frameVisit.setVisible(false);
-    program.frmResult().chkSTI.setValue(0);
-    program.frmStandAlone().chkSameVisit.setValue(0);
+    program.frmResult().markIndividuals(false);
+    program.frmStandAlone().takeSameVisitAnswer(false);
     frameSingleTaxonIndividual.setVisible(false);
     txtIndividual.setText("");
-    start.chkSameActivity.setValue(0);
+    start.answerNewVisit();
 }
 
 void frmDataEntry::chkSameVisitYes_Click()
@@ -221,13 +209,8 @@ void frmDataEntry::chkSameVisitYes_Click()
         setShown({&lblSameActivity, &chkSameActivityYes, &chkSameActivityNo}, false);
         chkSameActivityYes.setValue(0);
         chkSameActivityNo.setValue(0);
-        sa.chkSameVisit.setValue(0);
-        start.chkSameVisit.setValue(0);
-        start.lblVisit.setVisible(true);
-        start.lblVisitNumber.setVisible(false);
-        start.txtVisitNumber.setText("");
-        start.frameVisit.setVisible(false);
-        start.txtVisitNumber.setVisible(true);
+        sa.takeSameVisitAnswer(false);
+        start.withdrawSameVisit();
         return;
     }
     chkSameVisitNo.setValue(0);
@@ -235,29 +218,22 @@ void frmDataEntry::chkSameVisitYes_Click()
     setShown({&lblSameActivity, &chkSameActivityYes, &chkSameActivityNo});
     chkSameActivityYes.setValue(0);
     chkSameActivityNo.setValue(0);
-    sa.chkSameVisit.setValue(1);
-    setShown({&start.lblVisit, &start.lblVisitNumber});
-    start.frameVisit.setVisible(false);
-    start.chkSameVisit.setValue(1);
+    sa.takeSameVisitAnswer(true);
+    start.answerSameVisit();
 }
 
 void frmDataEntry::chkSameActivityNo_Click()
 {
     if (chkSameActivityNo.value() != 1)
         return;
-    frmActivity& act = program.frmActivity();
     chkSameActivityYes.setValue(0);
     cmdNext.setVisible(true);
-    program.frmStart().lblStationIDSelect.setVisible(true);
-    program.frmResult().chkSTI.setValue(0);
+    program.frmStart().answerNewActivity();
+    program.frmResult().markIndividuals(false);
     frameSingleTaxonIndividual.setVisible(false);
     txtIndividual.setText("");
     frameMoreCritters.setVisible(false);
-    setShown({&act.frameActivityType, &act.lblActivityCategory, &act.lblActivityCategoryLabel,
-              &act.lblActivityIdSelected, &act.lstActivityCategory, &act.lblMediumLabel,
-              &act.lblSelectedMedium, &act.lstMedium},
-             false);
-    act.txtNewActivity.setText("");
+    program.frmActivity().closeTypePagesForNewActivity();
 }
 
 void frmDataEntry::chkSameActivityYes_Click()

@@ -1,9 +1,11 @@
 // Single-taxon individuals and the questions "Another Critter?" and "More Taxon Abundance Data
 // For This Activity?".
+#include "activity/frmActivity.h"
+#include "chargroups/frmResult.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
 #include "results/frmDataEntry.h"
+#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -70,13 +72,13 @@ void frmDataEntry::cmdCritterConfirm_Click()
         setShown({&cmdNext, &frameSingleTaxonIndividual}, false);
         lstIndividual.clear();
         txtIndividual.setText("");
-        result.chkSTI.setValue(0);
+        result.markIndividuals(false);
         setShown({&cmdTempSave, &frameMoreCritters}, false);
         frameTaxonAbundance.setVisible(true);
         lblBioResultGroupType.setCaption("");
         return;
     }
-    result.chkSTI.setValue(1);
+    result.markIndividuals(true);
     cmdAnotherCritterNext.setVisible(true);
     cmdTempSave.setEnabled(false);
     setShown({&frameDefault, &cmdNext}, false);
@@ -99,24 +101,15 @@ void frmDataEntry::cmdTaxonConfirm_Click()
     if (chkTaxonNo.value() == 1 && chkTaxonYes.value() != 1) {
         setShown({&frameTaxonAbundance, &cmdNext, &cmdTempSave}, false);
         setShown({&chkSameStationYes, &chkSameStationNo, &lblSameStation});
-        for (ui::CheckBox* b :
-             {&result.chkMTPC, &result.chkSTGS, &result.chkSTFCB, &result.chkSTFCP, &result.chkSTI})
-            b->setValue(0);
         lblIntent.setCaption("");
-        for (ui::Label* l : {&result.lblActivityType, &result.lblMedium, &result.lblIntent,
-                             &result.lblCommunityDisplay, &result.lblGroupTypeDisplay})
-            l->setCaption("");
+        result.endTaxonAbundance();
         return;
     }
     cmdTempSave.setVisible(false);
     cmdNext.setVisible(true);
-    program.frmStart().chkMoreData.setValue(1);
-    setShown({&result.lblBioResultGroup, &result.lblCount, &result.lblSubjectTaxon,
-              &result.lblSpeciesNumber, &result.lblResultGroupDescription,
-              &result.txtBioResultGroup, &result.txtCount, &result.cmbSubjectTaxon,
-              &result.txtSpeciesNumber, &result.txtResultGroupDescription},
-             false);
-    program.frmActivity().lblIntentDisplay.setCaption("Taxon Abundance");
+    program.frmStart().keepFileGoing();
+    result.closeBioGroupInputs();
+    program.frmActivity().showIntent("Taxon Abundance");
     lblIntent.setCaption("Taxon Abundance");
 }
 

@@ -1,11 +1,19 @@
 // "Next =>" of "Enter More Data For:": the screen where the next data begin, with the flags the
 // next activity-details block reads.
+#include "activity/frmActivity.h"
 #include "base/Text.h"
+#include "chargroups/frmCharacteristicGroup.h"
+#include "chargroups/frmResult.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
+#include "loggers/frmPortableDataLogger.h"
 #include "results/Transitions.h"
 #include "results/frmDataEntry.h"
+#include "sample/frmBiological.h"
+#include "sample/frmSample.h"
+#include "standalone/frmStandAlone.h"
+#include "startup/frmLogon.h"
+#include "visit/frmStart.h"
 
 namespace rl {
 

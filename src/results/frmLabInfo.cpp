@@ -5,9 +5,9 @@
 #include "common/HelpAndFileInfo.h"
 #include "common/ReferenceListFormat.h"
 #include "common/Visibility.h"
-#include "context/AllScreens.h"
 #include "context/Program.h"
 #include "results/GridCellEditor.h"
+#include "results/frmDataEntry.h"
 #include "sample/ReferenceLists.h"
 
 namespace rl {

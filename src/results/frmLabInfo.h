@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "context/Screen.h"
 #include "work/Results.h"
@@ -11,7 +12,8 @@ namespace rl {
 // results, and the detection and quantification limits of each result row. It writes nothing;
 // the result writers read its fields, and nothing resets them.
 // Handlers: set-up, laboratory and limits in frmLabInfo.cpp; the analysis date and time in
-// frmLabInfo_analysis.cpp. "Add Lab Info =>" of the result screen fills it.
+// frmLabInfo_analysis.cpp; the limits grid's rows and the laboratories as a group's results
+// begin in frmLabInfo_rows.cpp. "Add Lab Info =>" of the result screen fills it.
 class frmLabInfo : public Screen {
 public:
     explicit frmLabInfo(Program& program);
@@ -104,6 +106,18 @@ public:
     void AdvanceLabRow(int column);
     // Shows what went wrong on this screen.
     void showMessage(const std::string& text);
+    // What result entry asks as a group's results begin (frmLabInfo_rows.cpp).
+    // The limits grid emptied, no rows left.
+    void emptyLimitsGrid();
+    // The group's rows ("row ID TAB display name TAB units") laid out in the limits grid, a
+    // habitat group's columns wider.
+    void layOutGroupRows(const std::vector<std::string>& rows, bool habitat);
+    // The laboratory step opened: the limits grid built anew from the group's `rows`, each
+    // carrying the result typed for it in `results`, the first limit current.
+    void layOutRowsWithResults(const std::vector<std::string>& rows, const ui::FlexGrid& results);
+    // The laboratories offered: the organization's lab.txt stand-alone, else HALVEN's; what
+    // went wrong is shown on this screen.
+    void loadLaboratories();
 
 protected:
     void Form_Load() override;

@@ -235,6 +235,10 @@ public:
     void openForNextStation();
     // The file already holds its organization and trip lines: they are not written again.
     void continueFile();
+    // Result entry's "Same Station?" answer for the next activity: no station line when same.
+    void takeSameStationAnswer(bool same);
+    // Result entry's "Same Visit?" answer for the next activity: no visit line when same.
+    void takeSameVisitAnswer(bool same);
     // The file is ended: the screen shown for the next one, the trip page closed.
     void openForNextFile();
     // Back from the activity screen (frmStandAlone_save.cpp): shown with "Save" offered; by

@@ -70,6 +70,16 @@ void frmStandAlone::continueFile()
     chkMoreData.setValue(1);
 }
 
+void frmStandAlone::takeSameStationAnswer(bool same)
+{
+    chkSameStation.setValue(same ? 1 : 0);
+}
+
+void frmStandAlone::takeSameVisitAnswer(bool same)
+{
+    chkSameVisit.setValue(same ? 1 : 0);
+}
+
 void frmStandAlone::openForNextFile()
 {
     show();

@@ -16,7 +16,8 @@ namespace rl {
 // point), frmStart_dates.cpp (arrival and departure), frmStart_save.cpp (leaving the screen),
 // frmStart_loggers.cpp (the logger installation and operating period of a logger file),
 // frmStart_next.cpp (the next station, visit or activity of the file), frmStart_files.cpp (what
-// the start-up screen's file, organization and trip steps ask).
+// the start-up screen's file, organization and trip steps ask), frmStart_answers.cpp (what
+// result entry's continuation answers set).
 class frmStart : public Screen {
 public:
     explicit frmStart(Program& program);
@@ -272,6 +273,29 @@ public:
     void continueFile();
     // Another group of the same activity: the same station, visit and activity.
     void keepActivityForNextGroup();
+    // (frmStart_answers.cpp) What the answers of result entry's "Enter More Data For:" set here.
+    // The file goes on: it already holds its organization and trip lines.
+    void keepFileGoing();
+    // More results for the file: Quit offered again, the file going on, the date answers gone.
+    void offerMoreData();
+    // "Same Station?" No: the visit number hidden and emptied (its change handling runs), no
+    // station, visit or activity kept.
+    void answerNewStation();
+    // "Same Station?" Yes: the file goes on at the same station.
+    void answerSameStation();
+    // "Same Station?" Yes taken back: the file goes on, the start page shown.
+    void withdrawSameStation();
+    // "Same Visit?" No: the visit page closed, no activity kept.
+    void answerNewVisit();
+    // "Same Visit?" No taken back: the visit page shown.
+    void withdrawNewVisit();
+    // "Same Visit?" Yes: the visit kept, its number shown in place of the box.
+    void answerSameVisit();
+    // "Same Visit?" Yes taken back: the visit no longer kept, its number box shown emptied (its
+    // change handling runs), the visit page closed.
+    void withdrawSameVisit();
+    // "Same Activity?" No: the station ID shown.
+    void answerNewActivity();
     // (frmStart_loggers.cpp) "Exit" of the data-logger results: the installation and period
     // selection shown again, its "Continue =>" the way on while a period is picked.
     void offerLoggerSelectionAgain();

@@ -1,0 +1,140 @@
+// The group screen as the result-type page's "Continue =>" opens it: the activity's groups
+// from HALVEN, or the organization's group files when stand-alone.
+#include "chargroups/GroupFiles.h"
+#include "chargroups/frmCharacteristicGroup.h"
+#include "common/HalvenQuery.h"
+#include "context/Program.h"
+#include "sample/ReferenceLists.h"
+
+namespace rl {
+
+void frmCharacteristicGroup::prepareGroupList()
+{
+    lstGroups.clear();
+    lstGroups.setVisible(true);
+    connectToHalven(program, AdodcHabitat);
+}
+
+void frmCharacteristicGroup::openOnGroupList(bool habitat)
+{
+    for (ui::Label* l : {&lblRowID, &lblUnits, &lblUOM, &lblFraction})
+        l->setVisible(true);
+    show();
+    lstGroups.setVisible(!habitat);
+    lstHabitat.setVisible(habitat);
+    if (habitat)
+        return;
+    MSHFlexHabitatCharacteristics.clear();
+    MSHFlexHabitatCharacteristics.setVisible(false);
+    MSHFlexCharacteristics.setVisible(true);
+}
+
+int frmCharacteristicGroup::listGroupFiles(const std::string& folder)
+{
+    fileImported.setPath(folder);
+    lstHabitat.setVisible(false);
+    return fileImported.listCount();
+}
+
+void frmCharacteristicGroup::showNoGroupFile(int files)
+{
+    frameNoGroup.setVisible(files == 0);
+    chkNoGroups.setValue(files == 0 ? 1 : 0);
+}
+
+void frmCharacteristicGroup::openOnFirstGroupFiles(int files)
+{
+    show();
+    frameStandAlone.setVisible(true);
+    showNoGroupFile(files);
+    if (files <= 1) {
+        for (ui::Frame* f :
+             {&frameNoActivityMatch, &frameStandAloneNotUse, &frameNotUse, &frameTaxonAbundance})
+            f->setVisible(false);
+        MSFlexCharacteristics.clear();
+        MSFlexCharacteristics.setRows(0);
+        chkCreated.setValue(1);
+        chkImported.setValue(0);
+        for (ui::ListBox* l : {&lstUnits, &lstFinalOut, &lstDisplayName})
+            l->clear();
+        for (ui::Label* l : {&lblRowID, &lblUnits, &lblUOM, &lblFraction})
+            l->setVisible(true);
+        for (ui::Label* l : {&lblGroupName, &lblActivity, &lblMedium}) {
+            l->setVisible(false);
+            l->setCaption("");
+        }
+        lblActivityTypeCaption.setVisible(false);
+        lblMediumCaption.setVisible(false);
+    }
+    if (files > 1)
+        setBusy(false);
+}
+
+void frmCharacteristicGroup::offerGroupFiles(int files)
+{
+    show();
+    frameStandAlone.setVisible(true);
+    MSFlexCharacteristics.clear();
+    MSFlexCharacteristics.setVisible(false);
+    for (ui::ListBox* l : {&lstCharType, &lstDisplayName, &lstFinalOut, &lstUnits})
+        l->clear();
+    lblSelected.setCaption("");
+    fileImported.refresh();
+    showNoGroupFile(files);
+    setBusy(false);
+}
+
+std::vector<std::string> frmCharacteristicGroup::takeOnlyGroupFile(const std::string& folder,
+                                                                   const std::string& name)
+{
+    lblSelected.setCaption(name);
+    lblSelectedPath.setCaption(folder + name);
+    std::vector<std::string> lines;
+    try {
+        lines = program.platform().files().readLines(folder + name);
+    } catch (const platform::FileError& e) {
+        showMessage(sample::listMessage(e));
+        return {};
+    }
+    std::vector<std::string> rows;
+    for (const std::string& line : lines) {
+        const chargroups::GroupFileLine g = chargroups::cutGroupLine(line, 9);
+        if (g.rowId.empty())
+            continue;
+        const std::string row = g.rowId + "\t" + g.displayName;
+        MSFlexCharacteristics.addItem(row);
+        rows.push_back(row);
+        lstFinalOut.addItem(g.rowId);
+        lstDisplayName.addItem(g.displayName);
+        lstUnits.addItem(g.units);
+    }
+    if (rows.empty()) {
+        // A group without row IDs cannot take results: the person may leave without a group.
+        frameStandAloneNotUse.setVisible(true);
+        frameIfNoMatch.setVisible(true);
+    }
+    return rows;
+}
+
+void frmCharacteristicGroup::hideGroupFileDetails(bool fraction)
+{
+    if (fraction)
+        lblFraction.setVisible(false);
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&lblGroupName, &lblActivityTypeCaption, &lblActivity,
+                                             &lblMediumCaption, &lblMedium, &frameTaxonAbundance})
+        c->setVisible(false);
+    for (ui::Label* l :
+         {&lblGroupName, &lblActivity, &lblMedium, &lblIntent, &lblCommunity, &lblResultGroup})
+        l->setCaption("");
+}
+
+void frmCharacteristicGroup::leaveForGroupFileResults()
+{
+    hideGroupFileDetails(true);
+    program.platform().closeAll();
+    hide();
+    cmdNext.setVisible(false);
+}
+
+}  // namespace rl

@@ -1,0 +1,44 @@
+// The way in from the group screen: the readings' installation and period, the record date.
+#include "loggers/frmDataLoggerResults.h"
+
+namespace rl {
+
+namespace {
+
+void openOnRecordDate(frmDataLoggerResults& results)
+{
+    results.frameLogDateTime.setVisible(true);
+    results.lblDate.setCaption("");
+    results.lblTime.setCaption("");
+    results.cmdContinue.setDefault(false);
+}
+
+}  // namespace
+
+void frmDataLoggerResults::openForConnectedReadings(const std::string& installation,
+                                                    const std::string& period)
+{
+    show();
+    frameEnterMoreData.setVisible(false);
+    lblInstallationID.setCaption(installation);
+    lblOperatingPeriodLog.setCaption(period);
+    openOnRecordDate(*this);
+}
+
+void frmDataLoggerResults::openForStandAloneReadings(
+    const std::optional<std::vector<std::string>>& recordDates)
+{
+    show();
+    frameEnterMoreData.setVisible(false);
+    openOnRecordDate(*this);
+    lstRecordDate.clear();
+    if (!recordDates) {
+        // No record dates to offer: the frame goes away without a word.
+        frameLogDateTime.setVisible(false);
+        return;
+    }
+    for (const std::string& l : *recordDates)
+        lstRecordDate.addItem(l);
+}
+
+}  // namespace rl

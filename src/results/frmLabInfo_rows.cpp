@@ -1,0 +1,71 @@
+// The limits grid and the laboratories as a group's results begin.
+#include <algorithm>
+
+#include "common/HalvenQuery.h"
+#include "context/Program.h"
+#include "results/frmLabInfo.h"
+#include "sample/ReferenceLists.h"
+
+namespace rl {
+
+void frmLabInfo::emptyLimitsGrid()
+{
+    MSFlexLab.clear();
+    MSFlexLab.setRows(0);
+}
+
+void frmLabInfo::layOutGroupRows(const std::vector<std::string>& rows, bool habitat)
+{
+    if (habitat) {
+        MSFlexLab.setColWidth(0, 1800);
+        MSFlexLab.setColWidth(1, 3600);
+    } else
+        MSFlexLab.setColWidth(1, 3300);
+    MSFlexLab.setColWidth(3, 1100);
+    MSFlexLab.setRedraw(true);
+    for (const std::string& row : rows)
+        MSFlexLab.addItem(row);
+}
+
+void frmLabInfo::layOutRowsWithResults(const std::vector<std::string>& rows,
+                                       const ui::FlexGrid& results)
+{
+    emptyLimitsGrid();
+    for (const std::string& row : rows)
+        MSFlexLab.addItem(row);
+    // Only the rows both grids have are copied.
+    const int n = std::min(results.rows(), MSFlexLab.rows());
+    for (int r = 0; r < n; ++r) {
+        MSFlexLab.setColWidth(1, 3300);
+        MSFlexLab.setColWidth(3, 1100);
+        MSFlexLab.setTextMatrix(r, 3, results.textMatrix(r, 3));
+    }
+    if (MSFlexLab.rows() > 0) {
+        MSFlexLab.setCurrent(0, 4);
+        MSFlexLab.setFocus();
+    }
+}
+
+void frmLabInfo::loadLaboratories()
+{
+    if (work::standAlone(program.work())) {
+        MSHFlexLab.setVisible(false);
+        lstLab.setVisible(true);
+        lstLab.clear();
+        try {
+            for (const std::string& line : sample::readOrganizationList(program, "lab.txt"))
+                lstLab.addItem(line);
+        } catch (const std::exception& e) {
+            showMessage(sample::listMessage(e));
+        }
+        return;
+    }
+    MSHFlexLab.setVisible(true);
+    MSHFlexLab.setColWidth(1, 3500);
+    if (auto failure =
+            runQuery(program, AdodcLab, "SELECT name, id_code FROM tsrlab WHERE tsrlab_org_id = ?",
+                     {program.work().organization.column()}))
+        showMessage(*failure);
+}
+
+}  // namespace rl
