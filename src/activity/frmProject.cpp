@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
+#include "common/ListFill.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "startup/frmLogon.h"
@@ -302,11 +303,8 @@ work::Projects frmProject::projectValues() const
 
 void frmProject::offerTripProjects(const std::vector<std::string>& items)
 {
-    lstProjects.clear();
+    fillWithNonEmpty(lstProjects, items);
     lstProjects.setVisible(true);
-    for (const std::string& item : items)
-        if (!item.empty())
-            lstProjects.addItem(item);
 }
 
 void frmProject::dropTripProjects()

@@ -1,5 +1,6 @@
 // The output format of the new file and, for a batch file, the new trip.
 #include "base/Text.h"
+#include "common/ListFill.h"
 #include "context/Program.h"
 #include "results/frmDataEntry.h"
 #include "standalone/frmStandAlone.h"
@@ -76,10 +77,7 @@ void frmStandAlone::cmdTripAccept_Click()
 
 void frmStandAlone::offerTripProjects(const std::vector<std::string>& items)
 {
-    lstProject.clear();
-    for (const std::string& item : items)
-        if (!item.empty())
-            lstProject.addItem(item);
+    fillWithNonEmpty(lstProject, items);
 }
 
 void frmStandAlone::openForTripProjects()

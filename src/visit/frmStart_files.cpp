@@ -1,4 +1,5 @@
 // What the start-up screen's file, organization and trip steps ask of the visit screen.
+#include "common/ListFill.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "visit/frmStart.h"
@@ -207,11 +208,8 @@ void frmStart::openForTripOfFile(const work::Document& document, const std::stri
 
 void frmStart::offerTripProjects(const std::vector<std::string>& items)
 {
-    lstProjects.clear();
+    fillWithNonEmpty(lstProjects, items);
     lstProjects.setVisible(true);
-    for (const std::string& item : items)
-        if (!item.empty())
-            lstProjects.addItem(item);
 }
 
 void frmStart::dropTripProjects()
