@@ -18,8 +18,6 @@ class Screen : public ui::Form {
 public:
     Screen(Program& program, std::string name, std::string caption = {});
 
-    // Shows what the document holds of this screen's values; the road calls it on the way in.
-    virtual void load(const work::Document&) {}
     // Puts what the person chose on this screen into the document, on its own step on.
     virtual void commit(work::Document&) {}
     // Returns what this screen shows to where the next file begins, for one step of the reset.

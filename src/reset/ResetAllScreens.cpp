@@ -122,8 +122,7 @@ void resetStep(Program& program, const reset::Pass& pass)
 
 void ResetAllScreens(Program& program, ResetVariant variant)
 {
-    // Every ending starts the next file afresh: no answer or context of this one carries over.
-    program.document().continuation = {};
+    // Every ending starts the next file afresh: no context of this one carries over.
     program.document().context = {};
     for (int s = 0; s <= static_cast<int>(Step::Tail); ++s) {
         // The mode is read at each step: the final screen follows it as it is then.

@@ -6,23 +6,13 @@
 
 namespace rl::work {
 
-// The person's answers to the continuation questions ("Enter More Results?", "Same Station?",
-// "Same Visit?", "Same Activity?"): what the next activity of this file shares with the last.
-struct Continuation {
-    bool moreData = false;      // a later activity of the same file
-    bool sameStation = false;   // same station: no station line
-    bool sameVisit = false;     // same visit: no visit line
-    bool sameActivity = false;  // same activity: another group of it
-};
-
 // Where the work stands: the trip, station, visit and activity that the context labels of
 // every screen show. Each value is set by the screen where the person chose it.
 struct ActivityContext {
-    std::string trip;       // the trip's ID, existing or typed
-    std::string tripStart;  // the trip's start date as shown
-    std::string tripStop;   // the trip's stop date as shown
-    // The database's number of an existing trip.
-    std::string tripNumber;
+    std::string trip;        // the trip's ID, existing or typed
+    std::string tripStart;   // the trip's start date as shown
+    std::string tripStop;    // the trip's stop date as shown
+    std::string tripNumber;  // the database's number of an existing trip
     std::string station, stationName;
     std::string visit, visitStart;
     std::string visitStop;  // the visit's departure date as shown
@@ -36,7 +26,6 @@ struct ActivityContext {
 // what the person chose on their own step; a new file starts from a fresh one, keeping only
 // what the reset keeps on purpose.
 struct Document : Work {
-    Continuation continuation;
     ActivityContext context;
 };
 

@@ -23,12 +23,6 @@ struct Value {
 const std::vector<Value>& values()
 {
     static const std::vector<Value> all = {
-        {"continuation answers",
-         [](const Document& d) {
-             return d.continuation.moreData || d.continuation.sameStation ||
-                    d.continuation.sameVisit || d.continuation.sameActivity;
-         },
-         After::Cleared},
         {"activity context",
          [](const Document& d) {
              return !d.context.trip.empty() || !d.context.station.empty() ||
@@ -51,8 +45,6 @@ const std::vector<Value>& values()
 // Every value a file can leave in the document.
 void leaveALastFile(Document& d)
 {
-    d.continuation = {
-        .moreData = true, .sameStation = true, .sameVisit = true, .sameActivity = true};
     d.context = {.trip = "T1", .station = "S1", .visit = "2", .activity = "A1"};
     d.organization = rl::work::Organization("ORG1");
     d.standAloneOrganization = rl::work::Organization("ORG2");
