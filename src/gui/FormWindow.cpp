@@ -21,6 +21,7 @@
 #include "gui/ControlViews.h"
 #include "gui/GridView.h"
 #include "gui/Pictures.h"
+#include "gui/Turns.h"
 #include "ui/ui.h"
 
 namespace gui {
@@ -87,6 +88,12 @@ std::vector<QRect> Surface::panels() const
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->isWindow() || !w->isVisible())
             continue;
+        if (auto* turns = dynamic_cast<TurnPlace*>(w)) {
+            for (QWidget* m : turns->members())
+                if (m->isVisible())
+                    rects.push_back(m->geometry().translated(turns->pos()));
+            continue;
+        }
         rects.push_back(qobject_cast<QGroupBox*>(w)
                             ? w->geometry()
                             : w->geometry().adjusted(-room, -room / 2, room, room / 2));
@@ -115,6 +122,67 @@ void Surface::paintEvent(QPaintEvent*)
     p.setBrush(palette().color(QPalette::Window));
     for (const QRect& r : panels())
         p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+}
+
+TurnPlace::TurnPlace(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("turns");
+}
+
+void TurnPlace::add(QWidget* member)
+{
+    member->setParent(this);
+    m_members.push_back(member);
+}
+
+QSize TurnPlace::sizeHint() const
+{
+    QSize size(0, 0);
+    for (QWidget* w : m_members)
+        if (!w->isHidden())
+            size = size.expandedTo(w->sizeHint().expandedTo(w->minimumSize()));
+    return size;
+}
+
+QSize TurnPlace::minimumSizeHint() const
+{
+    QSize size(0, 0);
+    for (QWidget* w : m_members)
+        if (!w->isHidden())
+            size = size.expandedTo(w->minimumSizeHint().expandedTo(w->minimumSize()));
+    return size;
+}
+
+bool TurnPlace::hasHeightForWidth() const
+{
+    return std::any_of(m_members.begin(), m_members.end(),
+                       [](const QWidget* w) { return w->hasHeightForWidth(); });
+}
+
+int TurnPlace::heightForWidth(int width) const
+{
+    int height = 0;
+    for (QWidget* w : m_members)
+        if (!w->isHidden())
+            height = std::max(
+                {height, w->minimumHeight(),
+                 w->hasHeightForWidth() ? w->heightForWidth(width) : w->sizeHint().height()});
+    return height;
+}
+
+bool TurnPlace::event(QEvent* event)
+{
+    // A member's contents changed its size: the place follows, as large as the largest.
+    if (event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QWidget::event(event);
+}
+
+void TurnPlace::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    for (QWidget* w : m_members)
+        w->setGeometry(rect());
 }
 
 FormWindow::FormWindow(ui::Form& form, const Pictures& pictures)
@@ -224,6 +292,7 @@ void FormWindow::build()
             v->widget()->setParent(host);
         children[host].push_back(v.get());
     }
+    findTurns(children);
     for (QWidget* h : hosts) {
         findColumnCaptions(children[h]);
         findSharedPlaces(children[h]);
@@ -231,6 +300,27 @@ void FormWindow::build()
     }
     findTwinButtons();
     buildMenus();
+}
+
+void FormWindow::findTurns(std::map<QWidget*, std::vector<WidgetView*>>& children)
+{
+    for (const std::vector<std::string>& names : turnsOf(m_form.name())) {
+        for (auto& [host, views] : children) {
+            std::vector<WidgetView*> members;
+            for (WidgetView* v : views)
+                if (std::find(names.begin(), names.end(), v->control().name()) != names.end() &&
+                    v->control().width() <= 0)
+                    members.push_back(v);
+            if (members.size() < 2)
+                continue;
+            auto* place = new TurnPlace(host);
+            m_turnPlaces.push_back(place);
+            for (WidgetView* v : members) {
+                place->add(v->widget());
+                m_turnOf[v] = {place, members.front()};
+            }
+        }
+    }
 }
 
 void FormWindow::findColumnCaptions(const std::vector<WidgetView*>& children)
@@ -469,12 +559,22 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
     for (std::size_t i = 0; i < children.size();) {
         WidgetView* v = children[i];
         const ui::Kind kind = v->control().kind();
+        if (auto turn = m_turnOf.find(v); turn != m_turnOf.end()) {
+            closeSlot(i);
+            pairs = nullptr;
+            if (turn->second.first == v)
+                column->addWidget(turn->second.place);
+            ++i;
+            continue;
+        }
         const bool frame = kind == ui::Kind::Frame && host != m_surface;
         // A control that starts hidden may stand between such frames.
         if (!frame && (slot.parts.empty() || v->control().visible() || kind == ui::Kind::Label ||
                        kind == ui::Kind::CommandButton))
             closeSlot(i);
-        if (kind == ui::Kind::Label && i + 1 < children.size() && children[i + 1]->takesLabel()) {
+        const bool nextTakesTurns = i + 1 < children.size() && m_turnOf.count(children[i + 1]);
+        if (kind == ui::Kind::Label && !nextTakesTurns && i + 1 < children.size() &&
+            children[i + 1]->takesLabel()) {
             // A label names the box that follows it: side by side, the labels in one column.
             WidgetView* box = children[i + 1];
             const ui::Kind boxKind = box->control().kind();
@@ -494,7 +594,7 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
             i += 2;
             continue;
         }
-        if (kind == ui::Kind::Label && i + 1 < children.size() &&
+        if (kind == ui::Kind::Label && !nextTakesTurns && i + 1 < children.size() &&
             children[i + 1]->control().kind() == ui::Kind::Label &&
             !v->control().caption().empty() && v->control().caption().back() == ':') {
             // A caption ("Trip ID:") and the value shown after it read as one line.
@@ -610,6 +710,9 @@ void FormWindow::sync()
     structure |= leaveOutEmptyFrames();
     for (auto& m : m_menus)
         m->sync();
+    if (structure && !m_fixed)
+        for (TurnPlace* t : m_turnPlaces)
+            t->updateGeometry();
     if (!m_fixed)
         structure |= holdPlaces();
     setWindowTitle(m_form.caption().empty() ? QStringLiteral("Reedlark") : qs(m_form.caption()));
@@ -799,8 +902,7 @@ QSize FormWindow::allAtOnce()
         (screen() ? screen()->availableGeometry().size() : QSize(1280, 1024)) - kWindowFrame;
     const QSize chrome = size() - m_scroll->viewport()->size();
     const QSize outer = want + chrome;
-    if (outer.width() > avail.width() || outer.height() > avail.height() ||
-        (m_columns && m_columns->count() > 1))
+    if (outer.width() > avail.width() || outer.height() > avail.height())
         return {};
     return outer;
 }

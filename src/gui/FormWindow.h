@@ -47,6 +47,27 @@ private:
     QPixmap m_tile;
 };
 
+// The one place of controls that take turns (see turnsOf()): as large as the largest of them
+// shown (all of them, when the screen is laid out once for good), each of them filling it
+// while shown; it draws nothing itself.
+class TurnPlace : public QWidget {
+public:
+    explicit TurnPlace(QWidget* parent);
+    void add(QWidget* member);
+    const std::vector<QWidget*>& members() const { return m_members; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::vector<QWidget*> m_members;
+};
+
 // One screen of the model as a window: its menus, its controls laid out, its fault as a
 // message panel. Kept in step with the model by sync().
 class FormWindow : public QMainWindow {
@@ -88,6 +109,8 @@ private:
     void drawTile();
     // Labels standing over a grid's columns become its header row.
     void findColumnCaptions(const std::vector<WidgetView*>& children);
+    // Controls the screen shows in turns get one place between them.
+    void findTurns(std::map<QWidget*, std::vector<WidgetView*>>& children);
     // Grids that follow each other in a frame take turns in one place.
     void findSharedPlaces(const std::vector<WidgetView*>& children);
     // Buttons of one caption stand for one another; those in one frame share one place.
@@ -162,6 +185,13 @@ private:
         std::vector<WidgetView*> views;
     };
     std::vector<Place> m_places;
+    // Controls that take turns: the place they share, and the first of them, which lays it out.
+    struct Turn {
+        TurnPlace* place;
+        const WidgetView* first;
+    };
+    std::map<const WidgetView*, Turn> m_turnOf;
+    std::vector<TurnPlace*> m_turnPlaces;
     // A place in a container's column shared by frames that take turns (a screen too large to
     // show everything at once).
     struct Slot {

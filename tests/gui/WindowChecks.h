@@ -44,7 +44,7 @@ inline void expectTidy(QWidget* container, const QString& where)
                 << name.toStdString() << " overlaps " << shown[j]->objectName().toStdString();
     }
     for (QWidget* w : shown)
-        if (qobject_cast<QGroupBox*>(w))
+        if (qobject_cast<QGroupBox*>(w) || dynamic_cast<gui::TurnPlace*>(w))
             expectTidy(w, where + "/" + w->objectName());
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gui {
+
+// Controls of one container of a screen that the screen never shows at once: they take turns
+// in one place, as large as the largest of them, standing where the first of them is declared.
+// So a screen larger than the display is laid out once, with a place for everything it shows.
+std::vector<std::vector<std::string>> turnsOf(const std::string& form);
+
+}  // namespace gui
