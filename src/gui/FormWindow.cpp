@@ -285,7 +285,15 @@ void FormWindow::build()
         m_views.push_back(std::move(view));
     }
     std::map<QWidget*, std::vector<WidgetView*>> children;
+    const std::vector<std::string> values = valuesOf(m_form.name());
     for (auto& v : m_views) {
+        if (!v->control().visible() &&
+            std::find(values.begin(), values.end(), v->control().name()) != values.end()) {
+            // Kept for its value only: no place, and no room taken should it ever be shown.
+            v->setValueOnly();
+            v->widget()->setMaximumSize(0, 0);
+            continue;
+        }
         auto it = hostOf.find(v->control().container());
         QWidget* host = it == hostOf.end() ? m_surface : it->second;
         if (host != m_surface)
@@ -795,6 +803,8 @@ std::vector<FormWindow::Held> FormWindow::showEverything()
     for (auto& v : m_views) {
         QWidget* w = v->widget();
         held.push_back({w, w->isHidden(), w->minimumSize()});
+        if (v->valueOnly())
+            continue;
         if (v->present() && !v->drawnElsewhere())
             w->setVisible(true);
         if (!v->positioned()) {
@@ -902,7 +912,9 @@ QSize FormWindow::allAtOnce()
         (screen() ? screen()->availableGeometry().size() : QSize(1280, 1024)) - kWindowFrame;
     const QSize chrome = size() - m_scroll->viewport()->size();
     const QSize outer = want + chrome;
-    if (outer.width() > avail.width() || outer.height() > avail.height())
+    // Controls placed by the screen itself do not move into columns of the flow.
+    if (outer.width() > avail.width() || outer.height() > avail.height() ||
+        (m_columns && m_columns->count() > 1 && !m_canvases.empty()))
         return {};
     return outer;
 }

@@ -10,4 +10,7 @@ namespace gui {
 // So a screen larger than the display is laid out once, with a place for everything it shows.
 std::vector<std::vector<std::string>> turnsOf(const std::string& form);
 
+// Controls a screen keeps only as values for its handlers, never shown: they get no place.
+std::vector<std::string> valuesOf(const std::string& form);
+
 }  // namespace gui
