@@ -301,6 +301,14 @@ void FormWindow::build()
         children[host].push_back(v.get());
     }
     findTurns(children);
+    for (const auto& [button, label] : buttonCaptionsOf(m_form.name())) {
+        const ui::Control* b = m_form.find(button);
+        const ui::Control* l = m_form.find(label);
+        if (b && l && m_viewOf.count(b) && m_viewOf.count(l)) {
+            m_buttonCaptions.emplace_back(m_viewOf[b], m_viewOf[l]);
+            m_viewOf[l]->setDrawnElsewhere(true);
+        }
+    }
     for (QWidget* h : hosts) {
         findColumnCaptions(children[h]);
         findSharedPlaces(children[h]);
@@ -714,6 +722,16 @@ void FormWindow::sync()
         structure |= v->sync();
     for (WidgetView* g : m_captionedGrids)
         structure |= drawColumnCaptions(*g);
+    for (auto& [button, label] : m_buttonCaptions)
+        if (auto* b = qobject_cast<QPushButton*>(button->widget())) {
+            QString text = qs(button->control().caption());
+            if (label->control().visible() && !label->control().caption().empty())
+                text += ' ' + qs(label->control().caption());
+            if (b->text() != text) {
+                b->setText(text);
+                structure = true;
+            }
+        }
     structure |= standAside();
     structure |= leaveOutEmptyFrames();
     for (auto& m : m_menus)
@@ -812,9 +830,14 @@ std::vector<FormWindow::Held> FormWindow::showEverything()
             // of its own that the screen fills later (a message) two.
             int least = grownHeight(w);
             if (auto* label = qobject_cast<QLabel*>(w);
-                label && v->control().kind() == ui::Kind::Label)
+                label && v->control().kind() == ui::Kind::Label) {
                 least = w->fontMetrics().lineSpacing() *
                         (label->wordWrap() && label->text().isEmpty() ? 2 : 1);
+                // A value the screen fills later (a date, a name) has room for it.
+                if (label->text().isEmpty())
+                    w->setMinimumWidth(
+                        std::max(w->minimumWidth(), w->fontMetrics().averageCharWidth() * 24));
+            }
             w->setMinimumHeight(std::max(w->minimumHeight(), least));
         }
     }

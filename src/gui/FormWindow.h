@@ -192,6 +192,8 @@ private:
     };
     std::map<const WidgetView*, Turn> m_turnOf;
     std::vector<TurnPlace*> m_turnPlaces;
+    // Buttons whose caption goes on in a label: the button, and the label drawn in it.
+    std::vector<std::pair<WidgetView*, WidgetView*>> m_buttonCaptions;
     // A place in a container's column shared by frames that take turns (a screen too large to
     // show everything at once).
     struct Slot {

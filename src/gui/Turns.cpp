@@ -152,4 +152,11 @@ std::vector<std::string> valuesOf(const std::string& form)
     return it == values.end() ? std::vector<std::string>{} : it->second;
 }
 
+std::vector<std::pair<std::string, std::string>> buttonCaptionsOf(const std::string& form)
+{
+    if (form == "frmNewTrip")
+        return {{"cmdBack", "lblBackCaption"}};
+    return {};
+}
+
 }  // namespace gui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gui {
@@ -12,5 +13,9 @@ std::vector<std::vector<std::string>> turnsOf(const std::string& form);
 
 // Controls a screen keeps only as values for its handlers, never shown: they get no place.
 std::vector<std::string> valuesOf(const std::string& form);
+
+// Buttons whose caption goes on in the label after them ("<= Back To", "Trip Project"): the
+// button reads the whole of it, and the label is not drawn apart.
+std::vector<std::pair<std::string, std::string>> buttonCaptionsOf(const std::string& form);
 
 }  // namespace gui

@@ -96,7 +96,8 @@ TEST(Screens, EveryScreenIsDrawn)
     }
 }
 
-// What the front end knows of a screen's pages and values names controls of that screen.
+// What the front end knows of a screen's pages, values and button captions names controls of
+// that screen.
 TEST(Screens, TheLayoutDataNamesControlsOfItsScreen)
 {
     test::TestProgram t;
@@ -105,6 +106,10 @@ TEST(Screens, TheLayoutDataNamesControlsOfItsScreen)
         std::vector<std::string> named = gui::valuesOf(name);
         for (const std::vector<std::string>& turns : gui::turnsOf(name))
             named.insert(named.end(), turns.begin(), turns.end());
+        for (const auto& [button, label] : gui::buttonCaptionsOf(name)) {
+            named.push_back(button);
+            named.push_back(label);
+        }
         for (const std::string& control : named)
             EXPECT_NE(t.program.find(name, control), nullptr) << name << "." << control;
     }
