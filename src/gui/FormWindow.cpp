@@ -41,13 +41,13 @@ QString captionStem(const std::string& caption)
 }
 
 // The height a list or grid grows to as it fills (a list shows up to eight lines, a grid up to
-// twelve rows, then they scroll); 0 for other widgets.
-int grownHeight(const QWidget* w)
+// `rows` rows, then they scroll); 0 for other widgets.
+int grownHeight(const QWidget* w, int rows)
 {
     const int line = w->fontMetrics().height();
     if (const auto* table = qobject_cast<const QTableWidget*>(w)) {
         const QHeaderView* header = table->horizontalHeader();
-        return 12 * (line + 6) + 2 * table->frameWidth() +
+        return rows * (line + 6) + 2 * table->frameWidth() +
                (header->isHidden() ? 0 : header->sizeHint().height());
     }
     if (const auto* list = qobject_cast<const QListView*>(w))
@@ -828,7 +828,7 @@ std::vector<FormWindow::Held> FormWindow::showEverything()
         if (!v->positioned()) {
             // Lists and grids as full as they get; a label holds at least a line, and a line
             // of its own that the screen fills later (a message) two.
-            int least = grownHeight(w);
+            int least = grownHeight(w, m_gridRows);
             if (auto* label = qobject_cast<QLabel*>(w);
                 label && v->control().kind() == ui::Kind::Label) {
                 least = w->fontMetrics().lineSpacing() *
@@ -870,15 +870,24 @@ void FormWindow::fixPlaces()
         return;
     // Everything shown at once, where it all fits in the window: where that puts each control
     // is its place from now on, and a control that comes or goes leaves its place empty.
-    const std::vector<Held> held = showEverything();
-    for (Slot& slot : m_slots)
-        slot.spacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
-    const QSize outer = allAtOnce();
-    if (!outer.isValid()) {
+    // Where that does not fit with grids showing twelve rows, they show fewer.
+    std::vector<Held> held;
+    QSize outer;
+    for (const int rows : {12, 8, 6}) {
+        m_gridRows = rows;
+        held = showEverything();
+        for (Slot& slot : m_slots)
+            slot.spacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        outer = allAtOnce();
+        if (outer.isValid())
+            break;
         restore(held);
         if (QLayout* l = m_surface->layout())
             l->invalidate();
         settle();
+    }
+    if (!outer.isValid()) {
+        m_gridRows = 12;
         return;
     }
     if (outer.width() > width() || outer.height() > height()) {

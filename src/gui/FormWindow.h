@@ -207,6 +207,7 @@ private:
     QHBoxLayout* m_columns = nullptr;  // the screen's flow, column by column
     QSpacerItem* m_hold = nullptr;     // room above the screen's flow, see keepInPlace()
     bool m_fixed = false;              // every control keeps the place fixPlaces() gave it
+    int m_gridRows = 12;               // the rows a grid shows before it scrolls
     // Containers whose children sit where the model places them.
     std::vector<std::pair<QWidget*, std::vector<WidgetView*>>> m_canvases;
 };

@@ -23,7 +23,7 @@ std::vector<std::vector<std::string>> turnsOf(const std::string& form)
          }},
         {"frmStart",
          {{"frameStart", "frameDate"},
-          {"frameVisit", "frameChangeDate"},
+          {"frameVisit", "frameChangeDate", "frameQuit"},
           {"frameLocation", "frameTimeDateDisplay", "frameDataLogger"},
           {"frameCalendar", "frameTime", "frameStopDate"}}},
         {"frmActivity",

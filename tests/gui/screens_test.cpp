@@ -67,7 +67,8 @@ TEST(Screens, EveryScreenIsDrawn)
 {
     const std::set<std::string> laidOutOnce{
         "frmLogon",  "frmStandAlone",         "frmNewTrip",           "frmProject",
-        "frmResult", "frmPortableDataLogger", "frmDataLoggerResults", "frmDataEntry"};
+        "frmResult", "frmPortableDataLogger", "frmDataLoggerResults", "frmDataEntry",
+        "frmStart",  "frmPreferencesExport"};
     test::TestProgram t;
     gui::Renderer renderer(t.program);
     t.program.start();
