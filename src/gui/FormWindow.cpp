@@ -767,6 +767,8 @@ bool FormWindow::applyVisibility(bool show)
     if (want) {
         if (m_needsFit)
             fit();
+        if (!m_everShown)
+            layOutUnseen();
         // A screen appearing for the first time comes up over the one the person is using,
         // or in the middle of the screen; wherever it stands, it stands wholly on the screen.
         QPoint at = pos();
@@ -784,7 +786,6 @@ bool FormWindow::applyVisibility(bool show)
         QMainWindow::show();
         // Laid out at its real width, wrapped text and kept places may need another size.
         settle();
-        fixPlaces();
         if (!m_fixed) {
             holdPlaces();
             fit();
@@ -798,6 +799,20 @@ bool FormWindow::applyVisibility(bool show)
     }
     m_shown = want;
     return true;
+}
+
+void FormWindow::layOutUnseen()
+{
+    // Shown off the screen, the window is laid out as it will be seen; a window manager is
+    // never asked to grow or move a window the person already sees.
+    setAttribute(Qt::WA_DontShowOnScreen, true);
+    QMainWindow::show();
+    settle();
+    fixPlaces();
+    QMainWindow::hide();
+    // A window made while unseen would be placed by its inside, not by its frame.
+    destroy();
+    setAttribute(Qt::WA_DontShowOnScreen, false);
 }
 
 void FormWindow::fit()

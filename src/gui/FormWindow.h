@@ -148,6 +148,9 @@ private:
     // Spreads the screen's flow over as many columns as keep it within the height; true when
     // a block changed column.
     bool flowColumns(int height);
+    // Before the window first appears: lays it out at its size, and fixes its places where
+    // the screen is laid out once, so that it appears at the size it keeps.
+    void layOutUnseen();
     // Lays the window out now rather than when the event loop comes round.
     void settle();
     // Keeps the widget the person is on where it stood before the model changed.
