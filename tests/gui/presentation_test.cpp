@@ -134,6 +134,8 @@ TEST_F(Presentation, CaptionsStandOverTheirColumnsAsTheGridsHeaderRow)
 
 TEST_F(Presentation, CellsTakePrintableKeysArrowsAndTabMoveAmongTheEntryCells)
 {
+    // Keys go to the active window; a window manager activates a new one when it comes round.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {},
                       table()->visualItemRect(table()->item(0, 4)).center());
     struct Step {
