@@ -781,7 +781,10 @@ bool FormWindow::applyVisibility(bool show)
             at = middle - QPoint((width() + kWindowFrame.width()) / 2,
                                  (height() + kWindowFrame.height()) / 2);
         }
-        move(onScreen(at));
+        // A window shown again stays where it stood: moved while its window manager has yet
+        // to frame it, it would be placed by its inside.
+        if (const QPoint to = onScreen(at); !m_everShown || to != pos())
+            move(to);
         m_everShown = true;
         QMainWindow::show();
         // Laid out at its real width, wrapped text and kept places may need another size.
