@@ -84,7 +84,12 @@ void WidgetView::draw()
     drawBackColor();
     if (m_positioned) {
         const int h = c.height() > 0 ? pixels(c.height()) : m_widget->sizeHint().height();
-        m_widget->setGeometry(pixels(c.left()), pixels(c.top()), pixels(c.width()), h);
+        // Never over the caption of the frame it stands in.
+        int top = pixels(c.top());
+        if (auto* frame = qobject_cast<QGroupBox*>(m_widget->parentWidget());
+            frame && !frame->title().isEmpty())
+            top = std::max(top, frame->contentsRect().top());
+        m_widget->setGeometry(pixels(c.left()), top, pixels(c.width()), h);
     }
     showAsModel();
 }

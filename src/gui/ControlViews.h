@@ -89,6 +89,9 @@ public:
     // kept, so that nothing around it moves.
     void setStandingAside(bool aside);
     bool standingAside() const { return m_aside; }
+    // The control only keeps a value for the screen and is never drawn.
+    void setValueOnly() { m_valueOnly = true; }
+    bool valueOnly() const { return m_valueOnly; }
     // A frame with nothing shown in it is not drawn: an empty border reads as something missing.
     void setEmpty(bool empty);
 
@@ -108,6 +111,7 @@ private:
     bool m_elsewhere = false;
     bool m_aside = false;
     bool m_empty = false;
+    bool m_valueOnly = false;
     int m_backDrawn = -1;
 };
 

@@ -21,6 +21,7 @@
 #include "gui/ControlViews.h"
 #include "gui/GridView.h"
 #include "gui/Pictures.h"
+#include "gui/Turns.h"
 #include "ui/ui.h"
 
 namespace gui {
@@ -40,13 +41,13 @@ QString captionStem(const std::string& caption)
 }
 
 // The height a list or grid grows to as it fills (a list shows up to eight lines, a grid up to
-// twelve rows, then they scroll); 0 for other widgets.
-int grownHeight(const QWidget* w)
+// `rows` rows, then they scroll); 0 for other widgets.
+int grownHeight(const QWidget* w, int rows)
 {
     const int line = w->fontMetrics().height();
     if (const auto* table = qobject_cast<const QTableWidget*>(w)) {
         const QHeaderView* header = table->horizontalHeader();
-        return 12 * (line + 6) + 2 * table->frameWidth() +
+        return rows * (line + 6) + 2 * table->frameWidth() +
                (header->isHidden() ? 0 : header->sizeHint().height());
     }
     if (const auto* list = qobject_cast<const QListView*>(w))
@@ -87,6 +88,12 @@ std::vector<QRect> Surface::panels() const
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->isWindow() || !w->isVisible())
             continue;
+        if (auto* turns = dynamic_cast<TurnPlace*>(w)) {
+            for (QWidget* m : turns->members())
+                if (m->isVisible())
+                    rects.push_back(m->geometry().translated(turns->pos()));
+            continue;
+        }
         rects.push_back(qobject_cast<QGroupBox*>(w)
                             ? w->geometry()
                             : w->geometry().adjusted(-room, -room / 2, room, room / 2));
@@ -115,6 +122,67 @@ void Surface::paintEvent(QPaintEvent*)
     p.setBrush(palette().color(QPalette::Window));
     for (const QRect& r : panels())
         p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+}
+
+TurnPlace::TurnPlace(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("turns");
+}
+
+void TurnPlace::add(QWidget* member)
+{
+    member->setParent(this);
+    m_members.push_back(member);
+}
+
+QSize TurnPlace::sizeHint() const
+{
+    QSize size(0, 0);
+    for (QWidget* w : m_members)
+        if (!w->isHidden())
+            size = size.expandedTo(w->sizeHint().expandedTo(w->minimumSize()));
+    return size;
+}
+
+QSize TurnPlace::minimumSizeHint() const
+{
+    QSize size(0, 0);
+    for (QWidget* w : m_members)
+        if (!w->isHidden())
+            size = size.expandedTo(w->minimumSizeHint().expandedTo(w->minimumSize()));
+    return size;
+}
+
+bool TurnPlace::hasHeightForWidth() const
+{
+    return std::any_of(m_members.begin(), m_members.end(),
+                       [](const QWidget* w) { return w->hasHeightForWidth(); });
+}
+
+int TurnPlace::heightForWidth(int width) const
+{
+    int height = 0;
+    for (QWidget* w : m_members)
+        if (!w->isHidden())
+            height = std::max(
+                {height, w->minimumHeight(),
+                 w->hasHeightForWidth() ? w->heightForWidth(width) : w->sizeHint().height()});
+    return height;
+}
+
+bool TurnPlace::event(QEvent* event)
+{
+    // A member's contents changed its size: the place follows, as large as the largest.
+    if (event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QWidget::event(event);
+}
+
+void TurnPlace::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    for (QWidget* w : m_members)
+        w->setGeometry(rect());
 }
 
 FormWindow::FormWindow(ui::Form& form, const Pictures& pictures)
@@ -217,12 +285,29 @@ void FormWindow::build()
         m_views.push_back(std::move(view));
     }
     std::map<QWidget*, std::vector<WidgetView*>> children;
+    const std::vector<std::string> values = valuesOf(m_form.name());
     for (auto& v : m_views) {
+        if (!v->control().visible() &&
+            std::find(values.begin(), values.end(), v->control().name()) != values.end()) {
+            // Kept for its value only: no place, and no room taken should it ever be shown.
+            v->setValueOnly();
+            v->widget()->setMaximumSize(0, 0);
+            continue;
+        }
         auto it = hostOf.find(v->control().container());
         QWidget* host = it == hostOf.end() ? m_surface : it->second;
         if (host != m_surface)
             v->widget()->setParent(host);
         children[host].push_back(v.get());
+    }
+    findTurns(children);
+    for (const auto& [button, label] : buttonCaptionsOf(m_form.name())) {
+        const ui::Control* b = m_form.find(button);
+        const ui::Control* l = m_form.find(label);
+        if (b && l && m_viewOf.count(b) && m_viewOf.count(l)) {
+            m_buttonCaptions.emplace_back(m_viewOf[b], m_viewOf[l]);
+            m_viewOf[l]->setDrawnElsewhere(true);
+        }
     }
     for (QWidget* h : hosts) {
         findColumnCaptions(children[h]);
@@ -231,6 +316,27 @@ void FormWindow::build()
     }
     findTwinButtons();
     buildMenus();
+}
+
+void FormWindow::findTurns(std::map<QWidget*, std::vector<WidgetView*>>& children)
+{
+    for (const std::vector<std::string>& names : turnsOf(m_form.name())) {
+        for (auto& [host, views] : children) {
+            std::vector<WidgetView*> members;
+            for (WidgetView* v : views)
+                if (std::find(names.begin(), names.end(), v->control().name()) != names.end() &&
+                    v->control().width() <= 0)
+                    members.push_back(v);
+            if (members.size() < 2)
+                continue;
+            auto* place = new TurnPlace(host);
+            m_turnPlaces.push_back(place);
+            for (WidgetView* v : members) {
+                place->add(v->widget());
+                m_turnOf[v] = {place, members.front()};
+            }
+        }
+    }
 }
 
 void FormWindow::findColumnCaptions(const std::vector<WidgetView*>& children)
@@ -469,12 +575,22 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
     for (std::size_t i = 0; i < children.size();) {
         WidgetView* v = children[i];
         const ui::Kind kind = v->control().kind();
+        if (auto turn = m_turnOf.find(v); turn != m_turnOf.end()) {
+            closeSlot(i);
+            pairs = nullptr;
+            if (turn->second.first == v)
+                column->addWidget(turn->second.place);
+            ++i;
+            continue;
+        }
         const bool frame = kind == ui::Kind::Frame && host != m_surface;
         // A control that starts hidden may stand between such frames.
         if (!frame && (slot.parts.empty() || v->control().visible() || kind == ui::Kind::Label ||
                        kind == ui::Kind::CommandButton))
             closeSlot(i);
-        if (kind == ui::Kind::Label && i + 1 < children.size() && children[i + 1]->takesLabel()) {
+        const bool nextTakesTurns = i + 1 < children.size() && m_turnOf.count(children[i + 1]);
+        if (kind == ui::Kind::Label && !nextTakesTurns && i + 1 < children.size() &&
+            children[i + 1]->takesLabel()) {
             // A label names the box that follows it: side by side, the labels in one column.
             WidgetView* box = children[i + 1];
             const ui::Kind boxKind = box->control().kind();
@@ -494,7 +610,7 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
             i += 2;
             continue;
         }
-        if (kind == ui::Kind::Label && i + 1 < children.size() &&
+        if (kind == ui::Kind::Label && !nextTakesTurns && i + 1 < children.size() &&
             children[i + 1]->control().kind() == ui::Kind::Label &&
             !v->control().caption().empty() && v->control().caption().back() == ':') {
             // A caption ("Trip ID:") and the value shown after it read as one line.
@@ -606,10 +722,23 @@ void FormWindow::sync()
         structure |= v->sync();
     for (WidgetView* g : m_captionedGrids)
         structure |= drawColumnCaptions(*g);
+    for (auto& [button, label] : m_buttonCaptions)
+        if (auto* b = qobject_cast<QPushButton*>(button->widget())) {
+            QString text = qs(button->control().caption());
+            if (label->control().visible() && !label->control().caption().empty())
+                text += ' ' + qs(label->control().caption());
+            if (b->text() != text) {
+                b->setText(text);
+                structure = true;
+            }
+        }
     structure |= standAside();
     structure |= leaveOutEmptyFrames();
     for (auto& m : m_menus)
         m->sync();
+    if (structure && !m_fixed)
+        for (TurnPlace* t : m_turnPlaces)
+            t->updateGeometry();
     if (!m_fixed)
         structure |= holdPlaces();
     setWindowTitle(m_form.caption().empty() ? QStringLiteral("Reedlark") : qs(m_form.caption()));
@@ -638,6 +767,8 @@ bool FormWindow::applyVisibility(bool show)
     if (want) {
         if (m_needsFit)
             fit();
+        if (!m_everShown)
+            layOutUnseen();
         // A screen appearing for the first time comes up over the one the person is using,
         // or in the middle of the screen; wherever it stands, it stands wholly on the screen.
         QPoint at = pos();
@@ -650,12 +781,14 @@ bool FormWindow::applyVisibility(bool show)
             at = middle - QPoint((width() + kWindowFrame.width()) / 2,
                                  (height() + kWindowFrame.height()) / 2);
         }
-        move(onScreen(at));
+        // A window shown again stays where it stood: moved while its window manager has yet
+        // to frame it, it would be placed by its inside.
+        if (const QPoint to = onScreen(at); !m_everShown || to != pos())
+            move(to);
         m_everShown = true;
         QMainWindow::show();
         // Laid out at its real width, wrapped text and kept places may need another size.
         settle();
-        fixPlaces();
         if (!m_fixed) {
             holdPlaces();
             fit();
@@ -669,6 +802,20 @@ bool FormWindow::applyVisibility(bool show)
     }
     m_shown = want;
     return true;
+}
+
+void FormWindow::layOutUnseen()
+{
+    // Shown off the screen, the window is laid out as it will be seen; a window manager is
+    // never asked to grow or move a window the person already sees.
+    setAttribute(Qt::WA_DontShowOnScreen, true);
+    QMainWindow::show();
+    settle();
+    fixPlaces();
+    QMainWindow::hide();
+    // A window made while unseen would be placed by its inside, not by its frame.
+    destroy();
+    setAttribute(Qt::WA_DontShowOnScreen, false);
 }
 
 void FormWindow::fit()
@@ -692,16 +839,23 @@ std::vector<FormWindow::Held> FormWindow::showEverything()
     for (auto& v : m_views) {
         QWidget* w = v->widget();
         held.push_back({w, w->isHidden(), w->minimumSize()});
+        if (v->valueOnly())
+            continue;
         if (v->present() && !v->drawnElsewhere())
             w->setVisible(true);
         if (!v->positioned()) {
             // Lists and grids as full as they get; a label holds at least a line, and a line
             // of its own that the screen fills later (a message) two.
-            int least = grownHeight(w);
+            int least = grownHeight(w, m_gridRows);
             if (auto* label = qobject_cast<QLabel*>(w);
-                label && v->control().kind() == ui::Kind::Label)
+                label && v->control().kind() == ui::Kind::Label) {
                 least = w->fontMetrics().lineSpacing() *
                         (label->wordWrap() && label->text().isEmpty() ? 2 : 1);
+                // A value the screen fills later (a date, a name) has room for it.
+                if (label->text().isEmpty())
+                    w->setMinimumWidth(
+                        std::max(w->minimumWidth(), w->fontMetrics().averageCharWidth() * 24));
+            }
             w->setMinimumHeight(std::max(w->minimumHeight(), least));
         }
     }
@@ -734,15 +888,24 @@ void FormWindow::fixPlaces()
         return;
     // Everything shown at once, where it all fits in the window: where that puts each control
     // is its place from now on, and a control that comes or goes leaves its place empty.
-    const std::vector<Held> held = showEverything();
-    for (Slot& slot : m_slots)
-        slot.spacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
-    const QSize outer = allAtOnce();
-    if (!outer.isValid()) {
+    // Where that does not fit with grids showing twelve rows, they show fewer.
+    std::vector<Held> held;
+    QSize outer;
+    for (const int rows : {12, 8, 6}) {
+        m_gridRows = rows;
+        held = showEverything();
+        for (Slot& slot : m_slots)
+            slot.spacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        outer = allAtOnce();
+        if (outer.isValid())
+            break;
         restore(held);
         if (QLayout* l = m_surface->layout())
             l->invalidate();
         settle();
+    }
+    if (!outer.isValid()) {
+        m_gridRows = 12;
         return;
     }
     if (outer.width() > width() || outer.height() > height()) {
@@ -799,8 +962,9 @@ QSize FormWindow::allAtOnce()
         (screen() ? screen()->availableGeometry().size() : QSize(1280, 1024)) - kWindowFrame;
     const QSize chrome = size() - m_scroll->viewport()->size();
     const QSize outer = want + chrome;
+    // Controls placed by the screen itself do not move into columns of the flow.
     if (outer.width() > avail.width() || outer.height() > avail.height() ||
-        (m_columns && m_columns->count() > 1))
+        (m_columns && m_columns->count() > 1 && !m_canvases.empty()))
         return {};
     return outer;
 }

@@ -47,6 +47,27 @@ private:
     QPixmap m_tile;
 };
 
+// The one place of controls that take turns (see turnsOf()): as large as the largest of them
+// shown (all of them, when the screen is laid out once for good), each of them filling it
+// while shown; it draws nothing itself.
+class TurnPlace : public QWidget {
+public:
+    explicit TurnPlace(QWidget* parent);
+    void add(QWidget* member);
+    const std::vector<QWidget*>& members() const { return m_members; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::vector<QWidget*> m_members;
+};
+
 // One screen of the model as a window: its menus, its controls laid out, its fault as a
 // message panel. Kept in step with the model by sync().
 class FormWindow : public QMainWindow {
@@ -88,6 +109,8 @@ private:
     void drawTile();
     // Labels standing over a grid's columns become its header row.
     void findColumnCaptions(const std::vector<WidgetView*>& children);
+    // Controls the screen shows in turns get one place between them.
+    void findTurns(std::map<QWidget*, std::vector<WidgetView*>>& children);
     // Grids that follow each other in a frame take turns in one place.
     void findSharedPlaces(const std::vector<WidgetView*>& children);
     // Buttons of one caption stand for one another; those in one frame share one place.
@@ -125,6 +148,9 @@ private:
     // Spreads the screen's flow over as many columns as keep it within the height; true when
     // a block changed column.
     bool flowColumns(int height);
+    // Before the window first appears: lays it out at its size, and fixes its places where
+    // the screen is laid out once, so that it appears at the size it keeps.
+    void layOutUnseen();
     // Lays the window out now rather than when the event loop comes round.
     void settle();
     // Keeps the widget the person is on where it stood before the model changed.
@@ -162,6 +188,15 @@ private:
         std::vector<WidgetView*> views;
     };
     std::vector<Place> m_places;
+    // Controls that take turns: the place they share, and the first of them, which lays it out.
+    struct Turn {
+        TurnPlace* place;
+        const WidgetView* first;
+    };
+    std::map<const WidgetView*, Turn> m_turnOf;
+    std::vector<TurnPlace*> m_turnPlaces;
+    // Buttons whose caption goes on in a label: the button, and the label drawn in it.
+    std::vector<std::pair<WidgetView*, WidgetView*>> m_buttonCaptions;
     // A place in a container's column shared by frames that take turns (a screen too large to
     // show everything at once).
     struct Slot {
@@ -175,6 +210,7 @@ private:
     QHBoxLayout* m_columns = nullptr;  // the screen's flow, column by column
     QSpacerItem* m_hold = nullptr;     // room above the screen's flow, see keepInPlace()
     bool m_fixed = false;              // every control keeps the place fixPlaces() gave it
+    int m_gridRows = 12;               // the rows a grid shows before it scrolls
     // Containers whose children sit where the model places them.
     std::vector<std::pair<QWidget*, std::vector<WidgetView*>>> m_canvases;
 };

@@ -161,7 +161,7 @@ void frmStart::txtStopHour_Change()
     if (!txtStopHour.text().empty()) {
         fillTimeZoneList(lstStopTimeZone);
         setShown({&lblStopTimeZoneLabel, &lstStopTimeZone, &lblStopTime, &lblStopTimeCaption,
-                  &txtStopMinute});
+                  &txtStopMinute, &lblStopMinuteLabel});
     } else {
         lblStopTimeZone.setCaption("");
     }

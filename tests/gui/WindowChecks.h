@@ -44,7 +44,7 @@ inline void expectTidy(QWidget* container, const QString& where)
                 << name.toStdString() << " overlaps " << shown[j]->objectName().toStdString();
     }
     for (QWidget* w : shown)
-        if (qobject_cast<QGroupBox*>(w))
+        if (qobject_cast<QGroupBox*>(w) || dynamic_cast<gui::TurnPlace*>(w))
             expectTidy(w, where + "/" + w->objectName());
 }
 
@@ -113,10 +113,15 @@ inline void expectCaptionsOverColumns(QWidget* window, const QString& where)
     }
 }
 
-// A screen's window keeps its place and size from the first time it is drawn, and where the
+// A screen's window keeps its place and size from the moment it appears, and where the
 // window fixed its controls' places, every control keeps the place where it was first seen.
 class SteadyWindows {
 public:
+    SteadyWindows() { QApplication::instance()->installEventFilter(&m_appearing); }
+    ~SteadyWindows() { QApplication::instance()->removeEventFilter(&m_appearing); }
+    SteadyWindows(const SteadyWindows&) = delete;
+    SteadyWindows& operator=(const SteadyWindows&) = delete;
+
     void expectSteady(QMainWindow* window, const QString& where)
     {
         const QRect now(window->pos(), window->size());
@@ -145,8 +150,30 @@ public:
     }
 
 private:
+    // A window is first seen as it appears, not after the steps that follow have drawn it.
+    class Appearing : public QObject {
+    public:
+        explicit Appearing(SteadyWindows& steady) : m_steady(steady) {}
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            auto* w = e->type() == QEvent::Show ? dynamic_cast<gui::FormWindow*>(o) : nullptr;
+            if (w && !w->testAttribute(Qt::WA_DontShowOnScreen)) {
+                auto& [seen, first] = m_steady.m_first[w];
+                if (seen != w) {
+                    m_steady.m_first[w] = {w, QRect(w->pos(), w->size())};
+                    m_steady.m_places[w].clear();
+                }
+            }
+            return false;
+        }
+
+    private:
+        SteadyWindows& m_steady;
+    };
+
     std::map<const QMainWindow*, std::pair<QPointer<QMainWindow>, QRect>> m_first;
     std::map<const QMainWindow*, std::map<const ui::Control*, QRect>> m_places;
+    Appearing m_appearing{*this};
 };
 
 // No grid shows a row as chosen before the person chose one (a grid typed into shows the cell

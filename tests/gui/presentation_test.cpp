@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,6 +134,8 @@ TEST_F(Presentation, CaptionsStandOverTheirColumnsAsTheGridsHeaderRow)
 
 TEST_F(Presentation, CellsTakePrintableKeysArrowsAndTabMoveAmongTheEntryCells)
 {
+    // Keys go to the active window; a window manager activates a new one when it comes round.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {},
                       table()->visualItemRect(table()->item(0, 4)).center());
     struct Step {
@@ -472,4 +475,36 @@ TEST(Places, AFolderListShowsTheFolderItLists)
     EXPECT_EQ(heading->toolTip(), "c:\\loggers\\march");
     EXPECT_TRUE(heading->isVisible());
     EXPECT_TRUE(heading->text().endsWith("march"));
+}
+
+namespace {
+// Units offered in one row inside a captioned frame, placed by the screen near its top edge.
+struct UnitsScreen : ui::Form {
+    explicit UnitsScreen(ui::Environment& env) : ui::Form(env, "frmUnits", "Units")
+    {
+        optAC.move(120, 60, 620, 300);
+        optDC.move(800, 60, 620, 300);
+    }
+    ui::Frame frameCurrentType{*this, "frameCurrentType", nullptr, "Current Type:"};
+    ui::OptionButton optAC{*this, "optAC", &frameCurrentType, "AC"};
+    ui::OptionButton optDC{*this, "optDC", &frameCurrentType, "DC"};
+};
+}  // namespace
+
+TEST(Places, ControlsPlacedInACaptionedFrameStandBelowItsCaption)
+{
+    ui::Environment env;
+    UnitsScreen s(env);
+    s.show();
+    gui::Renderer renderer;
+    gui::FormWindow* window = renderer.attach(s);
+    renderer.sync();
+    QApplication::processEvents();
+    auto* frame = qobject_cast<QGroupBox*>(window->widgetFor(s.frameCurrentType));
+    ASSERT_NE(frame, nullptr);
+    for (const ui::Control* c : {&s.optAC, &s.optDC}) {
+        EXPECT_GE(window->widgetFor(*c)->y(), frame->contentsRect().top()) << c->name();
+        EXPECT_GT(window->widgetFor(*c)->y(), frame->fontMetrics().height()) << c->name();
+    }
+    guitest::expectTidy(window->surface(), "units");
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <set>
 #include <string>
 
 #include "WindowChecks.h"
@@ -10,6 +11,7 @@
 #include "context/Program.h"
 #include "gui/FormWindow.h"
 #include "gui/Renderer.h"
+#include "gui/Turns.h"
 #include "support/TestProgram.h"
 
 namespace {
@@ -59,9 +61,14 @@ TEST(Screens, WindowsComeAndGoWithTheScreens)
     EXPECT_FALSE(renderer.window(t.program.frmLogon())->isVisible());
 }
 
-// Every screen drawn, for a person to look over: <build>/screens/<screen>.png.
+// Every screen drawn, for a person to look over: <build>/screens/<screen>.png. The large
+// screens among them are laid out once, with a place for every page they show.
 TEST(Screens, EveryScreenIsDrawn)
 {
+    const std::set<std::string> laidOutOnce{
+        "frmLogon",  "frmStandAlone",         "frmNewTrip",           "frmProject",
+        "frmResult", "frmPortableDataLogger", "frmDataLoggerResults", "frmDataEntry",
+        "frmStart",  "frmPreferencesExport"};
     test::TestProgram t;
     gui::Renderer renderer(t.program);
     t.program.start();
@@ -79,11 +86,32 @@ TEST(Screens, EveryScreenIsDrawn)
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(form->fault(), "");
         guitest::expectTidy(w->surface(), QString::fromStdString(name));
+        if (laidOutOnce.count(name))
+            EXPECT_TRUE(w->placesFixed());
         const QImage shot = guitest::grabWhole(w, w->surface());
         EXPECT_FALSE(shot.isNull());
         EXPECT_TRUE(shot.save(dir + "/" + QString::fromStdString(name) + ".png"));
         form->hide();
         renderer.sync();
         EXPECT_FALSE(w->isVisible());
+    }
+}
+
+// What the front end knows of a screen's pages, values and button captions names controls of
+// that screen.
+TEST(Screens, TheLayoutDataNamesControlsOfItsScreen)
+{
+    test::TestProgram t;
+    t.program.start();
+    for (const std::string& name : rl::Program::screenNames()) {
+        std::vector<std::string> named = gui::valuesOf(name);
+        for (const std::vector<std::string>& turns : gui::turnsOf(name))
+            named.insert(named.end(), turns.begin(), turns.end());
+        for (const auto& [button, label] : gui::buttonCaptionsOf(name)) {
+            named.push_back(button);
+            named.push_back(label);
+        }
+        for (const std::string& control : named)
+            EXPECT_NE(t.program.find(name, control), nullptr) << name << "." << control;
     }
 }

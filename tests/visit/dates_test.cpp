@@ -69,6 +69,7 @@ TEST_F(VisitDates, ArrivalTimeIsPaddedAndTheZoneRowKept)
     EXPECT_FALSE(s.lstStartTimeZone.seen());
 
     user.type(s.txtStartHour, "7");
+    EXPECT_TRUE(s.lblMinuteLabel.seen());  // the minute box comes with its caption
     EXPECT_EQ(s.txtStartMinute.text(), "00");
     EXPECT_EQ(s.lblStartTime.caption(), "0700");
     ASSERT_EQ(s.lstStartTimeZone.items(), rl::timeZoneRows());
@@ -98,7 +99,10 @@ TEST_F(VisitDates, DepartureTimeAfterADepartureDate)
 {
     pickStop({2004, 10, 1});
     user.click(s.optStopTime);
+    EXPECT_FALSE(s.lblStopMinuteLabel.seen());  // hour first
     user.type(s.txtStopHour, "16");
+    EXPECT_TRUE(s.txtStopMinute.seen());
+    EXPECT_TRUE(s.lblStopMinuteLabel.seen());  // the minute box comes with its caption
     user.type(s.txtStopMinute, "\b\b45");
     user.pick(s.lstStopTimeZone, "PDT Pacific Daylight Time");
     EXPECT_EQ(s.lblStopTime.caption(), "1645");

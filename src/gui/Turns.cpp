@@ -1,0 +1,162 @@
+#include "gui/Turns.h"
+
+#include <map>
+
+namespace gui {
+
+std::vector<std::vector<std::string>> turnsOf(const std::string& form)
+{
+    // The pages of each screen that follow one another, and the parts of a page that do.
+    static const std::map<std::string, std::vector<std::vector<std::string>>> turns{
+        {"frmLogon",
+         {{"frameVersion", "frameOracleLogon", "frameTryAgain", "frameFiles", "FrameOrganization",
+           "frameTrip", "FrameExistingTrip", "frameBatch"},
+          {"FrameSaveFormat", "frameAccept"},
+          {"fileListExisting", "fileExistingLogger", "fileLogger"}}},
+        {"frmStandAlone",
+         {
+             {"FrameOrganization", "FrameChoice", "frameFiles", "frameProjectStation", "frameDate",
+              "frameDataLogger"},
+             {"lblSelectedInstallationId", "lblSelectedOperatingPeriod"},
+             {"frameCalendar", "frameTime", "frameStopDate"},
+             {"fileListExisting", "fileExistingLogger", "fileLogger"},
+         }},
+        {"frmStart",
+         {{"frameStart", "frameDate"},
+          {"frameVisit", "frameChangeDate", "frameQuit"},
+          {"frameLocation", "frameTimeDateDisplay", "frameDataLogger"},
+          {"frameCalendar", "frameTime", "frameStopDate"}}},
+        {"frmActivity",
+         {{"frameActivityType", "frameBiological"},
+          {"frameCalendar", "frameTime", "frameActStopDate"}}},
+        {"frmSample",
+         {{"frameDepth", "frameSampleCollection"}, {"frameActualDepth", "frameDepthRange"}}},
+        {"frmPreferencesExport",
+         {{"frameGroup", "frameTrips"},
+          {"frameCharacteristicGroup", "frameImportSpecies", "lstCreatedFiles"}}},
+        {"frmCharacteristicGroup",
+         {{"lstGroups", "frameStandAlone", "lstHabitat"},
+          {"frameNotUse", "frameStandAloneNotUse", "frameTaxonAbundance"}}},
+        {"frmNewTrip",
+         {{"frameTripDescription", "frameDateTime", "frameProject"}, {"frameDates", "frameTime"}}},
+        {"frmDataEntry",
+         {{"frameDefault", "frameConfirm", "frameEnterMoreData", "frameMoreData", "frameMessage"},
+          {"FrameChoice", "frameSingleTaxonIndividual", "frameQuit"},
+          {"frameMoreCritters", "frameTaxonAbundance"}}},
+        {"frmResult",
+         {{"frmResults", "frameBiological", "frameBiologicalConditions", "frameCommonClass",
+           "frameMoreData", "frameMoreNonTaxonData", "framePhysicalCondition",
+           "frameSingleTaxon"}}},
+        {"frmBiological", {{"frameElectroShock", "frameNetOther", "frameTrawl"}}},
+        {"frmPortableDataLogger",
+         {{"frameLines", "frameResults"}, {"frameLabelLines", "frameEnterMoreData"}}},
+        {"frmSampleOptions",
+         {{"frameSampleSpecifications", "frameContainer", "frameSampleTransportID"}}},
+    };
+    auto it = turns.find(form);
+    return it == turns.end() ? std::vector<std::vector<std::string>>{} : it->second;
+}
+
+std::vector<std::string> valuesOf(const std::string& form)
+{
+    static const std::map<std::string, std::vector<std::string>> values{
+        {"frmActivity",
+         {"chkActivityBack", "chkSubjectTaxon", "lblActStartHour", "lblActStartMinute",
+          "lblActStopDateCheck", "lblActStopHour", "lblActStopMinute", "lblParentIdDelete",
+          "lblSubjectTaxonSelected"}},
+        {"frmBiological",
+         {"lblCurrentOrientation", "lblFishedDistanceUnits", "lblFishedDurationUnits",
+          "lblSamplingDurationUnits", "lblTrawlStart", "lblTrawlStop"}},
+        {"frmCharacteristicGroup",
+         {"MSHFlexCharacteristicGroups", "chkCreated", "chkImported", "chkNoGroups", "cmdBioView",
+          "cmdCharacteristicGroupView", "lblGroupId", "lblHabitatType", "lblMyPos",
+          "lblSelectedPath", "lstCharType", "lstDisplayName", "lstFinalOut", "lstPcodes",
+          "lstUnits", "lstUsedGroup", "lstUsedHabitat"}},
+        {"frmDataEntry",
+         {"chkChoice", "chkField", "chkLab", "chkLabInfo", "chkSameCharacteristicGroupNo",
+          "chkSameCharacteristicGroupYes", "chkSample", "lblBioResultGroupType", "lblGroup",
+          "lblIntent", "lblKavSpeciesNumber", "lblKavSubjectTaxon", "lblSameCharacteristicGroup"}},
+        {"frmDataLoggerResults", {"AutoReturn", "MSFlexLog"}},
+        {"frmLabInfo", {"lstDetectionLimit", "lstHigh", "lstLow", "lstUnits"}},
+        {"frmLogon",
+         {"MSHFlexTrip", "chkBatch", "chkKav", "chkLogger", "chkNew", "chkOpen", "chkSaveKAV"}},
+        {"frmNewTrip", {"MSHFlexProject", "lblSelectedStopTimeZone", "lblSelectedTimeZone"}},
+        {"frmPreferencesExport",
+         {"MSHFlexDisplay", "MSHFlexList", "MSHFlexTripProjects", "MSHFlexUOM", "lblGroupId",
+          "lblOrganizationDisplay", "lblSpeciesOut", "optDataLogger"}},
+        {"frmResult",
+         {"chkBiological",
+          "chkField",
+          "chkHabitat",
+          "chkIndividual",
+          "chkMoreTaxon",
+          "chkNewGroup",
+          "chkOtherData",
+          "chkSameGroup",
+          "chkSamples",
+          "chkSaved",
+          "chkSubjectTaxon",
+          "chkTissue",
+          "lblBioResultGroupType",
+          "lblCommunityDisplay",
+          "lblGroupType",
+          "lblGroupTypeDisplay",
+          "lblIntent",
+          "lblNewSampleField",
+          "lblOldSampleField",
+          "lblTypeIndicator",
+          "txtCommonClass",
+          "txtUOM"}},
+        {"frmSample",
+         {"chkSampleBack", "lblDepthUnit", "lblFieldGearNumber", "lblLowerDepthUnit",
+          "lblUpperDepthUnit"}},
+        {"frmSampleOptions", {"lblFirstName", "lblLastName", "lblPerson"}},
+        {"frmStandAlone",
+         {"chkMoreData", "chkOpen", "chkSameActivity", "chkSameStation", "chkSameVisit",
+          "lblSelectedOperatingPeriod", "lblStartHour", "lblStartMinute", "lblStopDateCheck",
+          "lblStopHour", "lblStopMinute", "lstStaVisit", "lstTripDate"}},
+        {"frmStart",
+         {"FramOrgDisplay",
+          "MSHFlexPipe",
+          "MSHFlexVisit",
+          "MSHFlexWell",
+          "chkDataLogger",
+          "chkLoggerConvert",
+          "chkMoreData",
+          "chkSameActivity",
+          "chkSameStation",
+          "chkSameVisit",
+          "frameNoStations",
+
+          "lblAdlIsNumber",
+          "lblSequence",
+          "lblStartHour",
+          "lblStartMinute",
+          "lblStartSecond",
+          "lblStartValidate",
+          "lblStationIsNumber",
+          "lblStopDateCheck",
+          "lblStopHour",
+          "lblStopMinute",
+          "lblStopSecond",
+          "lblStopValidate",
+          "lblTripNumber",
+          "lstAdlIsNumber",
+          "lstInstallationID",
+          "lstOperatingPeriod",
+          "lstOpprdIsNumber",
+          "lstStaVisit",
+          "txtALP"}},
+    };
+    auto it = values.find(form);
+    return it == values.end() ? std::vector<std::string>{} : it->second;
+}
+
+std::vector<std::pair<std::string, std::string>> buttonCaptionsOf(const std::string& form)
+{
+    if (form == "frmNewTrip")
+        return {{"cmdBack", "lblBackCaption"}};
+    return {};
+}
+
+}  // namespace gui

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace gui {
+
+// Controls of one container of a screen that the screen never shows at once: they take turns
+// in one place, as large as the largest of them, standing where the first of them is declared.
+// So a screen larger than the display is laid out once, with a place for everything it shows.
+std::vector<std::vector<std::string>> turnsOf(const std::string& form);
+
+// Controls a screen keeps only as values for its handlers, never shown: they get no place.
+std::vector<std::string> valuesOf(const std::string& form);
+
+// Buttons whose caption goes on in the label after them ("<= Back To", "Trip Project"): the
+// button reads the whole of it, and the label is not drawn apart.
+std::vector<std::pair<std::string, std::string>> buttonCaptionsOf(const std::string& form);
+
+}  // namespace gui
