@@ -162,6 +162,8 @@ struct Routes {
     bool backFromPortableScreen = true;
     // Files > Add To File: a connected file that adds to an earlier batch file of the run.
     bool addToFile = true;
+    // The same for an earlier KAV file.
+    bool addToKavFile = true;
     // An automatic data logger's conversion as a file of the run.
     bool loggerConversion = true;
 };
@@ -192,17 +194,17 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
             file.standAlone = true;
             file.kav = !routes.standAloneBatch || below(2) == 1;
         }
-        // One connected file in three adds to an earlier connected batch file of the run.
+        // One connected file in three adds to an earlier connected file of the run.
         if (routes.addToFile && !file.standAlone && later(3) == 0) {
             std::vector<int> bases;
             for (std::size_t b = 0; b < p.files.size(); ++b)
-                if (!p.files[b].kav && !p.files[b].standAlone && !p.files[b].logger &&
-                    p.files[b].addsTo < 0)
+                if ((!p.files[b].kav || routes.addToKavFile) && !p.files[b].standAlone &&
+                    !p.files[b].logger && p.files[b].addsTo < 0)
                     bases.push_back(static_cast<int>(b));
             if (!bases.empty()) {
                 file.addsTo =
                     bases[static_cast<std::size_t>(later(static_cast<int>(bases.size())))];
-                file.kav = false;
+                file.kav = p.files[static_cast<std::size_t>(file.addsTo)].kav;
                 file.name = p.files[static_cast<std::size_t>(file.addsTo)].name;
             }
         }
@@ -417,7 +419,9 @@ inline std::string steps(const Plan& p)
             continue;
         }
         if (f.addsTo >= 0)
-            s += "- Files > Add To File > Batch: \"" + f.name + ".txt\", Add (its trip resumed)\n";
+            s += "- Files > Add To File > " + std::string(f.kav ? "KAV" : "Batch") + ": \"" +
+                 f.name + ".txt\", Add" +
+                 (f.kav ? ", REEDBAY, Continue\n" : " (its trip resumed)\n");
         else if (f.standAlone)
             s += "- stand-alone (the lists exported first, the program started again without "
                  "the database): Files > New > Results, " +

@@ -366,11 +366,16 @@ protected:
         }
         if (f.standAlone) {
         } else if (f.addsTo >= 0) {
-            // The earlier file picked, its trip resumed.
-            user().openMenu(logon().mnuBatch);
+            // The earlier file picked: a batch file's trip resumed, a KAV file's organization
+            // picked again.
+            user().openMenu(f.kav ? logon().mnuKAV : logon().mnuBatch);
             user().pick(logon().fileListExisting, f.name + ".txt");
             user().click(logon().cmdAdd);
-            expect(program().frmStart().visible(), "the added-to file's trip is not resumed");
+            if (f.kav) {
+                pickOrganization();
+                user().click(logon().cmdKavContinue);
+            }
+            expect(program().frmStart().visible(), "the added-to file's visit screen is not shown");
         } else if (f.kav) {
             user().click(logon().cmdKavContinue);
         } else {
