@@ -106,6 +106,11 @@ struct File {
     bool kav = false;
     bool standAlone = false;  // from the lists exported while connected, without the database
     std::string name;
+    int addsTo = -1;  // Files > Add To File: the plan's index of the earlier file it adds to
+    // An automatic data logger's instrument file converted to this logger file (no activities).
+    bool logger = false;
+    bool loggerExit = false;  // the logger results screen left by "Exit" and its choices made again
+    bool moreLoggerData = false;  // the ending: "more data-logger data" Yes or No
     std::vector<Activity> activities;
 };
 
@@ -155,6 +160,12 @@ struct Routes {
     bool backFromKavActivity = true;
     // The portable screen's "Exit" to the group list, a group picked again and on.
     bool backFromPortableScreen = true;
+    // Files > Add To File: a connected file that adds to an earlier batch file of the run.
+    bool addToFile = true;
+    // The same for an earlier KAV file.
+    bool addToKavFile = true;
+    // An automatic data logger's conversion as a file of the run.
+    bool loggerConversion = true;
 };
 
 // The plan of one seed: 2-4 files, 2-5 activities each.
@@ -162,6 +173,11 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
 {
     std::mt19937 rng(seed);
     auto below = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    // Later routes draw from their own stream, so the plans of the routes before them stay.
+    std::mt19937 laterRng(seed ^ 0x5eedu);
+    auto later = [&laterRng](int n) {
+        return static_cast<int>(laterRng() % static_cast<unsigned>(n));
+    };
     Plan p;
     p.seed = seed;
     const int files = 2 + below(3);
@@ -177,6 +193,20 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
         if (f >= standAloneFrom) {
             file.standAlone = true;
             file.kav = !routes.standAloneBatch || below(2) == 1;
+        }
+        // One connected file in three adds to an earlier connected file of the run.
+        if (routes.addToFile && !file.standAlone && later(3) == 0) {
+            std::vector<int> bases;
+            for (std::size_t b = 0; b < p.files.size(); ++b)
+                if ((!p.files[b].kav || routes.addToKavFile) && !p.files[b].standAlone &&
+                    !p.files[b].logger && p.files[b].addsTo < 0)
+                    bases.push_back(static_cast<int>(b));
+            if (!bases.empty()) {
+                file.addsTo =
+                    bases[static_cast<std::size_t>(later(static_cast<int>(bases.size())))];
+                file.kav = p.files[static_cast<std::size_t>(file.addsTo)].kav;
+                file.name = p.files[static_cast<std::size_t>(file.addsTo)].name;
+            }
         }
         const int count = 2 + below(4);
         int visits = 0;
@@ -301,6 +331,14 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
             }
             file.activities.push_back(act);
         }
+        // One other connected file in eight is a logger conversion instead.
+        if (routes.loggerConversion && !file.standAlone && file.addsTo < 0 && later(8) == 0) {
+            file.logger = true;
+            file.kav = false;
+            file.loggerExit = later(2) == 1;
+            file.moreLoggerData = later(2) == 1;
+            file.activities.clear();
+        }
         if (!routes.newActivityAtLocationPoint)
             for (std::size_t i = 1; i < file.activities.size(); ++i)
                 if (file.activities[i].route == Route::NewActivity)
@@ -371,7 +409,20 @@ inline std::string steps(const Plan& p)
 {
     std::string s = "seed " + std::to_string(p.seed) + ":\n";
     for (const File& f : p.files) {
-        if (f.standAlone)
+        if (f.logger) {
+            s += "- Files > New > Auto Data Logger Results \"" + f.name +
+                 "\", REEDBAY; Next; installation SONDE-01, operating period row 1; Continue; "
+                 "group LOGGER1, Next" +
+                 (f.loggerExit ? "; Exit, operating period row 1, Continue, LOGGER1, Next" : "") +
+                 "; sonde.txt, View, Convert; more data-logger data " +
+                 (f.moreLoggerData ? "Yes" : "No") + "\n";
+            continue;
+        }
+        if (f.addsTo >= 0)
+            s += "- Files > Add To File > " + std::string(f.kav ? "KAV" : "Batch") + ": \"" +
+                 f.name + ".txt\", Add" +
+                 (f.kav ? ", REEDBAY, Continue\n" : " (its trip resumed)\n");
+        else if (f.standAlone)
             s += "- stand-alone (the lists exported first, the program started again without "
                  "the database): Files > New > Results, " +
                  std::string(f.kav ? "KAV" : "Batch") + ", file \"" + f.name + "\", REEDBAY" +

@@ -47,8 +47,8 @@ constexpr plan::Routes kRoutes{
 const std::map<std::string, std::vector<const char*>> kWaysOn = {
     {"frmLogon",
      {"mnuNewBatch", "mnuNewKAV", "mnuDataLoggerNew", "cmdAdd", "txtNewFile", "cmdAccept",
-      "cmdFormatNext", "MSHFlexOrganization", "cmdOrgNext", "cmdKavContinue", "MSHFlexExistingTrip",
-      "cmdTripNext"}},
+      "cmdFormatNext", "fileListExisting", "MSHFlexOrganization", "cmdOrgNext", "cmdKavContinue",
+      "MSHFlexExistingTrip", "cmdTripNext"}},
     {"frmStandAlone",
      {"mnuResults", "mnuDataLogger", "cmdOptionNext", "txtNewFile", "cmdAccept", "lstOrganization",
       "cmdOrganizationAccept", "txtTripID", "cmdTripAccept", "lstProject", "lstStations",
@@ -57,7 +57,8 @@ const std::map<std::string, std::vector<const char*>> kWaysOn = {
      {"lstTripProjects", "cmdTripDate", "optStartDate", "Calendar1", "cmdOption", "txtTripName",
       "cmdTripContinue", "cmdContinue"}},
     {"frmStart",
-     {"MSHFlexProjects", "MSHFlexStation", "txtVisitNumber", "cmdVisitCheck", "cmdKavNext",
+     {"cmdLoggerNext", "MSHFlexInstallationID", "MSHFlexOperatingPeriod", "cmdDataLoggerContinue",
+      "MSHFlexProjects", "MSHFlexStation", "txtVisitNumber", "cmdVisitCheck", "cmdKavNext",
       "MSHFlexALP", "cmdAlpNext", "cmdSave"}},
     {"frmActivity", {"txtNewActivity", "cmdOK", "cmdNext", "calActivity", "cmdActDateTimeNext"}},
     {"frmProject", {"lstProjects", "cmdNext"}},
@@ -93,6 +94,8 @@ const std::map<std::string, std::vector<const char*>> kWaysOn = {
       "chkAnotherCritterNo",
       "cmdCritterConfirm",
       "cmdAnotherCritterNext"}},
+    {"frmDataLoggerResults",
+     {"fileLogger", "cmdView", "cmdConvert", "cmdEnterMoreDataYes", "cmdEnterMoreDataNo"}},
     {"frmLabInfo", {"MSHFlexLab", "cmdReturn"}},
     {"frmPortableDataLogger",
      {"txtLines", "cmdContinue", "cmdLinesContinue", "MSHFlexResults", "cmdSave", "cmdMoreData"}},
@@ -116,13 +119,16 @@ protected:
 
     // What one play left: each file's bytes by its place in the plan, or where it stopped.
     struct Played {
-        std::map<std::size_t, std::string> files;
+        std::map<std::size_t, std::string> files;   // an added-to file: the lines it added
+        std::map<std::size_t, std::string> before;  // an added-to file: its bytes before
         std::string deadEnd;
     };
 
     // The plan's files `which`, in order, on a fresh root: as planned, or `straight` (no step
-    // left and taken again, every choice its final value at once).
-    Played play(plan::Plan& p, const std::vector<std::size_t>& which, bool straight)
+    // left and taken again, every choice its final value at once). A file that adds to one not
+    // played here finds the bytes `bases` holds for it in place.
+    Played play(plan::Plan& p, const std::vector<std::size_t>& which, bool straight,
+                const std::map<std::size_t, std::string>& bases = {})
     {
         m_later.reset();
         tp = std::make_unique<TestProgram>(Options{.db = &database->runner()});
@@ -137,9 +143,17 @@ protected:
                 exportLists();
             }
             for (std::size_t i : which) {
-                if (p.files[i].standAlone && !m_later)
+                const File& f = p.files[i];
+                if (f.standAlone && !m_later)
                     startStandAlone();
+                if (f.addsTo >= 0) {
+                    if (bases.count(i) == 1)
+                        writeBytes(tp->path(path(f)), bases.at(i));
+                    out.before[i] = tp->file(path(f));
+                }
                 playFile(p.files[i]);
+                const std::string bytes = tp->file(path(f));
+                out.files[i] = f.addsTo < 0 ? bytes : added(out.before[i], bytes);
             }
             step("the last file ended");
         } catch (const std::exception& e) {
@@ -150,13 +164,22 @@ protected:
             out.deadEnd += "\n";
         }
         for (std::size_t i : which)
-            if (tp->platform.files().exists(path(p.files[i])))
+            if (out.files.count(i) == 0 && tp->platform.files().exists(path(p.files[i])))
                 out.files[i] = tp->file(path(p.files[i]));
         return out;
     }
 
+    // What a file gained: its bytes from the first that differs from those before.
+    static std::string added(const std::string& before, const std::string& after)
+    {
+        const auto at = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+        return std::string(at.second, after.end());
+    }
+
     static std::string path(const File& f)
     {
+        if (f.logger)
+            return "c:\\reedlark\\loggerfile\\" + f.name + ".txt";
         return f.kav ? "c:\\reedlark\\kav\\" + f.name + ".txt"
                      : "c:\\reedlark\\batchfile\\" + f.name + ".txt";
     }
@@ -179,6 +202,14 @@ protected:
             // A road that stopped half way leaves half a file: only its bytes are told.
             if (!run.deadEnd.empty()) {
                 report += "file " + f.name + " as it stands:\n" + made->second + "\n";
+                continue;
+            }
+            // The instrument file holds the readings of the period chosen: all of them convert.
+            if (f.logger) {
+                if (made->second != golden("loggers/converted.txt"))
+                    report += "file " + f.name + " is not the instrument file converted:\n" +
+                              plan::difference(made->second, golden("loggers/converted.txt"), "run",
+                                               "expected");
                 continue;
             }
             const plan::Problems problems =
@@ -206,7 +237,7 @@ protected:
             // The run's first file was made alone already, and straight unless the plan turns.
             if (i == 0 && straight(f))
                 continue;
-            const Played alone = play(p, {i}, true);
+            const Played alone = play(p, {i}, true, run.before);
             if (!alone.deadEnd.empty()) {
                 report += "file " + f.name + " made alone: " + alone.deadEnd;
                 continue;
@@ -237,9 +268,10 @@ protected:
     // Whether the file's plan takes no step again and changes no choice.
     static bool straight(const File& f)
     {
-        return std::all_of(f.activities.begin(), f.activities.end(), [](const Activity& a) {
-            return a.detour == Detour::None && a.change == Change::None;
-        });
+        return !f.loggerExit &&
+               std::all_of(f.activities.begin(), f.activities.end(), [](const Activity& a) {
+                   return a.detour == Detour::None && a.change == Change::None;
+               });
     }
 
     // The next step of the road, once the screens shown offer a way on from the last.
@@ -312,6 +344,10 @@ protected:
 
     void playFile(File& f)
     {
+        if (f.logger) {
+            loggerConversion(f);
+            return;
+        }
         step("file " + f.name + ": Files > New");
         if (f.standAlone) {
             rl::frmStandAlone& sa = program().frmStandAlone();
@@ -324,11 +360,22 @@ protected:
             user().click(sa.cmdOrganizationAccept);
             if (!f.kav)
                 standAloneTrip("TRIP-" + f.name);
-        } else {
+        } else if (f.addsTo < 0) {
             newFile(f.kav ? logon().mnuNewKAV : logon().mnuNewBatch, f.name);
             pickOrganization();
         }
         if (f.standAlone) {
+        } else if (f.addsTo >= 0) {
+            // The earlier file picked: a batch file's trip resumed, a KAV file's organization
+            // picked again.
+            user().openMenu(f.kav ? logon().mnuKAV : logon().mnuBatch);
+            user().pick(logon().fileListExisting, f.name + ".txt");
+            user().click(logon().cmdAdd);
+            if (f.kav) {
+                pickOrganization();
+                user().click(logon().cmdKavContinue);
+            }
+            expect(program().frmStart().visible(), "the added-to file's visit screen is not shown");
         } else if (f.kav) {
             user().click(logon().cmdKavContinue);
         } else {
@@ -367,6 +414,54 @@ protected:
             else
                 goOn(f, a, f.activities[i + 1]);
         }
+    }
+
+    // Files > New > Auto Data Logger Results: the sonde's period whose readings the instrument
+    // file holds, its group, the file converted, the ending the plan takes.
+    void loggerConversion(const File& f)
+    {
+        step("file " + f.name + ": Files > New > Auto Data Logger Results");
+        std::filesystem::create_directories(tp->path("c:\\reedlark\\convert"));
+        writeBytes(tp->path("c:\\reedlark\\convert\\sonde.txt"), golden("loggers/road-source.txt"));
+        user().openMenu(logon().mnuDataLoggerNew);
+        user().type(logon().txtNewFile, f.name);
+        user().click(logon().cmdAccept);
+        pickOrganization();
+        rl::frmStart& s = program().frmStart();
+        expect(s.frameDataLogger.seen(), "the logger selection is not shown");
+        user().click(s.cmdLoggerNext);
+        user().pickRow(s.MSHFlexInstallationID, rowOf(s.MSHFlexInstallationID, "SONDE-01", 1));
+        user().pickRow(s.MSHFlexOperatingPeriod, 1);
+        step("file " + f.name + ": the logger's group");
+        loggerGroup(f);
+        rl::frmDataLoggerResults& r = program().frmDataLoggerResults();
+        if (!m_straight && f.loggerExit) {
+            user().openMenu(r.mnuExit);
+            back("the logger selection");
+            user().pickRow(s.MSHFlexOperatingPeriod, 1);
+            loggerGroup(f);
+        }
+        step("file " + f.name + ": the instrument file converted");
+        user().pick(r.fileLogger, "sonde.txt");
+        user().click(r.cmdView);
+        user().click(r.cmdConvert);
+        expect(r.frameEnterMoreData.seen(), "\"more data-logger data\" is not asked");
+        user().click(f.moreLoggerData ? r.cmdEnterMoreDataYes : r.cmdEnterMoreDataNo);
+        expect(logon().visible(), "the logger file ended but the logon screen is not shown");
+    }
+
+    // "Continue" from the logger selection, the sonde's group, on to the results screen.
+    void loggerGroup(const File& f)
+    {
+        user().click(program().frmStart().cmdDataLoggerContinue);
+        rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
+        expect(groups.visible(), "the logger groups are not shown for " + f.name);
+        ui::ListBox& list = groups.lstGroups;
+        for (int i = 0; i < list.listCount(); ++i)
+            if (list.list(i).substr(0, list.list(i).find('\t')) == "LOGGER1")
+                user().pick(list, i);
+        user().click(groups.cmdLoggerNext);
+        expect(program().frmDataLoggerResults().visible(), "the logger results are not shown");
     }
 
     // A stand-alone batch file's new trip: its ID, the first project with stations, a start
