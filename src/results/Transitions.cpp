@@ -92,4 +92,35 @@ void nextStation(Program& program)
     start.show();
 }
 
+Next next(const Answers& a, const work::Format& format, bool standAlone)
+{
+    if (a.moreTaxa)
+        return Next::MoreTaxa;
+    if (standAlone)
+        return Next::StandAlone;
+    if (a.sameStationYes && a.sameVisitYes && a.sameActivityYes)
+        return Next::SameActivity;
+    if (a.sameStationNo)
+        return Next::NewStation;
+    if (!a.sameStationYes)
+        return Next::Stay;
+    if (work::kavChosen(format) && (a.sameActivityNo || a.sameActivityYes))
+        return a.sameActivityNo ? Next::KavNextActivity : Next::KavSameActivity;
+    if (work::batchChosen(format) && a.sameVisitYes && a.sameActivityNo && !a.sameVisitNo &&
+        !a.sameActivityYes)
+        return Next::NextActivity;
+    return Next::NextVisit;
+}
+
+StandAloneNext standAloneNext(const Answers& a)
+{
+    if (!a.sameStationNo && a.sameVisitNo)
+        return StandAloneNext::NewVisit;
+    if (!a.sameStationNo && a.sameActivityNo)
+        return StandAloneNext::NextActivity;
+    if (!a.sameStationNo && a.sameActivityYes)
+        return StandAloneNext::AnotherGroup;
+    return StandAloneNext::NewStation;
+}
+
 }  // namespace rl::transitions

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "work/Work.h"
+
 namespace rl {
 
 class Program;
@@ -20,6 +22,34 @@ void nextActivity(Program& program);
 void nextVisit(Program& program);
 // Connected: a new station, on the visit screen with the station list.
 void nextStation(Program& program);
+
+// The answers of "Enter More Data For:" as the person left them when pressing "Next =>".
+struct Answers {
+    bool moreTaxa = false;  // more taxon abundance for the activity
+    bool sameStationYes = false, sameStationNo = false;
+    bool sameVisitYes = false, sameVisitNo = false;
+    bool sameActivityYes = false, sameActivityNo = false;
+};
+
+// Where "Next =>" of "Enter More Data For:" leads.
+enum class Next {
+    MoreTaxa,         // the taxon abundance page again, for the same activity
+    StandAlone,       // the stand-alone route (standAloneNext says where)
+    SameActivity,     // another group of the same activity
+    NewStation,       // a new station
+    Stay,             // no answer leads on: the screen stays
+    KavNextActivity,  // KAV: a new activity at the same visit, the visit kept as "Same Visit"
+    KavSameActivity,  // KAV: another group of the same activity, the visit kept likewise
+    NextActivity,     // a new activity at the same visit
+    NextVisit,        // a new visit (batch), and every other combination
+};
+// The one rule of where the answers lead, by the file's format and the mode.
+Next next(const Answers& answers, const work::Format& format, bool standAlone);
+
+// Where the stand-alone route leads.
+enum class StandAloneNext { NewVisit, NextActivity, AnotherGroup, NewStation };
+// A new station also when no answer was given.
+StandAloneNext standAloneNext(const Answers& answers);
 
 }  // namespace transitions
 }  // namespace rl

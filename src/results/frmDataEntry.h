@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "context/Screen.h"
+#include "results/Transitions.h"
 #include "work/Results.h"
 
 namespace rl {
@@ -337,6 +338,8 @@ private:
     // frmDataEntry_route.cpp
     void cmdNext_Click();
     void prepareForNext();
+    // The answers of "Enter More Data For:" as the person left them.
+    transitions::Answers answers() const;
     void moreTaxonAbundance();
     void sameActivityConnected();
     void newStationConnected();

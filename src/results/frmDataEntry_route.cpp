@@ -17,10 +17,24 @@
 
 namespace rl {
 
+transitions::Answers frmDataEntry::answers() const
+{
+    return {.moreTaxa = chkTaxonYes.value() == 1,
+            .sameStationYes = chkSameStationYes.value() == 1,
+            .sameStationNo = chkSameStationNo.value() == 1,
+            .sameVisitYes = chkSameVisitYes.value() == 1,
+            .sameVisitNo = chkSameVisitNo.value() == 1,
+            .sameActivityYes = chkSameActivityYes.value() == 1,
+            .sameActivityNo = chkSameActivityNo.value() == 1};
+}
+
 void frmDataEntry::cmdNext_Click()
 {
+    using transitions::Next;
     prepareForNext();
-    if (chkTaxonYes.value() == 1) {
+    const Next next =
+        transitions::next(answers(), program.work().format, work::standAlone(program.work()));
+    if (next == Next::MoreTaxa) {
         moreTaxonAbundance();
         return;
     }
@@ -30,43 +44,37 @@ void frmDataEntry::cmdNext_Click()
         program.frmBiological().resetGearDetails();
     if (chkAnotherCritterYes.value() == 1)
         frameSingleTaxonIndividual.setVisible(base::held(lstIndividual.list(0)));
-    if (work::standAlone(program.work())) {
+    if (next == Next::StandAlone) {
         standAloneRoute();
         return;
     }
-
-    const bool stationYes = chkSameStationYes.value() == 1;
-    const bool visitYes = chkSameVisitYes.value() == 1;
-    const bool activityYes = chkSameActivityYes.value() == 1;
-    if (stationYes && visitYes && activityYes) {
+    if (next == Next::SameActivity) {
         sameActivityConnected();
         return;
     }
     clearGroupScreenBeforeRoute();
-    if (chkSameStationNo.value() == 1) {
-        newStationConnected();
-        return;
-    }
-    if (!stationYes)
-        return;
-    const bool batch = work::batchChosen(program.work().format);
-    const bool kav = work::kavChosen(program.work().format);
-    if (kav && (chkSameActivityNo.value() == 1 || activityYes)) {
-        chkSameVisitYes.setValue(1);
-        chkSameVisitNo.setValue(0);
-        if (chkSameActivityNo.value() == 1)
+    switch (next) {
+        case Next::NewStation:
+            newStationConnected();
+            return;
+        case Next::KavNextActivity:
+        case Next::KavSameActivity:
+            chkSameVisitYes.setValue(1);
+            chkSameVisitNo.setValue(0);
+            if (next == Next::KavNextActivity)
+                transitions::nextActivity(program);
+            else
+                sameActivityConnected();
+            return;
+        case Next::NextActivity:
             transitions::nextActivity(program);
-        else
-            sameActivityConnected();
-        return;
+            return;
+        case Next::NextVisit:
+            transitions::nextVisit(program);
+            return;
+        default:  // no answer leads on
+            return;
     }
-    if (batch && chkSameVisitYes.value() == 1 && chkSameActivityNo.value() == 1 &&
-        chkSameVisitNo.value() == 0 && chkSameActivityYes.value() == 0) {
-        transitions::nextActivity(program);
-        return;
-    }
-    // Batch with a new visit, and every other combination.
-    transitions::nextVisit(program);
 }
 
 void frmDataEntry::prepareForNext()
@@ -151,31 +159,32 @@ void frmDataEntry::standAloneRoute()
     sa.prepareForMoreData();
     groups.prepareForMoreData();
 
-    if (chkSameStationNo.value() != 1 && chkSameVisitNo.value() == 1) {
-        // A new visit at the same station.
-        start.hide();
-        transitions::beginActivity(program);
-        hide();
-        program.unloadDataEntry();
-        // From here on this screen is discarded: only other screens are touched.
-        sa.openForNextVisit();
-        act.clearActivityId();
-        return;
-    }
-    if (chkSameStationNo.value() != 1 && chkSameActivityNo.value() == 1) {
-        transitions::beginActivity(program);
-        start.hide();
-        hide();
-        sa.keepVisitForNextActivity();
-        program.frmSample().offerStandAloneGearAgain();
-        act.openForNextStandAloneActivity();
-        return;
-    }
-    if (chkSameStationNo.value() != 1 && chkSameActivityYes.value() == 1) {
-        start.hide();
-        hide();
-        groups.openForAnotherGroup();
-        return;
+    switch (transitions::standAloneNext(answers())) {
+        case transitions::StandAloneNext::NewVisit:
+            // A new visit at the same station.
+            start.hide();
+            transitions::beginActivity(program);
+            hide();
+            program.unloadDataEntry();
+            // From here on this screen is discarded: only other screens are touched.
+            sa.openForNextVisit();
+            act.clearActivityId();
+            return;
+        case transitions::StandAloneNext::NextActivity:
+            transitions::beginActivity(program);
+            start.hide();
+            hide();
+            sa.keepVisitForNextActivity();
+            program.frmSample().offerStandAloneGearAgain();
+            act.openForNextStandAloneActivity();
+            return;
+        case transitions::StandAloneNext::AnotherGroup:
+            start.hide();
+            hide();
+            groups.openForAnotherGroup();
+            return;
+        case transitions::StandAloneNext::NewStation:
+            break;
     }
     // A new station, also when no answer was given.
     transitions::beginActivity(program);

@@ -86,8 +86,9 @@ TEST(Screens, EveryScreenIsDrawn)
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(form->fault(), "");
         guitest::expectTidy(w->surface(), QString::fromStdString(name));
-        if (laidOutOnce.count(name))
+        if (laidOutOnce.count(name)) {
             EXPECT_TRUE(w->placesFixed());
+        }
         const QImage shot = guitest::grabWhole(w, w->surface());
         EXPECT_FALSE(shot.isNull());
         EXPECT_TRUE(shot.save(dir + "/" + QString::fromStdString(name) + ".png"));

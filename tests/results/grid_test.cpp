@@ -75,8 +75,9 @@ TEST_F(ResultsTest, AResultOrLimitCellRefusesWhatTheFileCannotCarry)
             user().key(g.grid, ui::keys::codeFor(c.typed), c.typed);
             EXPECT_EQ(g.grid.textMatrix(0, g.col), c.after);
             EXPECT_EQ(g.message.seen(), *c.why != 0);
-            if (*c.why)
+            if (*c.why) {
                 EXPECT_NE(g.text.caption().find(c.why), std::string::npos) << g.text.caption();
+            }
         }
     }
 }
