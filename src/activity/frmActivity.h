@@ -5,6 +5,7 @@
 
 #include "context/Screen.h"
 #include "work/Activity.h"
+#include "work/Document.h"
 
 namespace rl {
 
@@ -87,7 +88,7 @@ public:
     // Handing the activity on (frmActivity_leave.cpp).
     // The activity's context as this screen shows it: its trip, station, visit, ID and start
     // date and time; committed on "Continue =>" to the projects.
-    void commit(work::Document& document) override;
+    void commit(work::Document& document);
     // The activity is handed on: the summary shown in place of the biological view, the date
     // and time page closed with its values kept, for when the person comes back.
     void closeForLaterSteps();

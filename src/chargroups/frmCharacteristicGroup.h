@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "context/Screen.h"
+#include "work/Document.h"
 #include "work/Results.h"
 
 namespace rl {

@@ -4,7 +4,6 @@
 
 #include "ui/Form.h"
 #include "ui/ui.h"
-#include "work/Document.h"
 
 namespace rl {
 
@@ -18,8 +17,6 @@ class Screen : public ui::Form {
 public:
     Screen(Program& program, std::string name, std::string caption = {});
 
-    // Puts what the person chose on this screen into the document, on its own step on.
-    virtual void commit(work::Document&) {}
     // Returns what this screen shows to where the next file begins, for one step of the reset.
     virtual void resetForNextFile(const reset::Pass&) {}
 

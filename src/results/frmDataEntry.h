@@ -6,6 +6,7 @@
 
 #include "context/Screen.h"
 #include "results/Transitions.h"
+#include "work/Document.h"
 #include "work/Results.h"
 
 namespace rl {

@@ -220,9 +220,4 @@ work::Collection frmSample::collectionValues() const
             .configuration = lblGearConfiguration.caption()};
 }
 
-void frmSample::clearFieldGear()
-{
-    lblFieldGearID.setCaption("");
-}
-
 }  // namespace rl

@@ -145,14 +145,12 @@ public:
     void offerStandAloneGearAgain();
     // Another activity of the same file begins without the last one's collection page.
     void closeCollectionPage();
-    // No field gear type picked: stand-alone work begins without one.
+    // No field gear type picked: stand-alone work, or an existing file, begins without one.
     void forgetFieldGearType() { lblFieldGearID.setCaption(""); }
     // The activity's menus and the stand-alone collection lists arranged for an activity of
     // this type (`sample` or `field`): a sample's description offered, a field measurement's
     // collection page closed and its "Exit" offered.
     void arrangeForActivity(bool sample, bool field);
-    // An existing file is opened: no field gear shown.
-    void clearFieldGear();
 
 protected:
     void Form_Load() override;

@@ -14,10 +14,4 @@ void frmFileType::cmdClose_Click()
     hide();
 }
 
-void frmFileType::showFile(const std::string& path, const std::string& type)
-{
-    lblFileName.setCaption(path);
-    lblFileType.setCaption(type);
-}
-
 }  // namespace rl

@@ -8,11 +8,9 @@ namespace rl {
 class frmFileType : public Screen {
 public:
     explicit frmFileType(Program& program);
-    // The name and kind of the file created in this run, as the set-up chose them.
+    // The name and kind of the output file created in this run ("" for none).
     void showFileName(const std::string& name) { lblFileName.setCaption(name); }
     void showFileType(const std::string& type) { lblFileType.setCaption(type); }
-    // Shows the output file created and its kind ("" for none).
-    void showFile(const std::string& path, const std::string& type);
     // Returns this screen to where the next file begins, one step of the reset at a time
     // (frmFileType_reset.cpp).
     void resetForNextFile(const reset::Pass& pass) override;

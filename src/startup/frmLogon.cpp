@@ -282,7 +282,8 @@ void frmLogon::mnuFiles_Click()
     lblOrganizationSelect.setCaption("");
     lblOrganizationNameDisplay.setCaption("");
     program.frmStart().clearLoggerAndLocationPicks();
-    program.frmFileType().showFile("", "");
+    program.frmFileType().showFileName("");
+    program.frmFileType().showFileType("");
 }
 
 void frmLogon::mnuNewFile_Click()

@@ -66,7 +66,7 @@ void frmLogon::openExistingFilesPage(bool kav)
 
     groups.clearGroupShown();
     program.frmActivity().openForExistingFile();
-    program.frmSample().clearFieldGear();
+    program.frmSample().forgetFieldGearType();
 }
 
 void frmLogon::mnuDataLoggerOpen_Click()

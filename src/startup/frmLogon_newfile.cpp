@@ -211,7 +211,8 @@ void frmLogon::cmdAccept_Click()
             return;
         }
         frameFiles.setVisible(false);
-        fileType.showFile(path, "Automatic Data Logger File");
+        fileType.showFileName(path);
+        fileType.showFileType("Automatic Data Logger File");
         fileLogger.refresh();
         fileExistingLogger.refresh();
         FrameOrganization.setVisible(true);
@@ -238,7 +239,8 @@ void frmLogon::cmdAccept_Click()
             return;
         }
         FrameSaveFormat.setVisible(true);
-        fileType.showFile(path, kav ? "KAV File" : "HALVEN Batch File");
+        fileType.showFileName(path);
+        fileType.showFileType(kav ? "KAV File" : "HALVEN Batch File");
     }
     if (kav)
         frameNewTrip.setVisible(false);

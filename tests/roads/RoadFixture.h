@@ -88,6 +88,26 @@ protected:
         user().click(s.cmdVisitCheck);
     }
 
+    // A spring visit as springVisit, the first location point taken where the station has
+    // points, the visit saved, on to the activity screen.
+    void visitOf(const std::string& file, const std::string& station, const std::string& visit)
+    {
+        springVisit(file, station, visit);
+        if (start().frameLocation.seen()) {
+            user().pickRow(start().MSHFlexALP, 0);
+            user().click(start().cmdAlpNext);
+        }
+        user().click(start().optChangeDateNo);
+        user().click(start().cmdSave);
+        ASSERT_TRUE(program().frmActivity().visible());
+    }
+
+    // The bytes of the batch file `name` as it stands.
+    std::string batch(const std::string& name)
+    {
+        return tp->file("c:\\reedlark\\batchfile\\" + name + ".txt");
+    }
+
     // The activity (FM-01 unless one is typed) as a water measurement, on to the projects
     // screen.
     void measurementToProjects()

@@ -17,11 +17,6 @@ protected:
         startConnected();
     }
 
-    std::string file(const std::string& name)
-    {
-        return tp->file("c:\\reedlark\\batchfile\\" + name + ".txt");
-    }
-
     // A new trip of the logged-on organization with this one project, dated 14 January 2025,
     // "Continue =>" on its description page.
     rl::frmNewTrip& newTrip(const std::string& id, const std::string& project)
@@ -126,7 +121,7 @@ TEST_P(ChangedChoices, NoMatrixOrCustodyIsWrittenForAHabitatOrBiologicalActivity
         user().pick(prj().lstProjects, "RIVMON  \t\tRiver Monitoring Network");
         EXPECT_TRUE(prj().cmdNext.enabled()) << "the QC answer stays given";
         leaveProjectsAndSave();
-        EXPECT_EQ(file("changed"), golden(c.golden));
+        EXPECT_EQ(batch("changed"), golden(c.golden));
     }
 }
 
@@ -154,7 +149,7 @@ TEST_P(ChangedChoices, AHabitatAssessmentAfterAnActivityWithAMatrixHasNone)
     user().pick(prj().lstProjects, "RIVMON  \t\tRiver Monitoring Network");
     EXPECT_TRUE(prj().cmdNext.enabled()) << "the QC answer of the measurement stays given";
     leaveProjectsAndSave();
-    EXPECT_EQ(file("after"), golden("records/habitat-after-matrix.txt"));
+    EXPECT_EQ(batch("after"), golden("records/habitat-after-matrix.txt"));
 }
 
 TEST_P(ChangedChoices, TheVisitScreenOffersTheTripProjectsTheFileDeclares)
@@ -182,7 +177,7 @@ TEST_P(ChangedChoices, TheVisitScreenOffersTheTripProjectsTheFileDeclares)
     describe(false, "Routine Msr/Obs", "Water");
     user().click(prj().optNo);
     leaveProjectsAndSave();
-    EXPECT_EQ(file("winter"), golden("records/changed-trip-project.txt"));
+    EXPECT_EQ(batch("winter"), golden("records/changed-trip-project.txt"));
 }
 
 TEST_P(ChangedChoices, AHabitatAssessmentOfANewTripIsOfferedNoMatrix)
@@ -257,7 +252,7 @@ TEST_P(ChangedChoices, AVisitNumberIsCheckedAsTheFileWillCarryIt)
     user().pick(prj().lstProjects, "RIVMON  \t\tRiver Monitoring Network");
     user().click(prj().optNo);
     leaveProjectsAndSave();
-    EXPECT_EQ(file("blanks"),
+    EXPECT_EQ(batch("blanks"),
               "Organization ID,REEDBAY,\r\nTrip ID,RB-2024-SPRING,\r\n#301\r\n"
               "Station ID,RB-RIV-002,\r\nVisit Number,2,*ADD,\r\n"
               "Activity ID,RIV2-F1,*ADD\r\nActivity Type,Field Msr/Obs,\r\n"

@@ -7,10 +7,6 @@ namespace {
 // had entered there still in place.
 class ExitsRoad : public ConnectedRoad {
 protected:
-    std::string batch(const std::string& name)
-    {
-        return tp->file("c:\\reedlark\\batchfile\\" + name + ".txt");
-    }
     rl::frmActivity& act() { return program().frmActivity(); }
     rl::frmPortableDataLogger& portable() { return program().frmPortableDataLogger(); }
 

@@ -12,10 +12,6 @@ protected:
     rl::frmActivity& act() { return program().frmActivity(); }
     rl::frmResult& result() { return program().frmResult(); }
     rl::frmDataEntry& entry() { return program().frmDataEntry(); }
-    std::string batch(const std::string& name)
-    {
-        return tp->file("c:\\reedlark\\batchfile\\" + name + ".txt");
-    }
     std::string kav(const std::string& name)
     {
         return tp->file("c:\\reedlark\\kav\\" + name + ".txt");

@@ -4,13 +4,7 @@ namespace test {
 namespace {
 
 // Files ended each way a person ends them, and the next file begun in the same run.
-class ResetRoad : public ConnectedRoad {
-protected:
-    std::string batch(const std::string& name)
-    {
-        return tp->file("c:\\reedlark\\batchfile\\" + name + ".txt");
-    }
-};
+class ResetRoad : public ConnectedRoad {};
 
 // The second file of the run is what the first is: it begins with the organization and trip
 // lines again, has its station and visit lines again, and holds nothing else of the first.

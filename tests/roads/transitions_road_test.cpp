@@ -7,27 +7,9 @@ namespace {
 // for them: every activity's lines are its own, and no continuation leaves a dead end.
 class TransitionsRoad : public ConnectedRoad {
 protected:
-    std::string batch(const std::string& name)
-    {
-        return tp->file("c:\\reedlark\\batchfile\\" + name + ".txt");
-    }
     rl::frmResult& result() { return program().frmResult(); }
     rl::frmDataEntry& entry() { return program().frmDataEntry(); }
     rl::frmPortableDataLogger& portable() { return program().frmPortableDataLogger(); }
-
-    // A batch file of the spring trip at `station`, visit `visit`; a station with location
-    // points takes the first point offered.
-    void visitOf(const std::string& file, const std::string& station, const std::string& visit)
-    {
-        springVisit(file, station, visit);
-        if (start().frameLocation.seen()) {
-            user().pickRow(start().MSHFlexALP, 0);
-            user().click(start().cmdAlpNext);
-        }
-        user().click(start().optChangeDateNo);
-        user().click(start().cmdSave);
-        ASSERT_TRUE(program().frmActivity().visible());
-    }
 
     // The group `id` picked on the group screen and "Continue =>" to its result screen.
     void toGroup(const std::string& id)

@@ -7,25 +7,7 @@ namespace {
 // activity's comment, a result value.
 class TypedRoad : public ConnectedRoad {
 protected:
-    std::string batch(const std::string& name)
-    {
-        return tp->file("c:\\reedlark\\batchfile\\" + name + ".txt");
-    }
     rl::frmDataEntry& entry() { return program().frmDataEntry(); }
-
-    // A batch file of the spring trip at `station`, visit `visit`, the first location point
-    // taken where the station has points, on to the activity screen.
-    void visitOf(const std::string& file, const std::string& station, const std::string& visit)
-    {
-        springVisit(file, station, visit);
-        if (start().frameLocation.seen()) {
-            user().pickRow(start().MSHFlexALP, 0);
-            user().click(start().cmdAlpNext);
-        }
-        user().click(start().optChangeDateNo);
-        user().click(start().cmdSave);
-        ASSERT_TRUE(program().frmActivity().visible());
-    }
 
     // The field measurement `id` from the activity screen to its saved results.
     void measurement(const std::string& id, const std::vector<std::string>& values)
