@@ -208,12 +208,33 @@ protected:
     {
         auto* label = qobject_cast<QLabel*>(widget());
         label->setText(qs(control().caption()));
-        // A wrapping label would otherwise ask for a narrow, tall block.
-        if (label->wordWrap() && !positioned() && label->parentWidget() &&
-            label->parentWidget()->layout())
-            label->setMinimumWidth(
-                std::min(label->fontMetrics().horizontalAdvance(label->text()) + 2, 420));
+        wrap();
     }
+
+public:
+    void setWrapWidth(int widest) override
+    {
+        m_widest = widest;
+        wrap();
+    }
+
+private:
+    void wrap()
+    {
+        // A wrapping label would otherwise ask for a narrow, tall block.
+        auto* label = qobject_cast<QLabel*>(widget());
+        if (label->wordWrap() && !positioned() && label->parentWidget() &&
+            label->parentWidget()->layout()) {
+            label->setMinimumWidth(
+                std::min(label->fontMetrics().horizontalAdvance(label->text()) + 2, m_widest));
+            // Narrower than a label would choose for itself where the screen is short of room.
+            label->setMaximumWidth(m_widest < kWidest ? m_widest : QWIDGETSIZE_MAX);
+        }
+    }
+
+    static constexpr int kWidest = 420;
+
+    int m_widest = kWidest;
 };
 
 class FrameView : public WidgetView {

@@ -94,6 +94,8 @@ public:
     bool valueOnly() const { return m_valueOnly; }
     // A frame with nothing shown in it is not drawn: an empty border reads as something missing.
     void setEmpty(bool empty);
+    // How wide a wrapping text may stand before it goes on to another line.
+    virtual void setWrapWidth(int) {}
 
 protected:
     void draw() final;

@@ -51,11 +51,19 @@ int grownHeight(const QWidget* w, int rows)
                (header->isHidden() ? 0 : header->sizeHint().height());
     }
     if (const auto* list = qobject_cast<const QListView*>(w))
-        return 8 * std::max(line, list->model() && list->model()->rowCount() > 0
-                                      ? list->sizeHintForRow(0)
-                                      : line + 2) +
+        return std::min(8, rows) * std::max(line, list->model() && list->model()->rowCount() > 0
+                                                      ? list->sizeHintForRow(0)
+                                                      : line + 2) +
                2 * list->frameWidth() + 4;
     return 0;
+}
+
+// A caption names the value after it ("Trip ID:"); a sentence that ends in a colon leads into
+// the lines after it and reads on its own.
+bool isCaption(const ui::Control& label)
+{
+    const std::string& text = label.caption();
+    return !text.empty() && text.back() == ':' && text.size() <= 40;
 }
 
 bool isGrid(const WidgetView* v)
@@ -301,6 +309,7 @@ void FormWindow::build()
         children[host].push_back(v.get());
     }
     findTurns(children);
+    m_columnHeads = columnsOf(m_form.name());
     for (const auto& [button, label] : buttonCaptionsOf(m_form.name())) {
         const ui::Control* b = m_form.find(button);
         const ui::Control* l = m_form.find(label);
@@ -522,6 +531,12 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
     // Rows of a caption beside its box or value share their columns; a grid or list that spans
     // the width stands between such blocks, so it never widens the caption column.
     QVBoxLayout* column = nullptr;
+    // A frame too tall for the screen with all its parts shown stands them side by side.
+    std::vector<std::string> heads;
+    if (auto it = m_columnHeads.find(host->objectName().toStdString());
+        host != m_surface && it != m_columnHeads.end())
+        heads = it->second;
+    QHBoxLayout* sides = nullptr;
     if (host == m_surface) {
         // The screen flows down one column, and on into more where it would outgrow the screen;
         // room above them all keeps the control the person is on in its place.
@@ -535,6 +550,11 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
         outer->addLayout(m_columns, 1);
         column = new QVBoxLayout;
         m_columns->addLayout(column);
+    } else if (!heads.empty()) {
+        sides = new QHBoxLayout(host);
+        sides->setSpacing(16);
+        column = new QVBoxLayout;
+        sides->addLayout(column);
     } else {
         column = new QVBoxLayout(host);
     }
@@ -575,6 +595,14 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
     for (std::size_t i = 0; i < children.size();) {
         WidgetView* v = children[i];
         const ui::Kind kind = v->control().kind();
+        if (sides && std::find(heads.begin(), heads.end(), v->control().name()) != heads.end()) {
+            closeSlot(i);
+            pairs = nullptr;
+            column->addStretch(1);
+            column = new QVBoxLayout;
+            column->setSpacing(6);
+            sides->addLayout(column);
+        }
         if (auto turn = m_turnOf.find(v); turn != m_turnOf.end()) {
             closeSlot(i);
             pairs = nullptr;
@@ -611,11 +639,11 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
             continue;
         }
         if (kind == ui::Kind::Label && !nextTakesTurns && i + 1 < children.size() &&
-            children[i + 1]->control().kind() == ui::Kind::Label &&
-            !v->control().caption().empty() && v->control().caption().back() == ':') {
-            // A caption ("Trip ID:") and the value shown after it read as one line.
+            children[i + 1]->control().kind() == ui::Kind::Label && isCaption(v->control())) {
+            // A caption ("Trip ID:") and the value shown after it read as one line; the value
+            // has the line's whole width for what the screen fills in later.
             addPair(v->widget(), children[i + 1]->widget(), Qt::AlignLeft | Qt::AlignVCenter,
-                    Qt::AlignLeft | Qt::AlignVCenter);
+                    Qt::AlignVCenter);
             i += 2;
             continue;
         }
@@ -641,7 +669,7 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
         ++i;
     }
     closeSlot(children.size());
-    if (host == m_surface)
+    if (host == m_surface || sides)
         column->addStretch(1);
 }
 
@@ -843,10 +871,14 @@ std::vector<FormWindow::Held> FormWindow::showEverything()
             continue;
         if (v->present() && !v->drawnElsewhere())
             w->setVisible(true);
+        // A frame the screen places itself keeps its size; what flows in it fits as it can.
+        const ui::Control* container = v->control().container();
+        const auto host = container ? m_viewOf.find(container) : m_viewOf.end();
+        const bool placedHost = host != m_viewOf.end() && host->second->positioned();
         if (!v->positioned()) {
             // Lists and grids as full as they get; a label holds at least a line, and a line
             // of its own that the screen fills later (a message) two.
-            int least = grownHeight(w, m_gridRows);
+            int least = placedHost ? 0 : grownHeight(w, m_gridRows);
             if (auto* label = qobject_cast<QLabel*>(w);
                 label && v->control().kind() == ui::Kind::Label) {
                 least = w->fontMetrics().lineSpacing() *
@@ -891,8 +923,13 @@ void FormWindow::fixPlaces()
     // Where that does not fit with grids showing twelve rows, they show fewer.
     std::vector<Held> held;
     QSize outer;
-    for (const int rows : {12, 8, 6}) {
+    // Fewer grid rows first, then wrapped texts narrower.
+    const std::pair<int, int> tries[] = {{12, 420}, {8, 420}, {6, 420},
+                                         {12, 300}, {8, 300}, {6, 300}};
+    for (const auto& [rows, wrap] : tries) {
         m_gridRows = rows;
+        for (auto& v : m_views)
+            v->setWrapWidth(wrap);
         held = showEverything();
         for (Slot& slot : m_slots)
             slot.spacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
@@ -906,6 +943,8 @@ void FormWindow::fixPlaces()
     }
     if (!outer.isValid()) {
         m_gridRows = 12;
+        for (auto& v : m_views)
+            v->setWrapWidth(420);
         return;
     }
     if (outer.width() > width() || outer.height() > height()) {
@@ -949,6 +988,7 @@ void FormWindow::fixPlaces()
 
 QSize FormWindow::allAtOnce()
 {
+    fitCanvases();
     if (QLayout* l = m_surface->layout())
         l->invalidate();
     settle();
@@ -962,9 +1002,11 @@ QSize FormWindow::allAtOnce()
         (screen() ? screen()->availableGeometry().size() : QSize(1280, 1024)) - kWindowFrame;
     const QSize chrome = size() - m_scroll->viewport()->size();
     const QSize outer = want + chrome;
-    // Controls placed by the screen itself do not move into columns of the flow.
+    // Controls the screen places on the window itself do not move into columns of the flow.
     if (outer.width() > avail.width() || outer.height() > avail.height() ||
-        (m_columns && m_columns->count() > 1 && !m_canvases.empty()))
+        (m_columns && m_columns->count() > 1 &&
+         std::any_of(m_canvases.begin(), m_canvases.end(),
+                     [this](const auto& canvas) { return canvas.first == m_surface; })))
         return {};
     return outer;
 }

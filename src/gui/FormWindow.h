@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QBoxLayout;
@@ -211,6 +212,8 @@ private:
     QSpacerItem* m_hold = nullptr;     // room above the screen's flow, see keepInPlace()
     bool m_fixed = false;              // every control keeps the place fixPlaces() gave it
     int m_gridRows = 12;               // the rows a grid shows before it scrolls
+    // Frames standing their parts in columns, and the parts heading each column after the first.
+    std::map<std::string, std::vector<std::string>> m_columnHeads;
     // Containers whose children sit where the model places them.
     std::vector<std::pair<QWidget*, std::vector<WidgetView*>>> m_canvases;
 };

@@ -27,10 +27,15 @@ std::vector<std::vector<std::string>> turnsOf(const std::string& form)
           {"frameLocation", "frameTimeDateDisplay", "frameDataLogger"},
           {"frameCalendar", "frameTime", "frameStopDate"}}},
         {"frmActivity",
-         {{"frameActivityType", "frameBiological"},
+         {{"frameInfo", "frameBioView"},
+          {"frameActivityType", "frameBiological", "frameParentID"},
           {"frameCalendar", "frameTime", "frameActStopDate"}}},
         {"frmSample",
-         {{"frameDepth", "frameSampleCollection"}, {"frameActualDepth", "frameDepthRange"}}},
+         {{"frameDepth", "frameSampleCollection"},
+          {"frameActualDepth", "frameDepthRange"},
+          {"MSHFlexSampleCollection", "lstStandSampleCollection"},
+          {"MSHFlexGear", "lstStandFieldGear"},
+          {"MSHFlexGearConfiguration", "lstStandGearConfiguration"}}},
         {"frmPreferencesExport",
          {{"frameGroup", "frameTrips"},
           {"frameCharacteristicGroup", "frameImportSpecies", "lstCreatedFiles"}}},
@@ -51,7 +56,9 @@ std::vector<std::vector<std::string>> turnsOf(const std::string& form)
         {"frmPortableDataLogger",
          {{"frameLines", "frameResults"}, {"frameLabelLines", "frameEnterMoreData"}}},
         {"frmSampleOptions",
-         {{"frameSampleSpecifications", "frameContainer", "frameSampleTransportID"}}},
+         {{"frameSampleSpecifications", "frameContainer", "frameSampleTransportID"},
+          {"MSHFlexSampleTransport", "lstSampleTransportID"}}},
+        {"frmLabInfo", {{"MSHFlexLab", "lstLab"}}},
     };
     auto it = turns.find(form);
     return it == turns.end() ? std::vector<std::vector<std::string>>{} : it->second;
@@ -110,7 +117,8 @@ std::vector<std::string> valuesOf(const std::string& form)
         {"frmSample",
          {"chkSampleBack", "lblDepthUnit", "lblFieldGearNumber", "lblLowerDepthUnit",
           "lblUpperDepthUnit"}},
-        {"frmSampleOptions", {"lblFirstName", "lblLastName", "lblPerson"}},
+        {"frmSampleOptions",
+         {"FrameADODC", "frameSampleLabels", "lblFirstName", "lblLastName", "lblPerson"}},
         {"frmStandAlone",
          {"chkMoreData", "chkOpen", "chkSameActivity", "chkSameStation", "chkSameVisit",
           "lblSelectedOperatingPeriod", "lblStartHour", "lblStartMinute", "lblStopDateCheck",
@@ -150,6 +158,14 @@ std::vector<std::string> valuesOf(const std::string& form)
     };
     auto it = values.find(form);
     return it == values.end() ? std::vector<std::string>{} : it->second;
+}
+
+std::map<std::string, std::vector<std::string>> columnsOf(const std::string& form)
+{
+    // Frames whose parts are all shown at once and would stand taller than the screen.
+    if (form == "frmSampleOptions")
+        return {{"frameSampleSpecifications", {"framePerson"}}};
+    return {};
 }
 
 std::vector<std::pair<std::string, std::string>> buttonCaptionsOf(const std::string& form)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,9 @@ std::vector<std::vector<std::string>> turnsOf(const std::string& form);
 
 // Controls a screen keeps only as values for its handlers, never shown: they get no place.
 std::vector<std::string> valuesOf(const std::string& form);
+
+// Frames that stand their parts in columns side by side: each named part heads a new column.
+std::map<std::string, std::vector<std::string>> columnsOf(const std::string& form);
 
 // Buttons whose caption goes on in the label after them ("<= Back To", "Trip Project"): the
 // button reads the whole of it, and the label is not drawn apart.

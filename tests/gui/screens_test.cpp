@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
-#include <set>
 #include <string>
 
 #include "WindowChecks.h"
@@ -61,14 +60,10 @@ TEST(Screens, WindowsComeAndGoWithTheScreens)
     EXPECT_FALSE(renderer.window(t.program.frmLogon())->isVisible());
 }
 
-// Every screen drawn, for a person to look over: <build>/screens/<screen>.png. The large
-// screens among them are laid out once, with a place for every page they show.
+// Every screen drawn, for a person to look over: <build>/screens/<screen>.png. Every screen is
+// laid out once, with a place for every page it shows.
 TEST(Screens, EveryScreenIsDrawn)
 {
-    const std::set<std::string> laidOutOnce{
-        "frmLogon",  "frmStandAlone",         "frmNewTrip",           "frmProject",
-        "frmResult", "frmPortableDataLogger", "frmDataLoggerResults", "frmDataEntry",
-        "frmStart",  "frmPreferencesExport"};
     test::TestProgram t;
     gui::Renderer renderer(t.program);
     t.program.start();
@@ -86,9 +81,7 @@ TEST(Screens, EveryScreenIsDrawn)
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(form->fault(), "");
         guitest::expectTidy(w->surface(), QString::fromStdString(name));
-        if (laidOutOnce.count(name)) {
-            EXPECT_TRUE(w->placesFixed());
-        }
+        EXPECT_TRUE(w->placesFixed());
         const QImage shot = guitest::grabWhole(w, w->surface());
         EXPECT_FALSE(shot.isNull());
         EXPECT_TRUE(shot.save(dir + "/" + QString::fromStdString(name) + ".png"));
@@ -98,8 +91,8 @@ TEST(Screens, EveryScreenIsDrawn)
     }
 }
 
-// What the front end knows of a screen's pages, values and button captions names controls of
-// that screen.
+// What the front end knows of a screen's pages, values, columns and button captions names
+// controls of that screen.
 TEST(Screens, TheLayoutDataNamesControlsOfItsScreen)
 {
     test::TestProgram t;
@@ -108,6 +101,10 @@ TEST(Screens, TheLayoutDataNamesControlsOfItsScreen)
         std::vector<std::string> named = gui::valuesOf(name);
         for (const std::vector<std::string>& turns : gui::turnsOf(name))
             named.insert(named.end(), turns.begin(), turns.end());
+        for (const auto& [frame, heads] : gui::columnsOf(name)) {
+            named.push_back(frame);
+            named.insert(named.end(), heads.begin(), heads.end());
+        }
         for (const auto& [button, label] : gui::buttonCaptionsOf(name)) {
             named.push_back(button);
             named.push_back(label);
