@@ -889,6 +889,9 @@ std::vector<FormWindow::Held> FormWindow::showEverything()
                         std::max(w->minimumWidth(), w->fontMetrics().averageCharWidth() * 24));
             }
             w->setMinimumHeight(std::max(w->minimumHeight(), least));
+            // A grid's values come later, wider than its captions: room for them to come.
+            if (isGrid(v.get()) && !placedHost)
+                w->setMinimumWidth(std::max(w->minimumWidth(), m_gridRoom));
         }
     }
     // One of each shared place holds it, as wide as the widest that stands there.
@@ -923,11 +926,19 @@ void FormWindow::fixPlaces()
     // Where that does not fit with grids showing twelve rows, they show fewer.
     std::vector<Held> held;
     QSize outer;
-    // Fewer grid rows first, then wrapped texts narrower.
-    const std::pair<int, int> tries[] = {{12, 420}, {8, 420}, {6, 420},
-                                         {12, 300}, {8, 300}, {6, 300}};
-    for (const auto& [rows, wrap] : tries) {
+    // Grids with room for their values where that fits, then fewer grid rows, then wrapped
+    // texts narrower.
+    struct Try {
+        int rows, wrap, gridRoom;
+    };
+    std::vector<Try> tries;
+    for (const int wrap : {420, 300})
+        for (const int rows : {12, 8, 6})
+            for (const int gridRoom : {540, 0})
+                tries.push_back({rows, wrap, gridRoom});
+    for (const auto& [rows, wrap, gridRoom] : tries) {
         m_gridRows = rows;
+        m_gridRoom = gridRoom;
         for (auto& v : m_views)
             v->setWrapWidth(wrap);
         held = showEverything();
@@ -943,6 +954,7 @@ void FormWindow::fixPlaces()
     }
     if (!outer.isValid()) {
         m_gridRows = 12;
+        m_gridRoom = 0;
         for (auto& v : m_views)
             v->setWrapWidth(420);
         return;

@@ -212,6 +212,7 @@ private:
     QSpacerItem* m_hold = nullptr;     // room above the screen's flow, see keepInPlace()
     bool m_fixed = false;              // every control keeps the place fixPlaces() gave it
     int m_gridRows = 12;               // the rows a grid shows before it scrolls
+    int m_gridRoom = 0;                // the least width of a grid, for values still to come
     // Frames standing their parts in columns, and the parts heading each column after the first.
     std::map<std::string, std::vector<std::string>> m_columnHeads;
     // Containers whose children sit where the model places them.
