@@ -328,6 +328,9 @@ private:
     void showNoGroupFile(int files);
     // The group file's details hidden (with the fraction caption when `fraction`) and emptied.
     void hideGroupFileDetails(bool fraction);
+    // Connected work lists the database's groups: the group files, a file's details and its
+    // rows, left from stand-alone work in the same run, are not shown.
+    void hideGroupFiles();
 };
 
 }  // namespace rl

@@ -3,6 +3,7 @@
 #include "chargroups/GroupFiles.h"
 #include "chargroups/frmCharacteristicGroup.h"
 #include "common/HalvenQuery.h"
+#include "common/Visibility.h"
 #include "context/Program.h"
 #include "sample/ReferenceLists.h"
 
@@ -17,6 +18,7 @@ void frmCharacteristicGroup::prepareGroupList()
 
 void frmCharacteristicGroup::openOnGroupList(bool habitat)
 {
+    hideGroupFiles();
     for (ui::Label* l : {&lblRowID, &lblUnits, &lblUOM, &lblFraction})
         l->setVisible(true);
     show();
@@ -27,6 +29,13 @@ void frmCharacteristicGroup::openOnGroupList(bool habitat)
     MSHFlexHabitatCharacteristics.clear();
     MSHFlexHabitatCharacteristics.setVisible(false);
     MSHFlexCharacteristics.setVisible(true);
+}
+
+void frmCharacteristicGroup::hideGroupFiles()
+{
+    setShown(
+        {&frameStandAlone, &frameTaxonAbundance, &frameStandAloneNotUse, &MSFlexCharacteristics},
+        false);
 }
 
 int frmCharacteristicGroup::listGroupFiles(const std::string& folder)

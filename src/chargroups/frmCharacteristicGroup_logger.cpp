@@ -8,12 +8,12 @@ void frmCharacteristicGroup::offerLoggerGroups(const std::string& installation,
                                                const std::vector<std::string>& items)
 {
     frameActivityDetails.setVisible(false);
+    hideGroupFiles();
     lblInstallationID.setCaption(installation);
     lblOperatingPeriodLogID.setCaption(period);
     lstPcodes.clear();
     lstGroups.clear();
     lstGroups.setVisible(true);
-    frameTaxonAbundance.setVisible(false);
     for (const std::string& item : items)
         lstGroups.addItem(item);
 }

@@ -213,7 +213,7 @@ public:
     ui::Label lblSelectedOperatingPeriod{*this, "lblSelectedOperatingPeriod"};
 
     // ---- what the new-trip screen asks of this screen (frmStandAlone_trip.cpp)
-    // The new trip's projects offered in the project list.
+    // The new trip's projects offered in the project list, none of them picked yet.
     void offerTripProjects(const std::vector<std::string>& items);
     // Back from the new trip: the project and station page shown, the trip and organization
     // fixed.
@@ -288,6 +288,8 @@ private:
     void cmdTripAccept_Click();
 
     // frmStandAlone_visit.cpp
+    // The project list is offered afresh: no project's ID, stations or station shown as picked.
+    void forgetProjectPick();
     void lstProject_Click();
     void lstStations_Click();
     void txtVisit_Change();

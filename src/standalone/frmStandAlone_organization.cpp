@@ -56,6 +56,7 @@ void frmStandAlone::cmdOrganizationAccept_Click()
             return;
         frameProjectStation.setVisible(true);
         lstProject.setItems(projects);
+        forgetProjectPick();
         cmdTripAccept.setEnabled(false);
         frameTrip.setVisible(false);
     }

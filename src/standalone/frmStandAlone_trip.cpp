@@ -78,6 +78,7 @@ void frmStandAlone::cmdTripAccept_Click()
 void frmStandAlone::offerTripProjects(const std::vector<std::string>& items)
 {
     fillWithNonEmpty(lstProject, items);
+    forgetProjectPick();
 }
 
 void frmStandAlone::openForTripProjects()

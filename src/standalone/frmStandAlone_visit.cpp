@@ -22,6 +22,13 @@ std::string stationIdOf(const std::string& line)
 
 }  // namespace
 
+void frmStandAlone::forgetProjectPick()
+{
+    lblProjectID.setCaption("");
+    lstStations.clear();
+    lblStation.setCaption("");
+}
+
 void frmStandAlone::lstProject_Click()
 {
     lstStations.clear();

@@ -242,6 +242,7 @@ void frmStart::openForTrip()
     cmdSave.setEnabled(false);
     lblStationIsNumber.setCaption("");
     lblStationIDSelect.setCaption("");
+    lblStationIdSelectName.setCaption("");
     setShown({&lblStation, &lblStationIDSelect, &lblStationIdSelectName});
     cmdVisitCheck.setEnabled(false);
     clearVisitTimes();

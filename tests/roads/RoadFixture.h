@@ -28,10 +28,13 @@ protected:
     // The engine the road runs on: the test's parameter unless a road names it otherwise.
     virtual std::string engine() const { return GetParam(); }
 
-    rl::Program& program() { return tp->program; }
+    // The program the road drives: the first of the test, or the one it goes on in.
+    rl::Program& program() { return driven ? *driven : tp->program; }
     ui::User& user() { return tp->user; }
-    rl::frmLogon& logon() { return tp->program.frmLogon(); }
-    rl::frmStart& start() { return tp->program.frmStart(); }
+    rl::frmLogon& logon() { return program().frmLogon(); }
+    rl::frmStart& start() { return program().frmStart(); }
+    // The road goes on in `later`, a program started again on the same root.
+    void goOnIn(rl::Program& later) { driven = &later; }
 
     void logOn(const std::string& id, const std::string& password)
     {
@@ -403,6 +406,7 @@ protected:
 
     Database* database = nullptr;
     std::unique_ptr<TestProgram> tp;
+    rl::Program* driven = nullptr;
 };
 
 // A road that begins once the user has logged on to connected work.

@@ -94,6 +94,28 @@ TEST_P(ResetRoad, AFileAddedToAndEndedLeavesTheNextFileItsOwn)
     EXPECT_EQ(batch("added"), added);
 }
 
+// "Add To File" after another file of the run: the visit screen shows no station, neither its
+// ID nor the last file's station name, until one is picked.
+TEST_P(ResetRoad, AddToFileShowsNoStationOfTheFileBefore)
+{
+    springMeasurements("first");
+    writeBytes(tp->path("c:\\reedlark\\batchfile") / "added.txt",
+               "Organization ID,REEDBAY,\r\nTrip ID,RB-2024-SPRING,\r\n#301\r\nEND\r\n");
+    user().openMenu(logon().mnuBatch);
+    user().pick(logon().fileListExisting, "added.txt");
+    user().click(logon().cmdAdd);
+    rl::frmStart& s = start();
+    ASSERT_TRUE(s.visible());
+    EXPECT_TRUE(s.lblStation.seen()) << "\"Station ID:\"";
+    EXPECT_EQ(s.lblStationIDSelect.caption(), "");
+    EXPECT_EQ(s.lblStationIdSelectName.caption(), "");
+
+    user().pickRow(s.MSHFlexProjects, rowOf(s.MSHFlexProjects, "RIVMON"));
+    user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, "RB-RIV-001"));
+    EXPECT_EQ(s.lblStationIDSelect.caption(), "RB-RIV-001");
+    EXPECT_NE(s.lblStationIdSelectName.caption(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ResetRoad, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
 

@@ -134,9 +134,8 @@ protected:
         ASSERT_TRUE(field->frmStandAlone().visible());
     }
 
-    // New > Results: a KAV file `name` of REEDBAY, the river network at RB-RIV-002: on the
-    // activity screen.
-    void kavVisit(const std::string& name)
+    // New > Results: a KAV file `name` of REEDBAY: on its project and station page.
+    void kavProjectPage(const std::string& name)
     {
         auto& sa = field->frmStandAlone();
         u.openMenu(sa.mnuResults);
@@ -146,6 +145,15 @@ protected:
         u.click(sa.cmdAccept);
         u.pick(sa.lstOrganization, "REEDBAY");
         u.click(sa.cmdOrganizationAccept);
+        ASSERT_TRUE(sa.frameProjectStation.seen());
+    }
+
+    // New > Results: a KAV file `name` of REEDBAY, the river network at RB-RIV-002: on the
+    // activity screen.
+    void kavVisit(const std::string& name)
+    {
+        auto& sa = field->frmStandAlone();
+        kavProjectPage(name);
         pickItemWith(u, sa.lstProject, "RIVMON");
         pickItemWith(u, sa.lstStations, "RB-RIV-002");
         u.click(sa.cmdStationNext);
@@ -154,10 +162,9 @@ protected:
     }
 
     // New > Results: a batch file `name` of the organization, the new trip RB-FIELD-1 of the
-    // project, visit 1 at the station without a date of its own: on the activity screen.
-    void newTripVisit(const std::string& name, const std::string& org = "REEDBAY",
-                      const std::string& project = "RIVMON",
-                      const std::string& station = "RB-RIV-002")
+    // project: on its project and station page.
+    void newTripProjectPage(const std::string& name, const std::string& org = "REEDBAY",
+                            const std::string& project = "RIVMON")
     {
         auto& sa = field->frmStandAlone();
         u.openMenu(sa.mnuResults);
@@ -179,6 +186,17 @@ protected:
         u.type(trip.txtTripName, "Winter round");
         u.click(trip.cmdTripContinue);
         u.click(trip.cmdContinue);
+        ASSERT_TRUE(sa.frameProjectStation.seen());
+    }
+
+    // New > Results: a batch file `name` of the organization, the new trip RB-FIELD-1 of the
+    // project, visit 1 at the station without a date of its own: on the activity screen.
+    void newTripVisit(const std::string& name, const std::string& org = "REEDBAY",
+                      const std::string& project = "RIVMON",
+                      const std::string& station = "RB-RIV-002")
+    {
+        auto& sa = field->frmStandAlone();
+        newTripProjectPage(name, org, project);
         pickItemWith(u, sa.lstProject, project);
         pickItemWith(u, sa.lstStations, station);
         u.type(sa.txtVisit, "1");
@@ -560,6 +578,108 @@ TEST_P(StandAloneWork, AProcedureWithoutGearTypeGoesOnWithoutGear)
     saveDetailsAndContinue();
     EXPECT_EQ(tp->file("c:\\reedlark\\batchfile\\bank.txt"),
               test::golden("roads/standalone-no-gear.txt"));
+}
+
+// A second file's project and station page offers its lists with nothing picked: no project
+// ID, no station of the last file's project, in either format.
+TEST_P(StandAloneWork, ASecondFilesProjectPageShowsNothingPicked)
+{
+    exportThenGoToTheField({"FIELDWAT", "LABNUT"});
+    newTripVisit("first");
+    measurement("RIV2-F1");
+    results("FIELDWAT", {"14.5"});
+    u.click(field->frmDataEntry().cmdEnterMoreDataNo);
+    u.click(field->frmDataEntry().cmdSureYes);
+
+    auto& sa = field->frmStandAlone();
+    ASSERT_TRUE(sa.visible());
+    for (const bool kav : {true, false}) {
+        SCOPED_TRACE(kav ? "KAV file" : "batch file");
+        if (kav)
+            kavProjectPage("second");
+        else
+            newTripProjectPage("third");
+        EXPECT_EQ(sa.lblProjectID.caption(), "");
+        EXPECT_EQ(sa.lstProject.listIndex(), -1);
+        EXPECT_EQ(sa.lstStations.listCount(), 0);
+        EXPECT_EQ(sa.lblStation.caption(), "");
+        // Picked here, then left for another file.
+        pickItemWith(u, sa.lstProject, "RIVMON");
+        pickItemWith(u, sa.lstStations, "RB-RIV-001");
+    }
+}
+
+// A KAV file after a batch file whose visit had a date of its own: its activity screen shows
+// no trip or visit dates, none being the KAV file's.
+TEST_P(StandAloneWork, AKavFilesActivityScreenShowsNoDatesOfTheBatchFileBefore)
+{
+    exportThenGoToTheField({"FIELDWAT"});
+    auto& sa = field->frmStandAlone();
+    newTripProjectPage("first");
+    pickItemWith(u, sa.lstProject, "RIVMON");
+    pickItemWith(u, sa.lstStations, "RB-RIV-002");
+    u.type(sa.txtVisit, "1");
+    u.click(sa.cmdStationNext);
+    u.click(sa.optChangeDateYes);
+    u.pickDate(sa.calStandAlone, base::Date{2026, 12, 11});
+    u.click(sa.cmdSave);
+    rl::frmActivity& act = field->frmActivity();
+    ASSERT_EQ(act.lblVisitStartDate.caption(), "12-11-2026");
+    measurement("RIV2-F1");
+    typeIntoGrid({"14.5"});
+    save();
+    u.click(field->frmDataEntry().cmdEnterMoreDataNo);
+    u.click(field->frmDataEntry().cmdSureYes);
+
+    kavVisit("second");
+    for (const ui::Label* l : {&act.lblTripId, &act.lblTripStartDate, &act.lblTripStopDate,
+                               &act.lblVisit, &act.lblVisitStartDate, &act.lblVisitStopDate})
+        EXPECT_EQ(l->caption(), "") << l->name();
+    EXPECT_EQ(act.lblStationID.caption(), "RB-RIV-002");
+}
+
+// Connected work after stand-alone work in the same run: the group screen lists the database's
+// groups, with nothing of the group files or the last group file's details.
+TEST_P(StandAloneWork, TheConnectedGroupScreenAfterStandAloneWorkShowsNoGroupFiles)
+{
+    exportThenGoToTheField({"FIELDWAT", "LABNUT"});
+    newTripVisit("round");
+    measurement("RIV2-F1");
+    rl::frmCharacteristicGroup& groups = field->frmCharacteristicGroup();
+    u.pick(groups.fileImported, "FIELDWAT.txt");
+    ASSERT_TRUE(groups.frameTaxonAbundance.seen()) << "the group file's details";
+    ASSERT_TRUE(groups.lblActivityUseYes.seen());
+    u.click(groups.cmdNext);
+    typeIntoGrid({"14.5"});
+    save();
+    u.click(field->frmDataEntry().cmdEnterMoreDataNo);
+    u.click(field->frmDataEntry().cmdSureYes);
+    u.openMenu(field->frmStandAlone().mnuExit);
+
+    goOnIn(*field);
+    user().click(logon().chkHalvenConnect);
+    user().click(logon().cmdHalvenContinue);
+    logOn(database->user(), database->password());
+    newFile(logon().mnuNewBatch, "connected");
+    pickOrganization();
+    existingTrip("RB-2024-SPRING");
+    riverVisit("RB-RIV-002", "2");
+    activity("RIV2-F1", false, "Routine Msr/Obs");
+    user().openMenu(program().frmSample().mnuExit);
+    saveDetails();
+    user().click(program().frmResult().cmdContinue);
+
+    ASSERT_TRUE(groups.visible());
+    EXPECT_TRUE(groups.lstGroups.seen());
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+             &groups.frameStandAlone, &groups.fileImported, &groups.frameTaxonAbundance,
+             &groups.lblActivityUseYes})
+        EXPECT_FALSE(c->seen()) << c->name();
+    for (int i = 0; i < groups.lstGroups.listCount(); ++i)
+        if (groups.lstGroups.list(i).rfind("FIELDWAT\t", 0) == 0)
+            user().pick(groups.lstGroups, i);
+    EXPECT_TRUE(groups.MSHFlexCharacteristics.seen()) << "the database group's rows";
+    EXPECT_FALSE(groups.MSFlexCharacteristics.seen()) << "no group file's rows";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StandAloneWork, ::testing::Values("sqlite", "postgres"),
