@@ -62,6 +62,8 @@ void frmStandAlone::openForNextStation()
     lstOrganization.setVisible(false);
     txtVisit.setText("");
     lblStation.setCaption("");
+    // The last station's pick is not this one's.
+    lstStations.setListIndex(-1);
     setShown({&txtVisit, &lblVisit}, false);
 }
 

@@ -455,6 +455,7 @@ TEST_P(StandAloneWork, EachStationsSampleAfterAFishSurveyOffersItsCategories)
         u.click(entry->chkSameStationNo);
         u.click(entry->cmdNext);
         ASSERT_TRUE(sa.visible());
+        EXPECT_EQ(sa.lstStations.listIndex(), -1) << "no station looks picked before a pick";
         pickItemWith(u, sa.lstStations, station);
         u.click(sa.cmdStationNext);
         u.click(sa.cmdSave);
