@@ -669,8 +669,9 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
         ++i;
     }
     closeSlot(children.size());
-    if (host == m_surface || sides)
-        column->addStretch(1);
+    // A frame given more room than it needs (a page sharing the place of a larger one) keeps
+    // its controls together at its top.
+    column->addStretch(1);
 }
 
 bool FormWindow::holdPlaces()
