@@ -66,6 +66,9 @@ bool isCaption(const ui::Control& label)
     return !text.empty() && text.back() == ':' && text.size() <= 40;
 }
 
+// The widest a list grows for its items; wider ones show their ends cut.
+constexpr int kWidestList = 360;
+
 bool isGrid(const WidgetView* v)
 {
     return v->control().kind() == ui::Kind::FlexGrid || v->control().kind() == ui::Kind::BoundGrid;
@@ -893,6 +896,13 @@ std::vector<FormWindow::Held> FormWindow::showEverything()
             // A grid's values come later, wider than its captions: room for them to come.
             if (isGrid(v.get()) && !placedHost)
                 w->setMinimumWidth(std::max(w->minimumWidth(), m_gridRoom));
+            // A list filled already is as wide as its widest item, within reason.
+            if (auto* list = qobject_cast<QListView*>(w);
+                list && list->model() && list->model()->rowCount() > 0 && !placedHost)
+                w->setMinimumWidth(std::max(
+                    w->minimumWidth(),
+                    std::min(kWidestList, list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                                              list->verticalScrollBar()->sizeHint().width() + 4)));
         }
     }
     // One of each shared place holds it, as wide as the widest that stands there.
@@ -935,7 +945,7 @@ void FormWindow::fixPlaces()
     std::vector<Try> tries;
     for (const int wrap : {420, 300})
         for (const int rows : {12, 8, 6})
-            for (const int gridRoom : {540, 0})
+            for (const int gridRoom : {640, 540, 0})
                 tries.push_back({rows, wrap, gridRoom});
     for (const auto& [rows, wrap, gridRoom] : tries) {
         m_gridRows = rows;
