@@ -470,9 +470,11 @@ bool FormWindow::leaveOutEmptyFrames()
         WidgetView* frame = it->get();
         if (frame->control().kind() != ui::Kind::Frame)
             continue;
+        // Labels with nothing in them yet (values still to come) show nothing either.
         bool empty = true;
         for (const auto& v : m_views)
-            if (v->control().container() == &frame->control() && !v->widget()->isHidden())
+            if (v->control().container() == &frame->control() && !v->widget()->isHidden() &&
+                !(v->control().kind() == ui::Kind::Label && v->control().caption().empty()))
                 empty = false;
         const bool was = frame->widget()->isHidden();
         frame->setEmpty(empty);
