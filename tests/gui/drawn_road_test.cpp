@@ -94,13 +94,15 @@ private:
         guitest::EveryStep everyStep;
     };
 
-    // After a step is drawn, as between a person's actions: pending events handled and a window
-    // just shown given the time to come up (a window manager frames it). Then failures name the
-    // seed and the road's step; each window shown fits the screen and stands on it.
+    // After a step is drawn: failures name the seed and the road's step. As between a person's
+    // actions, pending events are handled and a window just shown is given the time to come up
+    // (a window manager frames it); then each window shown fits the screen and stands on it.
     void drawn()
     {
         if (m_pausing)
             return;
+        m_where.reset();
+        m_where.emplace(__FILE__, __LINE__, "seed " + std::to_string(m_seed) + " at " + m_step);
         m_pausing = true;
         std::vector<QPointer<gui::FormWindow>> shown;
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -113,9 +115,6 @@ private:
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         m_shown = std::move(shown);
         m_pausing = false;
-
-        m_where.reset();
-        m_where.emplace(__FILE__, __LINE__, "seed " + std::to_string(m_seed) + " at " + m_step);
         for (const QPointer<gui::FormWindow>& w : m_shown) {
             if (!w || !w->isVisible())
                 continue;
