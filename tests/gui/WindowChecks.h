@@ -18,11 +18,18 @@
 #include <QTableWidget>
 #include <QWidget>
 #include <map>
+#include <ostream>
 #include <vector>
 
 #include "gui/FormWindow.h"
 #include "gui/Renderer.h"
 #include "ui/ui.h"
+
+// A place in a failure message: "x,y wxh".
+inline void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
 
 namespace guitest {
 
@@ -37,11 +44,15 @@ inline void expectTidy(QWidget* container, const QString& where)
     }
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const QString name = where + "/" + shown[i]->objectName();
-        EXPECT_TRUE(container->rect().contains(shown[i]->geometry()))
-            << name.toStdString() << " is cut off";
+        const QRect at = shown[i]->geometry();
+        EXPECT_TRUE(container->rect().contains(at))
+            << name.toStdString() << " is cut off: " << ::testing::PrintToString(at) << " in "
+            << ::testing::PrintToString(container->rect());
         for (std::size_t j = i + 1; j < shown.size(); ++j)
-            EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
-                << name.toStdString() << " overlaps " << shown[j]->objectName().toStdString();
+            EXPECT_FALSE(at.intersects(shown[j]->geometry()))
+                << name.toStdString() << " " << ::testing::PrintToString(at) << " overlaps "
+                << shown[j]->objectName().toStdString() << " "
+                << ::testing::PrintToString(shown[j]->geometry());
     }
     for (QWidget* w : shown)
         if (qobject_cast<QGroupBox*>(w) || dynamic_cast<gui::TurnPlace*>(w))
