@@ -130,6 +130,8 @@ void frmStart::openLoggerSelection(bool convert)
         lstInstallationID.clear();
         lstOperatingPeriod.clear();
     }
+    // The location page of an earlier KAV visit is not this file's; the selection takes its place.
+    frameLocation.setVisible(false);
     frameDataLogger.setVisible(true);
     cmdLoggerNext.setEnabled(true);
     cmdDataLoggerContinue.setVisible(true);

@@ -38,13 +38,13 @@ const std::vector<Walk> kWalks = {
     {"KavBiologicalFile", {8, 7}},
     // 206: a batch file, Add To File with a portable block left by its "Exit" and taken again,
     // a logger conversion; 284: portable blocks, a conversion left by "Exit", Add To File.
-    // 56 left out: after a KAV file frmStart shows its location frame over the logger selection.
-    {"AddToFileLoggerConversionPortableBlock", {206, 284}},
+    // 56: a logger conversion after a KAV file whose visit had a location point.
+    {"AddToFileLoggerConversionPortableBlock", {206, 284, 56}},
     // 17: the lists exported, the program started again without the database: a stand-alone
     // batch file on a new trip with lab details, a stand-alone KAV file with a fish survey;
     // 4: a connected KAV file first, then the two stand-alone files.
-    // 178 left out: a second new trip: frmNewTrip shows the first one's description over it.
-    {"ExportThenStandAloneBatchAndKav", {17, 4}},
+    // 178: a second stand-alone batch file on a new trip of its own.
+    {"ExportThenStandAloneBatchAndKav", {17, 4, 178}},
     // 9: "Same Station?", "Same Visit?", "Same Activity?" and the portable screen's "More Data
     // Options" every way, Add To File, a third file; 3: the same in three KAV files.
     {"ContinuationsAndASecondFile", {9, 3}},
