@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -591,11 +592,8 @@ protected:
         expect(prj.visible(), "the projects screen is not shown");
         chooseProjects();
         if (turns(a, Detour::ProjectsGoBack)) {
-            user().click(prj.cmdGoBack);
-            back("the activity screen");
-            user().click(act.cmdActDateTimeNext);
-            expect(prj.visible(), "the projects screen is not shown again");
-            chooseProjects();
+            backAndOnAgain(prj.cmdGoBack, "the activity screen", act.cmdActDateTimeNext, prj,
+                           "the projects screen", [this] { chooseProjects(); });
         }
         user().click(prj.cmdNext);
     }
@@ -654,11 +652,8 @@ protected:
         expect(s.visible(), "the sample screen is not shown");
         sampleChoices(a);
         if (turns(a, Detour::SampleGoBack)) {
-            user().click(s.cmdGoBack);
-            back("the projects screen");
-            user().click(program().frmProject().cmdNext);
-            expect(s.visible(), "the sample screen is not shown again");
-            sampleChoices(a);
+            backAndOnAgain(s.cmdGoBack, "the projects screen", program().frmProject().cmdNext, s,
+                           "the sample screen", [&] { sampleChoices(a); });
         }
         if (a.kind == Kind::Field || a.kind == Kind::PortableLogger) {
             if (s.visible())
@@ -670,11 +665,8 @@ protected:
         expect(o.visible(), "the sample options screen is not shown");
         transport();
         if (turns(a, Detour::SampleOptionsGoBack)) {
-            user().click(o.cmdGoBack);
-            back("the sample screen");
-            user().click(s.cmdContinue);
-            expect(o.visible(), "the sample options screen is not shown again");
-            transport();
+            backAndOnAgain(o.cmdGoBack, "the sample screen", s.cmdContinue, o,
+                           "the sample options screen", [this] { transport(); });
         }
         user().click(o.cmdNext);
         // Biological gear (and every fish survey) has its sampling-effort page.
@@ -736,6 +728,19 @@ protected:
 
     // Back one screen: it must offer a way on.
     void back(const std::string& screen) { step(m_step + ", back on " + screen); }
+
+    // "<= Go Back" to the screen before and on again: `screen` is shown again and its choices
+    // are made afresh.
+    void backAndOnAgain(ui::Control& goBack, const std::string& before, ui::Control& on,
+                        const ui::Form& screen, const std::string& name,
+                        const std::function<void()>& choose)
+    {
+        user().click(goBack);
+        back(before);
+        user().click(on);
+        expect(screen.visible(), name + " is not shown again");
+        choose();
+    }
 
     // The first procedure of the list with gear (then its first gear and configuration), or
     // the first whose gear type has no gear.
