@@ -228,13 +228,11 @@ private:
             label->setMinimumWidth(
                 std::min(label->fontMetrics().horizontalAdvance(label->text()) + 2, m_widest));
             // Narrower than a label would choose for itself where the screen is short of room.
-            label->setMaximumWidth(m_widest < kWidest ? m_widest : QWIDGETSIZE_MAX);
+            label->setMaximumWidth(m_widest < kWrapWidth ? m_widest : QWIDGETSIZE_MAX);
         }
     }
 
-    static constexpr int kWidest = 420;
-
-    int m_widest = kWidest;
+    int m_widest = kWrapWidth;
 };
 
 class FrameView : public WidgetView {

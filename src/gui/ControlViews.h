@@ -96,6 +96,8 @@ public:
     void setEmpty(bool empty);
     // How wide a wrapping text may stand before it goes on to another line.
     virtual void setWrapWidth(int) {}
+    // The wrap width a text takes unless its screen is short of room.
+    static constexpr int kWrapWidth = 420;
 
 protected:
     void draw() final;

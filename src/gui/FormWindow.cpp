@@ -945,7 +945,7 @@ void FormWindow::fixPlaces()
         int rows, wrap, gridRoom;
     };
     std::vector<Try> tries;
-    for (const int wrap : {420, 300})
+    for (const int wrap : {WidgetView::kWrapWidth, 300})
         for (const int rows : {12, 8, 6})
             for (const int gridRoom : {640, 540, 0})
                 tries.push_back({rows, wrap, gridRoom});
@@ -969,7 +969,7 @@ void FormWindow::fixPlaces()
         m_gridRows = 12;
         m_gridRoom = 0;
         for (auto& v : m_views)
-            v->setWrapWidth(420);
+            v->setWrapWidth(WidgetView::kWrapWidth);
         return;
     }
     if (outer.width() > width() || outer.height() > height()) {

@@ -415,17 +415,25 @@ void frmNewTrip::sizeProjectGrid()
 void frmNewTrip::openForNewTrip(const work::Document& document, const std::string& organizationId,
                                 const std::string& organizationName)
 {
-    lstSelectedTripProjects.clear();
-    lstTripProjects.clear();
+    std::vector<std::string> items;
     const auto& projects = AdodcProjects.recordset().rows;
     for (int r = 0; r < static_cast<int>(projects.size()); ++r)
-        lstTripProjects.addItem(
+        items.push_back(
             projectListItem(MSHFlexProject.textMatrix(r, 0), MSHFlexProject.textMatrix(r, 1)));
+    openOnProjects(items);
 
     lblOrgID.setCaption(organizationId);
     lblOrgName.setCaption(organizationName);
     lblTripId.setCaption(document.context.trip);
+}
 
+void frmNewTrip::openOnProjects(const std::vector<std::string>& projects)
+{
+    lstSelectedTripProjects.clear();
+    lstTripProjects.clear();
+    for (const std::string& item : projects)
+        lstTripProjects.addItem(item);
+    // The pages an earlier trip of the run left open are not this trip's.
     frameProject.setVisible(true);
     frameDateTime.setVisible(false);
     frameTripDescription.setVisible(false);

@@ -170,6 +170,8 @@ private:
     void cmdTripDate_Click();
     // The chosen projects, as the visit, projects and stand-alone screens offer them.
     void handProjectsOn();
+    // A new trip opens on its projects page alone, nothing chosen; `projects` offered.
+    void openOnProjects(const std::vector<std::string>& projects);
 
     void optStartDate_Click();
     void optStartTime_Click();
