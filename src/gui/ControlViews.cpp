@@ -96,7 +96,7 @@ void WidgetView::draw()
 
 void WidgetView::showAsModel()
 {
-    m_widget->setVisible(control().visible() && present() && !m_elsewhere && !m_aside && !m_empty);
+    m_widget->setVisible(control().visible() && present() && !m_elsewhere && !m_empty);
 }
 
 void WidgetView::setEmpty(bool empty)
@@ -110,17 +110,6 @@ void WidgetView::setEmpty(bool empty)
 void WidgetView::setDrawnElsewhere(bool e)
 {
     m_elsewhere = e;
-    showAsModel();
-}
-
-void WidgetView::setStandingAside(bool aside)
-{
-    if (aside == m_aside)
-        return;
-    m_aside = aside;
-    QSizePolicy policy = m_widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(aside);
-    m_widget->setSizePolicy(policy);
     showAsModel();
 }
 

@@ -85,15 +85,12 @@ public:
     // The control is drawn by another widget (a caption in its grid's header row).
     void setDrawnElsewhere(bool e);
     bool drawnElsewhere() const { return m_elsewhere; }
-    // The control stands aside for another that shares its place and is in use; its room is
-    // kept, so that nothing around it moves.
-    void setStandingAside(bool aside);
-    bool standingAside() const { return m_aside; }
     // The control only keeps a value for the screen and is never drawn.
     void setValueOnly() { m_valueOnly = true; }
     bool valueOnly() const { return m_valueOnly; }
     // A frame with nothing shown in it is not drawn: an empty border reads as something missing.
     void setEmpty(bool empty);
+    bool empty() const { return m_empty; }
     // How wide a wrapping text may stand before it goes on to another line.
     virtual void setWrapWidth(int) {}
     // The wrap width a text takes unless its screen is short of room.
@@ -113,7 +110,6 @@ private:
     QWidget* m_widget;
     bool m_positioned = false;
     bool m_elsewhere = false;
-    bool m_aside = false;
     bool m_empty = false;
     bool m_valueOnly = false;
     int m_backDrawn = -1;

@@ -31,15 +31,6 @@ namespace {
 // What a window manager adds around a window: its borders and title bar.
 const QSize kWindowFrame(16, 40);
 
-// The caption two buttons share when they stand for one another ("Continue =>", "Continue").
-QString captionStem(const std::string& caption)
-{
-    QString s = qs(caption);
-    s.remove(QStringLiteral("=>"));
-    s.remove(QStringLiteral("<="));
-    return s.trimmed().toLower();
-}
-
 // The height a list or grid grows to as it fills (a list shows up to eight lines, a grid up to
 // `rows` rows, then they scroll); 0 for other widgets.
 int grownHeight(const QWidget* w, int rows)
@@ -72,15 +63,6 @@ constexpr int kWidestList = 360;
 bool isGrid(const WidgetView* v)
 {
     return v->control().kind() == ui::Kind::FlexGrid || v->control().kind() == ui::Kind::BoundGrid;
-}
-
-// Shown and enabled, and so is every container: a person can act on it.
-bool inUse(const ui::Control& c)
-{
-    for (const ui::Control* at = &c; at; at = at->container())
-        if (!at->visible() || !at->enabled())
-            return false;
-    return true;
 }
 
 }  // namespace
@@ -264,6 +246,15 @@ QWidget* FormWindow::widgetFor(const ui::Control& control) const
     return it == m_viewOf.end() ? nullptr : it->second->widget();
 }
 
+bool FormWindow::drawsApart(const ui::Control& control) const
+{
+    auto it = m_viewOf.find(&control);
+    if (it == m_viewOf.end())
+        return false;
+    const WidgetView& v = *it->second;
+    return v.present() && !v.drawnElsewhere() && !v.valueOnly() && !v.empty();
+}
+
 QAction* FormWindow::actionFor(const ui::Menu& menu) const
 {
     auto it = m_menuOf.find(&menu);
@@ -326,7 +317,6 @@ void FormWindow::build()
         findSharedPlaces(children[h]);
         layOut(h, children[h]);
     }
-    findTwinButtons();
     buildMenus();
 }
 
@@ -400,65 +390,13 @@ void FormWindow::findSharedPlaces(const std::vector<WidgetView*>& children)
         if (!isGrid(children[i]) || !isGrid(children[i + 1]) ||
             children[i + 1]->control().visible())
             continue;
-        Place place{{}, {children[i]}};
+        Place place{{children[i]}};
         for (++i; i < children.size() && isGrid(children[i]) && !children[i]->control().visible();
              ++i)
             place.views.push_back(children[i]);
         --i;
         m_places.push_back(std::move(place));
     }
-}
-
-void FormWindow::findTwinButtons()
-{
-    // Buttons of one caption stand for one another ("Next =>" of two modes); those in one
-    // frame share one place.
-    std::map<QString, std::map<QWidget*, Place>> byStem;
-    for (auto& v : m_views)
-        if (v->control().kind() == ui::Kind::CommandButton)
-            if (QString stem = captionStem(v->control().caption()); !stem.isEmpty())
-                byStem[stem][v->widget()->parentWidget()].views.push_back(v.get());
-    for (auto& [stem, frames] : byStem) {
-        std::size_t count = 0;
-        for (auto& [frame, place] : frames)
-            count += place.views.size();
-        if (count < 2)
-            continue;
-        for (auto& [frame, place] : frames) {
-            place.stem = stem;
-            m_places.push_back(std::move(place));
-        }
-    }
-}
-
-bool FormWindow::standAside()
-{
-    // A button in use anywhere on the screen sends its namesakes aside.
-    std::map<QString, bool> stemInUse;
-    for (auto& v : m_views)
-        if (v->control().kind() == ui::Kind::CommandButton)
-            if (QString stem = captionStem(v->control().caption()); !stem.isEmpty())
-                stemInUse[stem] = stemInUse[stem] || inUse(v->control());
-    bool changed = false;
-    for (const Place& place : m_places) {
-        // Grids that take turns are shown as the screen shows them.
-        if (place.stem.isEmpty())
-            continue;
-        const bool oneInUse = stemInUse[place.stem];
-        // Of a place, the first in use is shown, or with none in use the first the screen shows.
-        const WidgetView* shown = nullptr;
-        for (const WidgetView* v : place.views)
-            if (!shown && (oneInUse ? inUse(v->control()) : v->control().visible()))
-                shown = v;
-        for (WidgetView* v : place.views) {
-            const bool aside = oneInUse ? v != shown : shown && v != shown;
-            if (aside != v->standingAside()) {
-                v->setStandingAside(aside);
-                changed = true;
-            }
-        }
-    }
-    return changed;
 }
 
 bool FormWindow::leaveOutEmptyFrames()
@@ -766,7 +704,6 @@ void FormWindow::sync()
                 structure = true;
             }
         }
-    structure |= standAside();
     structure |= leaveOutEmptyFrames();
     for (auto& m : m_menus)
         m->sync();
@@ -907,18 +844,11 @@ std::vector<FormWindow::Held> FormWindow::showEverything()
                                               list->verticalScrollBar()->sizeHint().width() + 4)));
         }
     }
-    // One of each shared place holds it, as wide as the widest that stands there.
-    for (const Place& place : m_places) {
-        WidgetView* first = place.views.front();
-        int widest = 0;
-        for (WidgetView* v : place.views) {
-            widest = std::max(widest, v->widget()->sizeHint().width());
-            if (v != first)
+    // One of each shared place holds it.
+    for (const Place& place : m_places)
+        for (WidgetView* v : place.views)
+            if (v != place.views.front())
                 v->widget()->setVisible(false);
-        }
-        if (!place.stem.isEmpty() && !first->positioned())
-            first->widget()->setMinimumWidth(std::max(first->widget()->minimumWidth(), widest));
-    }
     return held;
 }
 

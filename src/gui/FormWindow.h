@@ -89,6 +89,10 @@ public:
 
     // The widget drawing a control (nullptr for menus and what has no widget).
     QWidget* widgetFor(const ui::Control& control) const;
+    // Whether the window draws the control as a widget of its own where a person can reach it:
+    // false for what is drawn in another widget (a grid's caption row, a button's caption), kept
+    // only as a value, a frame with nothing in it, and what has no widget.
+    bool drawsApart(const ui::Control& control) const;
     QAction* actionFor(const ui::Menu& menu) const;
     // The drop-down of a menu that has items, nullptr for a leaf item.
     QMenu* menuFor(const ui::Menu& menu) const;
@@ -114,12 +118,8 @@ private:
     void findTurns(std::map<QWidget*, std::vector<WidgetView*>>& children);
     // Grids that follow each other in a frame take turns in one place.
     void findSharedPlaces(const std::vector<WidgetView*>& children);
-    // Buttons of one caption stand for one another; those in one frame share one place.
-    void findTwinButtons();
     // Hides the frames that have nothing shown in them; true when one came or went.
     bool leaveOutEmptyFrames();
-    // Of controls sharing one place, one is shown; true when one came or went.
-    bool standAside();
     // The size the screen keeps for its whole life: what it needs with every control shown,
     // and never narrower than its menu bar; within the room on the screen.
     QSize lifeSize();
@@ -183,9 +183,8 @@ private:
     std::map<const ui::Control*, MenuView*> m_menuOf;
     // Grids drawing captions in their header row.
     std::vector<WidgetView*> m_captionedGrids;
-    // Controls that take turns in one place, the first of each holding it.
+    // Grids that take turns in one place, the first of each holding it.
     struct Place {
-        QString stem;  // the buttons' shared caption; empty for grids
         std::vector<WidgetView*> views;
     };
     std::vector<Place> m_places;

@@ -9,7 +9,7 @@
 
 namespace ui {
 
-void User::require(const Control& c, const char* action)
+void User::require(const Control& c, const char* action) const
 {
     if (!c.form().visible())
         throw UserError("cannot " + std::string(action) + " " + c.form().name() + "." + c.name() +
@@ -20,6 +20,8 @@ void User::require(const Control& c, const char* action)
     if (!c.usable())
         throw UserError("cannot " + std::string(action) + " " + c.form().name() + "." + c.name() +
                         ": it is disabled");
+    if (reaching)
+        reaching(c);
 }
 
 void User::click(Control& c)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -49,8 +50,12 @@ public:
     // Enter on the screen: the default button.
     void pressEnter(Form& form);
 
+    // Called as the person reaches for a control, before acting on it; a front end's tests
+    // check there that the control is drawn where the person reaches.
+    std::function<void(const Control&)> reaching;
+
 private:
-    static void require(const Control& c, const char* action);
+    void require(const Control& c, const char* action) const;
 };
 
 }  // namespace ui

@@ -68,6 +68,8 @@ void frmStart::cmdLoggerNext_Click()
     if (!runOrReport(AdodcLogger, kInstallationQuery, {program.work().organization.id()}))
         return;
     setShown({&MSHFlexInstallationID, &lblInstallationID});
+    // The installations are offered: the period's "Continue" is the one way on from here.
+    cmdLoggerNext.setEnabled(false);
 }
 
 void frmStart::MSHFlexInstallationID_Click()

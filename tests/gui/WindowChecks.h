@@ -240,6 +240,45 @@ inline void expectCaptionsInTheHeaderRow(gui::FormWindow* window, const QString&
     }
 }
 
+// Every control the screen shows is drawn: the window never hides what the screen offers.
+inline void expectDrawnAsShown(gui::FormWindow* window, const QString& where)
+{
+    for (const ui::Control* c : window->form().controls()) {
+        // A label with nothing in it yet draws nothing either.
+        if (!c->seen() || !window->drawsApart(*c) ||
+            (c->kind() == ui::Kind::Label && c->caption().empty()))
+            continue;
+        EXPECT_TRUE(window->widgetFor(*c)->isVisible())
+            << where.toStdString() << "/" << c->name() << " is shown by its screen, not drawn";
+    }
+}
+
+// A person reaches a control where its window draws it: the widget under the pointer at its
+// middle is that control's, drawn and enabled, covered by nothing.
+inline void expectReachable(gui::Renderer& renderer, const ui::Control& c, const QString& where)
+{
+    if (c.kind() == ui::Kind::Menu)
+        return;
+    gui::FormWindow* window = renderer.window(c.form());
+    ASSERT_TRUE(window && window->isVisible())
+        << where.toStdString() << ": " << c.form().name() << " has no window shown";
+    QWidget* widget = window->widgetFor(c);
+    if (!widget)
+        return;
+    const std::string name = where.toStdString() + "/" + c.form().name() + "." + c.name();
+    ASSERT_TRUE(widget->isVisible()) << name << " is not drawn";
+    EXPECT_TRUE(widget->isEnabled()) << name << " is drawn disabled";
+    // Clipped by every container it stands in: the part a person can see of it.
+    QRect seen = widget->rect();
+    for (QWidget* at = widget; at != window && at->parentWidget(); at = at->parentWidget())
+        seen = seen.translated(at->pos()) & at->parentWidget()->rect();
+    ASSERT_FALSE(seen.isEmpty()) << name << " is wholly scrolled or cut away";
+    seen.translate(-widget->mapTo(window, QPoint()));
+    QWidget* under = window->childAt(widget->mapTo(window, seen.center()));
+    EXPECT_TRUE(under == widget || widget->isAncestorOf(under))
+        << name << " is covered by " << (under ? under->objectName().toStdString() : "nothing");
+}
+
 // After every step of a road, in every window shown: nothing the person saw moved, no two
 // controls overlap, captions head their grids, no row looks chosen for the person.
 class EveryStep {
@@ -264,6 +303,7 @@ private:
             const QString where = QStringLiteral("step %1 %2").arg(m_step).arg(w->objectName());
             steady.expectSteady(w, where);
             expectTidy(w->surface(), where);
+            expectDrawnAsShown(w, where);
             expectCaptionsInTheHeaderRow(w, where);
             expectNothingChosenForThePerson(w, where);
         }

@@ -1,7 +1,8 @@
 // The generated roads drawn: seeded plans played as the headless road plays them, every
-// program's screens drawn in windows. After every step nothing the person saw moved, no two
-// controls overlap, captions head their grids, no row looks chosen before a pick, and every
-// window shown fits the screen and stands on it.
+// program's screens drawn in windows, every action taken where its control is drawn. After
+// every step nothing the person saw moved, no two controls overlap, everything the screens show
+// is drawn, captions head their grids, no row looks chosen before a pick, and every window
+// shown fits the screen and stands on it.
 //
 // GENERATED_ROAD_SEED=n draws that one seed instead, in each case run. On a real X server with
 // a window manager: QT_QPA_PLATFORM=xcb DISPLAY=:n test_gui --gtest_filter='*DrawnRoad*'.
@@ -67,6 +68,15 @@ protected:
     {
         m_drawn.reset();
         m_drawn = std::make_unique<Drawn>(program, *this);
+        // Every action is taken where the control is drawn, never by its name alone.
+        user().reaching = [this](const ui::Control& c) {
+            // The program's start is drawn with the person's first action.
+            if (gui::FormWindow* w = m_drawn->renderer.window(c.form()); !w || !w->isVisible())
+                m_drawn->renderer.sync();
+            guitest::expectReachable(m_drawn->renderer, c,
+                                     QString::fromStdString("seed " + std::to_string(m_seed) +
+                                                            " at " + m_step));
+        };
     }
     void programsEnding() override { m_drawn.reset(); }
 

@@ -191,23 +191,33 @@ TEST_F(Presentation, TheScreensColoursAreDrawn)
               QApplication::palette(group).color(QPalette::Base));
 }
 
-TEST_F(Presentation, OfTwoButtonsInOnePlaceOnlyTheOneInUseIsShown)
+TEST_F(Presentation, ButtonsOfOneCaptionAreDrawnAsTheScreenShowsThem)
 {
+    // The window never sends a button the screen shows aside for another of its caption.
     QWidget* next = window->widgetFor(screen.cmdNext);
     QWidget* kav = window->widgetFor(screen.cmdNextKav);
-    EXPECT_TRUE(next->isVisible());
-    EXPECT_FALSE(kav->isVisible());
-    screen.cmdNext.setEnabled(false);
-    screen.cmdNextKav.setEnabled(true);
-    renderer.sync();
-    EXPECT_FALSE(next->isVisible());
-    EXPECT_TRUE(kav->isVisible());
-    // Neither in use: one is seen, not two stacked.
-    screen.cmdNextKav.setEnabled(false);
-    renderer.sync();
-    EXPECT_TRUE(next->isVisible());
-    EXPECT_FALSE(kav->isVisible());
-    EXPECT_EQ(next->geometry(), kav->geometry());
+    struct Case {
+        const char* name;
+        bool nextShown, nextEnabled, kavShown, kavEnabled;
+    };
+    const Case cases[] = {
+        {"both shown, the first in use", true, true, true, false},
+        {"both shown, the second in use", true, false, true, true},
+        {"both shown, neither in use", true, false, true, false},
+        {"only the second shown", false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        screen.cmdNext.setVisible(c.nextShown);
+        screen.cmdNext.setEnabled(c.nextEnabled);
+        screen.cmdNextKav.setVisible(c.kavShown);
+        screen.cmdNextKav.setEnabled(c.kavEnabled);
+        renderer.sync();
+        EXPECT_EQ(next->isVisible(), c.nextShown) << c.name;
+        EXPECT_EQ(next->isEnabled(), c.nextEnabled) << c.name;
+        EXPECT_EQ(kav->isVisible(), c.kavShown) << c.name;
+        EXPECT_EQ(kav->isEnabled(), c.kavEnabled) << c.name;
+        EXPECT_FALSE(next->geometry().intersects(kav->geometry())) << c.name;
+    }
 }
 
 TEST_F(Presentation, TheWindowKeepsItsPlaceAndSizeAsPagesComeAndGo)
@@ -319,10 +329,12 @@ TEST(Places, NothingAPersonSawMovesAsFramesComeAndGo)
         guitest::expectTidy(window->surface(), step.name);
         guitest::expectFitsTheScreen(window, step.name);
     }
-    // Of the two buttons of one caption only one is seen, in the one place they share.
-    EXPECT_FALSE(window->widgetFor(s.cmdContinue)->isVisible());
-    EXPECT_EQ(window->widgetFor(s.cmdContinue)->geometry(),
-              window->widgetFor(s.cmdContinueKav)->geometry());
+    // Two buttons of one caption that the screen shows are both drawn, each in a place of its
+    // own: the window never hides or covers what the screen offers.
+    EXPECT_TRUE(window->widgetFor(s.cmdContinue)->isVisible());
+    EXPECT_TRUE(window->widgetFor(s.cmdContinueKav)->isVisible());
+    EXPECT_FALSE(window->widgetFor(s.cmdContinue)->geometry().intersects(
+        window->widgetFor(s.cmdContinueKav)->geometry()));
 }
 
 namespace {
