@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "work/Activity.h"
+#include "work/Results.h"
+#include "work/Sample.h"
+#include "work/Visit.h"
 #include "work/Work.h"
 
 namespace rl::work {
@@ -22,11 +26,44 @@ struct ActivityContext {
     std::string activityStartDate = {}, activityStartTime = {};
 };
 
+// A question the person answers on the way on ("Same Station?", "Same Visit?", ...): asked and
+// not yet answered, or answered.
+enum class Answer { Unanswered, Yes, No };
+
+// The continuation answers of the file, each kept once, by the screen that asks the question.
+struct Answers {
+    Answer sameStation = Answer::Unanswered;
+    Answer sameVisit = Answer::Unanswered;
+    Answer sameActivity = Answer::Unanswered;
+    Answer moreData = Answer::Unanswered;
+};
+
 // The work in progress as one document: the screens load what they show from it and commit
 // what the person chose on their own step; a new file starts from a fresh one, keeping only
-// what the reset keeps on purpose.
+// what the reset keeps on purpose. The file writers read nothing else.
 struct Document : Work {
     ActivityContext context;
+
+    // The trip, station and visit.
+    std::string typedTrip;  // a new trip's ID typed at the start
+    NewTrip newTrip;
+    Visit visit;
+    StandAloneVisit standAloneVisit;
+    Answers answers;
+
+    // The activity and its projects.
+    Activity activity;
+    Projects projects;
+
+    // The sample, its procedure and gear, the group and the results.
+    Depth depth;
+    Collection collection;
+    Sample sample;
+    Gear gear;
+    Laboratory lab;
+    CharacteristicGroup group;
+    EnteredResults entered;
+    BioGroup bioGroup;
 };
 
 }  // namespace rl::work
