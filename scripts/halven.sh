@@ -55,6 +55,9 @@ halven_demo_database() {
 
   local userini="${ODBCINI:-$HOME/.odbc.ini}"
   local sysini="${ODBCSYSINI:-/etc}/odbc.ini"
+  # The driver manager looks for the user's data sources in the account's home, not in $HOME:
+  # the program started after this step is told the file by name.
+  export ODBCINI="$userini"
   if halven_dsn_defined "$userini" || halven_dsn_defined "$sysini"; then
     echo "ODBC data source \"halven\" is already defined; left as it is."
     return 0
