@@ -67,7 +67,7 @@ grep -q '^Driver=x$' "$H/.odbc.ini" || fail "the user's data source was damaged"
 H="$WORK/home5"; mkdir -p "$H"
 got="$(env -u ODBCINI -u XDG_DATA_HOME HOME="$H" ODBCSYSINI="$WORK/sys" bash -c '
   REPO="$1"; set -euo pipefail; source "$REPO/scripts/halven.sh"; halven_demo_database >/dev/null
-  echo "SELECT org_id FROM tsmorgan WHERE org_id = '"'"'FENWATCH'"'"'" | isql -b -d"|" halven a b' _ "$REPO" 2>&1 | tr -d '\r')"
+  echo "SELECT org_id FROM tsmorgan WHERE org_id = '"'"'FENWATCH'"'"'" | isql -b -d"|" halven a b' _ "$REPO" 2>&1 | tr -d '\r' || true)"
 [ "$got" = "FENWATCH" ] || fail "with another HOME the started program does not find halven: [$got]"
 
 if [ "$failures" -eq 0 ]; then echo "demo database step: all checks passed"; fi
