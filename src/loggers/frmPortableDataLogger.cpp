@@ -98,6 +98,8 @@ void frmPortableDataLogger::Form_Load()
 void frmPortableDataLogger::txtLines_Change()
 {
     cmdContinue.setEnabled(!txtLines.text().empty());
+    // Another count is taken with its own "Continue =>" before the labels go on.
+    cmdLinesContinue.setEnabled(false);
 }
 
 void frmPortableDataLogger::cmdContinue_Click()
@@ -108,6 +110,9 @@ void frmPortableDataLogger::cmdContinue_Click()
         return;
     }
     frameLabelLines.setVisible(true);
+    // The count is taken: the labels' "Continue =>" is the way on.
+    cmdContinue.setEnabled(false);
+    cmdLinesContinue.setEnabled(true);
     const int lines = static_cast<int>(*n);
     MSHFlexLabels.setRows(lines);
     for (int r = 0; r < lines; ++r)

@@ -152,9 +152,13 @@ void frmSampleOptions::takeVisitLocation(const std::string& type)
 
 void frmSampleOptions::openAtTransport()
 {
-    const bool chosen = !lblSampleTransportID.caption().empty();
-    frameSampleTransportOption.setVisible(!chosen);
-    frameSampleTransportID.setVisible(chosen);
+    // Back from the sample screen, the person goes on from the page they left: the transport
+    // question is not offered again beside it.
+    if (!frameSampleSpecifications.visible() && !frameContainer.visible()) {
+        const bool chosen = !lblSampleTransportID.caption().empty();
+        frameSampleTransportOption.setVisible(!chosen);
+        frameSampleTransportID.setVisible(chosen);
+    }
     show();
 }
 

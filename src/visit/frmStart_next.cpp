@@ -90,7 +90,8 @@ void frmStart::offerLocationOfVisit(const std::string& visitNumber)
     frameChangeDate.setVisible(false);
     lblAlpPoint.setCaption("");
     frameLocation.setVisible(true);
-    setAllEnabled({&cmdSave, &cmdAlpNext}, false);
+    // The visit is settled: the point's own way on is the only one.
+    setAllEnabled({&cmdSave, &cmdAlpNext, &cmdKavNext, &cmdVisitCheck}, false);
     m_pointForVisit = true;
 }
 

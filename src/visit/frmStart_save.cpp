@@ -92,6 +92,8 @@ void frmStart::cmdKavNext_Click()
         frameLocation.setVisible(true);
         frameChangeDate.setVisible(false);
         cmdSave.setEnabled(false);
+        // The location point's "Next =>" leads on from here, once a point is picked.
+        cmdKavNext.setEnabled(false);
     }
     if ((m_alpPoints == 1 && !frameVisit.visible()) || m_alpPoints == 0) {
         frameLocation.setVisible(false);
@@ -131,6 +133,8 @@ void frmStart::goBackFromActivity(bool visitChosen)
                                 &optChangeDateNo, &optChangeDateYes})
         o->setValue(false);
     frameStart.setVisible(true);
+    // The visit's own "Next =>" leads on again; the point is taken anew after it.
+    cmdAlpNext.setEnabled(false);
     if (work::batchChosen(program.work().format)) {
         lblVisitNumber.setVisible(true);
         txtVisitNumber.setVisible(true);

@@ -124,6 +124,7 @@ void frmStart::MSHFlexStation_Click()
     lblAlpPoint.setCaption("");
     lblSequence.setCaption("");
     cmdSave.setEnabled(false);
+    cmdAlpNext.setEnabled(false);
     const bool pointsLoaded = loadLocationPoints();
     program.frmSampleOptions().takeVisitLocation("");
     if (!pointsLoaded) {

@@ -253,6 +253,27 @@ inline void expectDrawnAsShown(gui::FormWindow* window, const QString& where)
     }
 }
 
+// At each step one button leads on: no two buttons of one caption ("Next =>", "Continue") can
+// be clicked at once on a screen.
+inline void expectOneWayOnPerCaption(gui::FormWindow* window, const QString& where)
+{
+    std::map<QString, const ui::Control*> byCaption;
+    for (const ui::Control* c : window->form().controls()) {
+        if (c->kind() != ui::Kind::CommandButton || !c->usable())
+            continue;
+        QString caption = QString::fromStdString(c->caption());
+        caption.remove(QStringLiteral("=>")).remove(QStringLiteral("<="));
+        caption = caption.trimmed().toLower();
+        // The buttons that lead on to the next step; others ("Yes", "Clear") act on what stands
+        // beside them.
+        if (caption != QStringLiteral("next") && caption != QStringLiteral("continue"))
+            continue;
+        auto [at, added] = byCaption.emplace(caption, c);
+        EXPECT_TRUE(added) << where.toStdString() << ": " << at->second->name() << " and "
+                           << c->name() << " both lead on as \"" << c->caption() << "\"";
+    }
+}
+
 // A person reaches a control where its window draws it: the widget under the pointer at its
 // middle is that control's, drawn and enabled, covered by nothing.
 inline void expectReachable(gui::Renderer& renderer, const ui::Control& c, const QString& where)
@@ -304,6 +325,7 @@ private:
             steady.expectSteady(w, where);
             expectTidy(w->surface(), where);
             expectDrawnAsShown(w, where);
+            expectOneWayOnPerCaption(w, where);
             expectCaptionsInTheHeaderRow(w, where);
             expectNothingChosenForThePerson(w, where);
         }

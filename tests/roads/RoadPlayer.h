@@ -718,6 +718,9 @@ protected:
     void transport()
     {
         rl::frmSampleOptions& o = program().frmSampleOptions();
+        // Back from the sample screen, the options open again on the page the person left.
+        if (o.frameSampleSpecifications.seen())
+            return;
         if (o.chkSkipSampleTransport.value() == 0)
             user().click(o.chkSkipSampleTransport);
         user().click(o.cmdSampleTransport);
