@@ -361,8 +361,10 @@ void FormWindow::findColumnCaptions(const std::vector<WidgetView*>& children)
         if (!isGrid(children[i]) || static_cast<const ui::FlexGrid&>(c).fixedRows() > 1 ||
             (i > 0 && isGrid(children[i - 1])))
             continue;
+        // A label with nothing in it as the screen is made holds a value to come (the installation
+        // picked), never a column's caption: the run stops there.
         std::size_t first = i;
-        while (first > 0 && isLabel(first - 1))
+        while (first > 0 && isLabel(first - 1) && !children[first - 1]->control().caption().empty())
             --first;
         while (first + 1 < i && captionLike(first) && !captionLike(first + 1))
             first += 2;

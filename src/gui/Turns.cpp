@@ -22,9 +22,9 @@ std::vector<std::vector<std::string>> turnsOf(const std::string& form)
              {"fileListExisting", "fileExistingLogger", "fileLogger"},
          }},
         {"frmStart",
-         {{"frameStart", "frameDate"},
+         {{"frameStart", "frameDate", "frameDataLogger"},
           {"frameVisit", "frameChangeDate", "frameQuit"},
-          {"frameLocation", "frameTimeDateDisplay", "frameDataLogger"},
+
           {"frameCalendar", "frameTime", "frameStopDate"}}},
         {"frmActivity",
          {{"frameInfo", "frameBioView"},

@@ -248,7 +248,7 @@ void frmStart::openForTrip()
     clearVisitTimes();
     MSHFlexProjects.setVisible(true);
     show();
-    frameStart.setVisible(true);
+    setShown({&frameStart, &cmdSave});
 }
 
 void frmStart::cmdDatabaseErrorOK_Click()

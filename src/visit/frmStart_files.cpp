@@ -130,8 +130,9 @@ void frmStart::openLoggerSelection(bool convert)
         lstInstallationID.clear();
         lstOperatingPeriod.clear();
     }
-    // The location page of an earlier KAV visit is not this file's; the selection takes its place.
-    frameLocation.setVisible(false);
+    // The location page of an earlier KAV visit is not this file's, nor the visit page: the
+    // selection takes their place.
+    setShown({&frameLocation, &frameStart, &cmdSave}, false);
     frameDataLogger.setVisible(true);
     cmdLoggerNext.setEnabled(true);
     cmdDataLoggerContinue.setVisible(true);

@@ -123,7 +123,7 @@ void frmStart::MSHFlexOperatingPeriod_Click()
 void frmStart::offerLoggerSelectionAgain()
 {
     // Still logger work: the group screen offers its logger way on again.
-    frameStart.setVisible(false);
+    setShown({&frameStart, &cmdSave}, false);
     setShown({&frameDataLogger, &cmdDataLoggerContinue});
     cmdDataLoggerContinue.setEnabled(!lblSelectedOperatingPeriodLog.caption().empty());
     show();

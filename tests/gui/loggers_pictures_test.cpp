@@ -38,9 +38,7 @@ TEST_F(LoggerPictures, TheLoggerSelectionOfTheVisitScreenIsDrawn)
     t.program.work().organization = rl::work::Organization("REEDBAY ");
     rl::frmStart& s = t.program.frmStart();
     s.chkDataLogger.setValue(1);
-    s.setCaption("Automatic Data Logger Selection");
-    s.frameStart.setVisible(false);
-    s.frameDataLogger.setVisible(true);
+    s.openLoggerSelection(true);
     s.show();
     u.click(s.cmdLoggerNext);
     u.pickRow(s.MSHFlexInstallationID, 0);
