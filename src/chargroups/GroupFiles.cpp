@@ -21,8 +21,10 @@ std::string groupFilePath(const std::string& organization, const std::string& fi
 
 GroupFileLine cutGroupLine(std::string_view line, std::size_t rowIdWidth)
 {
+    // The export writes an absent value as "Null": read back, it is no value, as from the
+    // database.
     auto field = [&](std::size_t column, std::size_t count) {
-        return base::trim(reflist::cut(line, column, count));
+        return reflist::categoryValue(reflist::cut(line, column, count));
     };
     GroupFileLine g;
     g.rowId = field(10, rowIdWidth);

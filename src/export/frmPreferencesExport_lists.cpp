@@ -280,7 +280,9 @@ void frmPreferencesExport::writeLabList()
     for (int r = 0; r < rowsOf(AdodcLab); ++r)
         append(lines, {{1, base::trim(MSHFlexLab.textMatrix(r, 1))},
                        {10, base::trim(MSHFlexLab.textMatrix(r, 2))}});
-    writeList(path, lines);
+    // The sample descriptions' list of created files names it with the others.
+    if (writeList(path, lines) && lstCreatedFiles.visible())
+        lstCreatedFiles.addItem(path);
 }
 
 }  // namespace rl

@@ -173,7 +173,7 @@ public:
     ui::Frame frameProjectStation{*this, "frameProjectStation", nullptr,
                                   "Project And Station Selection"};
     ui::Label lblProjectCaption{*this, "lblProjectCaption", &frameProjectStation,
-                                "SelectTrip Project ID:"};
+                                "Select Trip Project ID:"};
     // Whole projects.txt lines.
     ui::ListBox lstProject{*this, "lstProject", &frameProjectStation};
     ui::Label lblProjectID{*this, "lblProjectID", &frameProjectStation};

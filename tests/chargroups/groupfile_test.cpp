@@ -1,4 +1,6 @@
 #include "GroupFixture.h"
+#include "chargroups/GroupFiles.h"
+#include "common/ReferenceListFormat.h"
 
 namespace test {
 namespace {
@@ -159,6 +161,30 @@ TEST_F(GroupFileTest, AStandAloneLoggerGroupOffersTheRecordDatesOfItsPeriod)
         EXPECT_EQ(results.frameLogDateTime.visible(), !c.listed.empty());
         EXPECT_EQ(tp->file(output()), "") << "a picked group file writes no line";
         results.hide();
+    }
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// A group file line as the export writes it reads back as the database gave it: an absent
+// value ("Null" in the file) is no value, never shown as "Null".
+TEST(GroupFileLineTest, AbsentValuesReadBackEmpty)
+{
+    struct Case {
+        const char* units;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"deg C", "deg C"}, Case{"Null", ""}, Case{"", ""}}) {
+        const std::string line = rl::reflist::fixedColumnLines(
+            {{1, "PH01"}, {10, "PH"}, {30, "pH"}, {110, c.units}, {143, "Null"}})[0];
+        const rl::chargroups::GroupFileLine g = rl::chargroups::cutGroupLine(line, 20);
+        EXPECT_EQ(g.units, c.expected) << c.units;
+        EXPECT_EQ(g.displayName, "pH");
+        EXPECT_EQ(g.activityType, "");
     }
 }
 
