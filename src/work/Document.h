@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "work/Work.h"
 
@@ -22,11 +23,22 @@ struct ActivityContext {
     std::string activityStartDate = {}, activityStartTime = {};
 };
 
+// The data-logger run of a new logger file: the installation and operating period the
+// selection's "Continue" confirms, then the group the group screen's "Continue =>" confirms for
+// them. Until a conversion or a save writes the file whole, it holds what the run has confirmed.
+struct LoggerRun {
+    std::string installation = {};      // the installation's ID code
+    std::string operatingPeriod = {};   // the operating period's log file name
+    std::string group = {};             // "" until a group is confirmed
+    std::vector<std::string> rowIds = {};  // the group's row IDs, in its order
+};
+
 // The work in progress as one document: the screens load what they show from it and commit
 // what the person chose on their own step; a new file starts from a fresh one, keeping only
 // what the reset keeps on purpose.
 struct Document : Work {
     ActivityContext context;
+    LoggerRun logger;
 };
 
 }  // namespace rl::work
