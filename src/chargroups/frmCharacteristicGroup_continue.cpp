@@ -105,6 +105,7 @@ void frmCharacteristicGroup::cmdNext_Click()
     // individual, and the questions after the results offer the activity's next group.
     const bool individuals = program.frmResult().chkSTI.value() == 1;
     if (standAlone) {
+        program.document().context.groupFilesEntered.push_back(lblSelected.caption());
         const bool labSample = reflist::categoryValue(lblCommunity.caption()).empty() &&
                                reflist::categoryValue(lblActivity.caption()) == "Sample";
         entry.prepareForStandAloneGroup(individuals, labSample);

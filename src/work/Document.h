@@ -21,6 +21,9 @@ struct ActivityContext {
     // The activity's start date and time as its screen shows them; the activity screen commits
     // them with the activity's ID on its way on to the projects.
     std::string activityStartDate = {}, activityStartTime = {};
+    // Stand-alone: the group files whose results were entered for the activity, committed by
+    // the group screen as it takes each; another group of the activity is one not among them.
+    std::vector<std::string> groupFilesEntered = {};
 };
 
 // The data-logger run of a new logger file: the installation and operating period the
