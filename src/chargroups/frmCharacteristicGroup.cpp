@@ -150,7 +150,7 @@ bool frmCharacteristicGroup::dropEnteredGroup()
     return !lstGroups.list(0).empty();
 }
 
-bool frmCharacteristicGroup::fits(const chargroups::GroupFileLine& file) const
+bool frmCharacteristicGroup::fitsActivity(const chargroups::GroupFileLine& file) const
 {
     auto same = [](const std::string& value, const ui::Label& needed) {
         return reflist::categoryValue(value) == base::trim(needed.caption());
@@ -179,7 +179,7 @@ bool frmCharacteristicGroup::fittingGroupFileLeft()
             continue;
         try {
             const auto categories = chargroups::groupFileCategories(files.readLines(folder + name));
-            if (categories && fits(*categories))
+            if (categories && fitsActivity(*categories))
                 return true;
         } catch (const platform::FileError&) {
             // A file that cannot be read offers no group; its pick says why.

@@ -320,7 +320,7 @@ private:
     void fileImported_Click();
     bool readGroupFile(const std::string& path, bool logger);
     // The group file's categories are those the activity needs.
-    bool fits(const chargroups::GroupFileLine& file) const;
+    bool fitsActivity(const chargroups::GroupFileLine& file) const;
     // Stand-alone: a group file of the organization fits the activity and is not entered for it.
     bool fittingGroupFileLeft();
     // frmCharacteristicGroup_continue.cpp

@@ -30,9 +30,9 @@ struct ActivityContext {
 // selection's "Continue" confirms, then the group the group screen's "Continue =>" confirms for
 // them. Until a conversion or a save writes the file whole, it holds what the run has confirmed.
 struct LoggerRun {
-    std::string installation = {};      // the installation's ID code
-    std::string operatingPeriod = {};   // the operating period's log file name
-    std::string group = {};             // "" until a group is confirmed
+    std::string installation = {};         // the installation's ID code
+    std::string operatingPeriod = {};      // the operating period's log file name
+    std::string group = {};                // "" until a group is confirmed
     std::vector<std::string> rowIds = {};  // the group's row IDs, in its order
 };
 

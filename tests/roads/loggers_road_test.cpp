@@ -56,6 +56,17 @@ protected:
         ASSERT_TRUE(start().visible());
     }
 
+    // A new logger file "sonde" of the sonde's second period and LOGGER1, on to the results
+    // screen and back to the selection by the way asked.
+    void toResultsAndBack(bool goBack)
+    {
+        newLoggerFile("sonde");
+        sondePeriod(1);
+        user().click(start().cmdDataLoggerContinue);
+        loggerGroup("LOGGER1");
+        leaveResults(goBack);
+    }
+
     void loggerGroup(const std::string& id)
     {
         ui::ListBox& list = groups().lstGroups;
@@ -176,11 +187,7 @@ TEST_P(LoggerRoad, TheSameChoiceAgainWritesTheHeaderOnce)
         if (&way != kWaysBack)
             SetUp();  // a fresh program on a fresh root
         const std::string name = "sonde";
-        newLoggerFile(name);
-        sondePeriod(1);
-        user().click(start().cmdDataLoggerContinue);
-        loggerGroup("LOGGER1");
-        leaveResults(way.goBack);
+        toResultsAndBack(way.goBack);
 
         auto& s = start();
         ASSERT_TRUE(s.cmdDataLoggerContinue.usable());
@@ -208,11 +215,7 @@ TEST_P(LoggerRoad, QuitOnTheSelectionAfterTheResultsAsksWhereItIsSeen)
         SCOPED_TRACE(way.name);
         if (&way != kWaysBack)
             SetUp();  // a fresh program on a fresh root: the last one ended
-        newLoggerFile("sonde");
-        sondePeriod(1);
-        user().click(start().cmdDataLoggerContinue);
-        loggerGroup("LOGGER1");
-        leaveResults(way.goBack);
+        toResultsAndBack(way.goBack);
 
         auto& s = start();
         ASSERT_TRUE(s.frameDataLogger.seen());
