@@ -29,6 +29,8 @@ void frmActivity::commit(work::Document& document)
     context.activity = txtNewActivity.text();
     context.activityStartDate = lblActStartDate.caption();
     context.activityStartTime = lblActStartTime.caption();
+    // A new activity: no group is entered for it yet.
+    context.groupFilesEntered.clear();
 }
 
 void frmActivity::closeForLaterSteps()

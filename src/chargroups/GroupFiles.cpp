@@ -39,6 +39,17 @@ GroupFileLine cutGroupLine(std::string_view line, std::size_t rowIdWidth)
     return g;
 }
 
+std::optional<GroupFileLine> groupFileCategories(const std::vector<std::string>& lines)
+{
+    std::optional<GroupFileLine> last;
+    for (const std::string& line : lines)
+        if (GroupFileLine g = cutGroupLine(line, 19); !g.rowId.empty())
+            last = std::move(g);
+    if (last && reflist::categoryValue(last->medium).empty())
+        last->activityType = "Habitat";
+    return last;
+}
+
 std::string groupIdOfFile(const std::string& fileName)
 {
     std::string id = fileName;

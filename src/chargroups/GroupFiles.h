@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rl::chargroups {
 
@@ -20,6 +22,11 @@ struct GroupFileLine {
 };
 // Row IDs are taken `rowIdWidth` characters wide (data-logger work reads 9, others 19).
 GroupFileLine cutGroupLine(std::string_view line, std::size_t rowIdWidth);
+
+// The categories a group file is for, as the group screen shows them on a pick: those of its
+// last line with a row ID, and "Habitat" for the activity type of a file without a medium.
+// None when no line has a row ID: the file cannot be used.
+std::optional<GroupFileLine> groupFileCategories(const std::vector<std::string>& lines);
 
 // The group ID a group file stands for: its name without a final ".txt", trimmed.
 std::string groupIdOfFile(const std::string& fileName);

@@ -2,8 +2,11 @@
 // be used.
 #include "chargroups/frmCharacteristicGroup.h"
 
+#include <algorithm>
+
 #include "activity/frmActivity.h"
 #include "base/Text.h"
+#include "chargroups/GroupFiles.h"
 #include "chargroups/GroupQueries.h"
 #include "chargroups/frmResult.h"
 #include "common/HalvenQuery.h"
@@ -137,11 +140,52 @@ void frmCharacteristicGroup::forgetPickedGroup()
 
 bool frmCharacteristicGroup::dropEnteredGroup()
 {
+    // Stand-alone work lists no groups: its groups are the organization's group files.
+    if (work::standAlone(program.work()))
+        return fittingGroupFileLeft();
     const std::string used = base::trim(lblCharacteristicGroup.caption());
     for (int i = lstGroups.listCount() - 1; i >= 0; --i)
         if (base::trim(reflist::cut(lstGroups.list(i), 1, 8)) == used)
             lstGroups.removeItem(i);
     return !lstGroups.list(0).empty();
+}
+
+bool frmCharacteristicGroup::fitsActivity(const chargroups::GroupFileLine& file) const
+{
+    auto same = [](const std::string& value, const ui::Label& needed) {
+        return reflist::categoryValue(value) == base::trim(needed.caption());
+    };
+    return same(file.activityType, lblNeedActivityType) &&
+           same(file.medium, lblNeedActivityMedium) && same(file.intent, lblNeedIntent) &&
+           same(file.community, lblNeedCommunity) && same(file.resultGroup, lblNeedResultGroup);
+}
+
+bool frmCharacteristicGroup::fittingGroupFileLeft()
+{
+    const std::vector<std::string>& entered = program.document().context.groupFilesEntered;
+    platform::Files& files = program.platform().files();
+    std::string folder;
+    try {
+        folder = chargroups::groupFolder(program.work().standAloneOrganization.id());
+    } catch (const platform::FileError&) {
+        return false;
+    }
+    // The folder as it is now: the list offers the same files for the next pick.
+    fileImported.setPath(folder);
+    fileImported.refresh();
+    for (int i = 0; i < fileImported.listCount(); ++i) {
+        const std::string name = fileImported.list(i);
+        if (std::find(entered.begin(), entered.end(), name) != entered.end())
+            continue;
+        try {
+            const auto categories = chargroups::groupFileCategories(files.readLines(folder + name));
+            if (categories && fitsActivity(*categories))
+                return true;
+        } catch (const platform::FileError&) {
+            // A file that cannot be read offers no group; its pick says why.
+        }
+    }
+    return false;
 }
 
 void frmCharacteristicGroup::hideGroupLists()

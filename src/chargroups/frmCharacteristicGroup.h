@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "chargroups/GroupFiles.h"
 #include "context/Screen.h"
 #include "work/Document.h"
 #include "work/Results.h"
@@ -243,7 +244,8 @@ public:
     // No group shown: its name and its characteristics' rows emptied.
     void clearGroupShown();
     // The group whose results were just entered is no longer offered for the activity; whether
-    // any group is left.
+    // any group is left (stand-alone: a group file that fits the activity and is not entered
+    // for it yet).
     bool dropEnteredGroup();
     // A result type is being chosen: the habitat and characteristic lists of an earlier pick
     // are hidden.
@@ -317,6 +319,10 @@ private:
     void cmdModify_Click();
     void fileImported_Click();
     bool readGroupFile(const std::string& path, bool logger);
+    // The group file's categories are those the activity needs.
+    bool fitsActivity(const chargroups::GroupFileLine& file) const;
+    // Stand-alone: a group file of the organization fits the activity and is not entered for it.
+    bool fittingGroupFileLeft();
     // frmCharacteristicGroup_continue.cpp
     void cmdNext_Click();
     void cmdLoggerNext_Click();

@@ -11,13 +11,13 @@
 #include "common/Messages.h"
 #include "common/ReferenceListFormat.h"
 #include "context/Program.h"
+#include "loggers/LoggerFile.h"
 #include "loggers/frmDataLoggerResults.h"
 #include "loggers/frmPortableDataLogger.h"
 #include "records/Append.h"
 #include "results/frmDataEntry.h"
 #include "results/frmLabInfo.h"
 #include "standalone/frmStandAlone.h"
-#include "visit/frmStart.h"
 #include "work/OutputFolders.h"
 
 namespace rl {
@@ -105,6 +105,7 @@ void frmCharacteristicGroup::cmdNext_Click()
     // individual, and the questions after the results offer the activity's next group.
     const bool individuals = program.frmResult().chkSTI.value() == 1;
     if (standAlone) {
+        program.document().context.groupFilesEntered.push_back(lblSelected.caption());
         const bool labSample = reflist::categoryValue(lblCommunity.caption()).empty() &&
                                reflist::categoryValue(lblActivity.caption()) == "Sample";
         entry.prepareForStandAloneGroup(individuals, labSample);
@@ -149,29 +150,36 @@ void frmCharacteristicGroup::cmdNext_Click()
 void frmCharacteristicGroup::cmdLoggerNext_Click()
 {
     const bool standAlone = work::standAlone(program.work());
-    // The mode decides; the file flags only tell how a stand-alone group was taken.
-    std::string groupId;
-    bool line = false;
     if (!standAlone) {
-        line = !MSHFlexCharacteristics.textMatrix(0, 0).empty();
-        groupId = lblCharacteristicGroup.caption();
-    } else if (chkImported.value() != 1 && chkCreated.value() == 1) {
-        line = rowCount() > 0;
-        groupId = lblSelected.caption();
-    }
-    if (line && !writeGroupLine(kLoggerFolder, groupId))
+        // The group joins the run's installation and period; the file is written afresh with
+        // them, so a group confirmed again after the way back is written once.
+        work::LoggerRun& run = program.document().logger;
+        run.group = lblCharacteristicGroup.caption();
+        run.rowIds.clear();
+        for (int r = 0; r < MSHFlexCharacteristics.rows(); ++r)
+            run.rowIds.push_back(MSHFlexCharacteristics.textMatrix(r, 0));
+        try {
+            loggers::writeUnfinishedLoggerFile(program.platform(), program.document());
+        } catch (const platform::FileError& e) {
+            program.platform().closeAll();
+            showMessage(fileMessage(e));
+            return;
+        }
+    } else if (chkImported.value() != 1 && chkCreated.value() == 1 && rowCount() > 0 &&
+               !writeGroupLine(kLoggerFolder, lblSelected.caption())) {
+        // The file flags only tell how a stand-alone group was taken.
         return;
+    }
     cmdLoggerNext.setVisible(false);
 
     frmDataLoggerResults& results = program.frmDataLoggerResults();
     hide();
     if (!standAlone) {
-        const frmStart& start = program.frmStart();
-        results.openForConnectedReadings(start.lblSelectedInstallationId.caption(),
-                                         start.lblSelectedOperatingPeriodLog.caption());
+        const work::LoggerRun& run = program.document().logger;
+        results.openForConnectedReadings(run.installation, run.operatingPeriod);
         lstFinalOut.clear();
-        for (int r = 0; r < MSHFlexCharacteristics.rows(); ++r)
-            lstFinalOut.addItem(MSHFlexCharacteristics.textMatrix(r, 0));
+        for (const std::string& id : run.rowIds)
+            lstFinalOut.addItem(id);
         return;
     }
 

@@ -98,6 +98,7 @@ std::vector<std::string> frmCharacteristicGroup::takeOnlyGroupFile(const std::st
 {
     lblSelected.setCaption(name);
     lblSelectedPath.setCaption(folder + name);
+    program.document().context.groupFilesEntered.push_back(name);
     std::vector<std::string> lines;
     try {
         lines = program.platform().files().readLines(folder + name);

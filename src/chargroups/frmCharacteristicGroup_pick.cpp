@@ -158,13 +158,13 @@ void frmCharacteristicGroup::fileImported_Click()
         cmdLoggerNext.setVisible(false);
         return;
     }
-    auto same = [](const ui::Label& file, const ui::Label& needed) {
-        return reflist::categoryValue(file.caption()) == base::trim(needed.caption());
-    };
-    const bool fits = same(lblActivity, lblNeedActivityType) &&
-                      same(lblMedium, lblNeedActivityMedium) && same(lblIntent, lblNeedIntent) &&
-                      same(lblCommunity, lblNeedCommunity) &&
-                      same(lblResultGroup, lblNeedResultGroup);
+    chargroups::GroupFileLine shown;
+    shown.activityType = lblActivity.caption();
+    shown.medium = lblMedium.caption();
+    shown.intent = lblIntent.caption();
+    shown.community = lblCommunity.caption();
+    shown.resultGroup = lblResultGroup.caption();
+    const bool fits = fitsActivity(shown);
     lblActivityUseYes.setVisible(fits);
     lblActivityUseNo.setVisible(!fits);
     if (logger) {

@@ -1,5 +1,7 @@
 #include "loggers/LoggerFile.h"
 
+#include "base/Text.h"
+
 namespace rl::loggers {
 
 std::string chosenLoggerFile(const work::Work& work)
@@ -28,6 +30,27 @@ void writeLoggerFile(platform::Platform& platform, const work::Work& work,
             return true;
         });
         produce(emit);
+    });
+}
+
+std::vector<std::string> unfinishedLines(const work::Document& document)
+{
+    const work::LoggerRun& run = document.logger;
+    std::vector<std::string> lines{"Organization ID," + document.organization.id() + ",",
+                                   "Installation ID," + base::trim(run.installation) + ",",
+                                   "Op Log," + base::trim(run.operatingPeriod) + ","};
+    // A group without rows gets no line: the file would name a group without readings.
+    if (!run.group.empty() && !run.rowIds.empty() && !run.rowIds.front().empty())
+        lines.push_back("Char Group ID," + run.group + ",");
+    return lines;
+}
+
+void writeUnfinishedLoggerFile(platform::Platform& platform, const work::Document& document)
+{
+    const std::vector<std::string> lines = unfinishedLines(document);
+    writeLoggerFile(platform, document, [&](const std::function<void(const std::string&)>& emit) {
+        for (const std::string& line : lines)
+            emit(line);
     });
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Platform.h"
+#include "work/Document.h"
 #include "work/Work.h"
 
 namespace rl::loggers {
@@ -16,5 +18,14 @@ std::string chosenLoggerFile(const work::Work& work);
 // lines before the new ones. Throws platform::FileError (also when no file is named).
 void writeLoggerFile(platform::Platform& platform, const work::Work& work,
                      const platform::Produce& produce);
+
+// The lines of a logger file whose run is not converted or saved yet: the header of the
+// organization and the run's installation and operating period, then the group's line once a
+// group with rows is confirmed.
+std::vector<std::string> unfinishedLines(const work::Document& document);
+
+// Writes the work's logger file afresh with its run's unfinished lines, so that confirming a
+// choice again leaves each line once. Throws platform::FileError.
+void writeUnfinishedLoggerFile(platform::Platform& platform, const work::Document& document);
 
 }  // namespace rl::loggers

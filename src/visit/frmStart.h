@@ -442,6 +442,8 @@ private:
     std::size_t m_alpPoints = 0;
     // The location step is for a new activity at the same visit: no date question follows.
     bool m_pointForVisit = false;
+    // The main page was shown only to ask "Quit" from the logger selection: "No" hides it again.
+    bool m_pageForQuit = false;
 };
 
 }  // namespace rl

@@ -8,7 +8,6 @@
 #include "context/Program.h"
 #include "loggers/LoggerFile.h"
 #include "loggers/frmDataLoggerResults.h"
-#include "records/Append.h"
 #include "startup/TripText.h"
 #include "visit/frmStart.h"
 
@@ -136,12 +135,11 @@ void frmStart::cmdDataLoggerContinue_Click()
     if (!runOrReport(AdodcLoggerGroups, kLoggerGroupQuery,
                      {"Data Logger", program.work().organization.id()}))
         return;
+    // The choice starts the run afresh: a group confirmed before it is confirmed again after.
+    program.document().logger = {.installation = lblSelectedInstallationId.caption(),
+                                 .operatingPeriod = lblSelectedOperatingPeriodLog.caption()};
     try {
-        records::appendLinesTo(
-            program.platform(), loggers::chosenLoggerFile(program.work()),
-            {"Organization ID," + program.work().organization.id() + ",",
-             "Installation ID," + base::trim(lblSelectedInstallationId.caption()) + ",",
-             "Op Log," + base::trim(lblSelectedOperatingPeriodLog.caption()) + ","});
+        loggers::writeUnfinishedLoggerFile(program.platform(), program.document());
     } catch (const platform::FileError& e) {
         program.platform().closeAll();
         lblDatabaseError.setCaption(fileMessage(e));

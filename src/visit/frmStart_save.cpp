@@ -153,12 +153,21 @@ void frmStart::goBackFromActivity(bool visitChosen)
 
 void frmStart::mnuQuit_Click()
 {
+    // The question stands on the main page. Back from the logger results the selection stands
+    // without it, so the page comes with the question, as on a fresh selection.
+    if (frameDataLogger.visible() && !frameStart.visible()) {
+        m_pageForQuit = true;
+        frameStart.setVisible(true);
+    }
     frameQuit.setVisible(true);
 }
 
 void frmStart::cmdNo_Click()
 {
     frameQuit.setVisible(false);
+    if (m_pageForQuit)
+        frameStart.setVisible(false);
+    m_pageForQuit = false;
 }
 
 void frmStart::cmdYes_Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "work/Activity.h"
 #include "work/Results.h"
@@ -24,6 +25,19 @@ struct ActivityContext {
     // The activity's start date and time as its screen shows them; the activity screen commits
     // them with the activity's ID on its way on to the projects.
     std::string activityStartDate = {}, activityStartTime = {};
+    // Stand-alone: the group files whose results were entered for the activity, committed by
+    // the group screen as it takes each; another group of the activity is one not among them.
+    std::vector<std::string> groupFilesEntered = {};
+};
+
+// The data-logger run of a new logger file: the installation and operating period the
+// selection's "Continue" confirms, then the group the group screen's "Continue =>" confirms for
+// them. Until a conversion or a save writes the file whole, it holds what the run has confirmed.
+struct LoggerRun {
+    std::string installation = {};         // the installation's ID code
+    std::string operatingPeriod = {};      // the operating period's log file name
+    std::string group = {};                // "" until a group is confirmed
+    std::vector<std::string> rowIds = {};  // the group's row IDs, in its order
 };
 
 // A question the person answers on the way on ("Same Station?", "Same Visit?", ...): asked and
@@ -64,6 +78,9 @@ struct Document : Work {
     CharacteristicGroup group;
     EnteredResults entered;
     BioGroup bioGroup;
+
+    // The data-logger run.
+    LoggerRun logger;
 };
 
 }  // namespace rl::work

@@ -75,16 +75,18 @@ TEST_F(GroupTest, AConnectedLoggerGroupGoesToTheRecordDateWithItsLine)
 {
     open();
     tp->program.frmLogon().txtNewFile.setText("sonde.txt");
-    writeBytes(tp->path("c:\\reedlark\\loggerfile\\sonde.txt"), "Op Log,X,\r\n");
-    rl::frmStart& start = program().frmStart();
-    start.chkDataLogger.setValue(1);
-    start.lblSelectedInstallationId.setCaption("SONDE-01");
+    // The selection confirmed the installation and period and wrote their header.
+    const std::string header =
+        "Organization ID,REEDBAY,\r\nInstallation ID,SONDE-01,\r\nOp Log,X,\r\n";
+    writeBytes(tp->path("c:\\reedlark\\loggerfile\\sonde.txt"), header);
+    program().document().logger = {.installation = "SONDE-01", .operatingPeriod = "X"};
+    program().frmStart().chkDataLogger.setValue(1);
     activity({});
     toGroups();
     pick("LOGGER1");
     user().click(groups().cmdLoggerNext);
     EXPECT_EQ(tp->file("c:\\reedlark\\loggerfile\\sonde.txt"),
-              "Op Log,X,\r\nChar Group ID,LOGGER1,\r\n");
+              header + "Char Group ID,LOGGER1,\r\n");
     rl::frmDataLoggerResults& results = program().frmDataLoggerResults();
     EXPECT_TRUE(results.frameLogDateTime.seen());
     EXPECT_EQ(results.lblInstallationID.caption(), "SONDE-01");

@@ -16,6 +16,8 @@ protected:
         if (earlier)
             earlier();
         program().frmCharacteristicGroup().lstGroups.addItem("FIELDSED\t\tSediment");
+        if (s.standAlone)
+            anotherGroupFile();
         layRows({"WT", "DO"});
         start().txtVisitNumber.setText("3");
         save();
@@ -23,6 +25,22 @@ protected:
         for (auto answer : answers)
             user().click(entry().*answer);
         user().click(entry().cmdNext);
+    }
+
+    // Stand-alone: a group file of the organization fits the water measurement, so "Same
+    // Activity?" Yes is offered.
+    void anotherGroupFile()
+    {
+        const std::string folder = "c:\\reedlark\\import\\REEDBAY\\characteristics";
+        std::filesystem::create_directories(tp->path(folder));
+        std::string line(160, ' ');
+        line.replace(9, 4, "TURB");
+        line.replace(142, 13, "Field Msr/Obs");
+        line.replace(155, 5, "Water");
+        writeBytes(tp->path(folder + "\\FIELDTUR.txt"), line + "\r\n");
+        rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
+        groups.needActivityType("Field Msr/Obs");
+        groups.needActivityMedium("Water");
     }
 
     // The one screen shown after the route.

@@ -46,6 +46,27 @@ protected:
         user().pickRow(s.MSHFlexOperatingPeriod, row);
     }
 
+    // Leaves the results screen by "<= Go Back" or its "Exit" menu.
+    void leaveResults(bool goBack)
+    {
+        if (goBack)
+            user().click(results().cmdGoBack);
+        else
+            user().openMenu(results().mnuExit);
+        ASSERT_TRUE(start().visible());
+    }
+
+    // A new logger file "sonde" of the sonde's second period and LOGGER1, on to the results
+    // screen and back to the selection by the way asked.
+    void toResultsAndBack(bool goBack)
+    {
+        newLoggerFile("sonde");
+        sondePeriod(1);
+        user().click(start().cmdDataLoggerContinue);
+        loggerGroup("LOGGER1");
+        leaveResults(goBack);
+    }
+
     void loggerGroup(const std::string& id)
     {
         ui::ListBox& list = groups().lstGroups;
@@ -148,6 +169,66 @@ TEST_P(LoggerRoad, ExitOfTheResultsComesBackToASelectionThatGoesOn)
     user().click(r.cmdView);
     user().click(r.cmdConvert);
     EXPECT_EQ(loggerFile("sonde"), golden("loggers/converted.txt"));
+}
+
+// The two ways out of the results screen back to the selection.
+struct WayBack {
+    const char* name;
+    bool goBack;  // "<= Go Back", else the "Exit" menu
+};
+const WayBack kWaysBack[] = {{"Exit", false}, {"Go Back", true}};
+
+// Left by either way and continued with the same choice again, the unfinished file holds its
+// header and group lines once, as a run without the detour leaves it.
+TEST_P(LoggerRoad, TheSameChoiceAgainWritesTheHeaderOnce)
+{
+    for (const WayBack& way : kWaysBack) {
+        SCOPED_TRACE(way.name);
+        if (&way != kWaysBack)
+            SetUp();  // a fresh program on a fresh root
+        const std::string name = "sonde";
+        toResultsAndBack(way.goBack);
+
+        auto& s = start();
+        ASSERT_TRUE(s.cmdDataLoggerContinue.usable());
+        user().click(s.cmdDataLoggerContinue);
+        EXPECT_EQ(loggerFile(name), golden("loggers/after-selection.txt"));
+        loggerGroup("LOGGER1");
+        EXPECT_EQ(loggerFile(name), golden("loggers/after-group.txt"));
+
+        // Another period picked on the way back replaces the first in the header.
+        leaveResults(way.goBack);
+        user().pickRow(s.MSHFlexOperatingPeriod, 0);
+        user().click(s.cmdDataLoggerContinue);
+        loggerGroup("LOGGER2");
+        EXPECT_EQ(loggerFile(name),
+                  "Organization ID,REEDBAY,\r\nInstallation ID,SONDE-01,\r\n"
+                  "Op Log,SONDE01_2024A.TXT,\r\nChar Group ID,LOGGER2,\r\n");
+    }
+}
+
+// Back on the selection from the results screen, "Quit" asks its question where it is seen,
+// and "Yes" ends the program.
+TEST_P(LoggerRoad, QuitOnTheSelectionAfterTheResultsAsksWhereItIsSeen)
+{
+    for (const WayBack& way : kWaysBack) {
+        SCOPED_TRACE(way.name);
+        if (&way != kWaysBack)
+            SetUp();  // a fresh program on a fresh root: the last one ended
+        toResultsAndBack(way.goBack);
+
+        auto& s = start();
+        ASSERT_TRUE(s.frameDataLogger.seen());
+        user().openMenu(s.mnuQuit);
+        ASSERT_TRUE(s.frameQuit.seen());
+        user().click(s.cmdNo);
+        EXPECT_FALSE(s.frameQuit.seen());
+        EXPECT_TRUE(s.frameDataLogger.seen()) << "No leaves the selection as it was";
+        user().openMenu(s.mnuQuit);
+        user().click(s.cmdYes);
+        EXPECT_TRUE(program().ended());
+        EXPECT_EQ(loggerFile("sonde"), golden("loggers/after-group.txt"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LoggerRoad, ::testing::Values("sqlite", "postgres"),

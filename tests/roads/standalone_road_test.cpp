@@ -683,6 +683,70 @@ TEST_P(StandAloneWork, TheConnectedGroupScreenAfterStandAloneWorkShowsNoGroupFil
     EXPECT_FALSE(groups.MSFlexCharacteristics.seen()) << "no group file's rows";
 }
 
+// "Same Activity?" Yes is offered exactly when another group file fits the activity; taken,
+// the second group's lines follow the first under the same activity.
+TEST_P(StandAloneWork, ASecondFittingGroupFileIsEnteredForTheSameActivity)
+{
+    const std::string folder = "c:\\reedlark\\import\\REEDBAY\\characteristics\\";
+    struct Case {
+        const char* name;
+        std::vector<std::string> exported;
+        bool secondFile;  // a copy of FIELDWAT's first line as the one row of FIELDKIT
+        bool offered;
+    };
+    const Case cases[] = {
+        {"the only group file", {"FIELDWAT"}, false, false},
+        {"another file of another medium", {"FIELDWAT", "FIELDSED"}, false, false},
+        {"a second file for the water", {"FIELDWAT", "FIELDSED"}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != cases) {
+            field.reset();
+            SetUp();  // a fresh root for each case
+        }
+        exportThenGoToTheField(c.exported);
+        if (c.secondFile) {
+            // A group of the same activity type and medium, with a row of its own.
+            std::string line = tp->file(folder + "FIELDWAT.txt");
+            line = line.substr(0, line.find("\r\n"));
+            line.replace(9, 19, base::padRight("SECCHI", 19));
+            line.replace(29, 50, base::padRight("Secchi depth", 50));
+            test::writeBytes(tp->path(folder + "FIELDKIT.txt"), line + "\r\n");
+        }
+        newTripVisit("twice");
+        measurement("RIV2-F1");
+        if (c.exported.size() == 1 && !c.secondFile) {
+            // The only group file is taken at once.
+            typeIntoGrid({"14.5"});
+            save();
+        } else {
+            results("FIELDWAT", {"14.5"});
+        }
+        const std::string firstGroup = tp->file("c:\\reedlark\\batchfile\\twice.txt");
+
+        rl::frmDataEntry& entry = field->frmDataEntry();
+        u.click(entry.cmdEnterMoreDataYes);
+        u.click(entry.chkSameStationYes);
+        u.click(entry.chkSameVisitYes);
+        ASSERT_TRUE(entry.chkSameActivityYes.seen());
+        EXPECT_EQ(entry.chkSameActivityYes.enabled(), c.offered);
+        if (!c.offered)
+            continue;
+        u.click(entry.chkSameActivityYes);
+        u.click(entry.cmdNext);
+        results("FIELDKIT", {"0.8"});
+        EXPECT_EQ(tp->file("c:\\reedlark\\batchfile\\twice.txt"),
+                  firstGroup + "Char Group ID,FIELDKIT,\r\nResult,SECCHI,0.8,\r\n");
+
+        // Both groups entered: no third is offered.
+        u.click(entry.cmdEnterMoreDataYes);
+        u.click(entry.chkSameStationYes);
+        u.click(entry.chkSameVisitYes);
+        EXPECT_FALSE(entry.chkSameActivityYes.enabled());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, StandAloneWork, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
 
