@@ -1074,8 +1074,16 @@ bool FormWindow::flowColumns(int height)
         }
         used += h;
         columnOf.push_back(column);
-        same = same && b.column == column;
     }
+    // A caption leading into the block after it ("The Following Files Were Created:") heads
+    // that block's column rather than ending the one before.
+    for (std::size_t i = blocks.size() - 1; i-- > 0;) {
+        const auto* label = qobject_cast<const QLabel*>(blocks[i].widget);
+        if (label && columnOf[i + 1] > columnOf[i] && label->text().trimmed().endsWith(':'))
+            columnOf[i] = columnOf[i + 1];
+    }
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        same = same && blocks[i].column == columnOf[i];
     if (same)
         return false;
 

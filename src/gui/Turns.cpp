@@ -171,7 +171,8 @@ std::map<std::string, std::vector<std::string>> columnsOf(const std::string& for
 std::vector<std::pair<std::string, std::string>> buttonCaptionsOf(const std::string& form)
 {
     if (form == "frmNewTrip")
-        return {{"cmdBack", "lblBackCaption"}};
+        return {{"cmdBack", "lblBackCaption"},
+                {"cmdTripDescriptionBack", "lblDescriptionBackCaption"}};
     return {};
 }
 

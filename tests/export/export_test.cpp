@@ -189,7 +189,8 @@ TEST_F(ExportTest, SampleDescriptionListsMatchTheirGoldenFiles)
         (std::vector<std::string>{
             "c:\\reedlark\\gear\\gear.txt", "c:\\reedlark\\import\\ABC\\samproc.txt",
             "c:\\reedlark\\import\\ABC\\gearconfig.txt", "c:\\reedlark\\import\\ABC\\transport.txt",
-            "c:\\reedlark\\import\\ABC\\projects.txt", "c:\\reedlark\\import\\ABC\\person.txt"}));
+            "c:\\reedlark\\import\\ABC\\projects.txt", "c:\\reedlark\\import\\ABC\\person.txt",
+            "c:\\reedlark\\import\\ABC\\lab.txt"}));
     EXPECT_TRUE(exp().lstCreatedFiles.seen());
     EXPECT_FALSE(exp().cmdContinue.enabled());
     EXPECT_FALSE(exp().busy());
@@ -269,7 +270,7 @@ TEST_F(ExportTest, AQueryFailingMidRunIsToldAndKeepsTheOldFileWhole)
     EXPECT_TRUE(exp().frameMessage.seen());
     EXPECT_NE(exp().lblMessage.caption().find("person.txt"), std::string::npos);
     EXPECT_EQ(test::readBytes(person), "ABC      Old,List\r\n");
-    EXPECT_EQ(exp().lstCreatedFiles.listCount(), 5);
+    EXPECT_EQ(exp().lstCreatedFiles.listCount(), 6) << "five lists and lab.txt";
     EXPECT_NE(file("c:\\reedlark\\import\\ABC\\lab.txt"), "") << "the run goes on";
 
     // A list the run cannot do without stops it, with a message; nothing ends the program.

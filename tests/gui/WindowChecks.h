@@ -300,6 +300,24 @@ inline void expectReachable(gui::Renderer& renderer, const ui::Control& c, const
         << name << " is covered by " << (under ? under->objectName().toStdString() : "nothing");
 }
 
+// How much of the window the shown controls take: the share of its drawing surface inside the
+// box bounding every control drawn (a window mostly empty shows the person little of its step).
+inline double coveredShare(gui::FormWindow* window)
+{
+    QRect box;
+    for (const ui::Control* c : window->form().controls()) {
+        QWidget* w = window->widgetFor(*c);
+        if (!w || !w->isVisible() || !window->drawsApart(*c) ||
+            (c->kind() == ui::Kind::Label && c->caption().empty()))
+            continue;
+        box |= QRect(w->mapTo(window->surface(), QPoint()), w->size());
+    }
+    const QSize whole = window->surface()->size();
+    if (whole.isEmpty())
+        return 1.0;
+    return static_cast<double>(box.width()) * box.height() / (double(whole.width()) * whole.height());
+}
+
 // After every step of a road, in every window shown: nothing the person saw moved, no two
 // controls overlap, captions head their grids, no row looks chosen for the person.
 class EveryStep {

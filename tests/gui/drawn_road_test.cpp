@@ -11,7 +11,9 @@
 #include <QPointer>
 #include <QTest>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +82,19 @@ protected:
     }
     void programsEnding() override { m_drawn.reset(); }
 
+public:
+    // Prints each screen's least share of its window that its controls took, emptiest first.
+    static void tellEmptiest()
+    {
+        std::vector<std::pair<double, std::string>> rows;
+        for (const auto& [screen, worst] : s_worst)
+            rows.emplace_back(worst.first, screen + " (" + worst.second + ")");
+        std::sort(rows.begin(), rows.end());
+        for (const auto& [share, where] : rows)
+            std::printf("window taken %3.0f%%  %s\n", share * 100, where.c_str());
+    }
+
+protected:
     // The seed's plan played and drawn; empty when its files are as planned.
     std::string draw(unsigned seed)
     {
@@ -130,16 +145,29 @@ private:
                 continue;
             guitest::expectFitsTheScreen(w, w->objectName());
             guitest::expectOnScreen(w, w->objectName());
+            const double share = guitest::coveredShare(w);
+            auto& worst = s_worst[w->form().name()];
+            if (worst.second.empty() || share < worst.first)
+                worst = {share, "seed " + std::to_string(m_seed) + " at " + m_step};
         }
     }
 
     unsigned m_seed = 0;
     guitest::SteadyWindows m_steady;
+    // Each screen's least share of its window taken by what it shows, and where.
+    static inline std::map<std::string, std::pair<double, std::string>> s_worst;
     std::optional<::testing::ScopedTrace> m_where;
     std::vector<QPointer<gui::FormWindow>> m_shown;  // at the step before
     bool m_pausing = false;
     std::unique_ptr<Drawn> m_drawn;
 };
+
+// The screens whose windows stood emptiest on the roads drawn in this run, told at its end.
+class EmptiestWindows : public ::testing::Environment {
+public:
+    void TearDown() override { DrawnRoad::tellEmptiest(); }
+};
+[[maybe_unused]] const auto* const kEmptiest = ::testing::AddGlobalTestEnvironment(new EmptiestWindows);
 
 TEST_P(DrawnRoad, NothingSeenMovesOrOverlaps)
 {
@@ -152,6 +180,36 @@ TEST_P(DrawnRoad, NothingSeenMovesOrOverlaps)
             ADD_FAILURE() << report << "replay with GENERATED_ROAD_SEED=" << seed;
     }
 }
+
+// Every seed of the generated road drawn, connected and stand-alone, several files of each
+// format in one run: the parameter "sqlite:chunk<c>" plays seeds c*25 ... c*25+24.
+constexpr unsigned kSeedsPerChunk = 25;
+
+class DrawnSeeds : public DrawnRoad {};
+
+TEST_P(DrawnSeeds, NothingSeenMovesOrOverlaps)
+{
+    const unsigned chunk = std::stoul(GetParam().substr(GetParam().find("chunk") + 5));
+    for (unsigned seed = chunk * kSeedsPerChunk; seed < (chunk + 1) * kSeedsPerChunk; ++seed) {
+        if (const char* one = std::getenv("GENERATED_ROAD_SEED"); one && std::stoul(one) != seed)
+            continue;
+        const std::string report = draw(seed);
+        if (!report.empty())
+            ADD_FAILURE() << report << "replay with GENERATED_ROAD_SEED=" << seed;
+    }
+}
+
+std::vector<std::string> chunks()
+{
+    std::vector<std::string> out;
+    for (int c = 0; c < 12; ++c)
+        out.push_back("sqlite:chunk" + std::to_string(c));
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sqlite, DrawnSeeds, ::testing::ValuesIn(chunks()), [](const auto& info) {
+    return "seeds" + std::to_string(info.index * kSeedsPerChunk);
+});
 
 std::vector<std::string> walks()
 {

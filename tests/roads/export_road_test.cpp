@@ -48,7 +48,7 @@ TEST_P(ExportRoad, AnOrganizationsReferenceListsAndTheSubjectTaxonList)
     user().click(exp().optSampleCollectionProcedures);
     user().click(exp().cmdContinue);
     EXPECT_FALSE(exp().frameMessage.seen()) << exp().lblMessage.caption();
-    EXPECT_EQ(exp().lstCreatedFiles.listCount(), 6);
+    EXPECT_EQ(exp().lstCreatedFiles.listCount(), 7) << "six lists and lab.txt";
     // What a stand-alone reader cuts from the lines: the organization's projects.
     Items projects;
     for (const std::string& line :

@@ -416,7 +416,7 @@ protected:
         u.pick(files.fileImported, "FIELDSED.txt");
         EXPECT_TRUE(files.lblActivityUseNo.seen()) << "a sediment group";
         u.pick(files.fileImported, group + ".txt");
-        EXPECT_EQ(files.lblIntent.caption(), "Null") << "the file keeps what the export wrote";
+        EXPECT_EQ(files.lblIntent.caption(), "") << "an absent intent is no value, not \"Null\"";
         ASSERT_TRUE(files.lblActivityUseYes.seen());
         u.click(files.cmdNext);
         typeResults(later, u);
