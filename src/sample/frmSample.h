@@ -6,7 +6,6 @@
 
 #include "context/Screen.h"
 #include "sample/ActivityDetails.h"
-#include "sample/EntryCheck.h"
 #include "work/Sample.h"
 
 namespace rl {
@@ -189,7 +188,6 @@ private:
     bool readList(const std::function<std::vector<std::string>()>& read,
                   std::vector<std::string>& lines);
 
-    sample::EntryCheck m_entry;
 };
 
 }  // namespace rl

@@ -5,7 +5,6 @@
 
 #include "context/Screen.h"
 #include "sample/ActivityDetails.h"
-#include "sample/EntryCheck.h"
 #include "work/Sample.h"
 
 namespace rl {
@@ -213,7 +212,6 @@ private:
     void cmdNext_Click();
     void cmdOptionBack_Click();
 
-    sample::EntryCheck m_entry;
 };
 
 }  // namespace rl

@@ -171,10 +171,44 @@ TextBox::TextBox(Form& f, std::string name, Control* container)
 {
 }
 
+bool Entry::admits(std::string_view before, std::string_view after)
+{
+    if (!m_rule)
+        return true;
+    // What the edit put between the part it kept at the start and the part it kept at the end,
+    // cut at whole characters.
+    auto lead = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+    std::size_t start = 0;
+    while (start < before.size() && start < after.size() && before[start] == after[start])
+        ++start;
+    while (start > 0 && start < after.size() && !lead(after[start]))
+        --start;
+    std::size_t end = after.size();
+    for (std::size_t b = before.size(); end > start && b > start && before[b - 1] == after[end - 1];
+         --b)
+        --end;
+    while (end < after.size() && !lead(after[end]))
+        ++end;
+    std::string why = m_rule(after.substr(start, end - start));
+    if (why.empty())
+        return true;
+    m_refusal = std::move(why);
+    return false;
+}
+
+bool Entry::forget()
+{
+    if (m_refusal.empty())
+        return false;
+    m_refusal.clear();
+    return true;
+}
+
 void TextBox::setText(const std::string& t)
 {
     if (m_text == t)
         return;
+    m_entry.forget();
     m_text = t;
     m_byCode = !m_userWriting;
     touch();
@@ -221,7 +255,8 @@ void TextBox::typeKey(const std::string& key)
             ~Done() { flag = false; }
         } done{m_userWriting};
         if (m_typedOver && m_byCode && key != "\b") {
-            setText(key);
+            if (admit(key))
+                setText(key);
             return;
         }
         const std::size_t length = base::utf8Length(m_text);
@@ -232,7 +267,8 @@ void TextBox::typeKey(const std::string& key)
         }
         if (m_maxLength && length >= m_maxLength)
             return;
-        setText(m_text + key);
+        if (admit(m_text + key))
+            setText(m_text + key);
     });
 }
 
@@ -246,8 +282,19 @@ void TextBox::userEdit(const std::string& t)
             bool& flag;
             ~Done() { flag = false; }
         } done{m_userWriting};
-        setText(m_maxLength ? base::utf8Left(t, m_maxLength) : t);
+        const std::string after = m_maxLength ? base::utf8Left(t, m_maxLength) : t;
+        if (admit(after))
+            setText(after);
     });
+}
+
+bool TextBox::admit(const std::string& after)
+{
+    if (m_entry.admits(m_text, after))
+        return true;
+    touch();
+    fire(Refused);
+    return false;
 }
 
 void TextBox::userClick()

@@ -456,6 +456,7 @@ void ComboBox::setText(const std::string& t)
 {
     if (m_text == t)
         return;
+    m_entry.forget();
     m_text = t;
     m_index = m_list.find(t);
     touch();
@@ -467,6 +468,7 @@ void ComboBox::setListIndex(int i)
     if (i < -1 || i >= listCount() || i == m_index)
         return;
     m_index = i;
+    m_entry.forget();
     m_text = m_list.at(i);
     touch();
     if (i >= 0)
@@ -484,16 +486,26 @@ void ComboBox::typeKey(const std::string& key)
                 setText(base::utf8Left(m_text, length - 1));
             return;
         }
-        setText(m_text + key);
+        if (admit(m_text + key))
+            setText(m_text + key);
     });
 }
 
 void ComboBox::userEdit(const std::string& t)
 {
     form().userAction([&] {
-        if (m_style != Style::DropDownList)
+        if (m_style != Style::DropDownList && admit(t))
             setText(t);
     });
+}
+
+bool ComboBox::admit(const std::string& after)
+{
+    if (m_entry.admits(m_text, after))
+        return true;
+    touch();
+    fire(Refused);
+    return false;
 }
 
 void ComboBox::userPick(int index)
@@ -503,6 +515,7 @@ void ComboBox::userPick(int index)
             return;
         setFocus();
         m_index = index;
+        m_entry.forget();
         m_text = m_list.at(index);
         touch();
         fire(Click);

@@ -133,7 +133,8 @@ TEST_P(TypedRoad, AnActivitysCommentIsKeptAndIsItsOwn)
         user().pick(act.lstActivityCategory, "Routine Msr/Obs");
         user().pick(act.lstMedium, "Water");
         user().click(act.cmdOK);
-        EXPECT_EQ(act.txtFieldActivityComment.text(), "Low flow, \"dry\" edges");
+        // Between the quotes it is written in, a comma stays and a double quote is refused.
+        EXPECT_EQ(act.txtFieldActivityComment.text(), "Low flow, dry edges");
         user().pickDate(act.calActivity, base::Date{2024, 4, 16});
         user().click(act.cmdActDateTimeNext);
         rl::frmProject& prj = program().frmProject();
