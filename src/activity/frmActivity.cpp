@@ -19,9 +19,9 @@ frmActivity::frmActivity(Program& program) : Screen(program, "frmActivity", "Add
     txtSpeciesNumber.setMaxLength(1);
     txtActStartHour.setMaxLength(2);
     txtActStartMinute.setMaxLength(2);
-    for (ui::TextBox* box : {&txtNewActivity, &txtReplicate, &txtParentID, &txtSpeciesNumber,
-                             &txtActStartHour, &txtActStartMinute, &txtActStopHour,
-                             &txtActStopMinute})
+    for (ui::TextBox* box :
+         {&txtNewActivity, &txtReplicate, &txtParentID, &txtSpeciesNumber, &txtActStartHour,
+          &txtActStartMinute, &txtActStopHour, &txtActStopMinute})
         typed::guard(*box, {typed::InBatch::AsItStands, true}, program.work());
     typed::guard(cmbSubjectTaxon, {typed::InBatch::AsItStands, true}, program.work());
     typed::guard(txtFieldActivityComment, {typed::InBatch::InQuotes, true}, program.work());

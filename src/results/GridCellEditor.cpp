@@ -7,8 +7,7 @@ namespace rl::GridCellEditor {
 std::string refusal(char typed)
 {
     // A cell's value stands unquoted in a batch line and as a field of a KAV record.
-    std::string why =
-        typed::refusal(std::string(1, typed), {.asItStands = true, .kavField = true});
+    std::string why = typed::refusal(std::string(1, typed), {.asItStands = true, .kavField = true});
     if (typed == ',')
         why += " Type 1200 for one thousand two hundred, 1.5 for one and a half.";
     return why;

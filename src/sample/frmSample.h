@@ -187,7 +187,6 @@ private:
     // Lines of a reference list; false (with the message shown) when it cannot be read.
     bool readList(const std::function<std::vector<std::string>()>& read,
                   std::vector<std::string>& lines);
-
 };
 
 }  // namespace rl

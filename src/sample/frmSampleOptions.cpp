@@ -78,8 +78,8 @@ frmSampleOptions::frmSampleOptions(Program& program)
     pair(txtSampleWeight, lstWeightUnits, lblWeightUnits);
     pair(txtDuration, lstDurationUnits, lblDurationUnits);
     auto report = [this](const std::string& why) { showMessage(why); };
-    for (ui::TextBox* t : {&txtContainerSize, &txtChemicalPreservation, &txtSampleVolume,
-                           &txtDuration})
+    for (ui::TextBox* t :
+         {&txtContainerSize, &txtChemicalPreservation, &txtSampleVolume, &txtDuration})
         typed::guard(*t, {typed::InBatch::AsItStands}, program.work(), report);
     typed::guard(txtSampleWeight, {typed::InBatch::AsItStands, true}, program.work(), report);
     typed::guard(txtDataFileNameLocation, {typed::InBatch::InQuotes}, program.work(), report);

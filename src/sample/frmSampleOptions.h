@@ -211,7 +211,6 @@ private:
     void cmdDelete_Click();
     void cmdNext_Click();
     void cmdOptionBack_Click();
-
 };
 
 }  // namespace rl
