@@ -1,5 +1,7 @@
 #include "RoadFixture.h"
 
+#include "support/KavRecords.h"
+
 namespace test {
 namespace {
 
@@ -189,6 +191,120 @@ TEST_P(TypedRoad, AResultCellRefusesAComma)
     user().click(e.cmdTempSave);
     endFile();
     EXPECT_EQ(batch("values"), golden("roads/typed-result.txt"));
+}
+
+// The values typed and pasted into the real boxes of a new trip's water sample: what the
+// file cannot carry is refused where it is typed, with the reason beside the box, and a paste
+// holding it is refused whole; the lines carry exactly what the boxes held.
+TEST_P(TypedRoad, WhatAFileCannotCarryIsRefusedWhereItIsTypedOrPasted)
+{
+    // Typed key by key, then pasted once more: the box keeps `kept` and shows why.
+    auto typeAndPaste = [this](ui::TextBox& box, const std::string& text, const std::string& kept,
+                               const std::string& why) {
+        SCOPED_TRACE(box.name() + ": " + text);
+        user().type(box, text);
+        EXPECT_EQ(box.text(), kept);
+        user().paste(box, text);
+        EXPECT_EQ(box.text(), kept) << "a paste is refused whole";
+        EXPECT_NE(box.refusal().find(why), std::string::npos) << box.refusal();
+    };
+    newFile(logon().mnuNewBatch, "typed");
+    pickOrganization();
+    user().click(logon().chkNewTrip);
+    user().type(logon().txtTrip, "RB-2025-WINTER");
+    user().click(logon().cmdTripAccept);
+    rl::frmNewTrip& trip = program().frmNewTrip();
+    ASSERT_TRUE(trip.visible());
+    user().pick(trip.lstTripProjects, "RIVMON  \t\tRiver Monitoring Network");
+    user().click(trip.cmdTripDate);
+    user().click(trip.optStartDate);
+    user().pickDate(trip.Calendar1, base::Date{2025, 1, 14});
+    user().click(trip.cmdOption);
+    typeAndPaste(trip.txtTripName, "Spring, north reach", "Spring north reach", "comma");
+    typeAndPaste(trip.txtTripComments, "Lead said \"go\"", "Lead said go", "double quote");
+    user().type(trip.txtTripComments, ", twice");
+    user().paste(trip.txtTripOrigin,
+                 "\xC5\x81"
+                 "eba weir");
+    EXPECT_EQ(trip.txtTripOrigin.text(), "");
+    EXPECT_NE(trip.txtTripOrigin.refusal().find("Windows-1252"), std::string::npos);
+    user().type(trip.txtTripOrigin, "Leba weir");
+    user().click(trip.cmdTripContinue);
+    user().click(trip.cmdContinue);
+
+    rl::frmStart& s = start();
+    ASSERT_TRUE(s.visible());
+    user().pick(s.lstProjects, "RIVMON  \t\tRiver Monitoring Network");
+    pick(s.MSHFlexStation, "RB-RIV-002");
+    user().type(s.txtVisitNumber, "1");
+    user().click(s.cmdVisitCheck);
+    user().click(s.optChangeDateNo);
+    user().click(s.cmdSave);
+
+    rl::frmActivity& act = program().frmActivity();
+    ASSERT_TRUE(act.visible());
+    user().type(act.txtNewActivity, "WIN-S1");
+    typeAndPaste(act.txtFieldActivityComment, "Rain \"heavy\", 2 days", "Rain heavy, 2 days",
+                 "double quote");
+    user().click(act.optSample);
+    user().pick(act.lstActivityCategory, "Routine Sample");
+    user().pick(act.lstMedium, "Water");
+    user().click(act.cmdOK);
+    user().pickDate(act.calActivity, base::Date{2025, 1, 14});
+    user().click(act.cmdActDateTimeNext);
+    rl::frmProject& prj = program().frmProject();
+    ASSERT_TRUE(prj.visible());
+    if (prj.lstProjects.seen())
+        user().pick(prj.lstProjects, 0);
+    user().click(prj.optNo);
+    typeAndPaste(prj.txtChainOfCustody, "C-7, box 2", "C-7 box 2", "comma");
+    user().click(prj.cmdNext);
+
+    surfaceDepth();
+    vanDornGrab();
+    user().click(program().frmSample().cmdContinue);
+    rl::frmSampleOptions& o = program().frmSampleOptions();
+    user().click(o.chkSampleTransportHALVEN);
+    user().click(o.cmdSampleTransport);
+    pick(o.MSHFlexSampleTransport, "ICE-4C");
+    user().click(o.cmdSampleTransportHALVENContinue);
+    user().click(o.cmdNext);
+    saveDetails();
+    EXPECT_EQ(batch("typed"), golden("roads/typed-refused.txt"));
+}
+
+// In a KAV file the comment is a field of each record: "~" is refused, a comma and a double
+// quote stay.
+TEST_P(TypedRoad, AKavFieldRefusesItsSeparatorAndKeepsCommasAndQuotes)
+{
+    riverKavVisit("typedkav");
+    rl::frmActivity& act = program().frmActivity();
+    ASSERT_TRUE(act.visible());
+    user().type(act.txtNewActivity, "RIV2-F1");
+    user().type(act.txtFieldActivityComment, "Rain \"heavy\", 2~3 days");
+    EXPECT_EQ(act.txtFieldActivityComment.text(), "Rain \"heavy\", 23 days");
+    user().paste(act.txtFieldActivityComment, " ~");
+    EXPECT_NE(act.txtFieldActivityComment.refusal().find("~"), std::string::npos);
+    user().click(act.optField);
+    user().pick(act.lstActivityCategory, "Routine Msr/Obs");
+    user().pick(act.lstMedium, "Water");
+    user().click(act.cmdOK);
+    user().pickDate(act.calActivity, base::Date{2024, 4, 16});
+    user().click(act.cmdActDateTimeNext);
+    rl::frmProject& prj = program().frmProject();
+    if (prj.lstProjects.seen())
+        user().pick(prj.lstProjects, 0);
+    user().click(prj.optNo);
+    user().click(prj.cmdNext);
+    user().openMenu(program().frmSample().mnuExit);
+    saveDetails();
+    results({"14.5"});
+    const auto records = kavRecords(tp->file("c:\\reedlark\\kav\\typedkav.txt"));
+    ASSERT_FALSE(records.empty());
+    for (const auto& fields : records) {
+        ASSERT_GE(fields.size(), 16u);
+        EXPECT_EQ(fields[15], "Rain \"heavy\", 23 days") << "field 16, the comment";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TypedRoad, ::testing::Values("sqlite", "postgres"),
