@@ -218,7 +218,7 @@ TEST_P(TypedRoad, WhatAFileCannotCarryIsRefusedWhereItIsTypedOrPasted)
     user().pick(trip.lstTripProjects, "RIVMON  \t\tRiver Monitoring Network");
     user().click(trip.cmdTripDate);
     user().click(trip.optStartDate);
-    user().pickDate(trip.Calendar1, base::Date{2025, 1, 14});
+    user().pickDate(trip.Calendar1, base::Date{2024, 4, 16});
     user().click(trip.cmdOption);
     typeAndPaste(trip.txtTripName, "Spring, north reach", "Spring north reach", "comma");
     typeAndPaste(trip.txtTripComments, "Lead said \"go\"", "Lead said go", "double quote");
@@ -231,32 +231,14 @@ TEST_P(TypedRoad, WhatAFileCannotCarryIsRefusedWhereItIsTypedOrPasted)
     user().type(trip.txtTripOrigin, "Leba weir");
     user().click(trip.cmdTripContinue);
     user().click(trip.cmdContinue);
-
-    rl::frmStart& s = start();
-    ASSERT_TRUE(s.visible());
-    user().pick(s.lstProjects, "RIVMON  \t\tRiver Monitoring Network");
-    pick(s.MSHFlexStation, "RB-RIV-002");
-    user().type(s.txtVisitNumber, "1");
-    user().click(s.cmdVisitCheck);
-    user().click(s.optChangeDateNo);
-    user().click(s.cmdSave);
+    newTripVisit();
 
     rl::frmActivity& act = program().frmActivity();
-    ASSERT_TRUE(act.visible());
     user().type(act.txtNewActivity, "WIN-S1");
     typeAndPaste(act.txtFieldActivityComment, "Rain \"heavy\", 2 days", "Rain heavy, 2 days",
                  "double quote");
-    user().click(act.optSample);
-    user().pick(act.lstActivityCategory, "Routine Sample");
-    user().pick(act.lstMedium, "Water");
-    user().click(act.cmdOK);
-    user().pickDate(act.calActivity, base::Date{2025, 1, 14});
-    user().click(act.cmdActDateTimeNext);
+    activityToProjects("WIN-S1", true, "Routine Sample");
     rl::frmProject& prj = program().frmProject();
-    ASSERT_TRUE(prj.visible());
-    if (prj.lstProjects.seen())
-        user().pick(prj.lstProjects, 0);
-    user().click(prj.optNo);
     typeAndPaste(prj.txtChainOfCustody, "C-7, box 2", "C-7 box 2", "comma");
     user().click(prj.cmdNext);
 
@@ -285,17 +267,7 @@ TEST_P(TypedRoad, AKavFieldRefusesItsSeparatorAndKeepsCommasAndQuotes)
     EXPECT_EQ(act.txtFieldActivityComment.text(), "Rain \"heavy\", 23 days");
     user().paste(act.txtFieldActivityComment, " ~");
     EXPECT_NE(act.txtFieldActivityComment.refusal().find("~"), std::string::npos);
-    user().click(act.optField);
-    user().pick(act.lstActivityCategory, "Routine Msr/Obs");
-    user().pick(act.lstMedium, "Water");
-    user().click(act.cmdOK);
-    user().pickDate(act.calActivity, base::Date{2024, 4, 16});
-    user().click(act.cmdActDateTimeNext);
-    rl::frmProject& prj = program().frmProject();
-    if (prj.lstProjects.seen())
-        user().pick(prj.lstProjects, 0);
-    user().click(prj.optNo);
-    user().click(prj.cmdNext);
+    activity("RIV2-F1", false, "Routine Msr/Obs");
     user().openMenu(program().frmSample().mnuExit);
     saveDetails();
     results({"14.5"});
