@@ -64,6 +64,16 @@ void Control::touch()
     m_form.touch();
 }
 
+bool Control::admitEdit(Entry& entry, std::string_view before, std::string_view after,
+                        const Handler& refused)
+{
+    if (entry.admits(before, after))
+        return true;
+    touch();
+    fire(refused);
+    return false;
+}
+
 void Control::setVisible(bool v)
 {
     if (m_visible != v) {
@@ -255,7 +265,7 @@ void TextBox::typeKey(const std::string& key)
             ~Done() { flag = false; }
         } done{m_userWriting};
         if (m_typedOver && m_byCode && key != "\b") {
-            if (admit(key))
+            if (admitEdit(m_entry, m_text, key, Refused))
                 setText(key);
             return;
         }
@@ -267,7 +277,7 @@ void TextBox::typeKey(const std::string& key)
         }
         if (m_maxLength && length >= m_maxLength)
             return;
-        if (admit(m_text + key))
+        if (admitEdit(m_entry, m_text, m_text + key, Refused))
             setText(m_text + key);
     });
 }
@@ -283,18 +293,9 @@ void TextBox::userEdit(const std::string& t)
             ~Done() { flag = false; }
         } done{m_userWriting};
         const std::string after = m_maxLength ? base::utf8Left(t, m_maxLength) : t;
-        if (admit(after))
+        if (admitEdit(m_entry, m_text, after, Refused))
             setText(after);
     });
-}
-
-bool TextBox::admit(const std::string& after)
-{
-    if (m_entry.admits(m_text, after))
-        return true;
-    touch();
-    fire(Refused);
-    return false;
 }
 
 void TextBox::userClick()

@@ -117,6 +117,10 @@ public:
 
 protected:
     void touch();
+    // True when the person's edit of the box's text from `before` to `after` keeps its entry
+    // rule; otherwise the reason is kept, the control touched and `refused` fired.
+    bool admitEdit(Entry& entry, std::string_view before, std::string_view after,
+                   const Handler& refused);
 
 private:
     Form& m_form;
@@ -197,9 +201,6 @@ public:
     Handler Refused;
 
 private:
-    // True when the person's edit to `after` may stand; otherwise Refused has fired.
-    bool admit(const std::string& after);
-
     Entry m_entry;
     std::string m_text;
     std::size_t m_maxLength = 0;

@@ -486,7 +486,7 @@ void ComboBox::typeKey(const std::string& key)
                 setText(base::utf8Left(m_text, length - 1));
             return;
         }
-        if (admit(m_text + key))
+        if (admitEdit(m_entry, m_text, m_text + key, Refused))
             setText(m_text + key);
     });
 }
@@ -494,18 +494,9 @@ void ComboBox::typeKey(const std::string& key)
 void ComboBox::userEdit(const std::string& t)
 {
     form().userAction([&] {
-        if (m_style != Style::DropDownList && admit(t))
+        if (m_style != Style::DropDownList && admitEdit(m_entry, m_text, t, Refused))
             setText(t);
     });
-}
-
-bool ComboBox::admit(const std::string& after)
-{
-    if (m_entry.admits(m_text, after))
-        return true;
-    touch();
-    fire(Refused);
-    return false;
 }
 
 void ComboBox::userPick(int index)

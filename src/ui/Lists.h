@@ -181,9 +181,6 @@ protected:
     void replaceItems(const std::vector<std::string>& items);
 
 private:
-    // True when the person's edit to `after` may stand; otherwise Refused has fired.
-    bool admit(const std::string& after);
-
     Entry m_entry;
     ItemList m_list;
     std::string m_text;
