@@ -176,11 +176,6 @@ void Image::setPicture(const std::string& name, int widthPx, int heightPx)
     touch();
 }
 
-TextBox::TextBox(Form& f, std::string name, Control* container)
-    : Control(f, Kind::TextBox, std::move(name), container)
-{
-}
-
 bool Entry::admits(std::string_view before, std::string_view after)
 {
     if (!m_rule)
@@ -206,12 +201,9 @@ bool Entry::admits(std::string_view before, std::string_view after)
     return false;
 }
 
-bool Entry::forget()
+TextBox::TextBox(Form& f, std::string name, Control* container)
+    : Control(f, Kind::TextBox, std::move(name), container)
 {
-    if (m_refusal.empty())
-        return false;
-    m_refusal.clear();
-    return true;
 }
 
 void TextBox::setText(const std::string& t)

@@ -58,8 +58,8 @@ public:
     bool admits(std::string_view before, std::string_view after);
     // Why the last refused edit was refused; "" when none stands.
     const std::string& refusal() const { return m_refusal; }
-    // The text changed: an earlier refusal no longer stands. True when one stood.
-    bool forget();
+    // The text changed: an earlier refusal no longer stands.
+    void forget() { m_refusal.clear(); }
 
 private:
     EntryRule m_rule;
