@@ -44,7 +44,7 @@ inline void fire(const Handler& h)
 }
 
 // What a person may put into a box: given the characters an edit adds (a keystroke, or a
-// paste as one piece), why they are refused; "" when they may stand.
+// paste as a whole), why they are refused; "" when they may stand.
 using EntryRule = std::function<std::string(std::string_view added)>;
 
 // A box's check of the person's edits: the rule its screen gives it, and the reason the last
