@@ -3,6 +3,7 @@
 #include "activity/ActivityLists.h"
 #include "base/Text.h"
 #include "common/HelpAndFileInfo.h"
+#include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "standalone/frmStandAlone.h"
@@ -18,6 +19,12 @@ frmActivity::frmActivity(Program& program) : Screen(program, "frmActivity", "Add
     txtSpeciesNumber.setMaxLength(1);
     txtActStartHour.setMaxLength(2);
     txtActStartMinute.setMaxLength(2);
+    for (ui::TextBox* box :
+         {&txtNewActivity, &txtReplicate, &txtParentID, &txtSpeciesNumber, &txtActStartHour,
+          &txtActStartMinute, &txtActStopHour, &txtActStopMinute})
+        typed::guard(*box, {typed::InBatch::AsItStands, true}, program.work());
+    typed::guard(cmbSubjectTaxon, {typed::InBatch::AsItStands, true}, program.work());
+    typed::guard(txtFieldActivityComment, {typed::InBatch::InQuotes, true}, program.work());
     // A prefilled "00" gives way to the minutes typed.
     for (ui::TextBox* box : {&txtActStartMinute, &txtActStopMinute})
         box->setTypedOver(true);

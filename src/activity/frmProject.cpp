@@ -6,6 +6,7 @@
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/ListFill.h"
+#include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "startup/frmLogon.h"
@@ -47,6 +48,7 @@ frmProject::frmProject(Program& program)
     : Screen(program, "frmProject", "Projects Supporting Activity and QC Indicator")
 {
     txtChainOfCustody.setMaxLength(30);
+    typed::guard(txtChainOfCustody, {typed::InBatch::AsItStands, true}, program.work());
     MSHFlexProjects.setColumns({"identification_cd", "name", "tsmproj_is_number", "tsmproj_org_id",
                                 "tsrtrip_is_number", "tsmstatn_is_number", "tsmstatn_org_id"},
                                2);

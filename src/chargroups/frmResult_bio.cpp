@@ -5,6 +5,7 @@
 #include "chargroups/frmCharacteristicGroup.h"
 #include "chargroups/frmResult.h"
 #include "common/Messages.h"
+#include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "export/frmPreferencesExport.h"
@@ -118,6 +119,14 @@ void frmResult::setUpBioPages()
     txtLowerCount.setMaxLength(8);
     txtUpperCount.setMaxLength(8);
     txtClassResultCount.setMaxLength(14);
+    // Every value of a bio result group stands unquoted in its lines and in the KAV record.
+    for (ui::TextBox* box : {&txtBioResultGroup, &txtSpeciesNumber, &txtCount,
+                             &txtResultGroupDescription, &txtCommonClass, &txtUOM, &txtLowerCount,
+                             &txtUpperCount, &txtClassResultCount, &txtBCount})
+        typed::guard(*box, {typed::InBatch::AsItStands, true}, program.work());
+    // A unit typed here becomes the class's unit.
+    for (ui::ComboBox* box : {&cmbSubjectTaxon, &cmbUOM})
+        typed::guard(*box, {typed::InBatch::AsItStands, true}, program.work());
     cmdUOM.setStyle(ui::ComboBox::Style::DropDownList);
     cmdUOM.setListField("short_form_name");
     cmdUOM.bind(AdodcUOM);

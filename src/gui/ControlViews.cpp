@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QSignalBlocker>
 
 #include "gui/GridView.h"
@@ -356,6 +357,75 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
     return s;
 }
 
+// Why the box refused the person's last edit, beside the box: a small window of its own, as a
+// balloon tip stands, so that it takes no place in the screen's layout and covers no control's
+// place in the window. It follows the window, and goes with the reason, the box or its focus.
+class RefusalNote : public QObject {
+public:
+    explicit RefusalNote(QWidget* box)
+        : m_box(box), m_note(new QLabel(box, Qt::ToolTip | Qt::FramelessWindowHint))
+    {
+        m_note->setObjectName("refusal");
+        m_note->setTextFormat(Qt::PlainText);
+        m_note->setWordWrap(true);
+        m_note->setMaximumWidth(320);
+        m_note->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_note->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_note->setStyleSheet(
+            "QLabel { background: #FFFFE1; color: black; "
+            "border: 1px solid #767676; padding: 4px; }");
+        box->installEventFilter(this);
+        box->window()->installEventFilter(this);
+    }
+
+    // Shows `why` beside the box while the box is drawn; "" takes the note away.
+    void show(const std::string& why)
+    {
+        if (why.empty() || !m_box->isVisible()) {
+            m_note->hide();
+            return;
+        }
+        m_note->setText(qs(why));
+        m_note->adjustSize();
+        place();
+        m_note->show();
+        m_note->raise();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+            case QEvent::Hide:
+            case QEvent::FocusOut:
+                m_note->hide();
+                break;
+            case QEvent::Move:
+            case QEvent::Resize:
+                if (watched == m_box->window() && m_note->isVisible())
+                    place();
+                break;
+            default:
+                break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Right of the box, or under it where the screen has no room on the right.
+    void place()
+    {
+        QPoint at = m_box->mapToGlobal(QPoint(m_box->width() + 6, 0));
+        if (const QScreen* screen = m_box->screen();
+            screen && at.x() + m_note->width() > screen->availableGeometry().right())
+            at = m_box->mapToGlobal(QPoint(0, m_box->height() + 2));
+        m_note->move(at);
+    }
+
+    QWidget* m_box;
+    QLabel* m_note;
+};
+
 // A box of several lines asks for five or so; it grows where the window has room.
 class PlainText : public QPlainTextEdit {
 public:
@@ -397,6 +467,7 @@ public:
 protected:
     void drawValue() override
     {
+        m_note.show(m_box.refusal());
         if (m_line) {
             m_line->setReadOnly(m_box.locked());
             m_line->setEchoMode(m_box.passwordChar() ? QLineEdit::Password : QLineEdit::Normal);
@@ -445,6 +516,7 @@ private:
     QLineEdit* m_line = nullptr;
     QPlainTextEdit* m_plain = nullptr;
     char m_shownPasswordChar = 0;
+    RefusalNote m_note{widget()};
 };
 
 // ---- Lists
@@ -722,6 +794,7 @@ protected:
     void drawValue() override
     {
         QComboBox* w = combo();
+        m_note.show(m_box.refusal());
         const bool editable = m_box.style() != ui::ComboBox::Style::DropDownList;
         if (w->isEditable() != editable) {
             w->setEditable(editable);
@@ -771,6 +844,7 @@ private:
     ui::ComboBox& m_box;
     bool m_itemsLoaded = false;
     std::uint64_t m_itemsDrawn = 0;
+    RefusalNote m_note{widget()};
 };
 
 // ---- Calendar

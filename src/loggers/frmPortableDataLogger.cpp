@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "chargroups/frmCharacteristicGroup.h"
 #include "common/HelpAndFileInfo.h"
+#include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "results/GridCellEditor.h"
@@ -52,6 +53,7 @@ void attachEditor(ui::FlexGrid& grid, std::function<void()> advance,
 frmPortableDataLogger::frmPortableDataLogger(Program& program)
     : Screen(program, "frmPortableDataLogger", "Portable Data Logger")
 {
+    typed::guard(txtLines, {typed::InBatch::AsItStands}, program.work());
     setShown({&frameLabelLines, &frameResults, &frameEnterMoreData, &frameMoreData, &frameMessage},
              false);
     setAllEnabled({&cmdContinue, &cmdMoreData, &chkVisitYes}, false);

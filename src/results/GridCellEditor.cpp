@@ -1,21 +1,16 @@
 #include "results/GridCellEditor.h"
 
+#include "common/TypedValues.h"
+
 namespace rl::GridCellEditor {
 
 std::string refusal(char typed)
 {
-    switch (typed) {
-        case ',':
-            return "A value cannot hold a comma: the file would read it as two values. Type "
-                   "1200 for one thousand two hundred, 1.5 for one and a half.";
-        case '"':
-            return "A value cannot hold a double quote: the file would read it as the start of "
-                   "a quoted text.";
-        case '~':
-            return "A value cannot hold \"~\": the KAV file would read it as two fields.";
-        default:
-            return "";
-    }
+    // A cell's value stands unquoted in a batch line and as a field of a KAV record.
+    std::string why = typed::refusal(std::string(1, typed), {.asItStands = true, .kavField = true});
+    if (typed == ',')
+        why += " Type 1200 for one thousand two hundred, 1.5 for one and a half.";
+    return why;
 }
 
 void attach(ui::FlexGrid& grid, Options options)

@@ -5,6 +5,7 @@
 #include "chargroups/frmCharacteristicGroup.h"
 #include "common/Colours.h"
 #include "common/HelpAndFileInfo.h"
+#include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "results/GridCellEditor.h"
@@ -15,6 +16,7 @@ namespace rl {
 
 frmDataEntry::frmDataEntry(Program& program) : Screen(program, "frmDataEntry", "Sample Results")
 {
+    typed::guard(txtIndividual, {typed::InBatch::AsItStands, true}, program.work());
     setShown({&frameDefaultAll,
               &FrameChoice,
               &cmbStandDisplay,

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/ReferenceListFormat.h"
+#include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "results/GridCellEditor.h"
@@ -21,6 +22,8 @@ frmLabInfo::frmLabInfo(Program& program) : Screen(program, "frmLabInfo", "Lab In
     setAllEnabled({&cmdDate, &cmdTimeNext}, false);
     txtHour.setMaxLength(2);
     txtMinute.setMaxLength(2);
+    for (ui::TextBox* box : {&txtLabBatchID, &txtHour, &txtMinute})
+        typed::guard(*box, {typed::InBatch::AsItStands, true}, program.work());
     // A prefilled "00" gives way to the minutes typed.
     txtMinute.setTypedOver(true);
     Image1.setPicture("tile", 96, 96);

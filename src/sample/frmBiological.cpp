@@ -9,9 +9,7 @@
 namespace rl {
 
 frmBiological::frmBiological(Program& program)
-    : Screen(program, "frmBiological", "Biological Activity Sampling Gear Details"),
-      m_entry([this](const std::string& m) { showMessage(m); },
-              [&program] { return work::kavChosen(program.work().format); })
+    : Screen(program, "frmBiological", "Biological Activity Sampling Gear Details")
 {
     for (ui::Frame* f : {&frameElectroShock, &frameNetOther, &frameTrawl, &frameMessage})
         f->setVisible(false);

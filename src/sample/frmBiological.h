@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "context/Screen.h"
-#include "sample/EntryCheck.h"
 #include "work/Sample.h"
 
 namespace rl {
@@ -210,7 +209,6 @@ private:
     // The design's default unit of each unit set.
     void selectDefaultUnits();
 
-    sample::EntryCheck m_entry;
     // The words the unit options write into their labels, one list per label.
     const std::vector<UnitWord> m_fishedDistanceWords{{&optFishedDistanceFeet, "ft"},
                                                       {&optFishedDistanceMeters, "m"},

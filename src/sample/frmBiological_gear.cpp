@@ -1,6 +1,7 @@
 // The three detail frames: electroshock, net or trap, and trawl.
 #include <initializer_list>
 
+#include "common/TypedValues.h"
 #include "context/Program.h"
 #include "sample/frmBiological.h"
 
@@ -112,36 +113,42 @@ void frmBiological::clearUnitsShown()
 
 void frmBiological::wireDetails()
 {
+    using typed::InBatch;
+    constexpr typed::Written asItStands{InBatch::AsItStands}, inQuotes{InBatch::InQuotes};
+    constexpr typed::Written asItStandsKav{InBatch::AsItStands, true},
+        inQuotesKav{InBatch::InQuotes, true};
     struct Limit {
         ui::TextBox* box;
         std::size_t length;
-        bool kav;  // the KAV record carries it
+        typed::Written written;
     };
-    for (const Limit& l : std::initializer_list<Limit>{{&txtVoltage, 7, false},
-                                                       {&txtAmperage, 7, false},
-                                                       {&txtPassCount, 1, false},
-                                                       {&txtPassLength, 3, false},
-                                                       {&txtPulseRate, 3, false},
-                                                       {&txtTotalEnergizedTime, 2, false},
-                                                       {&txtElectroshockComments, 254, false},
-                                                       {&txtSamplingDuration, 5, true},
-                                                       {&txtTrapNetCurrentDirection, 3, false},
-                                                       {&txtTrapNetWindDirection, 3, false},
-                                                       {&txtTrapNetComments, 254, true},
-                                                       {&txtTrawlStartALP, 0, false},
-                                                       {&txtTrawlStopALP, 0, false},
-                                                       {&txtStartDepth, 8, false},
-                                                       {&txtStopDepth, 8, false},
-                                                       {&txtTrawlStartComments, 254, false},
-                                                       {&txtTrawlStopComments, 254, false},
-                                                       {&txtFishedDuration, 5, true},
-                                                       {&txtFishedDistance, 6, true},
-                                                       {&txtBoatSpeed, 4, false},
-                                                       {&txtTrawlRelativeCurrentDirection, 3, true},
-                                                       {&txtTrawlRelativeWindDirection, 3, true},
-                                                       {&txtTrawlComments, 254, false}}) {
+    for (const Limit& l :
+         std::initializer_list<Limit>{{&txtVoltage, 7, asItStands},
+                                      {&txtAmperage, 7, asItStands},
+                                      {&txtPassCount, 1, asItStands},
+                                      {&txtPassLength, 3, asItStands},
+                                      {&txtPulseRate, 3, asItStands},
+                                      {&txtTotalEnergizedTime, 2, asItStands},
+                                      {&txtElectroshockComments, 254, inQuotes},
+                                      {&txtSamplingDuration, 5, asItStandsKav},
+                                      {&txtTrapNetCurrentDirection, 3, asItStands},
+                                      {&txtTrapNetWindDirection, 3, asItStands},
+                                      {&txtTrapNetComments, 254, inQuotesKav},
+                                      {&txtTrawlStartALP, 0, asItStands},
+                                      {&txtTrawlStopALP, 0, asItStands},
+                                      {&txtStartDepth, 8, asItStands},
+                                      {&txtStopDepth, 8, asItStands},
+                                      {&txtTrawlStartComments, 254, inQuotes},
+                                      {&txtTrawlStopComments, 254, inQuotes},
+                                      {&txtFishedDuration, 5, asItStandsKav},
+                                      {&txtFishedDistance, 6, asItStandsKav},
+                                      {&txtBoatSpeed, 4, asItStands},
+                                      {&txtTrawlRelativeCurrentDirection, 3, inQuotesKav},
+                                      {&txtTrawlRelativeWindDirection, 3, inQuotesKav},
+                                      {&txtTrawlComments, 254, inQuotes}}) {
         l.box->setMaxLength(l.length);
-        m_entry.watch(*l.box, l.kav);
+        typed::guard(*l.box, l.written, program.work(),
+                     [this](const std::string& why) { showMessage(why); });
     }
 
     // Selected before the handlers are wired: no unit text until a unit is clicked.

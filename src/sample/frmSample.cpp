@@ -4,6 +4,7 @@
 #include "activity/frmProject.h"
 #include "chargroups/frmResult.h"
 #include "common/HelpAndFileInfo.h"
+#include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 
@@ -11,9 +12,7 @@ namespace rl {
 
 frmSample::frmSample(Program& program)
     : Screen(program, "frmSample", "Sample Description and Depth Measurements"),
-      ActivityDetails(static_cast<ui::Form&>(*this)),
-      m_entry([this](const std::string& m) { showMessage(m); },
-              [&program] { return work::kavChosen(program.work().format); })
+      ActivityDetails(static_cast<ui::Form&>(*this))
 {
     for (ui::Frame* f : {&frameDepth, &frameActualDepth, &frameDepthRange, &frameDepthOptions,
                          &frameSampleCollection, &frameGearConfigurationError, &frameMessage})
@@ -67,11 +66,11 @@ frmSample::frmSample(Program& program)
     rangeUnit(optLowerDepthFeet, lblLowerDepthUnit, "ft");
     rangeUnit(optLowerDepthMeters, lblLowerDepthUnit, "m");
     for (ui::TextBox* t : {&txtUpperDepth, &txtLowerDepth})
-        t->Change = [this, t] {
-            if (m_entry.accept(*t, true))
-                rangeChanged();
-        };
-    m_entry.watch(txtDepthMeasuredFrom, true);
+        t->Change = [this] { rangeChanged(); };
+    auto report = [this](const std::string& why) { showMessage(why); };
+    for (ui::TextBox* t : {&txtDepth, &txtUpperDepth, &txtLowerDepth})
+        typed::guard(*t, {typed::InBatch::AsItStands, true}, program.work(), report);
+    typed::guard(txtDepthMeasuredFrom, {typed::InBatch::InQuotes, true}, program.work(), report);
     cmdDepthSave.Click = [this] { cmdDepthSave_Click(); };
     cmdThermocline.Click = [this] { lblCline.setCaption("Thermocline"); };
     cmdPycnocline.Click = [this] { lblCline.setCaption("Pycnocline"); };

@@ -6,7 +6,6 @@
 
 #include "context/Screen.h"
 #include "sample/ActivityDetails.h"
-#include "sample/EntryCheck.h"
 #include "work/Sample.h"
 
 namespace rl {
@@ -188,8 +187,6 @@ private:
     // Lines of a reference list; false (with the message shown) when it cannot be read.
     bool readList(const std::function<std::vector<std::string>()>& read,
                   std::vector<std::string>& lines);
-
-    sample::EntryCheck m_entry;
 };
 
 }  // namespace rl

@@ -3,6 +3,7 @@
 
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
+#include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "sample/Lookups.h"
@@ -13,9 +14,7 @@ namespace rl {
 
 frmSampleOptions::frmSampleOptions(Program& program)
     : Screen(program, "frmSampleOptions", "Sample Transportatation And Optional Information"),
-      ActivityDetails(static_cast<ui::Form&>(*this)),
-      m_entry([this](const std::string& m) { showMessage(m); },
-              [&program] { return work::kavChosen(program.work().format); })
+      ActivityDetails(static_cast<ui::Form&>(*this))
 {
     for (ui::Frame* f :
          {&frameSampleTransportOption, &frameSampleTransportID, &frameContainer,
@@ -68,7 +67,6 @@ frmSampleOptions::frmSampleOptions(Program& program)
         containerField(lstTemperaturePreservation, lblTemperaturePreservation);
     };
     txtContainerSize.Change = [this] { txtContainerSize_Change(); };
-    m_entry.watch(txtChemicalPreservation, false);
     chkSampleTransportContinue.Click = [this] { openSpecifications(); };
     cmdContainerBack.Click = [this] { cmdContainerBack_Click(); };
 
@@ -79,7 +77,12 @@ frmSampleOptions::frmSampleOptions(Program& program)
     pair(txtSampleVolume, lstVolumeUnits, lblVolumeUnits);
     pair(txtSampleWeight, lstWeightUnits, lblWeightUnits);
     pair(txtDuration, lstDurationUnits, lblDurationUnits);
-    m_entry.watch(txtDataFileNameLocation, false);
+    auto report = [this](const std::string& why) { showMessage(why); };
+    for (ui::TextBox* t :
+         {&txtContainerSize, &txtChemicalPreservation, &txtSampleVolume, &txtDuration})
+        typed::guard(*t, {typed::InBatch::AsItStands}, program.work(), report);
+    typed::guard(txtSampleWeight, {typed::InBatch::AsItStands, true}, program.work(), report);
+    typed::guard(txtDataFileNameLocation, {typed::InBatch::InQuotes}, program.work(), report);
     MSHFlexPerson.Click = [this] { MSHFlexPerson_Click(); };
     lstLastName.Click = [this] { lstLastName_Click(); };
     lstSelectedPersonnel.Click = [this] { lstSelectedPersonnel_Click(); };

@@ -5,7 +5,6 @@
 
 #include "context/Screen.h"
 #include "sample/ActivityDetails.h"
-#include "sample/EntryCheck.h"
 #include "work/Sample.h"
 
 namespace rl {
@@ -212,8 +211,6 @@ private:
     void cmdDelete_Click();
     void cmdNext_Click();
     void cmdOptionBack_Click();
-
-    sample::EntryCheck m_entry;
 };
 
 }  // namespace rl

@@ -34,8 +34,6 @@ void frmSampleOptions::openSpecifications()
 // A value typed without its unit holds the way on until the unit is picked.
 void frmSampleOptions::valueChanged(ui::TextBox& value, ui::Label& unit)
 {
-    if (!m_entry.accept(value, &value == &txtSampleWeight))
-        return;
     if (value.text().empty())
         unit.setCaption("");
     if (!value.text().empty() && unit.caption().empty())

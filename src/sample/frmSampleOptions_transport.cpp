@@ -125,8 +125,6 @@ void frmSampleOptions::containerField(ui::ListBox& list, ui::Label& field)
 
 void frmSampleOptions::txtContainerSize_Change()
 {
-    if (!m_entry.accept(txtContainerSize, false))
-        return;
     const bool size = !txtContainerSize.text().empty();
     if (!size)
         lblContainerSizeUnits.setCaption("");

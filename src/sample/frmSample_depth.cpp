@@ -40,8 +40,6 @@ void frmSample::optMeters_Click()
 
 void frmSample::txtDepth_Change()
 {
-    if (!m_entry.accept(txtDepth, true))
-        return;
     if (!txtDepth.text().empty())
         cmdDepthSave.setVisible(true);
 }

@@ -3,6 +3,7 @@
 #include "activity/frmActivity.h"
 #include "chargroups/frmCharacteristicGroup.h"
 #include "common/HelpAndFileInfo.h"
+#include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "reset/ResetAllScreens.h"
@@ -32,6 +33,10 @@ frmStandAlone::frmStandAlone(Program& program) : Screen(program, "frmStandAlone"
     txtVisit.setMaxLength(3);
     for (ui::TextBox* b : {&txtStartHour, &txtStartMinute, &txtStopHour, &txtStopMinute})
         b->setMaxLength(2);
+    for (ui::TextBox* b : {&txtStartHour, &txtStartMinute, &txtStopHour, &txtStopMinute})
+        typed::guard(*b, {typed::InBatch::AsItStands}, program.work());
+    for (ui::TextBox* b : {&txtTripID, &txtVisit})
+        typed::guard(*b, {typed::InBatch::AsItStands, true}, program.work());
     // A prefilled "00" gives way to the minutes typed.
     for (ui::TextBox* b : {&txtStartMinute, &txtStopMinute})
         b->setTypedOver(true);

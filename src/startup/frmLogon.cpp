@@ -5,6 +5,7 @@
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/ReferenceListFormat.h"
+#include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "export/frmPreferencesExport.h"
@@ -148,6 +149,7 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
     chkExistingTrip.Click = [this] { chkExistingTrip_Click(); };
     chkNewTrip.Click = [this] { chkNewTrip_Click(); };
     txtTrip.Change = [this] { txtTrip_Change(); };
+    typed::guard(txtTrip, {typed::InBatch::AsItStands, true}, program.work());
     cmdTripAccept.Click = [this] { cmdTripAccept_Click(); };
     cmdTripBack.Click = [this] { cmdTripBack_Click(); };
     cmdOrgNext.Click = [this] { cmdOrgNext_Click(); };

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/TimeEntry.h"
+#include "common/TypedValues.h"
 #include "context/Program.h"
 #include "standalone/frmStandAlone.h"
 #include "startup/TripText.h"
@@ -31,6 +32,11 @@ frmNewTrip::frmNewTrip(Program& program) : Screen(program, "frmNewTrip", "Creati
     txtTripLeader.setMaxLength(30);
     txtTripComments.setMultiLine(true);
     txtTripOrigin.setMultiLine(true);
+    // The trip's lines: the comments between double quotes, every other value as it stands.
+    for (ui::TextBox* box : {&txtStartHour, &txtStartMinute, &txtStopHour, &txtStopMinute,
+                             &txtTripName, &txtTripVehicle, &txtTripLeader, &txtTripOrigin})
+        typed::guard(*box, {typed::InBatch::AsItStands}, program.work());
+    typed::guard(txtTripComments, {typed::InBatch::InQuotes}, program.work());
 
     frameProject.setVisible(false);
     cmdDelete.setEnabled(false);

@@ -64,6 +64,16 @@ void Control::touch()
     m_form.touch();
 }
 
+bool Control::admitEdit(Entry& entry, std::string_view before, std::string_view after,
+                        const Handler& refused)
+{
+    if (entry.admits(before, after))
+        return true;
+    touch();
+    fire(refused);
+    return false;
+}
+
 void Control::setVisible(bool v)
 {
     if (m_visible != v) {
@@ -166,6 +176,31 @@ void Image::setPicture(const std::string& name, int widthPx, int heightPx)
     touch();
 }
 
+bool Entry::admits(std::string_view before, std::string_view after)
+{
+    if (!m_rule)
+        return true;
+    // What the edit put between the part it kept at the start and the part it kept at the end,
+    // cut at whole characters.
+    auto lead = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+    std::size_t start = 0;
+    while (start < before.size() && start < after.size() && before[start] == after[start])
+        ++start;
+    while (start > 0 && start < after.size() && !lead(after[start]))
+        --start;
+    std::size_t end = after.size();
+    for (std::size_t b = before.size(); end > start && b > start && before[b - 1] == after[end - 1];
+         --b)
+        --end;
+    while (end < after.size() && !lead(after[end]))
+        ++end;
+    std::string why = m_rule(after.substr(start, end - start));
+    if (why.empty())
+        return true;
+    m_refusal = std::move(why);
+    return false;
+}
+
 TextBox::TextBox(Form& f, std::string name, Control* container)
     : Control(f, Kind::TextBox, std::move(name), container)
 {
@@ -175,6 +210,7 @@ void TextBox::setText(const std::string& t)
 {
     if (m_text == t)
         return;
+    m_entry.forget();
     m_text = t;
     m_byCode = !m_userWriting;
     touch();
@@ -221,7 +257,8 @@ void TextBox::typeKey(const std::string& key)
             ~Done() { flag = false; }
         } done{m_userWriting};
         if (m_typedOver && m_byCode && key != "\b") {
-            setText(key);
+            if (admitEdit(m_entry, m_text, key, Refused))
+                setText(key);
             return;
         }
         const std::size_t length = base::utf8Length(m_text);
@@ -232,7 +269,8 @@ void TextBox::typeKey(const std::string& key)
         }
         if (m_maxLength && length >= m_maxLength)
             return;
-        setText(m_text + key);
+        if (admitEdit(m_entry, m_text, m_text + key, Refused))
+            setText(m_text + key);
     });
 }
 
@@ -246,7 +284,9 @@ void TextBox::userEdit(const std::string& t)
             bool& flag;
             ~Done() { flag = false; }
         } done{m_userWriting};
-        setText(m_maxLength ? base::utf8Left(t, m_maxLength) : t);
+        const std::string after = m_maxLength ? base::utf8Left(t, m_maxLength) : t;
+        if (admitEdit(m_entry, m_text, after, Refused))
+            setText(after);
     });
 }
 

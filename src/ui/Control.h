@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace ui {
 
@@ -41,6 +42,29 @@ inline void fire(const Handler& h)
     if (h)
         h();
 }
+
+// What a person may put into a box: given the characters an edit adds (a keystroke, or a
+// paste as a whole), why they are refused; "" when they may stand.
+using EntryRule = std::function<std::string(std::string_view added)>;
+
+// A box's check of the person's edits: the rule its screen gives it, and the reason the last
+// refused edit was refused, which stands until the box's text changes.
+class Entry {
+public:
+    // Sets the rule; none admits everything.
+    void setRule(EntryRule rule) { m_rule = std::move(rule); }
+    // True when `after` may replace `before`: the rule judges only what the edit adds.
+    // Otherwise keeps the reason.
+    bool admits(std::string_view before, std::string_view after);
+    // Why the last refused edit was refused; "" when none stands.
+    const std::string& refusal() const { return m_refusal; }
+    // The text changed: an earlier refusal no longer stands.
+    void forget() { m_refusal.clear(); }
+
+private:
+    EntryRule m_rule;
+    std::string m_refusal;
+};
 
 // A window control of the headless model. State writes that are not values (visible,
 // enabled, caption, position) never fire events.
@@ -93,6 +117,10 @@ public:
 
 protected:
     void touch();
+    // True when the person's edit of the box's text from `before` to `after` keeps its entry
+    // rule; otherwise the reason is kept, the control touched and `refused` fired.
+    bool admitEdit(Entry& entry, std::string_view before, std::string_view after,
+                   const Handler& refused);
 
 private:
     Form& m_form;
@@ -160,13 +188,20 @@ public:
     // A person's edit that leaves the box holding `t` (cut to maxLength), as one change.
     void userEdit(const std::string& t);
     void userClick();
+    // The rule every keystroke and edit of the person must keep: a refused one leaves the
+    // text as it was, keeps the reason and fires Refused. Code's writes are not checked.
+    void setEntryRule(EntryRule rule) { m_entry.setRule(std::move(rule)); }
+    // Why the person's last edit was refused, until the text next changes; "" otherwise.
+    const std::string& refusal() const { return m_entry.refusal(); }
 
     bool canTakeFocus() const override { return usable(); }
 
     Handler Change;
     Handler Click;
+    Handler Refused;
 
 private:
+    Entry m_entry;
     std::string m_text;
     std::size_t m_maxLength = 0;
     char m_passwordChar = 0;

@@ -456,6 +456,7 @@ void ComboBox::setText(const std::string& t)
 {
     if (m_text == t)
         return;
+    m_entry.forget();
     m_text = t;
     m_index = m_list.find(t);
     touch();
@@ -467,6 +468,7 @@ void ComboBox::setListIndex(int i)
     if (i < -1 || i >= listCount() || i == m_index)
         return;
     m_index = i;
+    m_entry.forget();
     m_text = m_list.at(i);
     touch();
     if (i >= 0)
@@ -484,14 +486,15 @@ void ComboBox::typeKey(const std::string& key)
                 setText(base::utf8Left(m_text, length - 1));
             return;
         }
-        setText(m_text + key);
+        if (admitEdit(m_entry, m_text, m_text + key, Refused))
+            setText(m_text + key);
     });
 }
 
 void ComboBox::userEdit(const std::string& t)
 {
     form().userAction([&] {
-        if (m_style != Style::DropDownList)
+        if (m_style != Style::DropDownList && admitEdit(m_entry, m_text, t, Refused))
             setText(t);
     });
 }
@@ -503,6 +506,7 @@ void ComboBox::userPick(int index)
             return;
         setFocus();
         m_index = index;
+        m_entry.forget();
         m_text = m_list.at(index);
         touch();
         fire(Click);

@@ -167,15 +167,21 @@ public:
     void userEdit(const std::string& t);
     virtual void userPick(int index);
     bool canTakeFocus() const override { return usable(); }
+    // The rule what the person types must keep, as a text box's (picks are not checked).
+    void setEntryRule(EntryRule rule) { m_entry.setRule(std::move(rule)); }
+    // Why the person's last typing was refused, until the text next changes; "" otherwise.
+    const std::string& refusal() const { return m_entry.refusal(); }
 
     Handler Change;
     Handler Click;
+    Handler Refused;
 
 protected:
     // Fills the list from data without firing anything; the text stays.
     void replaceItems(const std::vector<std::string>& items);
 
 private:
+    Entry m_entry;
     ItemList m_list;
     std::string m_text;
     int m_index = -1;

@@ -66,6 +66,22 @@ void User::type(ComboBox& box, const std::string& keys)
         box.typeKey(k);
 }
 
+void User::paste(TextBox& box, const std::string& text)
+{
+    require(box, "paste into");
+    box.setFocus();
+    box.userEdit(box.text() + text);
+}
+
+void User::paste(ComboBox& box, const std::string& text)
+{
+    require(box, "paste into");
+    if (box.style() == ComboBox::Style::DropDownList)
+        throw UserError(box.name() + ": a drop-down list takes no typing");
+    box.setFocus();
+    box.userEdit(box.text() + text);
+}
+
 void User::clear(TextBox& box)
 {
     require(box, "clear");

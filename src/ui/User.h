@@ -30,6 +30,9 @@ public:
     // One keystroke at a time; '\b' is Backspace.
     void type(TextBox& box, const std::string& keys);
     void type(ComboBox& box, const std::string& keys);
+    // Pastes `text` at the end of what the box holds, as one edit.
+    void paste(TextBox& box, const std::string& text);
+    void paste(ComboBox& box, const std::string& text);
     // Select all and delete, as one change.
     void clear(TextBox& box);
     // Select all and type over it.

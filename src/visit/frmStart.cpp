@@ -2,6 +2,7 @@
 
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
+#include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "sample/frmSampleOptions.h"
@@ -75,6 +76,10 @@ frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Sta
     txtVisitNumber.setMaxLength(3);
     for (ui::TextBox* box : {&txtStartHour, &txtStartMinute, &txtStopHour, &txtStopMinute})
         box->setMaxLength(2);
+    for (ui::TextBox* box : {&txtStartHour, &txtStartMinute, &txtStopHour, &txtStopMinute})
+        typed::guard(*box, {typed::InBatch::AsItStands}, program.work());
+    // A biological KAV record carries the visit number too.
+    typed::guard(txtVisitNumber, {typed::InBatch::AsItStands, true}, program.work());
     // A prefilled "00" gives way to the minutes typed.
     for (ui::TextBox* box : {&txtStartMinute, &txtStopMinute})
         box->setTypedOver(true);

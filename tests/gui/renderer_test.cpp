@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -676,6 +677,50 @@ TEST_F(Renderer, WhatAHandlerWritesIsShownAndNotSentBack)
     EXPECT_EQ(take(), (Log{"txtName:a", "txtName:a1", "txtName:a", "txtName:ab"}));
     EXPECT_EQ(name->text(), "ab");
     EXPECT_EQ(screen.txtName.text(), "ab");
+}
+
+// A refused keystroke or paste leaves the box as the model holds it, and the reason stands
+// beside the box until an edit is taken.
+TEST_F(Renderer, ARefusedEditShowsItsReasonBesideTheBox)
+{
+    auto noComma = [](std::string_view added) {
+        return added.find(',') == std::string_view::npos ? std::string() : "no comma";
+    };
+    screen.txtName.setEntryRule(noComma);
+    screen.cmbKind.setEntryRule(noComma);
+    auto* name = widget<QLineEdit>(screen.txtName);
+    auto* kind = widget<QComboBox>(screen.cmbKind);
+    struct Case {
+        QWidget* box;
+        QLineEdit* line;
+        std::function<const std::string&()> text;
+    };
+    for (const Case& c :
+         {Case{name, name, [&]() -> const std::string& { return screen.txtName.text(); }},
+          Case{kind, kind->lineEdit(),
+               [&]() -> const std::string& { return screen.cmbKind.text(); }}}) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        auto* note = c.box->findChild<QLabel*>("refusal");
+        ASSERT_TRUE(note);
+        QTest::keyClicks(c.line, "a,");
+        EXPECT_EQ(c.text(), "a");
+        EXPECT_EQ(c.line->text(), "a");
+        ASSERT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text(), "no comma");
+        const QRect box(c.box->mapToGlobal(QPoint()), c.box->size());
+        const QRect at = note->geometry();
+        EXPECT_TRUE(at.left() >= box.right() || at.top() >= box.bottom())
+            << "beside the box, not over it";
+
+        c.line->insert("x,y");
+        EXPECT_EQ(c.text(), "a") << "a paste is refused whole";
+        EXPECT_EQ(c.line->text(), "a");
+        EXPECT_TRUE(note->isVisible());
+
+        QTest::keyClicks(c.line, "b");
+        EXPECT_EQ(c.text(), "ab");
+        EXPECT_FALSE(note->isVisible());
+    }
 }
 
 TEST(Handover, AHandlerMayChangeAndSwapOtherScreens)

@@ -128,12 +128,14 @@ protected:
     }
 
     // An activity of this type and category on the water, dated 16 April 2024, with the first
-    // project of the list (a KAV activity has its visit's), on past the projects screen.
-    void activity(const std::string& id, bool isSample, const std::string& category)
+    // project of the list (a KAV activity has its visit's) and no QC, on the projects screen.
+    // The ID is typed unless the box holds it already (typed before a comment).
+    void activityToProjects(const std::string& id, bool isSample, const std::string& category)
     {
         auto& act = program().frmActivity();
         auto& prj = program().frmProject();
-        user().type(act.txtNewActivity, id);
+        if (act.txtNewActivity.text() != id)
+            user().type(act.txtNewActivity, id);
         user().click(isSample ? static_cast<ui::Control&>(act.optSample) : act.optField);
         user().pick(act.lstActivityCategory, category);
         user().pick(act.lstMedium, "Water");
@@ -144,7 +146,13 @@ protected:
         if (prj.lstProjects.seen())
             user().pick(prj.lstProjects, 0);
         user().click(prj.optNo);
-        user().click(prj.cmdNext);
+    }
+
+    // The activity as activityToProjects, on past the projects screen.
+    void activity(const std::string& id, bool isSample, const std::string& category)
+    {
+        activityToProjects(id, isSample, category);
+        user().click(program().frmProject().cmdNext);
     }
 
     // The sample's actual depth of half a metre at the surface, as the depth page takes it.
@@ -197,6 +205,21 @@ protected:
         user().pickRow(s.MSHFlexStation, rowOf(s.MSHFlexStation, "RB-RIV-002"));
         user().click(s.cmdKavNext);
         user().click(s.cmdSave);
+    }
+
+    // Visit 1 of the second river station for the new trip of the river network, its dates
+    // left, saved: on the activity screen.
+    void newTripVisit()
+    {
+        rl::frmStart& s = start();
+        ASSERT_TRUE(s.visible());
+        user().pick(s.lstProjects, "RIVMON  \t\tRiver Monitoring Network");
+        pick(s.MSHFlexStation, "RB-RIV-002");
+        user().type(s.txtVisitNumber, "1");
+        user().click(s.cmdVisitCheck);
+        user().click(s.optChangeDateNo);
+        user().click(s.cmdSave);
+        ASSERT_TRUE(program().frmActivity().visible());
     }
 
     // The visit screen of the spring trip, reached either through a new file or "Add To File".

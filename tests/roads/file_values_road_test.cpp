@@ -116,13 +116,7 @@ protected:
         newFile(logon().mnuNewBatch, file);
         pickOrganization();
         newTrip(leader);
-        rl::frmStart& s = start();
-        user().pick(s.lstProjects, "RIVMON  \t\tRiver Monitoring Network");
-        pick(s.MSHFlexStation, "RB-RIV-002");
-        user().type(s.txtVisitNumber, "1");
-        user().click(s.cmdVisitCheck);
-        user().click(s.optChangeDateNo);
-        user().click(s.cmdSave);
+        newTripVisit();
         activity("WIN-F1", false, "Routine Msr/Obs");
         user().openMenu(program().frmSample().mnuExit);
         saveDetails();

@@ -1,5 +1,7 @@
 #include "RoadFixture.h"
 
+#include "support/KavRecords.h"
+
 namespace test {
 namespace {
 
@@ -133,7 +135,8 @@ TEST_P(TypedRoad, AnActivitysCommentIsKeptAndIsItsOwn)
         user().pick(act.lstActivityCategory, "Routine Msr/Obs");
         user().pick(act.lstMedium, "Water");
         user().click(act.cmdOK);
-        EXPECT_EQ(act.txtFieldActivityComment.text(), "Low flow, \"dry\" edges");
+        // Between the quotes it is written in, a comma stays and a double quote is refused.
+        EXPECT_EQ(act.txtFieldActivityComment.text(), "Low flow, dry edges");
         user().pickDate(act.calActivity, base::Date{2024, 4, 16});
         user().click(act.cmdActDateTimeNext);
         rl::frmProject& prj = program().frmProject();
@@ -188,6 +191,92 @@ TEST_P(TypedRoad, AResultCellRefusesAComma)
     user().click(e.cmdTempSave);
     endFile();
     EXPECT_EQ(batch("values"), golden("roads/typed-result.txt"));
+}
+
+// The values typed and pasted into the real boxes of a new trip's water sample: what the
+// file cannot carry is refused where it is typed, with the reason beside the box, and a paste
+// holding it is refused whole; the lines carry exactly what the boxes held.
+TEST_P(TypedRoad, WhatAFileCannotCarryIsRefusedWhereItIsTypedOrPasted)
+{
+    // Typed key by key, then pasted once more: the box keeps `kept` and shows why.
+    auto typeAndPaste = [this](ui::TextBox& box, const std::string& text, const std::string& kept,
+                               const std::string& why) {
+        SCOPED_TRACE(box.name() + ": " + text);
+        user().type(box, text);
+        EXPECT_EQ(box.text(), kept);
+        user().paste(box, text);
+        EXPECT_EQ(box.text(), kept) << "a paste is refused whole";
+        EXPECT_NE(box.refusal().find(why), std::string::npos) << box.refusal();
+    };
+    newFile(logon().mnuNewBatch, "typed");
+    pickOrganization();
+    user().click(logon().chkNewTrip);
+    user().type(logon().txtTrip, "RB-2025-WINTER");
+    user().click(logon().cmdTripAccept);
+    rl::frmNewTrip& trip = program().frmNewTrip();
+    ASSERT_TRUE(trip.visible());
+    user().pick(trip.lstTripProjects, "RIVMON  \t\tRiver Monitoring Network");
+    user().click(trip.cmdTripDate);
+    user().click(trip.optStartDate);
+    user().pickDate(trip.Calendar1, base::Date{2024, 4, 16});
+    user().click(trip.cmdOption);
+    typeAndPaste(trip.txtTripName, "Spring, north reach", "Spring north reach", "comma");
+    typeAndPaste(trip.txtTripComments, "Lead said \"go\"", "Lead said go", "double quote");
+    user().type(trip.txtTripComments, ", twice");
+    user().paste(trip.txtTripOrigin,
+                 "\xC5\x81"
+                 "eba weir");
+    EXPECT_EQ(trip.txtTripOrigin.text(), "");
+    EXPECT_NE(trip.txtTripOrigin.refusal().find("Windows-1252"), std::string::npos);
+    user().type(trip.txtTripOrigin, "Leba weir");
+    user().click(trip.cmdTripContinue);
+    user().click(trip.cmdContinue);
+    newTripVisit();
+
+    rl::frmActivity& act = program().frmActivity();
+    user().type(act.txtNewActivity, "WIN-S1");
+    typeAndPaste(act.txtFieldActivityComment, "Rain \"heavy\", 2 days", "Rain heavy, 2 days",
+                 "double quote");
+    activityToProjects("WIN-S1", true, "Routine Sample");
+    rl::frmProject& prj = program().frmProject();
+    typeAndPaste(prj.txtChainOfCustody, "C-7, box 2", "C-7 box 2", "comma");
+    user().click(prj.cmdNext);
+
+    surfaceDepth();
+    vanDornGrab();
+    user().click(program().frmSample().cmdContinue);
+    rl::frmSampleOptions& o = program().frmSampleOptions();
+    user().click(o.chkSampleTransportHALVEN);
+    user().click(o.cmdSampleTransport);
+    pick(o.MSHFlexSampleTransport, "ICE-4C");
+    user().click(o.cmdSampleTransportHALVENContinue);
+    user().click(o.cmdNext);
+    saveDetails();
+    EXPECT_EQ(batch("typed"), golden("roads/typed-refused.txt"));
+}
+
+// In a KAV file the comment is a field of each record: "~" is refused, a comma and a double
+// quote stay.
+TEST_P(TypedRoad, AKavFieldRefusesItsSeparatorAndKeepsCommasAndQuotes)
+{
+    riverKavVisit("typedkav");
+    rl::frmActivity& act = program().frmActivity();
+    ASSERT_TRUE(act.visible());
+    user().type(act.txtNewActivity, "RIV2-F1");
+    user().type(act.txtFieldActivityComment, "Rain \"heavy\", 2~3 days");
+    EXPECT_EQ(act.txtFieldActivityComment.text(), "Rain \"heavy\", 23 days");
+    user().paste(act.txtFieldActivityComment, " ~");
+    EXPECT_NE(act.txtFieldActivityComment.refusal().find("~"), std::string::npos);
+    activity("RIV2-F1", false, "Routine Msr/Obs");
+    user().openMenu(program().frmSample().mnuExit);
+    saveDetails();
+    results({"14.5"});
+    const auto records = kavRecords(tp->file("c:\\reedlark\\kav\\typedkav.txt"));
+    ASSERT_FALSE(records.empty());
+    for (const auto& fields : records) {
+        ASSERT_GE(fields.size(), 16u);
+        EXPECT_EQ(fields[15], "Rain \"heavy\", 23 days") << "field 16, the comment";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TypedRoad, ::testing::Values("sqlite", "postgres"),

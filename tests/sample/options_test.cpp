@@ -100,7 +100,7 @@ TEST_F(Options, TheContainerPageHoldsAFullSizeAndKeepsAPickedTransportId)
     EXPECT_FALSE(o.chkSampleTransportContinue.enabled()) << "typing again enables it";
     user().type(o.txtContainerSize, "0");
     EXPECT_TRUE(o.chkSampleTransportContinue.enabled());
-    user().type(o.txtChemicalPreservation, "HNO3, pH < 2");
+    user().type(o.txtChemicalPreservation, "HNO3 pH < 2");
 
     const Items kept = {o.lblContainerTypeName.caption(),
                         o.lblContainerColor.caption(),
@@ -110,7 +110,7 @@ TEST_F(Options, TheContainerPageHoldsAFullSizeAndKeepsAPickedTransportId)
                         o.txtChemicalPreservation.text(),
                         o.lblSampleTransportID.caption()};
     EXPECT_EQ(kept,
-              (Items{"Glass Bottle", "Amber", "5000", "ml", "On Ice", "HNO3, pH < 2", "DARK"}));
+              (Items{"Glass Bottle", "Amber", "5000", "ml", "On Ice", "HNO3 pH < 2", "DARK"}));
     user().clear(o.txtContainerSize);
     EXPECT_EQ(o.lblContainerSizeUnits.caption(), "") << "no size, no unit";
 

@@ -340,6 +340,54 @@ TEST(TextBoxes, ATextWrittenByCodeGivesWayToTypingWhereTypedOver)
     }
 }
 
+// A box's entry rule judges what a person's keystroke or paste adds: a refused one changes
+// nothing, fires Refused and leaves its reason on the box until the text next changes; code's
+// writes are not checked.
+TEST_F(Controls, ARefusedEditLeavesTheTextAndItsReasonOnTheBox)
+{
+    f.txtB.setEntryRule([](std::string_view added) {
+        return added.find(',') == std::string_view::npos ? std::string() : "no comma";
+    });
+    f.txtB.Refused = [this] { f.log.push_back("txtB.Refused:" + f.txtB.refusal()); };
+    f.txtB.setText("a,b");  // by code
+    struct Case {
+        const char* action;  // typed keys, or pasted at the end when it starts with "paste:"
+        const char* after;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"c", "a,bc", ""}, {",", "a,bc", "no comma"}, {"paste:d,e", "a,bc", "no comma"},
+        {"\b", "a,b", ""}, {"paste:de", "a,bde", ""}, {"x,y", "a,bdexy", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        const std::string action = c.action;
+        if (action.rfind("paste:", 0) == 0)
+            user.paste(f.txtB, action.substr(6));
+        else
+            user.type(f.txtB, action);
+        EXPECT_EQ(f.txtB.text(), c.after);
+        EXPECT_EQ(f.txtB.refusal(), c.refusal);
+    }
+    EXPECT_EQ(take(), (Log{"txtB.Change:a,b", "txtB.Change:a,bc", "txtB.Refused:no comma",
+                           "txtB.Refused:no comma", "txtB.Change:a,b", "txtB.Change:a,bde",
+                           "txtB.Change:a,bdex", "txtB.Refused:no comma", "txtB.Change:a,bdexy"}));
+    f.txtB.setText("");
+    EXPECT_EQ(f.txtB.refusal(), "") << "a reason stands until the text changes";
+
+    // A combo box takes its rule for what is typed; a pick is not checked.
+    f.cmbA.setEntryRule([](std::string_view added) {
+        return added.find(',') == std::string_view::npos ? std::string() : "no comma";
+    });
+    f.cmbA.addItem("one, two");
+    user.type(f.cmbA, "o,");
+    EXPECT_EQ(f.cmbA.text(), "o");
+    EXPECT_EQ(f.cmbA.refusal(), "no comma");
+    user.pick(f.cmbA, "one, two");
+    EXPECT_EQ(f.cmbA.text(), "one, two");
+    EXPECT_EQ(f.cmbA.refusal(), "");
+}
+
 TEST_F(Controls, NestedFramesHideTheirChildren)
 {
     EXPECT_TRUE(f.txtA.seen());
