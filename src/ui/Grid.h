@@ -51,6 +51,14 @@ public:
     std::string text() const { return textMatrix(m_row, m_col); }
     // A person chose the current cell (a click or a key) since the grid was last filled.
     bool picked() const { return m_picked; }
+    // The person's choice is forgotten: a step that asks again shows no row chosen.
+    void forgetPick()
+    {
+        if (m_picked) {
+            m_picked = false;
+            touch();
+        }
+    }
     void setText(const std::string& t) { setTextMatrix(m_row, m_col, t); }
 
     int topRow() const { return m_topRow; }

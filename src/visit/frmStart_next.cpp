@@ -49,6 +49,8 @@ void frmStart::keepVisitForNextActivity()
 void frmStart::openForNextVisit()
 {
     m_pointForVisit = false;
+    // No point of the new visit is picked yet, and none need be.
+    MSHFlexALP.forgetPick();
     // Also when the box was empty already: the last visit's number and point are not this one's.
     resetVisit();
     chkSameStation.setValue(1);
@@ -90,6 +92,7 @@ void frmStart::offerLocationOfVisit(const std::string& visitNumber)
     frameChangeDate.setVisible(false);
     lblAlpPoint.setCaption("");
     frameLocation.setVisible(true);
+    MSHFlexALP.forgetPick();
     // The visit is settled: the point's own way on is the only one.
     setAllEnabled({&cmdSave, &cmdAlpNext, &cmdKavNext, &cmdVisitCheck}, false);
     m_pointForVisit = true;
