@@ -326,9 +326,23 @@ std::string oneLine(std::string_view text)
 
 void makeOneLine(std::string& text, std::size_t from)
 {
-    for (std::size_t i = from; i < text.size(); ++i)
+    // Every line written passes here and hardly one holds a break: eight bytes are passed over
+    // at a time while none of them is below CR, and only such words are looked at byte by byte.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+    auto blank = [&](std::size_t i) {
         if (text[i] == '\r' || text[i] == '\n')
             text[i] = ' ';
+    };
+    std::size_t i = from;
+    for (std::uint64_t word; i + 8 <= text.size(); i += 8) {
+        std::memcpy(&word, text.data() + i, 8);
+        if ((word - kOnes * ('\r' + 1)) & ~word & kHighs)
+            for (std::size_t k = i; k < i + 8; ++k)
+                blank(k);
+    }
+    for (; i < text.size(); ++i)
+        blank(i);
 }
 
 }  // namespace base
