@@ -22,6 +22,7 @@
 #include "gui/GridView.h"
 #include "gui/Pictures.h"
 #include "gui/Turns.h"
+#include "gui/Widest.h"
 #include "ui/ui.h"
 
 namespace gui {
@@ -840,7 +841,7 @@ std::vector<FormWindow::Held> FormWindow::showEverything()
                 list && list->model() && list->model()->rowCount() > 0 && !placedHost)
                 w->setMinimumWidth(std::max(
                     w->minimumWidth(),
-                    std::min(kWidestList, list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                    std::min(kWidestList, widestItemWidth(*list) + 2 * list->frameWidth() +
                                               list->verticalScrollBar()->sizeHint().width() + 4)));
         }
     }
