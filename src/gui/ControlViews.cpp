@@ -754,11 +754,11 @@ private:
 };
 
 // A drop-down list as wide as its widest item, as Qt's own sizes itself the first time it is
-// shown, but with that item found by widestRow() rather than by laying out every item: the
+// shown, but with that item found by widestText() rather than by laying out every item: the
 // subject taxa are tens of thousands.
 class DropDown : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    DropDown(const ui::ComboBox& box, QWidget* parent) : QComboBox(parent), m_box(box) {}
     QSize sizeHint() const override { return hint(m_hint); }
     QSize minimumSizeHint() const override { return hint(m_least); }
     // The items were loaded anew: their widest is found again when next asked.
@@ -779,7 +779,6 @@ protected:
         if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
             m_hint = QSize();
             m_least = QSize();
-            m_textWidth = -1;
         }
         QComboBox::changeEvent(event);
     }
@@ -790,8 +789,10 @@ private:
         if (kept.isValid())
             return kept;
         const QFontMetrics fm = fontMetrics();
-        if (m_textWidth < 0) {
-            const int widest = model() ? widestRow(*model(), fm) : -1;
+        if (m_textWidth < 0 || m_textFont != font()) {
+            m_textFont = font();
+            const int widest = widestText(
+                count(), [this](int i) { return m_box.list(i); }, fm);
             m_textWidth = widest < 0 ? 7 * fm.horizontalAdvance(u'x')
                                      : fm.boundingRect(itemText(widest)).width();
         }
@@ -803,15 +804,17 @@ private:
         return kept;
     }
 
+    const ui::ComboBox& m_box;
     mutable QSize m_hint, m_least;
-    mutable int m_textWidth = -1;
+    mutable int m_textWidth = -1;  // of the widest item, in m_textFont
+    mutable QFont m_textFont;
     bool m_shown = false;
 };
 
 class ComboView : public WidgetView {
 public:
     ComboView(ui::ComboBox& box, QWidget* parent)
-        : WidgetView(box, new DropDown(parent)), m_box(box)
+        : WidgetView(box, new DropDown(box, parent)), m_box(box)
     {
         combo()->setInsertPolicy(QComboBox::NoInsert);
         m_model = new ListModel<ui::ComboBox>(box, widget());
