@@ -197,6 +197,16 @@ namespace {
 class TextLabel : public QLabel {
 public:
     using QLabel::QLabel;
+    // The width of its text on one line, measured once per text and font.
+    int textAdvance() const
+    {
+        if (m_advanceText != text() || m_advanceFont != font()) {
+            m_advanceText = text();
+            m_advanceFont = font();
+            m_advance = fontMetrics().horizontalAdvance(m_advanceText);
+        }
+        return m_advance;
+    }
     int heightForWidth(int width) const override
     {
         State now{text(),        font(),      wordWrap(),        alignment(),
@@ -233,6 +243,9 @@ private:
         std::map<int, int> heights;
     };
     mutable std::vector<Known> m_known;
+    mutable QString m_advanceText;
+    mutable QFont m_advanceFont;
+    mutable int m_advance = 0;
 };
 
 class LabelView : public WidgetView {
@@ -261,11 +274,10 @@ private:
     void wrap()
     {
         // A wrapping label would otherwise ask for a narrow, tall block.
-        auto* label = qobject_cast<QLabel*>(widget());
+        auto* label = static_cast<TextLabel*>(widget());
         if (label->wordWrap() && !positioned() && label->parentWidget() &&
             label->parentWidget()->layout()) {
-            label->setMinimumWidth(
-                std::min(label->fontMetrics().horizontalAdvance(label->text()) + 2, m_widest));
+            label->setMinimumWidth(std::min(label->textAdvance() + 2, m_widest));
             // Narrower than a label would choose for itself where the screen is short of room.
             label->setMaximumWidth(m_widest < kWrapWidth ? m_widest : QWIDGETSIZE_MAX);
         }

@@ -894,9 +894,9 @@ void FormWindow::fixPlaces()
         restore(held);
         if (QLayout* l = m_surface->layout())
             l->invalidate();
-        settle();
     }
     if (!outer.isValid()) {
+        settle();  // the tries in between were laid out afresh by the next
         m_gridRows = 12;
         m_gridRoom = 0;
         for (auto& v : m_views)
