@@ -334,15 +334,27 @@ void makeOneLine(std::string& text, std::size_t from)
         if (text[i] == '\r' || text[i] == '\n')
             text[i] = ' ';
     };
-    std::size_t i = from;
-    for (std::uint64_t word; i + 8 <= text.size(); i += 8) {
-        std::memcpy(&word, text.data() + i, 8);
+    auto blankWord = [&](std::size_t at) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, 8);
         if ((word - kOnes * ('\r' + 1)) & ~word & kHighs)
-            for (std::size_t k = i; k < i + 8; ++k)
+            for (std::size_t k = at; k < at + 8; ++k)
                 blank(k);
+    };
+    const std::size_t end = text.size();
+    if (from >= end)
+        return;
+    if (end - from < 8) {
+        for (std::size_t i = from; i < end; ++i)
+            blank(i);
+        return;
     }
-    for (; i < text.size(); ++i)
-        blank(i);
+    std::size_t i = from;
+    for (; i + 8 <= end; i += 8)
+        blankWord(i);
+    // The last few bytes as the end of a word that overlaps the one before.
+    if (i < end)
+        blankWord(end - 8);
 }
 
 }  // namespace base

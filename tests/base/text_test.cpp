@@ -76,6 +76,7 @@ TEST(Text, NamesTheListsShowAsTheyAre)
         {"Comment,\tfirst line\r\nsecond\x0B\x0C\x09 \xE9t\xE9\rend",
          "Comment,\tfirst line  second\x0B\x0C\x09 \xE9t\xE9 end"},
         {"\n\n\n\n\n\n\n\n\n", "         "},
+        {"Result,12.5\r\n9", "Result,12.5  9"},
     };
     for (const auto& l : lines)
         EXPECT_EQ(base::oneLine(l.text), l.expected) << l.text;
