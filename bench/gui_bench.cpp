@@ -1,17 +1,33 @@
-// The front end (offscreen Qt): start to the first window and the peak memory by then, beside a
-// bare Qt program showing an empty window; and the subject-taxon list of 51,200 taxa in its
-// widget, first shown and refilled, beside a plain uniform-size list view given the same texts.
+// The front end (offscreen Qt, on the screen the program is used on, as scripts/bench sets it):
+// start to the first window and the peak memory by then, beside a bare Qt program showing an
+// empty window; each screen's first show, from the step that shows it to its window painted,
+// beside a bare window holding the same controls; and the subject-taxon list of 51,200 taxa in
+// its widget, first shown and refilled, beside a plain uniform-size list view given the same
+// texts.
 //
 //   bench_gui [taxa]      prints "ROW" lines, tab separated: figure, value, baseline, ratio,
-//                         target, rounds, cache, verdict
+//                         target, rounds, cache, verdict; with fewer taxa than 51,200 (CI) each
+//                         screen is shown in one round only
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStringListModel>
+#include <QTableWidget>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -20,6 +36,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +48,7 @@
 #include "gui/FormWindow.h"
 #include "gui/Renderer.h"
 #include "platform/Platform.h"
+#include "ui/ui.h"
 
 namespace fs = std::filesystem;
 extern char** environ;
@@ -155,16 +173,140 @@ Started start(const char* self, const char* mode)
     return {static_cast<double>(ns - began) / 1e6, static_cast<double>(peak) / 1024.0};
 }
 
+// A row of the medians; it passes under `target` and, where `mostTimes` is given, at most that
+// many times its baseline.
 void row(const std::string& figure, const std::vector<double>& values,
          const std::vector<double>& baselines, const char* baselineWhat, double target,
-         const char* unit = "ms")
+         const char* unit = "ms", double mostTimes = 0)
 {
     const double value = median(values), baseline = median(baselines);
+    const double ratio = baseline > 0 ? value / baseline : -1;
     const std::string u = std::string(" ") + unit;
-    bench::row(figure, bench::shown("%.1f", value) + u,
-               bench::shown("%.1f", baseline) + u + " (" + baselineWhat + ")",
-               baseline > 0 ? value / baseline : -1, bench::shown("< %.0f", target) + u,
-               {static_cast<int>(values.size()), "warm"}, value >= 0 && value < target);
+    std::string aim = bench::shown("< %.0f", target) + u;
+    if (mostTimes > 0)
+        aim += bench::shown(", <= %.1fx", mostTimes);
+    bench::row(
+        figure, bench::shown("%.1f", value) + u,
+        bench::shown("%.1f", baseline) + u + " (" + baselineWhat + ")", ratio, aim,
+        {static_cast<int>(values.size()), "warm"},
+        value >= 0 && value < target && (mostTimes <= 0 || (ratio >= 0 && ratio <= mostTimes)));
+}
+
+// Milliseconds from `began` until a widget of `window` (nullptr: of any window) was painted on
+// the (offscreen) screen after `act` ran; -1 when nothing was painted.
+double untilPainted(std::chrono::steady_clock::time_point began,
+                    const std::function<QWidget*()>& act)
+{
+    struct Painted : QObject {
+        QWidget* window = nullptr;
+        bool seen = false;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                if (auto* w = qobject_cast<QWidget*>(o); w && window && w->window() == window)
+                    seen = true;
+            return false;
+        }
+    } painted;
+    qApp->installEventFilter(&painted);
+    painted.window = act();
+    for (int i = 0; i < 20000 && !painted.seen; ++i) {
+        QApplication::processEvents();
+        if (!painted.seen)
+            ::usleep(100);
+    }
+    qApp->removeEventFilter(&painted);
+    return painted.seen ? msSince(began) : -1;
+}
+
+QString text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// A window of plain Qt widgets, one for each control of the screen (lists and grids holding
+// what the screen's hold), in a plain grid: what drawing the screen takes at the least.
+std::unique_ptr<QMainWindow> bareWindowLike(const ui::Form& form)
+{
+    auto window = std::make_unique<QMainWindow>();
+    window->setWindowTitle(text(form.caption()));
+    auto* surface = new QWidget;
+    auto* grid = new QGridLayout(surface);
+    int placed = 0;
+    for (const ui::Control* c : form.controls()) {
+        QWidget* w = nullptr;
+        switch (c->kind()) {
+            case ui::Kind::Label:
+            case ui::Kind::Image:
+                w = new QLabel(text(c->caption()));
+                break;
+            case ui::Kind::TextBox:
+                if (static_cast<const ui::TextBox*>(c)->multiLine())
+                    w = new QPlainTextEdit;
+                else
+                    w = new QLineEdit;
+                break;
+            case ui::Kind::CheckBox:
+                w = new QCheckBox(text(c->caption()));
+                break;
+            case ui::Kind::OptionButton:
+                w = new QRadioButton(text(c->caption()));
+                break;
+            case ui::Kind::CommandButton:
+                w = new QPushButton(text(c->caption()));
+                break;
+            case ui::Kind::Frame:
+                w = new QGroupBox(text(c->caption()));
+                break;
+            case ui::Kind::ListBox:
+            case ui::Kind::DataList:
+            case ui::Kind::FileList:
+            case ui::Kind::DirList: {
+                const auto& list = static_cast<const ui::ListBox&>(*c);
+                QStringList items;
+                for (int i = 0; i < list.listCount(); ++i)
+                    items.push_back(text(list.list(i)));
+                auto* view = new QListView;
+                view->setModel(new QStringListModel(items, view));
+                w = view;
+                break;
+            }
+            case ui::Kind::ComboBox:
+            case ui::Kind::DataCombo:
+            case ui::Kind::DriveList: {
+                const auto& box = static_cast<const ui::ComboBox&>(*c);
+                auto* combo = new QComboBox;
+                for (int i = 0; i < box.listCount(); ++i)
+                    combo->addItem(text(box.list(i)));
+                w = combo;
+                break;
+            }
+            case ui::Kind::FlexGrid:
+            case ui::Kind::BoundGrid: {
+                const auto& g = static_cast<const ui::FlexGrid&>(*c);
+                auto* table = new QTableWidget(g.rows(), g.cols());
+                for (int r = 0; r < g.rows(); ++r)
+                    for (int col = 0; col < g.cols(); ++col)
+                        table->setItem(r, col, new QTableWidgetItem(text(g.textMatrix(r, col))));
+                w = table;
+                break;
+            }
+            case ui::Kind::Calendar:
+                w = new QCalendarWidget;
+                break;
+            case ui::Kind::Menu:
+                window->menuBar()->addAction(text(c->caption()));
+                break;
+            case ui::Kind::DataControl:
+                break;
+        }
+        if (w) {
+            grid->addWidget(w, placed % 16, placed / 16);
+            ++placed;
+        }
+    }
+    window->setCentralWidget(surface);
+    return window;
 }
 
 }  // namespace
@@ -190,14 +332,69 @@ int main(int argc, char** argv)
     }
     bench::rawRounds("start ms", program);
     bench::rawRounds("bare window ms", bare);
-    row("2 start to first window", program, bare, "bare Qt window", 500);
+    row("2 start to first window", program, bare, "bare Qt window", 500, "ms", 2.0);
     row("2 peak memory at the first window", programMb, bareMb, "bare Qt window", 150, "MB");
+
+    QApplication app(argc, argv);
+
+    // Each screen's first show, as the road shows it: the screen made and loaded at first touch,
+    // shown, and its window laid out, on the screen and painted; every screen in turn, in a fresh
+    // program each round. Beside each, a bare window with the same controls, made and painted.
+    std::vector<double> shows, bareShows;
+    std::vector<std::pair<double, std::string>> slowest;
+    for (int round = 0; round < (taxa < 51200 ? 1 : 5); ++round) {
+        Drawn d;
+        d.program.start();
+        d.renderer.sync();
+        if (!waitExposed(d.renderer.window(d.program.frmLogon())))
+            return 1;
+        for (const std::string& name : rl::Program::screenNames()) {
+            if (name == "frmLogon")
+                continue;  // the start's own row
+            ui::Form* form = nullptr;
+            const double ms = untilPainted(std::chrono::steady_clock::now(), [&]() -> QWidget* {
+                form = d.program.form(name);
+                form->show();
+                d.renderer.sync();
+                return d.renderer.window(*form);
+            });
+            if (ms < 0 || !form || form->fault() != "") {
+                std::fprintf(stderr, "%s was not shown\n", name.c_str());
+                return 1;
+            }
+            shows.push_back(ms);
+            slowest.emplace_back(ms, name);
+            std::unique_ptr<QMainWindow> bare;
+            bareShows.push_back(untilPainted(std::chrono::steady_clock::now(), [&]() -> QWidget* {
+                bare = bareWindowLike(*form);
+                bare->show();
+                return bare.get();
+            }));
+            bare.reset();
+            form->hide();
+            d.renderer.sync();
+        }
+    }
+    std::sort(slowest.rbegin(), slowest.rend());
+    for (std::size_t i = 0; i < slowest.size() && i < 5; ++i)
+        std::printf("slow first show: %s %.1f ms\n", slowest[i].second.c_str(), slowest[i].first);
+    bench::rawRounds("first show ms", shows);
+    bench::rawRounds("bare window with the same controls ms", bareShows);
+    {
+        const double p99 = bench::percentile(shows, 0.99);
+        const double bareP99 = bench::percentile(bareShows, 0.99);
+        bench::row(
+            "2 each screen's first show (shown to painted), p99", bench::shown("%.1f ms", p99),
+            bench::shown("%.1f ms (bare window with the same controls)", bareP99),
+            bareP99 > 0 ? p99 / bareP99 : -1, "< 100 ms", {static_cast<int>(shows.size()), "warm"},
+            !shows.empty() && p99 < 100 &&
+                std::none_of(bareShows.begin(), bareShows.end(), [](double t) { return t < 0; }));
+    }
 
     // The taxon list as the person first meets it: filled before its screen first shows (the
     // screen's first show with no taxa set beside it, the difference kept), and later refilled,
     // two orders of the same taxa in turn so that every fill is a change. Beside each, a plain
     // uniform-size list view given the same texts.
-    QApplication app(argc, argv);
     std::vector<std::string> a, b;
     for (int i = 0; i < taxa; ++i) {
         a.push_back("Genus" + std::to_string(i / 8 + 1) + " species" + std::to_string(i % 8 + 1));
@@ -252,7 +449,7 @@ int main(int argc, char** argv)
     bench::rawRounds("first show with taxa ms", withTaxa);
     bench::rawRounds("first show without ms", without);
     row("2 " + std::to_string(taxa) + "-taxon list, first shown in its widget", taxaCost,
-        plainFirst, "plain list view", 30);
+        plainFirst, "plain list view", 30, "ms", 3.0);
 
     Drawn d;
     auto& prog = d.program;

@@ -287,14 +287,23 @@ int main(int argc, char** argv)
     const double speed = mb / median(program);
     const std::string figure = "3 logger conversion: " + std::to_string(kInstruments) + " x " +
                                std::to_string(lines) + " readings";
-    for (auto [baseline, what] : {std::pair{median(bare), "(bare loop, writes nothing)"},
-                                  std::pair{median(bareWritten),
-                                            "(bare loop through a temporary file, fsync, rename)"}}) {
-        const double bareSpeed = baseline > 0 ? mb / baseline : 0;
+    // Beside the loop that writes nothing, the conversion's own writing shows; beside the loop
+    // doing the same writes, only what the conversion does more.
+    struct Beside {
+        double seconds;
+        const char* what;
+        double least;
+        const char* target;
+    };
+    for (const Beside& b :
+         {Beside{median(bare), "(bare loop, writes nothing)", 1.0 / 3, ">= 0.33"},
+          Beside{median(bareWritten), "(bare loop through a temporary file, fsync, rename)", 0.9,
+                 ">= 0.90"}}) {
+        const double bareSpeed = b.seconds > 0 ? mb / b.seconds : 0;
         const double ratio = bareSpeed > 0 ? speed / bareSpeed : 0;
         bench::row(figure, bench::shown("%.1f MB/s", speed),
-                   bench::shown("%.1f MB/s ", bareSpeed) + what, ratio, ">= 0.33", {rounds, "warm"},
-                   median(program) > 0 && ratio >= 1.0 / 3);
+                   bench::shown("%.1f MB/s ", bareSpeed) + b.what, ratio, b.target,
+                   {rounds, "warm"}, median(program) > 0 && ratio >= b.least);
     }
 
     // Ten times the readings of one instrument, in one file.

@@ -326,9 +326,35 @@ std::string oneLine(std::string_view text)
 
 void makeOneLine(std::string& text, std::size_t from)
 {
-    for (std::size_t i = from; i < text.size(); ++i)
+    // Every line written passes here and hardly one holds a break: eight bytes are passed over
+    // at a time while none of them is below CR, and only such words are looked at byte by byte.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+    auto blank = [&](std::size_t i) {
         if (text[i] == '\r' || text[i] == '\n')
             text[i] = ' ';
+    };
+    auto blankWord = [&](std::size_t at) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, 8);
+        if ((word - kOnes * ('\r' + 1)) & ~word & kHighs)
+            for (std::size_t k = at; k < at + 8; ++k)
+                blank(k);
+    };
+    const std::size_t end = text.size();
+    if (from >= end)
+        return;
+    if (end - from < 8) {
+        for (std::size_t i = from; i < end; ++i)
+            blank(i);
+        return;
+    }
+    std::size_t i = from;
+    for (; i + 8 <= end; i += 8)
+        blankWord(i);
+    // The last few bytes as the end of a word that overlaps the one before.
+    if (i < end)
+        blankWord(end - 8);
 }
 
 }  // namespace base

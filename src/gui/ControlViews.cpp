@@ -1,6 +1,8 @@
 #include "gui/ControlViews.h"
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include <QAbstractItemView>
 #include <QAbstractListModel>
@@ -28,9 +30,13 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QtMath>
 
 #include "gui/GridView.h"
 #include "gui/Pictures.h"
+#include "gui/Widest.h"
 #include "ui/ui.h"
 
 namespace gui {
@@ -186,9 +192,66 @@ namespace {
 
 // ---- Labels, frames, images
 
+// A label that keeps its height at each width for the last few ways it was drawn: a layout
+// asks a wrapping label again at every width it tries, and each answer lays out its text anew;
+// the window's first layout goes back and forth between a few minimum and maximum sizes.
+class TextLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    // The width of its text on one line, measured once per text and font.
+    int textAdvance() const
+    {
+        if (m_advanceText != text() || m_advanceFont != font()) {
+            m_advanceText = text();
+            m_advanceFont = font();
+            m_advance = fontMetrics().horizontalAdvance(m_advanceText);
+        }
+        return m_advance;
+    }
+    int heightForWidth(int width) const override
+    {
+        State now{text(),        font(),      wordWrap(),        alignment(),
+                  margin(),      indent(),    contentsMargins(), minimumSize(),
+                  maximumSize(), frameWidth()};
+        auto known = std::find_if(m_known.begin(), m_known.end(),
+                                  [&](const Known& k) { return k.state == now; });
+        if (known == m_known.end()) {
+            if (m_known.size() >= 8)
+                m_known.erase(m_known.begin());
+            m_known.push_back({std::move(now), {}});
+            known = m_known.end() - 1;
+        }
+        const auto [at, fresh] = known->heights.try_emplace(width, 0);
+        if (fresh)
+            at->second = QLabel::heightForWidth(width);
+        return at->second;
+    }
+
+private:
+    struct State {
+        QString text;
+        QFont font;
+        bool wrap = false;
+        Qt::Alignment alignment;
+        int margin = 0, indent = 0;
+        QMargins margins;
+        QSize least, most;
+        int frame = 0;
+        bool operator==(const State&) const = default;
+    };
+    struct Known {
+        State state;
+        std::map<int, int> heights;
+    };
+    mutable std::vector<Known> m_known;
+    mutable QString m_advanceText;
+    mutable QFont m_advanceFont;
+    mutable int m_advance = 0;
+};
+
 class LabelView : public WidgetView {
 public:
-    LabelView(ui::Label& label, QWidget* parent) : WidgetView(label, new QLabel(parent))
+    LabelView(ui::Label& label, QWidget* parent) : WidgetView(label, new TextLabel(parent))
     {
         qobject_cast<QLabel*>(widget())->setTextFormat(Qt::PlainText);
     }
@@ -212,11 +275,10 @@ private:
     void wrap()
     {
         // A wrapping label would otherwise ask for a narrow, tall block.
-        auto* label = qobject_cast<QLabel*>(widget());
+        auto* label = static_cast<TextLabel*>(widget());
         if (label->wordWrap() && !positioned() && label->parentWidget() &&
             label->parentWidget()->layout()) {
-            label->setMinimumWidth(
-                std::min(label->fontMetrics().horizontalAdvance(label->text()) + 2, m_widest));
+            label->setMinimumWidth(std::min(label->textAdvance() + 2, m_widest));
             // Narrower than a label would choose for itself where the screen is short of room.
             label->setMaximumWidth(m_widest < kWrapWidth ? m_widest : QWIDGETSIZE_MAX);
         }
@@ -521,14 +583,12 @@ private:
 
 // ---- Lists
 
-// The items of a list as a model: rows are read from the control when drawn, so a list of a
-// million lines costs no widget item per line.
+// The items of a list (or a drop-down list) as a model: rows are read from the control when
+// drawn, so a list of a million lines costs no widget item per line.
+template <class List>
 class ListModel : public QAbstractListModel {
 public:
-    explicit ListModel(ui::ListBox& list, QObject* parent)
-        : QAbstractListModel(parent), m_list(list)
-    {
-    }
+    explicit ListModel(List& list, QObject* parent) : QAbstractListModel(parent), m_list(list) {}
     int rowCount(const QModelIndex& parent = {}) const override
     {
         return parent.isValid() ? 0 : m_rows;
@@ -548,7 +608,7 @@ public:
     }
 
 private:
-    ui::ListBox& m_list;
+    List& m_list;
     int m_rows = 0;
 };
 
@@ -641,7 +701,7 @@ public:
     ListView(ui::ListBox& list, QWidget* parent)
         : WidgetView(list, new ListWidget(parent)), m_list(list)
     {
-        m_model = new ListModel(list, widget());
+        m_model = new ListModel<ui::ListBox>(list, widget());
         view()->setModel(m_model);
         view()->setUniformItemSizes(true);
         widget()->installEventFilter(this);
@@ -772,17 +832,77 @@ private:
     }
 
     ui::ListBox& m_list;
-    ListModel* m_model = nullptr;
+    ListModel<ui::ListBox>* m_model = nullptr;
     std::uint64_t m_revision = 0;
     bool m_drawnOnce = false;
+};
+
+// A drop-down list as wide as its widest item, as Qt's own sizes itself the first time it is
+// shown, but with that item found by widestText() rather than by laying out every item: the
+// subject taxa are tens of thousands.
+class DropDown : public QComboBox {
+public:
+    DropDown(const ui::ComboBox& box, QWidget* parent) : QComboBox(parent), m_box(box) {}
+    QSize sizeHint() const override { return hint(m_hint); }
+    QSize minimumSizeHint() const override { return hint(m_least); }
+    // The items were loaded anew: their widest is found again when next asked.
+    void itemsChanged() { m_textWidth = -1; }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        if (!m_shown) {
+            m_shown = true;
+            m_hint = QSize();
+            updateGeometry();
+        }
+        QComboBox::showEvent(event);
+    }
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+            m_hint = QSize();
+            m_least = QSize();
+        }
+        QComboBox::changeEvent(event);
+    }
+
+private:
+    QSize hint(QSize& kept) const
+    {
+        if (kept.isValid())
+            return kept;
+        const QFontMetrics fm = fontMetrics();
+        if (m_textWidth < 0 || m_textFont != font()) {
+            m_textFont = font();
+            const int widest = widestText(
+                count(), [this](int i) { return m_box.list(i); }, fm);
+            m_textWidth = widest < 0 ? 7 * fm.horizontalAdvance(u'x')
+                                     : fm.boundingRect(itemText(widest)).width();
+        }
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        kept = style()->sizeFromContents(
+            QStyle::CT_ComboBox, &option,
+            QSize(m_textWidth, std::max(qCeil(QFontMetricsF(fm).height()), 14) + 2), this);
+        return kept;
+    }
+
+    const ui::ComboBox& m_box;
+    mutable QSize m_hint, m_least;
+    mutable int m_textWidth = -1;  // of the widest item, in m_textFont
+    mutable QFont m_textFont;
+    bool m_shown = false;
 };
 
 class ComboView : public WidgetView {
 public:
     ComboView(ui::ComboBox& box, QWidget* parent)
-        : WidgetView(box, new QComboBox(parent)), m_box(box)
+        : WidgetView(box, new DropDown(box, parent)), m_box(box)
     {
         combo()->setInsertPolicy(QComboBox::NoInsert);
+        m_model = new ListModel<ui::ComboBox>(box, widget());
+        combo()->setModel(m_model);
         if (auto* popup = qobject_cast<QListView*>(combo()->view()))
             popup->setUniformItemSizes(true);  // thousands of taxa open at once
         connect(combo(), &QComboBox::activated, this,
@@ -813,12 +933,8 @@ protected:
         if (!m_itemsLoaded || m_itemsDrawn != m_box.itemsRevision()) {
             m_itemsLoaded = true;
             m_itemsDrawn = m_box.itemsRevision();
-            QStringList lines;
-            lines.reserve(m_box.listCount());
-            for (int i = 0; i < m_box.listCount(); ++i)
-                lines.append(qs(m_box.list(i)));
-            w->clear();
-            w->addItems(lines);
+            m_model->reload();
+            static_cast<DropDown*>(w)->itemsChanged();
         }
         w->setCurrentIndex(m_box.listIndex());
         if (editable && w->lineEdit()->text() != qs(m_box.text()))
@@ -842,6 +958,7 @@ protected:
 private:
     QComboBox* combo() const { return qobject_cast<QComboBox*>(widget()); }
     ui::ComboBox& m_box;
+    ListModel<ui::ComboBox>* m_model = nullptr;
     bool m_itemsLoaded = false;
     std::uint64_t m_itemsDrawn = 0;
     RefusalNote m_note{widget()};

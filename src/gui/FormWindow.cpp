@@ -22,6 +22,7 @@
 #include "gui/GridView.h"
 #include "gui/Pictures.h"
 #include "gui/Turns.h"
+#include "gui/Widest.h"
 #include "ui/ui.h"
 
 namespace gui {
@@ -842,7 +843,7 @@ std::vector<FormWindow::Held> FormWindow::showEverything()
                 list && list->model() && list->model()->rowCount() > 0 && !placedHost)
                 w->setMinimumWidth(std::max(
                     w->minimumWidth(),
-                    std::min(kWidestList, list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                    std::min(kWidestList, widestItemWidth(*list) + 2 * list->frameWidth() +
                                               list->verticalScrollBar()->sizeHint().width() + 4)));
         }
     }
@@ -895,9 +896,9 @@ void FormWindow::fixPlaces()
         restore(held);
         if (QLayout* l = m_surface->layout())
             l->invalidate();
-        settle();
     }
     if (!outer.isValid()) {
+        settle();  // the tries in between were laid out afresh by the next
         m_gridRows = 12;
         m_gridRoom = 0;
         for (auto& v : m_views)

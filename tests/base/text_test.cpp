@@ -65,7 +65,24 @@ TEST(Text, NamesTheListsShowAsTheyAre)
     };
     for (const Case& c : cases)
         EXPECT_EQ(base::cp1252Printable(c.id), c.shownAsItIs) << c.id;
-    EXPECT_EQ(base::oneLine("a\r\nb\rc\nd"), "a  b c d");
+    // Breaks anywhere in a line, also past its first eight bytes and beside tabs and bytes
+    // above 0x7F, which stay.
+    const struct {
+        std::string text, expected;
+    } lines[] = {
+        {"a\r\nb\rc\nd", "a  b c d"},
+        {"Result,083000,12.5,7.1,", "Result,083000,12.5,7.1,"},
+        {"Record Date,07-15-2004,\n", "Record Date,07-15-2004, "},
+        {"Comment,\tfirst line\r\nsecond\x0B\x0C\x09 \xE9t\xE9\rend",
+         "Comment,\tfirst line  second\x0B\x0C\x09 \xE9t\xE9 end"},
+        {"\n\n\n\n\n\n\n\n\n", "         "},
+        {"Result,12.5\r\n9", "Result,12.5  9"},
+    };
+    for (const auto& l : lines)
+        EXPECT_EQ(base::oneLine(l.text), l.expected) << l.text;
+    std::string kept = "line one\r\nline two\r\n";
+    base::makeOneLine(kept, 10);
+    EXPECT_EQ(kept, "line one\r\nline two  ");
 }
 
 TEST(Dates, HeldAsMonthDayYear)
