@@ -8,6 +8,8 @@
 #include "context/Program.h"
 #include "export/frmPreferencesExport.h"
 
+#include <algorithm>
+
 namespace rl {
 
 namespace {
@@ -249,8 +251,12 @@ bool frmPreferencesExport::exportCharacteristicGroups()
     for (const base::Row& row : rs.rows) {
         if (base::trim(at(row, 2).value_or("")) != org)
             continue;
-        const std::string item = at(row, 1).value_or("") + "     " + at(row, 0).value_or("") +
-                                 "\t" + at(row, 3).value_or("");
+        // The number padded to one width, so the IDs after it stand in one column whatever its
+        // digits.
+        std::string number = at(row, 1).value_or("");
+        number.resize(std::max<std::size_t>(number.size(), 8), ' ');
+        const std::string item =
+            number + "     " + at(row, 0).value_or("") + "\t" + at(row, 3).value_or("");
         if (base::trim(at(row, 5).value_or("")) == "U") {
             frameHabitat.setVisible(true);
             lstHabitat.addItem(item);

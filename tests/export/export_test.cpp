@@ -202,10 +202,11 @@ TEST_F(ExportTest, CharacteristicGroupListAndGroupFiles)
     organization("ABC");
     category(&frmPreferencesExport::optCharacteristicGroups);
     EXPECT_EQ(file("c:\\reedlark\\import\\ABC\\group.txt"), golden("group.txt"));
+    // The IDs stand in one column whatever the digits of the numbers before them.
     EXPECT_EQ(exp().lstCharacteristicGroups.items(),
-              std::vector<std::string>{"1     FIELDWAT\tField water chemistry"});
+              std::vector<std::string>{"1            FIELDWAT\tField water chemistry"});
     EXPECT_EQ(exp().lstHabitat.items(),
-              std::vector<std::string>{"1234     HABRIP\tRiparian survey"});
+              std::vector<std::string>{"1234         HABRIP\tRiparian survey"});
 
     user.pick(exp().lstCharacteristicGroups, 0);
     EXPECT_EQ(paramsOf("FROM tsrccga"), (std::vector<std::string>{"FIELDWAT", "ABC"}));

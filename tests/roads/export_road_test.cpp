@@ -70,7 +70,7 @@ TEST_P(ExportRoad, AnOrganizationsReferenceListsAndTheSubjectTaxonList)
     user().click(exp().optCharacteristicGroups);
     user().click(exp().cmdContinue);
     EXPECT_EQ(exp().lstHabitat.listCount(), 2);
-    user().pick(exp().lstCharacteristicGroups, "1     FIELDWAT\tField water chemistry");
+    user().pick(exp().lstCharacteristicGroups, "1            FIELDWAT\tField water chemistry");
     const std::string group = file("c:\\reedlark\\import\\REEDBAY\\characteristics\\FIELDWAT.txt");
     EXPECT_TRUE(group.starts_with("FIELDWAT WT                  Temperature, water")) << group;
     EXPECT_EQ(std::count(group.begin(), group.end(), '\n'), 6);
@@ -100,13 +100,17 @@ TEST_P(ExportRoad, TheGroupListIsSortedWithoutRegardToCase)
     user().click(exp().cmdContinue);
 
     // Each item begins with the group's internal number, so "10" comes before "2".
+    // The IDs stand in one column after the numbers, whatever their digits.
     Items ids;
-    for (const std::string& item : exp().lstCharacteristicGroups.items())
-        ids.push_back(item.substr(0, item.find('\t')));
-    EXPECT_EQ(ids, (Items{"1     FIELDWAT", "10     BENMTPC", "11     FISHSTGS", "12     FISHSTI",
-                          "13     FISHIND", "14     TISSUE", "15     DRAFTWAT", "2     FIELDSED",
-                          "3     LABNUT", "4     LABMET", "5     HABSTD", "8     LOGGER1",
-                          "9     LOGGER2"}));
+    for (const std::string& item : exp().lstCharacteristicGroups.items()) {
+        const std::size_t id = item.find_first_not_of(' ', item.find(' '));
+        EXPECT_EQ(id, 13u) << item;
+        ids.push_back(base::trim(item.substr(0, item.find(' '))) + " " +
+                      item.substr(id, item.find('\t') - id));
+    }
+    EXPECT_EQ(ids, (Items{"1 FIELDWAT", "10 BENMTPC", "11 FISHSTGS", "12 FISHSTI", "13 FISHIND",
+                          "14 TISSUE", "15 DRAFTWAT", "2 FIELDSED", "3 LABNUT", "4 LABMET",
+                          "5 HABSTD", "8 LOGGER1", "9 LOGGER2"}));
     // group.txt lists every group of the organization, habitat groups too, as the table holds
     // them.
     const std::string groups = file("c:\\reedlark\\import\\REEDBAY\\group.txt");
