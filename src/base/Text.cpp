@@ -324,11 +324,63 @@ std::string oneLine(std::string_view text)
     return s;
 }
 
+namespace {
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+
+// Whether any byte of the word is `c`.
+bool hasByte(std::uint64_t word, char c)
+{
+    const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+    return ((x - kOnes) & ~x & kHighs) != 0;
+}
+
+// How many bytes from `from` on hold no line break and, when `ascii`, no byte past ASCII; eight
+// bytes are looked at in one step (every line written goes through here, and a whole-file
+// rewrite was bound by a byte loop).
+std::size_t plainRun(std::string_view s, std::size_t from, bool ascii)
+{
+    auto plain = [ascii](std::uint64_t word) {
+        return !(ascii && (word & kHighs)) && !hasByte(word, '\r') && !hasByte(word, '\n');
+    };
+    std::size_t i = from;
+    for (std::uint64_t word; i + 8 <= s.size(); i += 8) {
+        std::memcpy(&word, s.data() + i, 8);
+        if (!plain(word))
+            break;
+    }
+    // The last few bytes as one word too, the rest of it blank.
+    if (i < s.size() && s.size() - i < 8) {
+        std::uint64_t word = kOnes * ' ';
+        std::memcpy(&word, s.data() + i, s.size() - i);
+        if (plain(word))
+            return s.size() - from;
+    }
+    while (i < s.size() && s[i] != '\r' && s[i] != '\n' &&
+           !(ascii && static_cast<unsigned char>(s[i]) >= 0x80))
+        ++i;
+    return i - from;
+}
+
+}  // namespace
+
 void makeOneLine(std::string& text, std::size_t from)
 {
-    for (std::size_t i = from; i < text.size(); ++i)
+    for (std::size_t i = from + plainRun(text, from, false); i < text.size(); ++i)
         if (text[i] == '\r' || text[i] == '\n')
             text[i] = ' ';
+}
+
+void appendLineAsCp1252(std::string& out, std::string_view utf8)
+{
+    // Almost every line is plain ASCII without a break: copied as it is, in one pass.
+    const std::size_t plain = plainRun(utf8, 0, true);
+    out.append(utf8.substr(0, plain));
+    if (plain == utf8.size())
+        return;
+    const std::size_t from = out.size();
+    appendUtf8AsCp1252(out, utf8.substr(plain));
+    makeOneLine(out, from);
 }
 
 }  // namespace base

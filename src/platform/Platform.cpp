@@ -507,10 +507,8 @@ void replaceThroughTemp(Device& device, const std::string& path, const fs::path&
     auto emit = [&](const std::string& line) {
         if (!failure.empty())
             return;
-        const std::size_t from = buf.size();
-        base::appendUtf8AsCp1252(buf, line);
-        base::makeOneLine(buf, from);
-        buf += "\r\n";
+        base::appendLineAsCp1252(buf, line);
+        buf.append("\r\n", 2);
         if (buf.size() >= (1u << 16)) {
             if (!writeAll(device, out.fd, buf.data(), buf.size()))
                 failure = errnoText();
@@ -885,7 +883,10 @@ void Rewrite::replace(const std::function<std::string(std::string&&)>& change)
 {
     replaceFrom([&](const std::function<void(const std::string&)>& emit) {
         if (!readLinesOf(m_fd, [&](std::string&& l) {
-                emit(change(std::move(l)));
+                std::string changed = change(std::move(l));
+                emit(changed);
+                // Its buffer takes the next line: no allocation per line of a large file.
+                l = std::move(changed);
                 return true;
             }))
             throw FileError("Cannot read " + m_path + ": " + errnoText());
@@ -1018,9 +1019,7 @@ void OutputFile::writeLines(const std::vector<std::string>& lines)
 {
     std::string bytes;
     for (const std::string& line : lines) {
-        const std::size_t from = bytes.size();
-        base::appendUtf8AsCp1252(bytes, line);
-        base::makeOneLine(bytes, from);
+        base::appendLineAsCp1252(bytes, line);
         bytes += "\r\n";
     }
     put(bytes);
