@@ -358,6 +358,93 @@ TEST_F(AppendTest, ANoteCutsOnlyTheFileItWasMadeFor)
     }
 }
 
+// A batch file of the work, named as the new-file step names it, with these bytes.
+fs::path batchFileOf(TestProgram& run, const std::string& bytes)
+{
+    auto& logon = run.program.frmLogon();
+    logon.chkBatch.setValue(1);
+    logon.txtNewFile.setText("spring.txt");
+    const fs::path batch = run.path("c:\\reedlark") / "batchfile" / "spring.txt";
+    fs::create_directories(batch.parent_path());
+    writeBytes(batch, bytes);
+    return batch;
+}
+
+// A full disk still takes "END" where its five bytes fit in the file's last page, without a
+// note (there is no room for one anywhere); what does not fit is refused and leaves the file as
+// it was. With root, a real small disk under the whole root; else one that fails the same way.
+TEST_F(AppendTest, AFullDiskTakesWhatFitsInTheFilesLastPage)
+{
+    struct Case {
+        std::size_t left;  // bytes free in the file's last page
+        bool written;
+    } cases[] = {{30, true}, {5, true}, {4, false}, {0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        TestProgram run;
+        SmallDisk disk(run.path("c:\\reedlark"), 64 * 1024);
+        FaultyDevice faulty;
+        const std::string before = std::string(4096 - c.left - 2, 'r') + "\r\n";
+        const fs::path batch = batchFileOf(run, before);
+        if (disk.mounted()) {
+            disk.fill();
+        } else {
+            faulty.full = true;
+            run.platform.setDevice(faulty);
+        }
+        if (c.written) {
+            rl::records::appendEndLine(run.platform, run.program.work());
+            EXPECT_EQ(readBytes(batch), before + "END\r\n");
+        } else {
+            EXPECT_THROW(rl::records::appendEndLine(run.platform, run.program.work()),
+                         platform::FileError);
+            EXPECT_EQ(readBytes(batch), before);
+        }
+        EXPECT_EQ(leftovers(run), std::vector<fs::path>{});
+    }
+}
+
+// A writable batch file in a folder that takes no new file is still added to: its note is kept
+// below the working root, and a crash in the middle of the block is set right from there at the
+// next start. The folder is made read-only for a copy that runs as another user where the tests
+// run as root (root writes into any folder).
+TEST_F(AppendTest, AFileInAReadOnlyFolderIsAddedToWithItsNoteBelowTheRoot)
+{
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed in the middle of the block" : "saved");
+        TestProgram run;
+        const std::string before = "Organization ID,REEDBAY,\r\n";
+        const fs::path batch = batchFileOf(run, before);
+        fs::permissions(run.drive.path(), fs::perms(0755));
+        fs::permissions(run.path("c:\\reedlark"), fs::perms(0777));
+        fs::permissions(batch, fs::perms(0666));
+        fs::permissions(batch.parent_path(), fs::perms(0555));
+        const std::vector<std::string> block = killed ? largeBlock() : kBlock;
+        SecondCopy copy([&](const std::function<void()>& ready) {
+            if (::geteuid() == 0 && ::setuid(65534) != 0)
+                throw std::runtime_error("no other user");
+            StopsInBlock stops(batch, 100003, ready);
+            if (killed)
+                run.platform.setDevice(stops);
+            rl::records::appendLines(run.platform, run.program.work(), block);
+        });
+        if (killed) {
+            ASSERT_TRUE(copy.waitReady());
+            EXPECT_EQ(entriesIn(batch.parent_path()), 1u) << "no note in the folder";
+            EXPECT_EQ(leftovers(run).size(), 1u) << "the note below the root";
+            copy.crash();
+            copy.wait();
+            EXPECT_NE(toldAtStart(run).find("Please enter that block again."), std::string::npos);
+            EXPECT_EQ(readBytes(batch), before);
+        } else {
+            EXPECT_EQ(copy.wait(), 0);
+            EXPECT_EQ(readBytes(batch), before + kBlockBytes);
+        }
+        EXPECT_EQ(leftovers(run), std::vector<fs::path>{});
+        fs::permissions(batch.parent_path(), fs::perms(0755));
+    }
+}
+
 // An output file replaced by a pipe, a folder or a device is refused at once with the message
 // of the other file steps, whatever the size of the block: nothing waits for a reader.
 TEST_F(AppendTest, APathThatIsNoPlainFileIsRefusedWithoutWaiting)
