@@ -33,6 +33,8 @@ QString installedDataRoot()
 
 int main(int argc, char** argv)
 {
+    // Before anything holds the password: a crash leaves no core file with it.
+    platform::keepOutOfCoreDumps();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Reedlark");
     QApplication::setStyle(QStyleFactory::create("Fusion"));

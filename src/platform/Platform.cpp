@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +65,11 @@ std::string unsavedBlockMessage(const UnsavedBlock& b)
                       : what +
                             ". The file was changed, renamed or removed since, so it was left "
                             "as it is.";
+}
+
+bool keepOutOfCoreDumps()
+{
+    return ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) == 0;
 }
 
 // ---- Paths

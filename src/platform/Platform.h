@@ -42,6 +42,10 @@ struct UnsavedBlock {
 // the file.
 std::string unsavedBlockMessage(const UnsavedBlock& b);
 
+// Keeps the process out of core dumps and away from other processes' tracing, so that no
+// crash leaves the password on the disk. Returns whether the system took it.
+bool keepOutOfCoreDumps();
+
 // Maps the program's own paths ("c:\reedlark\batchfile\a.txt") to this machine: drive c: is a
 // folder of our choosing (the user's home), '\' separates, and a name that exists in another
 // letter case is found as Windows would find it.

@@ -1,5 +1,6 @@
 #include "ui/Control.h"
 
+#include "base/Secret.h"
 #include "base/Text.h"
 
 #include "ui/Form.h"
@@ -171,10 +172,19 @@ TextBox::TextBox(Form& f, std::string name, Control* container)
 {
 }
 
+TextBox::~TextBox()
+{
+    if (m_passwordChar)
+        base::wipe(m_text);
+}
+
 void TextBox::setText(const std::string& t)
 {
     if (m_text == t)
         return;
+    // A password box leaves nothing of its old text in memory it gives back.
+    if (m_passwordChar)
+        base::wipe(m_text);
     m_text = t;
     m_byCode = !m_userWriting;
     touch();
@@ -227,12 +237,12 @@ void TextBox::typeKey(const std::string& key)
         const std::size_t length = base::utf8Length(m_text);
         if (key == "\b") {
             if (length > 0)
-                setText(base::utf8Left(m_text, length - 1));
+                takeText(base::utf8Left(m_text, length - 1));
             return;
         }
         if (m_maxLength && length >= m_maxLength)
             return;
-        setText(m_text + key);
+        takeText(m_text + key);
     });
 }
 
@@ -246,8 +256,15 @@ void TextBox::userEdit(const std::string& t)
             bool& flag;
             ~Done() { flag = false; }
         } done{m_userWriting};
-        setText(m_maxLength ? base::utf8Left(t, m_maxLength) : t);
+        takeText(m_maxLength ? base::utf8Left(t, m_maxLength) : t);
     });
+}
+
+void TextBox::takeText(std::string t)
+{
+    setText(t);
+    if (m_passwordChar)
+        base::wipe(t);
 }
 
 void TextBox::userClick()
