@@ -107,22 +107,15 @@ TEST_P(RecordsRoad, ABatchFileRemovedMeanwhileIsRefusedAndNotMadeAnew)
         newFile(logon().mnuNewBatch, "spring");
         pickOrganization();
         existingTrip("RB-2024-SPRING");
-        riverVisit("RB-RIV-002", "2");
-        activity("RIV2-F1", false, "Routine Msr/Obs");
-        user().openMenu(program().frmSample().mnuExit);
-        saveDetails();
+        riverMeasurementDetails();
         const auto remove = [&] {
             std::filesystem::remove(tp->path("c:\\reedlark\\batchfile\\spring.txt"));
         };
 
         if (beforeGroup)
             remove();
-        user().click(program().frmResult().cmdContinue);
+        toGroup("FIELDWAT");
         rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
-        for (int i = 0; i < groups.lstGroups.listCount(); ++i)
-            if (groups.lstGroups.list(i).rfind("FIELDWAT\t", 0) == 0)
-                user().pick(groups.lstGroups, i);
-        user().click(groups.cmdNext);
         rl::frmDataEntry& entry = program().frmDataEntry();
         std::string told;
         if (beforeGroup) {
