@@ -450,12 +450,12 @@ std::string writerOfThisProcess()
         }
         // Field 22, after the name in parentheses: when the process began.
         std::string began;
-        if (const std::size_t close = stat.rfind(')'); close != std::string::npos) {
-            std::size_t at = close + 2;
-            for (int field = 3; field < 22 && at < stat.size(); ++field)
-                at = stat.find(' ', at) + 1;
+        std::size_t at = stat.rfind(')');
+        for (int field = 2; field < 22 && at != std::string::npos; ++field)
+            if ((at = stat.find(' ', at)) != std::string::npos)
+                ++at;
+        if (at != std::string::npos)
             began = stat.substr(at, stat.find(' ', at) - at);
-        }
         id = std::to_string(pid) + "-" + began;
     }
     return id;
