@@ -1077,7 +1077,7 @@ Rewrite::Rewrite(Files& files, const std::string& p)
     }
     // A block another copy left unfinished is taken away before anything reads the file.
     {
-        Fd w{::open(m_target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK)};
+        Fd w{::open(m_target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK)};
         try {
             if (w.fd < 0 || !stillAt(w.fd, m_target))
                 throw FileError("Cannot change " + p + ": " + errnoText());

@@ -251,9 +251,9 @@ std::size_t entriesIn(const fs::path& folder)
 
 // A copy killed in the middle of a large block leaves no part of it: the next start cuts the
 // file back to where the block began and tells its person, naming the file and the block;
-// another copy that saves to the file first cuts the block away without a word to its own
-// person (who never entered it) and leaves the telling to the next start. Nothing is told twice
-// and no note stays.
+// another copy that saves to the file or adds to it first cuts the block away without a word to
+// its own person (who never entered it) and leaves the telling to the next start. Nothing is
+// told twice and no note stays.
 TEST_F(AppendTest, ABlockCutShortByACrashIsTakenAwayAndToldAtTheNextStart)
 {
     const std::string before = "Organization ID,REEDBAY,\r\nResult,1,2,3,\r\n";
@@ -263,10 +263,12 @@ TEST_F(AppendTest, ABlockCutShortByACrashIsTakenAwayAndToldAtTheNextStart)
     } points[] = {{"before its first line", 0},
                   {"in the middle of a line", 100003},
                   {"written, not yet durable", -1}};
+    enum class First { Start, Save, AddToFile };
     for (const Case& c : points) {
-        for (const bool otherCopySaves : {false, true}) {
-            SCOPED_TRACE(std::string(c.stopped) +
-                         (otherCopySaves ? ", another copy saves first" : ", next start"));
+        for (const First first : {First::Start, First::Save, First::AddToFile}) {
+            SCOPED_TRACE(std::string(c.stopped) + (first == First::Start  ? ", next start"
+                                                   : first == First::Save ? ", another copy saves"
+                                                                          : ", another copy adds"));
             TestProgram run;
             // The other copy, running since before the crash.
             run.program.start();
@@ -277,9 +279,15 @@ TEST_F(AppendTest, ABlockCutShortByACrashIsTakenAwayAndToldAtTheNextStart)
                 ASSERT_GT(fs::file_size(file), before.size()) << "a part of the block is there";
             }
             std::string expected = before;
-            if (otherCopySaves) {
+            if (first == First::Save) {
                 rl::records::appendLinesTo(run.platform, kFile, kBlock);
                 expected += kBlockBytes;
+            } else if (first == First::AddToFile) {
+                platform::Rewrite(run.platform.files(), kFile).replace([](std::string&& line) {
+                    return line;
+                });
+            }
+            if (first != First::Start) {
                 EXPECT_FALSE(run.program.frmLogon().frameMessage.visible());
                 EXPECT_EQ(readBytes(file), expected);
             }
@@ -297,6 +305,29 @@ TEST_F(AppendTest, ABlockCutShortByACrashIsTakenAwayAndToldAtTheNextStart)
             EXPECT_EQ(leftovers(run), std::vector<fs::path>{}) << "nor one below the root";
         }
     }
+}
+
+// A start while another copy is in the middle of a block leaves the block and its note alone:
+// only once that copy is gone does a start settle it.
+TEST_F(AppendTest, AStartLeavesTheBlockOfACopyStillWritingIt)
+{
+    TestProgram run;
+    const fs::path file = run.path(kFile);
+    writeBytes(file, "Organization ID,REEDBAY,\r\n");
+    SecondCopy writing([&](const std::function<void()>& ready) {
+        StopsInBlock disk(file, 100003, ready);
+        run.platform.setDevice(disk);
+        rl::records::appendLinesTo(run.platform, kFile, largeBlock());
+    });
+    ASSERT_TRUE(writing.waitReady());
+    const std::string partly = readBytes(file);
+    EXPECT_EQ(toldAtStart(run), "");
+    EXPECT_EQ(readBytes(file), partly);
+    EXPECT_EQ(leftovers(run).size(), 1u) << "its note stays";
+    writing.crash();
+    writing.wait();
+    EXPECT_NE(toldAtStart(run), "");
+    EXPECT_EQ(readBytes(file), "Organization ID,REEDBAY,\r\n");
 }
 
 // A note cuts only the very file it was made for: a file renamed, restored, replaced or removed
