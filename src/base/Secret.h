@@ -32,6 +32,7 @@ public:
     friend bool operator==(const Secret& a, const Secret& b) { return a.text() == b.text(); }
     friend bool operator==(const Secret& a, std::string_view b) { return a.text() == b; }
     friend bool operator==(const Secret& a, const char* b) { return a.text() == b; }
+    friend bool operator==(const Secret& a, const std::string& b) { return a.text() == b; }
     friend bool operator<(const Secret& a, const Secret& b) { return a.text() < b.text(); }
 
 private:
