@@ -72,6 +72,9 @@ int main(int argc, char** argv)
         QMessageBox::critical(nullptr, "Reedlark", QString::fromStdString(e.what()));
         result = 1;
     }
+    // A window closed by the desktop ends the program too: the password goes all the same.
+    if (!program.ended())
+        program.end();
     platform.closeAll();
     return result;
 }
