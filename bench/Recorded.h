@@ -69,7 +69,7 @@ inline void logOnConnected(rl::Program& program, ui::User& user, const base::Con
     user.click(f.chkHalvenConnect);
     user.click(f.cmdHalvenContinue);
     user.type(f.txtOracleID, logon.user);
-    user.type(f.txtOraclePassWord, logon.password);
+    user.type(f.txtOraclePassWord, logon.password.text());
     user.click(f.cmdUIDok);
 }
 

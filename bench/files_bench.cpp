@@ -1,5 +1,5 @@
 // View and Add To File of a batch file of a million lines, beside `cat file > /dev/null` and
-// `cp`, and the subject-taxon list filled with 51,200 taxa. Each file step runs in a child
+// `cp` followed by `sync` of the copy, and the subject-taxon list filled with 51,200 taxa. Each file step runs in a child
 // process of its own, which times the step alone (the program's start and logon before it are
 // not part of it; Add To File's is after the file was viewed, the preview emptied) and weighs
 // its own peak memory. The tools are timed from their start to their end. Rounds alternate,
@@ -249,6 +249,13 @@ void fileSteps(int rounds)
         keep("cat", runTool("cat", {"cat", file}, true));
         keep("View", inChild(viewFile, true));
         keep("cp", runTool("cp", {"cp", file, copy}, false));
+        // Add To File makes its file durable before it takes the old one's place: so does the
+        // baseline with the copy.
+        keep("sync", runTool("sync", {"sync", copy}, false));
+        ms["cp, synced"].push_back(ms["cp"].back() < 0 || ms["sync"].back() < 0
+                                       ? -1
+                                       : ms["cp"].back() + ms["sync"].back());
+        peakMb["cp, synced"].push_back(peakMb["cp"].back());
         ::sync();
         keep("Add To File", inChild(addToFile, true));
     }
@@ -258,15 +265,21 @@ void fileSteps(int rounds)
         bench::rawRounds(name + " ms", v);
         bench::rawRounds(name + " peak MB", peakMb[name]);
     }
-    // View reads the file as cat does; Add To File reads and writes it as cp does.
-    for (auto [step, tool] : {std::pair{"View", "cat"}, std::pair{"Add To File", "cp"}}) {
+    // View reads the file as cat does; Add To File reads and writes it as cp does, then syncs.
+    struct Beside {
+        const char* step;
+        const char* tool;
+        double most;
+    };
+    for (auto [step, tool, most] :
+         {Beside{"View", "cat", 5}, Beside{"Add To File", "cp, synced", 3}}) {
         const double value = bench::median(ms[step]), baseline = bench::median(ms[tool]);
         const double ratio = value >= 0 && baseline > 0 ? value / baseline : -1;
         const std::string figure =
             std::string("files: ") + step + " of a " + std::to_string(kLines) + "-line file";
         bench::row(figure, bench::shown("%.0f ms", value),
-                   bench::shown("%.0f ms (", baseline) + tool + ")", ratio, "<= 5x",
-                   {rounds, "warm"}, ratio >= 0 && ratio <= 5);
+                   bench::shown("%.0f ms (", baseline) + tool + ")", ratio,
+                   bench::shown("<= %.0fx", most), {rounds, "warm"}, ratio >= 0 && ratio <= most);
         const double peak = bench::median(peakMb[step]);
         const double memory = peak >= 0 ? peak / fileMb : -1;
         bench::row(std::string("files: ") + step + " peak memory", bench::shown("%.1f MB", peak),

@@ -94,7 +94,7 @@ public:
 private:
     std::unique_ptr<db::Connection> open() const
     {
-        return std::make_unique<db::Connection>(m_dataSource, m_logon.user, m_logon.password,
+        return std::make_unique<db::Connection>(m_dataSource, m_logon.user, m_logon.password.text(),
                                                 m_limits.loginSeconds);
     }
     // The program's own limits: a driver may do more for a statement with a time limit.
@@ -157,8 +157,7 @@ class RoadBench {
 public:
     RoadBench(base::QueryRunner& db, base::Connection logon, fs::path drive,
               Baseline* baseline = nullptr)
-        : m_recorder(db), m_logon(std::move(logon)), m_drive(std::move(drive)),
-          m_baseline(baseline)
+        : m_recorder(db), m_logon(std::move(logon)), m_drive(std::move(drive)), m_baseline(baseline)
     {
     }
 
@@ -229,7 +228,7 @@ public:
         user.click(logon.chkHalvenConnect);
         user.click(logon.cmdHalvenContinue);
         user.type(logon.txtOracleID, m_logon.user);
-        user.type(logon.txtOraclePassWord, m_logon.password);
+        user.type(logon.txtOraclePassWord, m_logon.password.text());
         step("logon", [&] { user.click(logon.cmdUIDok); });
 
         step("organization", [&] {
@@ -482,8 +481,8 @@ std::vector<double> inChild(const std::function<std::vector<double>()>& work)
             std::fprintf(stderr, "%s\n", e.what());
             std::_Exit(1);
         }
-        const bool written = ::write(out[1], text.data(), text.size()) ==
-                             static_cast<ssize_t>(text.size());
+        const bool written =
+            ::write(out[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
         std::_Exit(written ? 0 : 1);
     }
     ::close(out[1]);
@@ -514,7 +513,7 @@ std::vector<double> sameWorkResident(const std::string& dataSource, const base::
                                      const fs::path& sentFile)
 {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(sentFile.c_str(), "rb"),
-                                                        &std::fclose);
+                                                       &std::fclose);
     if (!in)
         throw std::runtime_error("the roads' statements could not be opened");
     Baseline baseline(dataSource, logon);
@@ -582,7 +581,7 @@ int main(int argc, char** argv)
         const fs::path own = drive / "memory";
         fs::create_directories(own / "reedlark");
         std::unique_ptr<std::FILE, int (*)(std::FILE*)> sent(std::fopen(sentFile.c_str(), "wb"),
-                                                              &std::fclose);
+                                                             &std::fclose);
         if (!sent)
             throw std::runtime_error("the roads' statements could not be written down");
         db::OdbcQueryRunner odbc({{"halven", dataSource}});
@@ -597,9 +596,8 @@ int main(int argc, char** argv)
         // each.
         std::vector<double> out{0, 0, static_cast<double>(bench::residentKb())};
         out.reserve(targets.size() + 3);
-        out[0] = driveRoads(road, targets, [&](int) {
-            out.push_back(static_cast<double>(bench::residentKb()));
-        });
+        out[0] = driveRoads(road, targets,
+                            [&](int) { out.push_back(static_cast<double>(bench::residentKb())); });
         out[1] = static_cast<double>(bench::peakKb());
         if (std::fflush(sent.get()) != 0)
             throw std::runtime_error("the roads' statements could not be written down");
@@ -613,7 +611,8 @@ int main(int argc, char** argv)
                                        memory.end());
     if (memory.size() < 3 || memory[0] < memoryRoads ||
         same.size() != static_cast<std::size_t>(memoryRoads) + 1) {
-        std::fprintf(stderr, "the memory of the roads or of their same work could not be weighed\n");
+        std::fprintf(stderr,
+                     "the memory of the roads or of their same work could not be weighed\n");
         return done(1);
     }
     bench::rawRounds("resident kB before the first road and after each", resident);

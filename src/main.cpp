@@ -33,6 +33,8 @@ QString installedDataRoot()
 
 int main(int argc, char** argv)
 {
+    // Before anything holds the password: a crash leaves no core file with it.
+    platform::keepOutOfCoreDumps();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Reedlark");
     QApplication::setStyle(QStyleFactory::create("Fusion"));
@@ -70,6 +72,9 @@ int main(int argc, char** argv)
         QMessageBox::critical(nullptr, "Reedlark", QString::fromStdString(e.what()));
         result = 1;
     }
+    // A window closed by the desktop ends the program too: the password goes all the same.
+    if (!program.ended())
+        program.end();
     platform.closeAll();
     return result;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/ResultSet.h"
+#include "base/Secret.h"
 
 namespace base {
 
@@ -11,7 +12,7 @@ namespace base {
 struct Connection {
     std::string connect;  // "DSN=halven", "halven", ... names the data source
     std::string user;
-    std::string password;  // never shown, logged or written
+    Secret password;  // the one kept copy, shared; never shown, logged or written
 };
 
 // A failed database step: SQLSTATE and the driver's message, never a secret.

@@ -324,37 +324,63 @@ std::string oneLine(std::string_view text)
     return s;
 }
 
+namespace {
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+
+// Whether any byte of the word is `c`.
+bool hasByte(std::uint64_t word, char c)
+{
+    const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+    return ((x - kOnes) & ~x & kHighs) != 0;
+}
+
+// How many bytes from `from` on hold no line break and, when `ascii`, no byte past ASCII; eight
+// bytes are looked at in one step (every line written goes through here, and a whole-file
+// rewrite was bound by a byte loop).
+std::size_t plainRun(std::string_view s, std::size_t from, bool ascii)
+{
+    auto plain = [ascii](std::uint64_t word) {
+        return !(ascii && (word & kHighs)) && !hasByte(word, '\r') && !hasByte(word, '\n');
+    };
+    std::size_t i = from;
+    for (std::uint64_t word; i + 8 <= s.size(); i += 8) {
+        std::memcpy(&word, s.data() + i, 8);
+        if (!plain(word))
+            break;
+    }
+    // The last few bytes as one word too, the rest of it blank.
+    if (i < s.size() && s.size() - i < 8) {
+        std::uint64_t word = kOnes * ' ';
+        std::memcpy(&word, s.data() + i, s.size() - i);
+        if (plain(word))
+            return s.size() - from;
+    }
+    while (i < s.size() && s[i] != '\r' && s[i] != '\n' &&
+           !(ascii && static_cast<unsigned char>(s[i]) >= 0x80))
+        ++i;
+    return i - from;
+}
+
+}  // namespace
+
 void makeOneLine(std::string& text, std::size_t from)
 {
-    // Every line written passes here and hardly one holds a break: eight bytes are passed over
-    // at a time while none of them is below CR, and only such words are looked at byte by byte.
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
-    auto blank = [&](std::size_t i) {
+    for (std::size_t i = from + plainRun(text, from, false); i < text.size(); ++i)
         if (text[i] == '\r' || text[i] == '\n')
             text[i] = ' ';
-    };
-    auto blankWord = [&](std::size_t at) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + at, 8);
-        if ((word - kOnes * ('\r' + 1)) & ~word & kHighs)
-            for (std::size_t k = at; k < at + 8; ++k)
-                blank(k);
-    };
-    const std::size_t end = text.size();
-    if (from >= end)
+}
+
+void appendLineAsCp1252(std::string& out, std::string_view utf8)
+{
+    // Almost every line is plain ASCII without a break: copied as it is, in one pass.
+    const std::size_t plain = plainRun(utf8, 0, true);
+    out.append(utf8.substr(0, plain));
+    if (plain == utf8.size())
         return;
-    if (end - from < 8) {
-        for (std::size_t i = from; i < end; ++i)
-            blank(i);
-        return;
-    }
-    std::size_t i = from;
-    for (; i + 8 <= end; i += 8)
-        blankWord(i);
-    // The last few bytes as the end of a word that overlaps the one before.
-    if (i < end)
-        blankWord(end - 8);
+    const std::size_t from = out.size();
+    appendUtf8AsCp1252(out, utf8.substr(plain));
+    makeOneLine(out, from);
 }
 
 }  // namespace base

@@ -50,5 +50,8 @@ bool cp1252Printable(std::string_view utf8);
 std::string oneLine(std::string_view text);
 // The same, in place, from `from` to the end of `text`.
 void makeOneLine(std::string& text, std::size_t from = 0);
+// Appends UTF-8 text as one line of a Windows-1252 file (without its line end): encoded as
+// appendUtf8AsCp1252 does, every carriage return and line feed a blank.
+void appendLineAsCp1252(std::string& out, std::string_view utf8);
 
 }  // namespace base

@@ -35,7 +35,12 @@ bool frmCharacteristicGroup::writeGroupLine(const std::string& folder, const std
         return false;
     }
     try {
-        records::appendLinesTo(program.platform(), path, {"Char Group ID," + groupId + ","});
+        // The batch file is never made anew holding only this line.
+        if (folder == kBatchFolder)
+            records::appendLines(program.platform(), program.work(),
+                                 {"Char Group ID," + groupId + ","});
+        else
+            records::appendLinesTo(program.platform(), path, {"Char Group ID," + groupId + ","});
     } catch (const platform::FileError& e) {
         program.platform().closeAll();
         showMessage(fileMessage(e));

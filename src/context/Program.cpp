@@ -106,6 +106,13 @@ void Program::start()
 void Program::end(const std::string& reason)
 {
     m_platform.closeAll();
+    // The password goes with the program: its one kept copy, and what a password box holds.
+    m_work.credentials.password.wipe();
+    for (ui::Form* form : loadedForms())
+        for (ui::Control* control : form->controls())
+            if (control->kind() == ui::Kind::TextBox)
+                if (auto* box = static_cast<ui::TextBox*>(control); box->passwordChar())
+                    box->setText("");
     m_ended = true;
     m_endReason = reason;
     if (onEnded)

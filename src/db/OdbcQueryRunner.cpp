@@ -235,14 +235,14 @@ void OdbcQueryRunner::testLogon(const base::Connection& c)
     const Timeouts t = m_timeouts;
     try {
         Outcome o = withinSeconds(t.loginSeconds, dataSourceName(c.connect), [key, t] {
-            return Outcome{std::make_shared<Connection>(key.dataSource, key.user, key.password,
-                                                        t.loginSeconds),
+            return Outcome{std::make_shared<Connection>(key.dataSource, key.user,
+                                                        key.password.text(), t.loginSeconds),
                            {},
                            nullptr};
         });
         keep(std::move(key), std::move(o.conn));
     } catch (const base::DatabaseError& e) {
-        throw withoutSecret(e, c.password);
+        throw withoutSecret(e, c.password.text());
     }
 }
 
@@ -258,40 +258,40 @@ base::ResultSet OdbcQueryRunner::select(const base::Connection& c, const std::st
     try {
         Key key{resolve(c.connect), c.user, c.password};
         const Timeouts t = m_timeouts;
-        Outcome o =
-            withinSeconds(t.loginSeconds + t.querySeconds, dataSourceName(c.connect),
-                          [held = take(key), key, t, sql, params]() mutable {
-                              auto open = [&] {
-                                  return std::make_shared<Connection>(key.dataSource, key.user,
-                                                                      key.password, t.loginSeconds);
-                              };
-                              if (!held || held->dead())
-                                  held = open();
-                              Outcome out;
-                              try {
-                                  try {
-                                      out.rows = held->select(sql, params, t.querySeconds);
-                                  } catch (const base::DatabaseError& e) {
-                                      // A kept connection lost since its last use (a
-                                      // restarted server, a dropped network): open it
-                                      // again once.
-                                      if (e.sqlState().rfind("08", 0) != 0 && !held->dead())
-                                          throw;
-                                      held = open();
-                                      out.rows = held->select(sql, params, t.querySeconds);
-                                  }
-                              } catch (const base::DatabaseError&) {
-                                  out.error = std::current_exception();
-                              }
-                              out.conn = std::move(held);
-                              return out;
-                          });
+        Outcome o = withinSeconds(t.loginSeconds + t.querySeconds, dataSourceName(c.connect),
+                                  [held = take(key), key, t, sql, params]() mutable {
+                                      auto open = [&] {
+                                          return std::make_shared<Connection>(
+                                              key.dataSource, key.user, key.password.text(),
+                                              t.loginSeconds);
+                                      };
+                                      if (!held || held->dead())
+                                          held = open();
+                                      Outcome out;
+                                      try {
+                                          try {
+                                              out.rows = held->select(sql, params, t.querySeconds);
+                                          } catch (const base::DatabaseError& e) {
+                                              // A kept connection lost since its last use (a
+                                              // restarted server, a dropped network): open it
+                                              // again once.
+                                              if (e.sqlState().rfind("08", 0) != 0 && !held->dead())
+                                                  throw;
+                                              held = open();
+                                              out.rows = held->select(sql, params, t.querySeconds);
+                                          }
+                                      } catch (const base::DatabaseError&) {
+                                          out.error = std::current_exception();
+                                      }
+                                      out.conn = std::move(held);
+                                      return out;
+                                  });
         keep(std::move(key), std::move(o.conn));
         if (o.error)
             std::rethrow_exception(o.error);
         return std::move(o.rows);
     } catch (const base::DatabaseError& e) {
-        throw withoutSecret(e, c.password);
+        throw withoutSecret(e, c.password.text());
     }
 }
 

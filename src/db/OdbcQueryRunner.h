@@ -71,7 +71,8 @@ public:
 
 private:
     struct Key {
-        std::string dataSource, user, password;
+        std::string dataSource, user;
+        base::Secret password;  // shares the caller's one copy
         bool operator<(const Key& o) const;
     };
     // The held connection for `key`, taken out of the map while a call uses it.

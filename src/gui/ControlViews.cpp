@@ -34,6 +34,7 @@
 #include <QStyleOptionComboBox>
 #include <QtMath>
 
+#include "base/Secret.h"
 #include "gui/GridView.h"
 #include "gui/Pictures.h"
 #include "gui/Widest.h"
@@ -504,9 +505,14 @@ public:
     {
         if ((m_line = qobject_cast<QLineEdit*>(widget()))) {
             connect(m_line, &QLineEdit::textEdited, this, [this](const QString& t) {
-                const std::string after = t.toStdString();
-                const std::string before = m_box.text();
+                std::string after = t.toStdString();
+                std::string before = m_box.text();
                 act([&] { sendEdit(m_box, before, after, after); });
+                // Copies of a password go as soon as they served.
+                if (m_box.passwordChar()) {
+                    base::wipe(after);
+                    base::wipe(before);
+                }
             });
             m_line->installEventFilter(this);
         } else {
@@ -548,8 +554,15 @@ protected:
                                                         static_cast<int>(max) + 2, QChar('0'))) +
                                                         16)
                                      : QWIDGETSIZE_MAX);
-            if (m_line->text() != qs(m_box.text()))
-                m_line->setText(qs(m_box.text()));
+            QString text = qs(m_box.text());
+            if (m_line->text() != text) {
+                if (m_box.passwordChar())
+                    wipeLine();
+                m_line->setText(text);
+            } else if (m_box.passwordChar()) {
+                // Not handed to the line: a copy of its own.
+                wipe(text);
+            }
         } else {
             m_plain->setReadOnly(m_box.locked());
             const QString text = qs(shown(m_box.text()));
@@ -572,6 +585,20 @@ private:
     static std::string shown(const std::string& modelText)
     {
         return replaceAll(modelText, "\r\n", "\n");
+    }
+
+    // Overwrites a text where it lies: every QString sharing its buffer reads it wiped.
+    static void wipe(QString& text)
+    {
+        if (!text.isEmpty() && text.data_ptr().isMutable())
+            base::wipe(const_cast<QChar*>(text.constData()),
+                       static_cast<std::size_t>(text.size()) * sizeof(QChar));
+    }
+    // A password line's text overwritten before the line lets it go.
+    void wipeLine()
+    {
+        QString held = m_line->text();
+        wipe(held);
     }
 
     ui::TextBox& m_box;

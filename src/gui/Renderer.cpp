@@ -121,6 +121,8 @@ void Renderer::endProgram()
 {
     if (m_ended)
         return;
+    // What the end emptied (a password box) is drawn so, and overwritten in the widget.
+    sync();
     m_ended = true;
     for (auto& [form, window] : m_windows)
         window->hide();

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,11 +54,22 @@ std::string errnoText()
 
 }  // namespace
 
-std::string unfinishedBlockMessage(const std::string& p)
+std::string unsavedBlockMessage(const UnsavedBlock& b)
 {
-    return "Reedlark stopped while it was saving to " + p +
-           ", so the last block of lines was not saved; the file holds everything before it. "
-           "Please enter that block again.";
+    const std::string what = "Reedlark stopped while it was saving to " + b.path +
+                             ", so the block of lines beginning \"" + b.firstLine +
+                             "\" was not saved";
+    return b.fileKept ? what +
+                            "; the file holds everything before it. Please enter that block "
+                            "again."
+                      : what +
+                            ". The file was changed, renamed or removed since, so it was left "
+                            "as it is.";
+}
+
+bool keepOutOfCoreDumps()
+{
+    return ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) == 0;
 }
 
 // ---- Paths
@@ -264,9 +276,11 @@ constexpr std::size_t kUnmarkedSize = kPrefixSize + 6;
 // longer fits.
 constexpr std::size_t kMarkedSize = kUnmarkedSize + 1 + 8;
 constexpr const char* kBlockNotePrefix = "~reedlark-block-";
-// "~reedlark-block-" and sixteen hex digits of the file's name.
+// "~reedlark-block-" and sixteen hex digits: of the file's name beside it, of its path below the
+// working root there, or random for the record of a block that was not saved.
 constexpr std::size_t kBlockNoteSize = 16 + 16;
 constexpr const char* kBlockNoteHead = "Reedlark block";
+constexpr const char* kUnsavedHead = "Reedlark block not saved";
 // How long a writer waits for another copy of the program to finish with a file.
 constexpr auto kLockWait = std::chrono::seconds(2);
 
@@ -303,13 +317,6 @@ bool isMarkedForm(const std::string& name)
 bool isBlockNoteName(const std::string& name)
 {
     return name.size() == kBlockNoteSize && name.starts_with(kBlockNotePrefix);
-}
-
-// The note beside a file that says where its unfinished block began.
-fs::path blockNotePath(const fs::path& target)
-{
-    return target.parent_path() /
-           (std::string(kBlockNotePrefix) + hex(fnv1a(target.filename().string()), 16));
 }
 
 std::string inUse(const std::string& p)
@@ -389,55 +396,6 @@ bool markFits(int fd, const std::string& name)
                temporaryMark(std::string_view(name).substr(kPrefixSize, 6), st.st_ino);
 }
 
-// The size a block note beside `target` holds; none when there is no note, or one that is not
-// the program's note for this file.
-std::optional<long long> noteOf(const fs::path& target)
-{
-    Fd f{::open(blockNotePath(target).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
-    struct stat st {};
-    if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > 4096)
-        return std::nullopt;
-    std::string text(static_cast<std::size_t>(st.st_size), '\0');
-    if (::pread(f.fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()))
-        return std::nullopt;
-    const std::string head = std::string(kBlockNoteHead) + "\r\n";
-    const std::string tail = "\r\n" + target.filename().string() + "\r\n";
-    if (!text.starts_with(head) || !text.ends_with(tail) ||
-        text.size() < head.size() + tail.size() + 1)
-        return std::nullopt;
-    const std::string number = text.substr(head.size(), text.size() - head.size() - tail.size());
-    if (number.find_first_not_of("0123456789") != std::string::npos || number.size() > 18)
-        return std::nullopt;
-    return std::stoll(number);
-}
-
-// When a copy of the program stopped in the middle of a block appended to the file, cuts the
-// file back to where the block began and removes the note; `fd` is the file open for writing,
-// its lock held. Returns whether a block was left unfinished (the person was never told it was
-// saved, even where none of it reached the file). Throws FileError.
-bool cutUnfinishedBlock(Device& device, int fd, const fs::path& target, const std::string& p)
-{
-    const std::optional<long long> before = noteOf(target);
-    if (!before)
-        return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        throw FileError("Cannot read the size of " + p + ": " + errnoText());
-    if (st.st_size > *before &&
-        (::ftruncate(fd, static_cast<off_t>(*before)) != 0 || device.flush(fd) != 0))
-        throw FileError("Cannot cut " + p + " back: " + errnoText());
-    if (::unlink(blockNotePath(target).c_str()) != 0 && errno != ENOENT)
-        throw FileError("Cannot write " + p + ": " + errnoText());
-    if (syncFolder(device, target.parent_path()) != 0)
-        throw FileError("Cannot write " + p + ": " + errnoText());
-    return true;
-}
-
-std::string unfinishedBlockNow(const std::string& p)
-{
-    return unfinishedBlockMessage(p) + " Nothing else was written; please do this step again.";
-}
-
 // Takes the lock every writer of a file takes, waiting a little while another copy of the
 // program holds it. Throws FileRefused when the file stays in use.
 void lockWaiting(Device& device, int fd, const std::string& p,
@@ -462,6 +420,272 @@ bool stillAt(int fd, const fs::path& target)
     }, now{};
     return ::fstat(fd, &held) == 0 && ::stat(target.c_str(), &now) == 0 &&
            held.st_ino == now.st_ino && held.st_dev == now.st_dev;
+}
+
+// ---- Block notes
+//
+// Before a block of lines is appended, a note says where it begins, what the file was just
+// before that point and what the block begins with, and which file it is for (its number on the
+// disk); its writer holds its lock until the block is durable and the note goes. A note nobody
+// holds is what a copy that stopped mid-block left: it cuts back only the very file it was made
+// for, and what it says is told only at a start of the program.
+
+// Bytes of the file kept in a note on each side of the point where the block begins.
+constexpr std::size_t kBefore = 16;
+constexpr std::size_t kBlockStart = 64;
+
+// Which run of the program wrote a note: its process and when that process began, so that a
+// later process given the same number is another writer.
+std::string writerOfThisProcess()
+{
+    static pid_t pid = 0;
+    static std::string id;
+    if (pid != ::getpid()) {
+        pid = ::getpid();
+        std::string stat;
+        if (Fd f{::open("/proc/self/stat", O_RDONLY | O_CLOEXEC)}; f.fd >= 0) {
+            char buf[1024];
+            const ssize_t n = ::read(f.fd, buf, sizeof buf);
+            stat.assign(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+        }
+        // Field 22, after the name in parentheses: when the process began.
+        std::string began;
+        std::size_t at = stat.rfind(')');
+        for (int field = 2; field < 22 && at != std::string::npos; ++field)
+            if ((at = stat.find(' ', at)) != std::string::npos)
+                ++at;
+        if (at != std::string::npos)
+            began = stat.substr(at, stat.find(' ', at) - at);
+        id = std::to_string(pid) + "-" + began;
+    }
+    return id;
+}
+
+std::string toHex(std::string_view bytes)
+{
+    std::string out;
+    for (unsigned char c : bytes)
+        out += hex(c, 2);
+    return out;
+}
+
+std::optional<std::string> fromHex(std::string_view text)
+{
+    if (text.size() % 2 != 0 || text.find_first_not_of("0123456789abcdef") != text.npos)
+        return std::nullopt;
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); i += 2)
+        out += static_cast<char>(std::stoi(std::string(text.substr(i, 2)), nullptr, 16));
+    return out;
+}
+
+std::optional<long long> number(std::string_view text)
+{
+    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != text.npos)
+        return std::nullopt;
+    return std::stoll(std::string(text));
+}
+
+// What a block note says.
+struct BlockNote {
+    long long before = 0;  // the file's size where the block begins
+    unsigned long long device = 0, inode = 0;
+    std::string lastBytes;   // the file's bytes just before that point
+    long long length = 0;    // the block's size
+    std::string firstBytes;  // the block's first bytes
+    std::string writer;
+    std::string file;  // relative to the note's folder, '/' between names
+};
+
+// A block that was not saved, for the next start to tell.
+struct UnsavedNote {
+    bool kept = true;  // the file was cut back to where the block began
+    std::string firstBytes;
+    std::string file;
+};
+
+std::vector<std::string> noteLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != text.npos; at = end + 2)
+        lines.emplace_back(text.substr(at, end - at));
+    return lines;
+}
+
+std::string noteText(const BlockNote& n)
+{
+    return std::string(kBlockNoteHead) + "\r\n" + std::to_string(n.before) + "\r\n" +
+           std::to_string(n.device) + " " + std::to_string(n.inode) + "\r\n" + toHex(n.lastBytes) +
+           "\r\n" + std::to_string(n.length) + "\r\n" + toHex(n.firstBytes) + "\r\n" + n.writer +
+           "\r\n" + n.file + "\r\n";
+}
+
+std::string noteText(const UnsavedNote& n)
+{
+    return std::string(kUnsavedHead) + "\r\n" + (n.kept ? "1" : "0") + "\r\n" +
+           toHex(n.firstBytes) + "\r\n" + n.file + "\r\n";
+}
+
+// The text of a note, read without following a link or waiting on a pipe; `fd` keeps it open.
+std::optional<std::string> readNote(const fs::path& note, Fd& fd)
+{
+    fd.fd = ::open(note.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    struct stat st {};
+    if (fd.fd < 0 || ::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > 4096)
+        return std::nullopt;
+    std::string text(static_cast<std::size_t>(st.st_size), '\0');
+    if (::pread(fd.fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()))
+        return std::nullopt;
+    return text;
+}
+
+std::optional<BlockNote> parseBlockNote(std::string_view text)
+{
+    const auto l = noteLines(text);
+    if (l.size() != 8 || l[0] != kBlockNoteHead)
+        return std::nullopt;
+    BlockNote n;
+    const std::size_t space = l[2].find(' ');
+    const auto before = number(l[1]), length = number(l[4]);
+    const auto device = number(l[2].substr(0, space)),
+               inode = number(space == l[2].npos ? "" : l[2].substr(space + 1));
+    const auto lastBytes = fromHex(l[3]), firstBytes = fromHex(l[5]);
+    if (!before || !length || !device || !inode || !lastBytes || !firstBytes || l[7].empty())
+        return std::nullopt;
+    return BlockNote{*before,
+                     static_cast<unsigned long long>(*device),
+                     static_cast<unsigned long long>(*inode),
+                     *lastBytes,
+                     *length,
+                     *firstBytes,
+                     l[6],
+                     l[7]};
+}
+
+std::optional<UnsavedNote> parseUnsavedNote(std::string_view text)
+{
+    const auto l = noteLines(text);
+    if (l.size() != 4 || l[0] != kUnsavedHead || (l[1] != "0" && l[1] != "1") || l[3].empty())
+        return std::nullopt;
+    const auto firstBytes = fromHex(l[2]);
+    if (!firstBytes)
+        return std::nullopt;
+    return UnsavedNote{l[1] == "1", *firstBytes, l[3]};
+}
+
+std::string noteName(std::string_view of)
+{
+    return kBlockNotePrefix + hex(fnv1a(of), 16);
+}
+
+// Where the note of a file is made: beside it, or below the working root when its folder takes
+// none (the second is empty for a file outside the root).
+std::pair<fs::path, fs::path> notePlaces(const fs::path& target, const fs::path& root)
+{
+    const fs::path beside = target.parent_path() / noteName(target.filename().string());
+    const fs::path below = target.lexically_relative(root);
+    if (below.empty() || *below.begin() == "..")
+        return {beside, {}};
+    return {beside, root / noteName(below.generic_string())};
+}
+
+// The file a note in `folder` names, and whether `note` is a place its note is made.
+fs::path noteTarget(const fs::path& note, const std::string& file, const fs::path& root)
+{
+    const fs::path target = (note.parent_path() / file).lexically_normal();
+    const auto [beside, below] = notePlaces(target, root);
+    return note == beside || note == below ? target : fs::path();
+}
+
+// Writes a note whole under `name` in `dir`, durably. Returns the note open and locked, or -1
+// with errno set.
+int writeNote(Device& device, const fs::path& dir, const std::string& name, const std::string& text)
+{
+    fs::path temp;
+    Fd f{makeTemporary(device, dir, temp)};
+    // Written whole beside the file, then put in place: a note is there whole or not at all.
+    if (f.fd < 0 || !writeAll(device, f.fd, text.data(), text.size()) || device.flush(f.fd) != 0 ||
+        device.rename(temp, dir / name) != 0 || syncFolder(device, dir) != 0) {
+        const int error = errno;
+        if (!temp.empty())
+            ::unlink(temp.c_str());
+        errno = error;
+        return -1;
+    }
+    return std::exchange(f.fd, -1);
+}
+
+// Whether the open file is the one a note was made for, as it was when the note was made, with
+// nothing after the block's start but (part of) the block.
+bool noteFits(const BlockNote& n, int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || static_cast<unsigned long long>(st.st_dev) != n.device ||
+        static_cast<unsigned long long>(st.st_ino) != n.inode || st.st_size < n.before ||
+        st.st_size > n.before + n.length)
+        return false;
+    const auto from = static_cast<off_t>(n.before - static_cast<long long>(n.lastBytes.size()));
+    const std::size_t after =
+        std::min(n.firstBytes.size(), static_cast<std::size_t>(st.st_size - n.before));
+    std::string bytes(n.lastBytes.size() + after, '\0');
+    return ::pread(fd, bytes.data(), bytes.size(), from) == static_cast<ssize_t>(bytes.size()) &&
+           bytes == n.lastBytes + n.firstBytes.substr(0, after);
+}
+
+// Cuts the file back to where the block of a note began; `fd` is the file open for writing, its
+// lock held. Throws FileError.
+void cutBack(Device& device, int fd, const BlockNote& n, const std::string& p)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        throw FileError("Cannot read the size of " + p + ": " + errnoText());
+    if (st.st_size > n.before &&
+        (::ftruncate(fd, static_cast<off_t>(n.before)) != 0 || device.flush(fd) != 0))
+        throw FileError("Cannot cut " + p + " back: " + errnoText());
+}
+
+// Removes a note, durably. Throws FileError.
+void removeNote(Device& device, const fs::path& note, const std::string& p)
+{
+    if (::unlink(note.c_str()) != 0 && errno != ENOENT)
+        throw FileError("Cannot write " + p + ": " + errnoText());
+    if (syncFolder(device, note.parent_path()) != 0)
+        throw FileError("Cannot write " + p + ": " + errnoText());
+}
+
+// Keeps for the next start what a note says of a block that was not saved. Best effort: the
+// step under way goes on without it.
+void keepForStart(Device& device, const fs::path& note, const BlockNote& n, bool kept)
+{
+    const std::string name =
+        kBlockNotePrefix + hex(std::random_device{}(), 8) + hex(std::random_device{}(), 8);
+    Fd f{writeNote(device, note.parent_path(), name,
+                   noteText(UnsavedNote{kept, n.firstBytes, n.file}))};
+}
+
+// The notes left for the file `fd` (open for writing, its lock held) by a copy that stopped
+// in the middle of a block: its block is cut away, and what the note says is kept for the next
+// start, where another run made it. A note that does not fit the file was made for one that
+// was renamed or replaced since: kept for the next start, the file left alone. A note whose
+// writer is still at work is left alone. Throws FileError.
+void settleNotes(Device& device, int fd, const fs::path& target, const fs::path& root,
+                 const std::string& p)
+{
+    const auto [beside, below] = notePlaces(target, root);
+    for (const fs::path& note : {beside, below}) {
+        Fd held;
+        const auto text = note.empty() ? std::nullopt : readNote(note, held);
+        const auto n = text ? parseBlockNote(*text) : std::nullopt;
+        if (!n || ::flock(held.fd, LOCK_EX | LOCK_NB) != 0)
+            continue;
+        const bool fits = noteFits(*n, fd);
+        if (fits)
+            cutBack(device, fd, *n, p);
+        // This run was told when its own block failed.
+        if (n->writer != writerOfThisProcess())
+            keepForStart(device, note, *n, fits);
+        removeNote(device, note, p);
+    }
 }
 
 }  // namespace
@@ -507,10 +731,8 @@ void replaceThroughTemp(Device& device, const std::string& path, const fs::path&
     auto emit = [&](const std::string& line) {
         if (!failure.empty())
             return;
-        const std::size_t from = buf.size();
-        base::appendUtf8AsCp1252(buf, line);
-        base::makeOneLine(buf, from);
-        buf += "\r\n";
+        base::appendLineAsCp1252(buf, line);
+        buf.append("\r\n", 2);
         if (buf.size() >= (1u << 16)) {
             if (!writeAll(device, out.fd, buf.data(), buf.size()))
                 failure = errnoText();
@@ -653,9 +875,9 @@ void Files::forEachLine(const std::string& p, const std::function<void(std::stri
         throw FileError("Cannot read " + p + ": the file became shorter while it was read");
 }
 
-std::vector<std::string> Files::removeLeftovers(const std::string& dir)
+std::vector<UnsavedBlock> Files::removeLeftovers(const std::string& dir)
 {
-    std::vector<std::string> cut;
+    std::vector<UnsavedBlock> unsaved;
     const fs::path root = m_paths.map(dir);
     std::error_code ec;
     // Every folder below too: the program rewrites into folders of folders (an organization's
@@ -666,12 +888,8 @@ std::vector<std::string> Files::removeLeftovers(const std::string& dir)
         const fs::path& entry = it->path();
         const std::string name = entry.filename().string();
         if (isBlockNoteName(name)) {
-            if (const auto file = finishBlockOf(entry); !file.empty()) {
-                std::string p = dir;
-                for (const auto& part : fs::relative(file, root))
-                    p = Paths::join(p, part.string());
-                cut.push_back(p);
-            }
+            if (auto block = settleNote(entry, dir, root))
+                unsaved.push_back(std::move(*block));
             continue;
         }
         if (!isMarkedForm(name))
@@ -683,36 +901,66 @@ std::vector<std::string> Files::removeLeftovers(const std::string& dir)
             stillAt(f.fd, entry))
             ::unlink(entry.c_str());
     }
-    return cut;
+    return unsaved;
 }
 
-fs::path Files::finishBlockOf(const fs::path& note) const
+namespace {
+
+// The first line of a block's first bytes, as the person typed it.
+std::string firstLineOf(std::string_view bytes)
 {
-    // The note names its file; one that does not is not the program's.
-    Fd n{::open(note.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
-    char text[4096];
-    const ssize_t got = n.fd < 0 ? -1 : ::pread(n.fd, text, sizeof text, 0);
-    if (got <= 0)
-        return {};
-    const std::string_view lines(text, static_cast<std::size_t>(got));
-    const std::size_t nameAt = lines.find("\r\n", lines.find("\r\n") + 2);
-    if (nameAt == std::string_view::npos || !lines.ends_with("\r\n"))
-        return {};
-    const fs::path target =
-        note.parent_path() / std::string(lines.substr(nameAt + 2, lines.size() - nameAt - 4));
-    if (blockNotePath(target) != note || !noteOf(target))
-        return {};
-    Fd f{::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
-    struct stat st {};
-    // A copy that holds the file is in the middle of the block: the note is its own.
-    if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        ::flock(f.fd, LOCK_EX | LOCK_NB) != 0 || !stillAt(f.fd, target))
-        return {};
-    try {
-        return cutUnfinishedBlock(*m_device, f.fd, target, target.string()) ? target : fs::path();
-    } catch (const FileError&) {
-        return {};
+    if (bytes.starts_with("\r\n"))
+        bytes.remove_prefix(2);
+    const std::size_t end = bytes.find_first_of("\r\n");
+    std::string line = base::cp1252ToUtf8(bytes.substr(0, end));
+    return end == bytes.npos ? line + "..." : line;
+}
+
+}  // namespace
+
+std::optional<UnsavedBlock> Files::settleNote(const fs::path& note, const std::string& dir,
+                                              const fs::path& root) const
+{
+    Fd held;
+    const auto text = readNote(note, held);
+    // A copy that holds its note is in the middle of the block.
+    if (!text || ::flock(held.fd, LOCK_EX | LOCK_NB) != 0)
+        return std::nullopt;
+    const auto told = parseUnsavedNote(*text);
+    const auto n = told ? std::nullopt : parseBlockNote(*text);
+    if (!told && !n)
+        return std::nullopt;
+    const fs::path target = told ? (note.parent_path() / told->file).lexically_normal()
+                                 : noteTarget(note, n->file, m_paths.map(kRoot));
+    const fs::path below = target.lexically_relative(root);
+    if (target.empty() || below.empty() || *below.begin() == "..")
+        return std::nullopt;
+    UnsavedBlock block{dir, firstLineOf(told ? told->firstBytes : n->firstBytes),
+                       told && told->kept};
+    for (const auto& part : below)
+        block.path = Paths::join(block.path, part.string());
+    if (n) {
+        Fd f{::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
+        struct stat st {};
+        if (f.fd >= 0 && ::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode)) {
+            // A copy that holds the file settles the note itself before it writes.
+            if (::flock(f.fd, LOCK_EX | LOCK_NB) != 0)
+                return std::nullopt;
+            block.fileKept = stillAt(f.fd, target) && noteFits(*n, f.fd);
+        }
+        try {
+            if (block.fileKept)
+                cutBack(*m_device, f.fd, *n, block.path);
+        } catch (const FileError&) {
+            // Left for the next start.
+            return std::nullopt;
+        }
     }
+    try {
+        removeNote(*m_device, note, block.path);
+    } catch (const FileError&) {
+    }
+    return block;
 }
 
 std::vector<std::string> Files::readLines(const std::string& p) const
@@ -828,13 +1076,12 @@ Rewrite::Rewrite(Files& files, const std::string& p)
             throw FileRefused(inUse(p));
     }
     // A block another copy left unfinished is taken away before anything reads the file.
-    if (noteOf(m_target)) {
-        Fd w{::open(m_target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK)};
+    {
+        Fd w{::open(m_target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK)};
         try {
             if (w.fd < 0 || !stillAt(w.fd, m_target))
                 throw FileError("Cannot change " + p + ": " + errnoText());
-            if (cutUnfinishedBlock(m_files.device(), w.fd, m_target, p))
-                throw FileRefused(unfinishedBlockNow(p));
+            settleNotes(m_files.device(), w.fd, m_target, m_files.paths().map(kRoot), p);
         } catch (...) {
             close();
             throw;
@@ -885,7 +1132,10 @@ void Rewrite::replace(const std::function<std::string(std::string&&)>& change)
 {
     replaceFrom([&](const std::function<void(const std::string&)>& emit) {
         if (!readLinesOf(m_fd, [&](std::string&& l) {
-                emit(change(std::move(l)));
+                std::string changed = change(std::move(l));
+                emit(changed);
+                // Its buffer takes the next line: no allocation per line of a large file.
+                l = std::move(changed);
                 return true;
             }))
             throw FileError("Cannot read " + m_path + ": " + errnoText());
@@ -935,10 +1185,11 @@ void OutputFile::open(const std::string& p, int flags, bool create)
         ::fcntl(f.fd, F_SETFL, ::fcntl(f.fd, F_GETFL) & ~O_NONBLOCK);
         // The lock every writer of the file takes, held until the file is closed.
         lockWaiting(*m_device, f.fd, p, until);
-        if (stillAt(f.fd, target) && cutUnfinishedBlock(*m_device, f.fd, target, p))
-            throw FileRefused(unfinishedBlockNow(p));
-        if (stillAt(f.fd, target))
+        if (stillAt(f.fd, target)) {
+            // What a copy that stopped mid-block left goes before anything is written.
+            settleNotes(*m_device, f.fd, target, m_paths.map(kRoot), p);
             break;
+        }
         // Replaced by another copy's rewrite while we waited: write to the new file.
         ::close(std::exchange(f.fd, -1));
         if (std::chrono::steady_clock::now() >= until)
@@ -1018,43 +1269,88 @@ void OutputFile::writeLines(const std::vector<std::string>& lines)
 {
     std::string bytes;
     for (const std::string& line : lines) {
-        const std::size_t from = bytes.size();
-        base::appendUtf8AsCp1252(bytes, line);
-        base::makeOneLine(bytes, from);
+        base::appendLineAsCp1252(bytes, line);
         bytes += "\r\n";
     }
     put(bytes);
 }
 
-void OutputFile::beginBlock()
+void OutputFile::writeBlock(const std::vector<std::string>& lines)
 {
-    const long long at = size();
-    const std::string note = std::string(kBlockNoteHead) + "\r\n" + std::to_string(at) + "\r\n" +
-                             m_target.filename().string() + "\r\n";
-    const fs::path dir = m_target.parent_path();
-    fs::path temp;
-    Fd f{makeTemporary(*m_device, dir, temp)};
-    // Written whole beside the file, then put in place: a note is there whole or not at all.
-    if (f.fd < 0 || !writeAll(*m_device, f.fd, note.data(), note.size()) ||
-        m_device->flush(f.fd) != 0 || m_device->rename(temp, blockNotePath(m_target)) != 0 ||
-        syncFolder(*m_device, dir) != 0) {
-        const std::string why = errnoText();
-        if (!temp.empty())
-            ::unlink(temp.c_str());
-        throw FileError("Cannot write " + m_path + ": " + why);
+    // A last line left open (by another program) is ended first: the block's first line, "END"
+    // too, stands on a line of its own.
+    std::string bytes = endsInsideLine() ? "\r\n" : "";
+    for (const std::string& line : lines) {
+        base::appendLineAsCp1252(bytes, line);
+        bytes += "\r\n";
     }
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0)
+        throw FileError("Cannot read the size of " + m_path + ": " + errnoText());
+    const auto before = static_cast<long long>(st.st_size);
+    std::string lastBytes(std::min<std::size_t>(kBefore, static_cast<std::size_t>(before)), '\0');
+    if (::pread(m_fd, lastBytes.data(), lastBytes.size(),
+                static_cast<off_t>(before - static_cast<long long>(lastBytes.size()))) !=
+        static_cast<ssize_t>(lastBytes.size()))
+        throw FileError("Cannot read " + m_path + ": " + errnoText());
+
+    // The note beside the file; where its folder takes none (read-only, say), below the root.
+    const fs::path root = m_paths.map(kRoot);
+    const auto [beside, below] = notePlaces(m_target, root);
+    int error = 0;
+    for (const fs::path& place : {beside, below}) {
+        if (place.empty())
+            continue;
+        const fs::path dir = place.parent_path();
+        const std::string file = m_target.lexically_relative(dir).generic_string();
+        const BlockNote note{before,
+                             static_cast<unsigned long long>(st.st_dev),
+                             static_cast<unsigned long long>(st.st_ino),
+                             lastBytes,
+                             static_cast<long long>(bytes.size()),
+                             bytes.substr(0, kBlockStart),
+                             writerOfThisProcess(),
+                             file};
+        m_noteFd = writeNote(*m_device, dir, place.filename().string(), noteText(note));
+        if (m_noteFd >= 0) {
+            m_note = place;
+            break;
+        }
+        if (error == 0)
+            error = errno;
+    }
+    // A full disk takes no note anywhere; a block that fits in the room the file already holds
+    // is still written, in one step, so that no crash leaves part of it.
+    const bool fits =
+        static_cast<long long>(st.st_blocks) * 512 - before >= static_cast<long long>(bytes.size());
+    if (m_noteFd < 0 && !((error == ENOSPC || error == EDQUOT) && fits)) {
+        errno = error;
+        throw FileError("Cannot write " + m_path + ": " + errnoText());
+    }
+    put(bytes);
+    flush();
+    endBlock();
 }
 
 void OutputFile::endBlock()
 {
-    if (::unlink(blockNotePath(m_target).c_str()) != 0 && errno != ENOENT)
-        throw FileError("Cannot write " + m_path + ": " + errnoText());
-    if (syncFolder(*m_device, m_target.parent_path()) != 0)
-        throw FileError("Cannot write " + m_path + ": " + errnoText());
+    if (m_noteFd < 0)
+        return;
+    // Only the note this file made: another copy may have put its own in its place meanwhile.
+    struct stat mine {
+    }, there{};
+    const bool ours = ::fstat(m_noteFd, &mine) == 0 && ::lstat(m_note.c_str(), &there) == 0 &&
+                      mine.st_ino == there.st_ino && mine.st_dev == there.st_dev;
+    if (ours)
+        removeNote(*m_device, m_note, m_path);
+    ::close(std::exchange(m_noteFd, -1));
 }
 
 void OutputFile::close()
 {
+    // A block left unfinished keeps its note, now free for the next open or start to settle.
+    if (m_noteFd >= 0)
+        ::close(std::exchange(m_noteFd, -1));
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;

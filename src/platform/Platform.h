@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,9 +29,22 @@ public:
     using FileError::FileError;
 };
 
-// What the person is told of a file whose last block was cut away because a copy of the
-// program stopped in the middle of it.
-std::string unfinishedBlockMessage(const std::string& p);
+// A block of lines a copy of the program was appending when it stopped, found at a start.
+struct UnsavedBlock {
+    std::string path;       // its file, as the program names it
+    std::string firstLine;  // the block's first line
+    // The file was cut back to where the block began; otherwise it was changed, renamed or
+    // removed since and left as it is.
+    bool fileKept = true;
+};
+
+// What the person is told of a block that was not saved: the file, the block and what became of
+// the file.
+std::string unsavedBlockMessage(const UnsavedBlock& b);
+
+// Keeps the process out of core dumps and away from other processes' tracing, so that no
+// crash leaves the password on the disk. Returns whether the system took it.
+bool keepOutOfCoreDumps();
 
 // Maps the program's own paths ("c:\reedlark\batchfile\a.txt") to this machine: drive c: is a
 // folder of our choosing (the user's home), '\' separates, and a name that exists in another
@@ -104,9 +118,9 @@ public:
     // What a copy of the program that stopped in the middle of a step left in a folder and the
     // folders below it: its temporary files go (only those its mark proves the program's own,
     // and none that a running copy is still writing), and a file whose last block was left
-    // unfinished is cut back to where the block began. Returns the program paths of the files
-    // whose last block was not saved. Never throws.
-    std::vector<std::string> removeLeftovers(const std::string& dir);
+    // unfinished is cut back to where the block began, when it is still the very file the
+    // block was for. Returns the blocks that were not saved, each once. Never throws.
+    std::vector<UnsavedBlock> removeLeftovers(const std::string& dir);
     // Lines of a text file in Windows-1252, as UTF-8; LF, CR LF and a lone CR each end a line.
     // Throws FileError, also when the file becomes shorter while it is read.
     std::vector<std::string> readLines(const std::string& p) const;
@@ -127,9 +141,11 @@ public:
 
 private:
     friend class Rewrite;
-    // Cuts back the file a block note stands for when no copy holds it; the file, when a block
-    // was left unfinished.
-    std::filesystem::path finishBlockOf(const std::filesystem::path& note) const;
+    // Settles a block note no copy holds (the file it fits cut back, the note removed); the
+    // block that was not saved, named below the folder `dir` that `root` maps.
+    std::optional<UnsavedBlock> settleNote(const std::filesystem::path& note,
+                                           const std::string& dir,
+                                           const std::filesystem::path& root) const;
     // A missing file made through a temporary file, never through a link.
     void makeWhole(const std::string& p, const Produce& produce, Durable when);
     // Notes a file just put in place, to be synced by syncRewritten() when `when` is AtSync.
@@ -180,7 +196,7 @@ private:
 // blank. An open file holds the lock every writer of the file takes (Rewrite too): opening
 // waits a little for another copy of the program that holds it, then throws FileRefused. Only
 // a plain file is opened (never waiting on a pipe). Opening a file whose last block a copy left
-// unfinished cuts that block away and throws FileRefused saying so.
+// unfinished cuts that block away, and keeps what was not saved for the next start to tell.
 class OutputFile {
 public:
     OutputFile(Paths& paths) : m_paths(paths) {}
@@ -205,11 +221,15 @@ public:
     void truncate(long long bytes);
     // Makes what was written durable. Throws FileError.
     void flush();
-    // Notes the open file's size beside it, durably, before a block of lines: after a crash in
-    // the middle of the block, the next open of the file or the next start cuts the file back
-    // to it. Throws FileError.
-    void beginBlock();
-    // The block is durable: its note goes, durably. Throws FileError.
+    // Writes the lines (CR LF each) as one block, after a line end where the file's last line
+    // was left open, made durable. A note of where the block begins, what it begins with and
+    // which file it is for goes first, durably, beside the file (below the working root where
+    // its folder takes none): after a crash in the middle of the block, the next open of the
+    // file or the next start cuts that very file back. A disk with no room for a note still
+    // takes a block that fits in the room the file holds, written in one step. Throws
+    // FileError; what the block left is for the caller to cut back.
+    void writeBlock(const std::vector<std::string>& lines);
+    // The block is durable or taken back: its note goes, durably. Throws FileError.
     void endBlock();
     // Part of a line (no line end).
     void write(const std::string& text);
@@ -228,6 +248,9 @@ private:
     int m_fd = -1;
     std::string m_path;
     std::filesystem::path m_target;
+    // The note of the block being written, held open (and locked) until the block is durable.
+    std::filesystem::path m_note;
+    int m_noteFd = -1;
 };
 
 class Clock {

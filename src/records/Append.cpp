@@ -26,15 +26,7 @@ void appendBlock(platform::Platform& p, const std::string& path,
     long long before = -1;
     try {
         before = file.size();
-        // From here until the block is durable, a crash leaves a note of where it began.
-        file.beginBlock();
-        // A last line left open (by another program) is ended first: the block's first line,
-        // "END" too, stands on a line of its own.
-        if (file.endsInsideLine())
-            file.writeLine("");
-        file.writeLines(lines);
-        file.flush();
-        file.endBlock();
+        file.writeBlock(lines);
     } catch (...) {
         // Part of a block, or one that may not have reached the disk, is taken back: the person
         // is told and can do the step again without it showing twice. Where that fails, the
@@ -58,7 +50,9 @@ void appendBlock(platform::Platform& p, const std::string& path,
 void appendLines(platform::Platform& platform, const work::Work& work,
                  const std::vector<std::string>& lines)
 {
-    appendLinesTo(platform, chosenOutputFile(work), lines);
+    // The file was made when it was named: one that is gone now is never made anew holding only
+    // this block, without the lines that begin a file.
+    appendBlock(platform, chosenOutputFile(work), lines, false);
 }
 
 void appendEndLine(platform::Platform& platform, const work::Work& work)

@@ -180,8 +180,8 @@ void frmLogon::Form_Load()
     // What a copy of the program that stopped in the middle of a step left behind, in every
     // folder the program writes into.
     std::string cut;
-    for (const std::string& file : files.removeLeftovers(platform::kRoot))
-        cut += (cut.empty() ? "" : " ") + platform::unfinishedBlockMessage(file);
+    for (const platform::UnsavedBlock& block : files.removeLeftovers(platform::kRoot))
+        cut += (cut.empty() ? "" : " ") + platform::unsavedBlockMessage(block);
     if (!cut.empty())
         showMessage(cut);
     fileListExisting.setPath("c:\\reedlark\\batchfile");

@@ -28,7 +28,8 @@ void frmLogon::cmdUIDok_Click()
         if (!db)
             throw noDatabase();
         // Only proves that the data source opens with these credentials; nothing is kept open.
-        const work::Credentials typed{txtOracleID.text(), txtOraclePassWord.text()};
+        // The one copy of the password the program keeps; every query shares it.
+        const work::Credentials typed{txtOracleID.text(), base::Secret(txtOraclePassWord.text())};
         db->testLogon({kHalvenSource, typed.user, typed.password});
         program.work().credentials = typed;
         ok = true;

@@ -1,5 +1,6 @@
 #include "ui/Control.h"
 
+#include "base/Secret.h"
 #include "base/Text.h"
 
 #include "ui/Form.h"
@@ -206,11 +207,20 @@ TextBox::TextBox(Form& f, std::string name, Control* container)
 {
 }
 
+TextBox::~TextBox()
+{
+    if (m_passwordChar)
+        base::wipe(m_text);
+}
+
 void TextBox::setText(const std::string& t)
 {
     if (m_text == t)
         return;
     m_entry.forget();
+    // A password box leaves nothing of its old text in memory it gives back.
+    if (m_passwordChar)
+        base::wipe(m_text);
     m_text = t;
     m_byCode = !m_userWriting;
     touch();
@@ -264,13 +274,13 @@ void TextBox::typeKey(const std::string& key)
         const std::size_t length = base::utf8Length(m_text);
         if (key == "\b") {
             if (length > 0)
-                setText(base::utf8Left(m_text, length - 1));
+                takeText(base::utf8Left(m_text, length - 1));
             return;
         }
         if (m_maxLength && length >= m_maxLength)
             return;
         if (admitEdit(m_entry, m_text, m_text + key, Refused))
-            setText(m_text + key);
+            takeText(m_text + key);
     });
 }
 
@@ -284,10 +294,19 @@ void TextBox::userEdit(const std::string& t)
             bool& flag;
             ~Done() { flag = false; }
         } done{m_userWriting};
-        const std::string after = m_maxLength ? base::utf8Left(t, m_maxLength) : t;
+        std::string after = m_maxLength ? base::utf8Left(t, m_maxLength) : t;
         if (admitEdit(m_entry, m_text, after, Refused))
-            setText(after);
+            takeText(after);
+        if (m_passwordChar)
+            base::wipe(after);
     });
+}
+
+void TextBox::takeText(std::string t)
+{
+    setText(t);
+    if (m_passwordChar)
+        base::wipe(t);
 }
 
 void TextBox::userClick()

@@ -163,6 +163,8 @@ private:
 class TextBox : public Control {
 public:
     TextBox(Form& f, std::string name, Control* container = nullptr);
+    // A password box wipes its text.
+    ~TextBox() override;
 
     const std::string& text() const { return m_text; }
     // Fires Change when the text changes.
@@ -202,6 +204,8 @@ public:
 
 private:
     Entry m_entry;
+    // setText, and the text given wiped after it in a password box.
+    void takeText(std::string t);
     std::string m_text;
     std::size_t m_maxLength = 0;
     char m_passwordChar = 0;

@@ -21,7 +21,8 @@ public:
     void setConnectionString(const std::string& s) { m_conn.connect = s; }
     const std::string& userName() const { return m_conn.user; }
     void setUserName(const std::string& s) { m_conn.user = s; }
-    void setPassword(const std::string& s) { m_conn.password = s; }
+    // Shares the one kept copy of the password.
+    void setPassword(const base::Secret& s) { m_conn.password = s; }
     const std::string& recordSource() const { return m_sql; }
     // The SELECT and the values bound to its '?' markers.
     void setRecordSource(const std::string& sql, std::vector<std::string> params = {});

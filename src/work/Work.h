@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Secret.h"
+
 namespace rl::work {
 
 // Connected to HALVEN, or working from the reference lists alone.
@@ -58,7 +60,7 @@ struct OutputTarget {
 // The user and password the logon proved; every query connects with them. Never logged or shown.
 struct Credentials {
     std::string user = {};
-    std::string password = {};
+    base::Secret password = {};  // the program's one copy of it, wiped at the end
 };
 
 // The work in progress that every step asks about. Each value has one writer: the mode and

@@ -85,6 +85,37 @@ TEST(Text, NamesTheListsShowAsTheyAre)
     EXPECT_EQ(kept, "line one\r\nline two  ");
 }
 
+// A line written to a file: plain text as it is, a break a blank and text past ASCII in
+// Windows-1252, wherever in the eight bytes looked at together they stand.
+TEST(Text, ALineIsWrittenInWindows1252WithoutABreak)
+{
+    struct Case {
+        std::string utf8, bytes;
+    } cases[] = {
+        {"", ""},
+        {"Result,7,", "Result,7,"},
+        {"Organization ID,REEDBAY,", "Organization ID,REEDBAY,"},
+        {"a\r\nb\rc\nd", "a  b c d"},
+        {"1234567\n", "1234567 "},
+        {"12345678\r", "12345678 "},
+        {"12345678\r\n9", "12345678  9"},
+        {"Caf\xC3\xA9 \xE2\x82\xAC 5", "Caf\xE9 \x80 5"},
+        {"Trip Name,\xC5\x81"
+         "eba weir,\r",
+         "Trip Name,?eba weir, "},
+        {"Comments,1234567\xC3\xA9\n12345678\r", "Comments,1234567\xE9 12345678 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        std::string out = "head|";
+        base::appendLineAsCp1252(out, c.utf8);
+        EXPECT_EQ(out, "head|" + c.bytes);
+        std::string inPlace = "head|" + c.utf8;
+        base::makeOneLine(inPlace, 5);
+        EXPECT_EQ(inPlace.find_first_of("\r\n"), std::string::npos);
+    }
+}
+
 TEST(Dates, HeldAsMonthDayYear)
 {
     EXPECT_EQ((base::Date{2026, 3, 7}).mmddyyyy(), "03-07-2026");

@@ -47,7 +47,7 @@ TEST_P(Engine, LogonSucceedsWithTheUsersCredentials)
 TEST_P(Engine, WrongPasswordFailsOnPostgresAndSqliteTakesAnyLogon)
 {
     base::Connection wrong = db->connection();
-    wrong.password += "x";
+    wrong.password = wrong.password.text() + "x";
     if (!postgres()) {
         // The SQLite demo has no users: any name and password open it.
         EXPECT_NO_THROW(db->runner().testLogon(wrong));
@@ -58,7 +58,7 @@ TEST_P(Engine, WrongPasswordFailsOnPostgresAndSqliteTakesAnyLogon)
     EXPECT_EQ(e.sqlState().substr(0, 2), "08") << e.what();
     EXPECT_NE(std::string(e.what()).find("password authentication failed"), std::string::npos)
         << e.what();
-    EXPECT_EQ(std::string(e.what()).find(wrong.password), std::string::npos);
+    EXPECT_EQ(std::string(e.what()).find(wrong.password.text()), std::string::npos);
     EXPECT_EQ(std::string(e.what()).find(db->password()), std::string::npos);
 
     const base::Connection nobody{"DSN=halven", "nobody_here", db->password()};

@@ -22,6 +22,8 @@ protected:
         t.program.work().credentials = {db->user(), db->password()};
         logon.chkBatch.setValue(1);
         logon.txtNewFile.setText("pictures.txt");
+        // Made when it was named, as the new-file step makes it.
+        test::writeBytes(t.path("c:\\reedlark\\batchfile\\pictures.txt"), "");
         logon.lblOrganizationSelect.setCaption("REEDBAY ");
         t.program.work().organization = rl::work::Organization("REEDBAY ");
         t.program.frmActivity().optSample.setValue(true);

@@ -75,6 +75,13 @@ TEST(StartScreen, ModeChoiceAndLogonThroughTheWidgets)
     const QString dir = QStringLiteral(REEDLARK_BINARY_DIR) + "/screens";
     QDir().mkpath(dir);
     logonPage.save(dir + "/frmLogon-logon.png");
+
+    // The end overwrites the password where the line holds it, and empties the line.
+    const QString held = password->text();
+    ASSERT_EQ(held, "pw");
+    t.program.end();
+    EXPECT_EQ(password->text(), "");
+    EXPECT_EQ(held, QString(2, QChar())) << "overwritten where it lay";
 }
 
 TEST(StartScreen, AWrongPasswordShowsTheErrorPage)

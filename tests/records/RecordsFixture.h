@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,9 +34,14 @@ protected:
     rl::frmLabInfo& lab() { return tp.program.frmLabInfo(); }
     rl::frmCharacteristicGroup& groups() { return tp.program.frmCharacteristicGroup(); }
 
-    // A new batch or KAV file of this run, as the new-file step names it.
+    // A new batch or KAV file of this run, as the new-file step names and makes it.
     void newFile(const std::string& name, bool kav = false)
     {
+        const auto made =
+            tp.path(std::string("c:\\reedlark\\") + (kav ? "kav" : "batchfile")) / name;
+        std::filesystem::create_directories(made.parent_path());
+        if (!std::filesystem::exists(made))
+            writeBytes(made, "");
         (kav ? logon().chkKav : logon().chkBatch).setValue(1);
         logon().chkSaveKAV.setValue(kav ? 1 : 0);
         logon().txtNewFile.setText(name);

@@ -25,7 +25,7 @@ TEST_F(SaveDetails, AKavFileGetsNothingAndTheGearDetailsStay)
     gear().optAC.setValue(true);
     saveAndConfirm();
     EXPECT_EQ(result().chkSaved.value(), 1);
-    EXPECT_FALSE(tp.platform.files().exists("c:\\reedlark\\kav\\survey.txt"));
+    EXPECT_EQ(kavFile("survey.txt"), "") << "the file made when it was named, untouched";
     EXPECT_EQ(gear().txtFishedDistance.text(), "0.5");
     EXPECT_FALSE(result().frameSave.visible());
 }

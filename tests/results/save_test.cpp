@@ -69,6 +69,8 @@ TEST_F(ResultsTest, EndGoesToThePickedFileAndNeverToAKavFile)
     rl::frmLogon& logon = program().frmLogon();
     logon.lblSelectedFile.setCaption("older.txt");
     program().work().output.picked = "older.txt";
+    // Picked from the list of files: it is there.
+    writeBytes(tp->path("c:\\reedlark\\batchfile\\older.txt"), "");
     layRows({"WT"});
     save();
     user().click(entry().cmdEnterMoreDataNo);

@@ -241,15 +241,20 @@ protected:
         user().click(r.cmdSureYes);
         ASSERT_EQ(r.chkSaved.value(), 1);
     }
-    // "Continue =>" to the field water group, its first results typed row by row and saved.
-    void results(const std::vector<std::string>& values)
+    // "Continue =>" of the result screen, the group `id` picked and its "Next =>" pressed.
+    void toGroup(const std::string& id)
     {
         user().click(program().frmResult().cmdContinue);
         rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
         for (int i = 0; i < groups.lstGroups.listCount(); ++i)
-            if (groups.lstGroups.list(i).rfind("FIELDWAT\t", 0) == 0)
+            if (groups.lstGroups.list(i).rfind(id + "\t", 0) == 0)
                 user().pick(groups.lstGroups, i);
         user().click(groups.cmdNext);
+    }
+    // "Continue =>" to the field water group, its first results typed row by row and saved.
+    void results(const std::vector<std::string>& values)
+    {
+        toGroup("FIELDWAT");
         rl::frmDataEntry& entry = program().frmDataEntry();
         ASSERT_TRUE(entry.visible());
         for (const std::string& v : values) {
@@ -261,14 +266,18 @@ protected:
         ASSERT_TRUE(entry.frameEnterMoreData.seen());
     }
 
-    // Visit 2 of the second river station, a field measurement there, its details saved and its
-    // two results entered.
-    void riverMeasurement()
+    // Visit 2 of the second river station and a field measurement there, its details saved.
+    void riverMeasurementDetails()
     {
         riverVisit("RB-RIV-002", "2");
         activity("RIV2-F1", false, "Routine Msr/Obs");
         user().openMenu(program().frmSample().mnuExit);
         saveDetails();
+    }
+    // The same, and its two results entered.
+    void riverMeasurement()
+    {
+        riverMeasurementDetails();
         results({"14.5", "9.8"});
     }
 

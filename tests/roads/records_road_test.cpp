@@ -95,6 +95,50 @@ TEST_P(RecordsRoad, AKavFileGetsOneRecordPerResult)
     EXPECT_TRUE(records[1].ends_with("~FIELDWAT~DO~9.8")) << records[1];
 }
 
+// A batch file that another program removes in the middle of the work is never made anew
+// holding only the next block, without its organization and trip lines: the step that would
+// write to it says so, and nothing is made.
+TEST_P(RecordsRoad, ABatchFileRemovedMeanwhileIsRefusedAndNotMadeAnew)
+{
+    for (const bool beforeGroup : {true, false}) {
+        SCOPED_TRACE(beforeGroup ? "removed before the group line" : "removed before the Save");
+        SetUp();
+        startConnected();
+        newFile(logon().mnuNewBatch, "spring");
+        pickOrganization();
+        existingTrip("RB-2024-SPRING");
+        riverMeasurementDetails();
+        const auto remove = [&] {
+            std::filesystem::remove(tp->path("c:\\reedlark\\batchfile\\spring.txt"));
+        };
+
+        if (beforeGroup)
+            remove();
+        toGroup("FIELDWAT");
+        rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
+        rl::frmDataEntry& entry = program().frmDataEntry();
+        std::string told;
+        if (beforeGroup) {
+            EXPECT_FALSE(entry.visible());
+            ASSERT_TRUE(groups.frameMessage.seen());
+            told = groups.lblMessage.caption();
+        } else {
+            ASSERT_TRUE(entry.visible());
+            user().typeInto(entry.MSFlexresult, "14.5");
+            remove();
+            user().click(entry.cmdSave);
+            user().click(entry.cmdTempSave);
+            EXPECT_FALSE(entry.frameEnterMoreData.seen());
+            ASSERT_TRUE(entry.frameMessage.seen());
+            told = entry.lblMessage.caption();
+        }
+        EXPECT_NE(told.find("c:\\reedlark\\batchfile\\spring.txt: the file is no longer there"),
+                  std::string::npos)
+            << told;
+        EXPECT_FALSE(std::filesystem::exists(tp->path("c:\\reedlark\\batchfile\\spring.txt")));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RecordsRoad, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
 

@@ -64,6 +64,22 @@ TEST_P(Startup, KavFileGoesStraightToTheOrganizationsProjects)
     EXPECT_EQ(ids, (std::vector<std::string>{"BIOASSES", "ESTUARY", "GWATER", "LAKES", "RIVMON"}));
 }
 
+// The queries of a logon's work connect with the program's one copy of the password, and the
+// program's end overwrites it and the box it was typed in; the database took it meanwhile.
+TEST_P(Startup, ThePasswordServesEveryQueryAndGoesWithTheEnd)
+{
+    startConnected();
+    newFile(logon().mnuNewBatch, "Spring");
+    pickOrganization();
+    existingTrip("RB-2024-SPRING");
+    ASSERT_TRUE(start().visible()) << "the queries ran";
+    EXPECT_EQ(program().work().credentials.password, database->password());
+
+    program().end();
+    EXPECT_TRUE(program().work().credentials.password.empty());
+    EXPECT_EQ(logon().txtOraclePassWord.text(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Startup, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
 

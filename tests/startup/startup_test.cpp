@@ -1,3 +1,4 @@
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -216,6 +217,39 @@ TEST_F(Logon, SuccessEnablesTheMenusAndKeepsTheCredentials)
     // Every later query connects as the user the logon proved.
     EXPECT_EQ(tp.program.work().credentials.user, "ranger");
     EXPECT_EQ(tp.program.work().credentials.password, "s3cret;pw");
+}
+
+// The password is kept once: the logon and every query after it share the program's one copy
+// (not one each), and the program's end overwrites it, with the text of the box it was typed in.
+TEST_F(Logon, ThePasswordIsKeptOnceAndWipedAtTheEnd)
+{
+    startConnected();
+    newFile(logon().mnuNewBatch, "june");
+    user.click(logon().cmdFormatNext);
+    newFile(logon().mnuNewKAV, "july");
+    user.click(logon().cmdFormatNext);
+    const base::Secret& kept = tp.program.work().credentials.password;
+    ASSERT_EQ(kept, "s3cret;pw");
+    ASSERT_GE(db.calls.size(), 2u);
+    for (const auto& call : db.calls)
+        EXPECT_EQ(&call.connection.password.text(), &kept.text()) << "a copy of its own";
+    EXPECT_EQ(&db.logons[0].password.text(), &kept.text());
+
+    tp.program.end();
+    EXPECT_EQ(logon().txtOraclePassWord.text(), "");
+    for (const auto& call : db.calls)
+        EXPECT_EQ(call.connection.password, "") << "every holder reads it wiped";
+    EXPECT_EQ(db.logons[0].password, "");
+}
+
+// The program keeps itself out of core dumps: a crash leaves no file holding the password.
+TEST(Process, KeepsItselfOutOfCoreDumps)
+{
+    SecondCopy copy([](const std::function<void()>&) {
+        if (!platform::keepOutOfCoreDumps() || ::prctl(PR_GET_DUMPABLE) != 0)
+            throw std::runtime_error("dumpable");
+    });
+    EXPECT_EQ(copy.wait(), 0);
 }
 
 TEST_F(Logon, AWrongPasswordShowsTheErrorPageAndItsOkStartsAgain)

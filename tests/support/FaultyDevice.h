@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <functional>
@@ -21,12 +23,23 @@ public:
     // Bytes the disk has left, when set: a write takes what fits, the next one fails with
     // ENOSPC, as a full disk does.
     std::optional<std::size_t> room;
+    // A disk with no free block: a write goes through only into the room the file already
+    // holds (the rest of its last page), as on a full disk; a new file takes nothing.
+    bool full = false;
     // Runs just before each lock and each rename: another program acting at that moment.
     std::function<void()> beforeLock = [] {};
     std::function<void()> beforeRename = [] {};
 
     long write(int fd, const char* data, std::size_t size) override
     {
+        if (full) {
+            struct stat st {};
+            if (::fstat(fd, &st) != 0 ||
+                st.st_size + static_cast<off_t>(size) > st.st_blocks * 512) {
+                errno = ENOSPC;
+                return -1;
+            }
+        }
         if (room) {
             if (*room == 0) {
                 errno = ENOSPC;
