@@ -51,7 +51,9 @@ void frmStart::MSHFlexALP_Click()
         lblSequence.setCaption("");
         lookUpPointId(AdodcPipe, MSHFlexPipe, kPipeQuery);
     }
+    // The point picked leads on; the station's step is behind it.
     cmdAlpNext.setEnabled(true);
+    cmdKavNext.setEnabled(false);
     if (m_pointForVisit)
         cmdSave.setEnabled(true);
 }

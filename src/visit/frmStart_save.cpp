@@ -106,6 +106,8 @@ void frmStart::cmdKavNext_Click()
 void frmStart::comeBackFromActivity(bool visitChosen)
 {
     show();
+    // The point was taken on the way to the activity: "Continue =>" leads on again.
+    cmdAlpNext.setEnabled(false);
     if (visitChosen) {
         cmdSave.setEnabled(true);
         frameStart.setVisible(true);
