@@ -178,6 +178,9 @@ void frmResult::cmdBcountNext_Click()
     };
     lstResults.addItem("Bcount," + valueOf(lblPrimaryBioCondition.caption()) + "," +
                        valueOf(lblSecondaryBioCondition.caption()) + "," + txtBCount.text() + ",");
+    // The count belongs to the row just added: the next class is counted afresh.
+    txtBCount.setText("");
+    m_bcountAdded = true;
     cmdBcountContinue.setEnabled(true);
     frameCount.setVisible(false);
 }

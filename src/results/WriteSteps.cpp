@@ -9,14 +9,11 @@
 #include "records/Append.h"
 #include "records/ResultWriter.h"
 #include "results/frmDataEntry.h"
-#include "results/frmLabInfo.h"
-#include "sample/frmBiological.h"
-#include "sample/frmSample.h"
-#include "sample/frmSampleOptions.h"
 #include "standalone/frmStandAlone.h"
 #include "startup/frmLogon.h"
 #include "startup/frmNewTrip.h"
 #include "visit/frmStart.h"
+#include "work/Slices.h"
 
 namespace rl::steps {
 
@@ -46,7 +43,7 @@ void followDetails(Program& program, const work::Entry& entry, const records::Fo
     program.frmCharacteristicGroup().followWrittenActivity(f.activityType, f.noIntent, f.community);
     // The gear details stay until the activity's lines carry them.
     if (f.gearWritten)
-        program.frmBiological().resetGearDetails();
+        program.document().gear = {};
 }
 
 }  // namespace
@@ -72,11 +69,12 @@ work::Entry detailsOnScreens(Program& program)
     }
     e.activity = program.frmActivity().activityValues();
     e.projects = program.frmProject().projectValues();
-    e.depth = program.frmSample().depthValues();
+    const work::Document& d = program.document();
+    e.depth = d.depth;
     if (work::hasSampleCollection(e.activity)) {
-        e.sample = program.frmSampleOptions().sampleValues();
-        e.collection = program.frmSample().collectionValues();
-        e.gear = program.frmBiological().gearValues();
+        e.sample = d.sample;
+        e.collection = d.collection;
+        e.gear = d.gear;
     }
     return e;
 }
@@ -88,21 +86,21 @@ work::Entry kavOnScreens(Program& program, records::KavKind kind, records::KavSo
     e.visit = program.frmStart().visitValues();
     e.activity = program.frmActivity().activityValues();
     e.projects = program.frmProject().projectValues();
-    e.depth = program.frmSample().depthValues();
-    // The screens of a sample collection still hold the last sample's values at a later field
-    // activity.
+    const work::Document& d = program.document();
+    e.depth = d.depth;
+    // Only a sample collection has a collection, sample and gear.
     const bool collected = work::hasSampleCollection(e.activity);
     if (collected) {
-        e.collection = program.frmSample().collectionValues();
-        e.sample = program.frmSampleOptions().sampleValues();
+        e.collection = d.collection;
+        e.sample = d.sample;
     }
-    e.lab = program.frmLabInfo().laboratoryValues();
+    e.lab = d.lab;
     if (work::standAlone(e.work))
         e.standAloneVisit = program.frmStandAlone().visitValues();
     if (kind == records::KavKind::Biological) {
         e.bioGroup = program.frmResult().bioGroupValues();
         if (collected)
-            e.gear = program.frmBiological().gearValues();
+            e.gear = d.gear;
     }
     if (kind == records::KavKind::Biological || source == records::KavSource::EnteredResults)
         e.entered = program.frmDataEntry().enteredResults();
@@ -127,15 +125,15 @@ void writeEnteredResults(Program& program)
         entry.entered = program.frmDataEntry().enteredResults();
         entry.bioGroup.individuals = program.frmResult().bioGroupValues().individuals;
         if (!entry.bioGroup.individuals && entry.entered.withLab)
-            entry.lab = program.frmLabInfo().laboratoryValues();
+            entry.lab = program.document().lab;
         append(program, records::enteredResultLines(entry));
         return;
     }
     work::Entry entry =
         kavOnScreens(program, records::kavKindOf(program.frmActivity().activityValues()));
-    entry.group = program.frmCharacteristicGroup().groupValues();
+    entry.group = program.document().group;
     append(program, records::enteredResultLines(entry));
-    program.frmLabInfo().keepGroupRows(entry.group);
+    work::keepGroupRows(program.document().lab, entry.group);
 }
 
 void writeFrequencyClassGroup(Program& program, records::FrequencyClass kind)

@@ -2,6 +2,7 @@
 #include "sample/frmSample.h"
 
 #include "activity/frmProject.h"
+#include "base/Text.h"
 #include "chargroups/frmResult.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Visibility.h"
@@ -180,6 +181,7 @@ void frmSample::skip()
     frameDepthOptions.setVisible(false);
     frameSampleCollection.setVisible(false);
     clearDepth();
+    commitDepth();
     if (!mnuSampleSpecifications.enabled()) {
         hide();
         program.frmResult().show();
@@ -217,7 +219,13 @@ work::Collection frmSample::collectionValues() const
 {
     return {.procedure = lblSampleCollectionProcedureID.caption(),
             .gear = lblFieldGearIDSelected.caption(),
-            .configuration = lblGearConfiguration.caption()};
+            .configuration = lblGearConfiguration.caption(),
+            .gearType = base::trim(lblFieldGearID.caption())};
+}
+
+void frmSample::commitDepth()
+{
+    program.document().depth = depthValues();
 }
 
 }  // namespace rl

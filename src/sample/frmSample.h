@@ -22,7 +22,8 @@ public:
     // (frmSample_reset.cpp).
     void resetForNextFile(const reset::Pass& pass) override;
 
-    // The depth and the way the sample was collected, as the file writers take them.
+    // The depth and the way the sample was collected, as the screen holds them; its steps
+    // commit them to the document.
     work::Depth depthValues() const;
     work::Collection collectionValues() const;
 
@@ -156,6 +157,8 @@ protected:
     void Form_Load() override;
 
 private:
+    // The depth into the document on each way on; the collection with "Continue =>".
+    void commitDepth();
     // screen
     void mnuEnterDepth_Click();
     void skip();

@@ -22,7 +22,8 @@ public:
     // (frmSampleOptions_reset.cpp).
     void resetForNextFile(const reset::Pass& pass) override;
 
-    // The sample's amounts, keeping and collectors as the file writers take them.
+    // The sample's amounts, keeping and collectors as the screen holds them; "Continue =>"
+    // commits them to the document.
     work::Sample sampleValues() const;
 
     // Shows the screen on its additional-information page alone (back from the gear details).

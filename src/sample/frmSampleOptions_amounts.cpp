@@ -129,17 +129,12 @@ void frmSampleOptions::cmdNext_Click()
     frameSampleTransportID.setVisible(false);
     frameSampleSpecifications.setVisible(false);
     program.frmResult().allowGoBack();
-    const frmSample& sample = program.frmSample();
-    const std::string gearType = base::trim(sample.lblFieldGearID.caption());
-    program.frmBiological().takeGear(sample.lblSampleCollectionProcedureID.caption(),
-                                     sample.lblFieldGearIDSelected.caption());
+    program.document().sample = sampleValues();
+    const std::string gearType = program.document().collection.gearType;
     hide();
     if (frmBiological::hasDetails(gearType)) {
-        frmBiological& bio = program.frmBiological();
-        bio.show();
-        bio.showGearType(gearType);
+        program.frmBiological().openFor(gearType);
         program.frmResult().offerActivitySave();
-        bio.showDetailsFor(gearType);
     } else {
         program.frmResult().show();
         program.frmResult().offerActivitySave();

@@ -93,6 +93,7 @@ void frmSample::lstRelativeDepth_Click()
 // "Next =>": a sample waits here for "Sample Description"; a field activity goes on.
 void frmSample::cmdDepthOptionSave_Click()
 {
+    commitDepth();
     frameDepthOptions.setVisible(false);
     frameDepth.setVisible(false);
     if (mnuSampleSpecifications.enabled())

@@ -11,6 +11,7 @@
 #include "support/FakeDatabase.h"
 #include "support/KavRecords.h"
 #include "support/TestProgram.h"
+#include "work/Slices.h"
 
 namespace test {
 
@@ -86,7 +87,7 @@ protected:
         project().optNo.setValue(true);
     }
 
-    // A characteristic group laid out as rows of the result grid and the limits grid.
+    // A characteristic group laid out as rows of the result grid, and picked.
     struct Row {
         std::string id, name, units, result;
     };
@@ -96,16 +97,16 @@ protected:
         for (ui::ListBox* l : {&groups().lstFinalOut, &groups().lstDisplayName, &groups().lstUnits})
             l->clear();
         entry().MSFlexresult.setRows(0);
-        lab().MSFlexLab.setRows(0);
         for (const Row& r : rows) {
             groups().lstFinalOut.addItem(r.id);
             groups().lstDisplayName.addItem(r.name);
             groups().lstUnits.addItem(r.units);
             entry().MSFlexresult.addItem(r.id + "\t" + r.name + "\t" + r.units);
-            lab().MSFlexLab.addItem(r.id + "\t" + r.name + "\t" + r.units);
         }
         for (std::size_t i = 0; i < rows.size(); ++i)
             entry().MSFlexresult.setTextMatrix(static_cast<int>(i), 3, rows[i].result);
+        // The group as its screen's "Next =>" commits it.
+        rl::work::takeGroup(program().document(), groups().groupValues());
     }
 
     FakeDatabase halven;

@@ -94,12 +94,18 @@ protected:
         options().lblDurationUnits.setCaption("min");
         options().txtDataFileNameLocation.setText("c:\\data\\x.csv");
 
-        lab().lblLabID.setCaption(" LAB-41 ");
-        lab().txtLabBatchID.setText(" BATCH-42 ");
-        lab().chkLabCertifiedYes.setValue(1);
-        lab().lblDate.setCaption(" ADATE-44 ");
-        lab().lblTime.setCaption(" AT45 ");
-        lab().lblTimeZone.setCaption(" AZ46 ");
+        // The depth, collection and sample as their screens' steps commit them.
+        rl::work::Document& d = program().document();
+        d.depth = sample().depthValues();
+        d.collection = sample().collectionValues();
+        d.sample = options().sampleValues();
+
+        d.lab.labId = " LAB-41 ";
+        d.lab.batchId = " BATCH-42 ";
+        d.lab.certifiedYes = true;
+        d.lab.date = " ADATE-44 ";
+        d.lab.time = " AT45 ";
+        d.lab.zone = " AZ46 ";
         // The laboratory details were given for the group.
         entry().chkLab.setValue(1);
     }
@@ -132,16 +138,14 @@ protected:
         entry().lblKavSubjectTaxon.setCaption("TAXON-50");
         entry().lblKavSpeciesNumber.setCaption("SP51");
         entry().lblBioPart.setCaption("PART-52");
-        gear().txtFishedDistance.setText("D54");
-        gear().lblFishedDistanceUnits.setCaption("DU55");
-        gear().txtFishedDuration.setText("T56");
-        gear().lblFishedDurationUnits.setCaption("TU57");
-        gear().txtSamplingDuration.setText("S58");
-        gear().lblSamplingDurationUnits.setCaption("SU59");
-        gear().txtTrawlRelativeCurrentDirection.setText("CUR-60");
-        gear().txtTrawlRelativeWindDirection.setText("WIND-61");
-        gear().lblCurrentOrientation.setCaption("ORIENT-62");
-        gear().txtTrapNetComments.setText("TRAP-63");
+        rl::work::Gear& g = program().document().gear;
+        g.fishedDistance = {"D54", "DU55"};
+        g.fishedDuration = {"T56", "TU57"};
+        g.samplingDuration = {"S58", "SU59"};
+        g.trawlCurrentDirection = "CUR-60";
+        g.trawlWindDirection = "WIND-61";
+        g.intoCurrent = true;
+        g.trapNetComments = "TRAP-63";
     }
 
     static const rl::records::KavRow& row()
@@ -175,7 +179,7 @@ const std::map<int, std::string> kActivityBlock = {
 const std::map<int, std::string> kBiologicalBlock = {
     {48, "INTENT-48"}, {49, "COMM-49"},   {50, "TAXON-50"}, {51, "SP51"},      {52, "PART-52"},
     {53, "PARENT-53"}, {54, "D54"},       {55, "DU55"},     {56, "T56"},       {57, "TU57"},
-    {58, "S58"},       {59, "SU59"},      {60, "CUR-60"},   {61, "WIND-61"},   {62, "ORIENT-62"},
+    {58, "S58"},       {59, "SU59"},      {60, "CUR-60"},   {61, "WIND-61"},   {62, "Into Current"},
     {63, "TRAP-63"},   {64, "GROUP-64"},  {65, "TYPE-65"},  {66, "DESC-66"},   {67, "C67"},
     {68, "SEX"},       {69, "LIFESTAGE"}, {70, "SEX-70"},   {71, "STAGE-71"},  {72, "CLASS-72"},
     {73, "UOM-73"},    {74, "SEX-74"},    {75, "STAGE-75"}, {76, "N76"},       {77, "L77"},
@@ -236,11 +240,11 @@ TEST_F(EveryField, EachKavResultFieldHoldsItsOwnSource)
     newFile("a.txt", true);
     fillActivity();
     groupRows("GROUP-86", {{"ROW-87", "NAME", "GROUP-UNITS", "RESULT-88"}});
-    ui::FlexGrid& limits = lab().MSFlexLab;
-    limits.setTextMatrix(0, 2, "UNITS-82");
-    limits.setTextMatrix(0, 4, "DL-83");
-    limits.setTextMatrix(0, 5, "LOW-84");
-    limits.setTextMatrix(0, 6, "HIGH-85");
+    rl::work::LimitRow& limits = program().document().lab.rows.at(0);
+    limits.units = "UNITS-82";
+    limits.detection = "DL-83";
+    limits.low = "LOW-84";
+    limits.high = "HIGH-85";
     entry().txtIndividual.setText(" IND-81");
     rl::steps::writeEnteredResults(program());
 
@@ -318,6 +322,7 @@ TEST_F(EveryField, EachActivityDetailsLineHoldsItsOwnSource)
     start().lblALP.setCaption("");
     start().lblAlpPoint.setCaption("");
     options().lblLocation.setCaption("LOCATION-48");
+    program().document().sample = options().sampleValues();
     const Lines lines =
         rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Location,LOCATION-48,"), lines.end());
@@ -378,6 +383,8 @@ TEST_F(EveryField, EachGearLineHoldsItsOwnSource)
     newFile("a.txt");
     fillActivity();
     rl::frmBiological& b = gear();
+    // Every frame's boxes filled on the page, and taken on with "Continue =>".
+    b.openFor("Net/Horizontal Tow");
     b.txtVoltage.setText("301");
     b.optAC.setValue(true);
     b.txtAmperage.setText("302");
@@ -394,9 +401,11 @@ TEST_F(EveryField, EachGearLineHoldsItsOwnSource)
     b.txtTrapNetCurrentDirection.setText("NETCUR-309");
     b.txtTrapNetWindDirection.setText("NETWIND-310");
     b.txtTrapNetComments.setText("NET-311");
-    b.lblTrawlStart.setCaption("TSTART-312");
+    b.lstTrawlStart.addItem("TSTART-312");
+    b.lstTrawlStart.setListIndex(b.lstTrawlStart.listCount() - 1);
     b.txtTrawlStartALP.setText("TSP-313");
-    b.lblTrawlStop.setCaption("TSTOP-314");
+    b.lstTrawlStop.addItem("TSTOP-314");
+    b.lstTrawlStop.setListIndex(b.lstTrawlStop.listCount() - 1);
     b.txtTrawlStopALP.setText("TTP-315");
     b.txtStartDepth.setText("316");
     b.optStartDepthMeters.setValue(true);
@@ -412,6 +421,7 @@ TEST_F(EveryField, EachGearLineHoldsItsOwnSource)
     b.txtTrawlRelativeCurrentDirection.setText("TCUR-323");
     b.txtTrawlRelativeWindDirection.setText("TWIND-324");
     b.txtTrawlComments.setText("TRAWL-325");
+    tp.user.click(b.cmdContinue);
 
     const Lines lines =
         rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines;
@@ -451,7 +461,9 @@ TEST_F(EveryField, EachGearLineHoldsItsOwnSource)
          {std::pair<ui::CheckBox*, const char*>{&b.chkDownCurrent, "Down Current"},
           {&b.chkIntoCurrent, "Into Current"},
           {&b.chkCrossCurrent, "Cross Current"}}) {
+        b.openFor("Net/Non-Tow");
         box->setValue(1);
+        tp.user.click(b.cmdContinue);
         Lines orientations;
         for (const std::string& l :
              rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines)
@@ -484,17 +496,18 @@ TEST_F(EveryField, EachResultAndLaboratoryLineHoldsItsOwnSource)
     for (const Case& c : cases) {
         newFile(c.file);
         groupRows("GROUP-14", {{"ROW-1", "NAME-15", "UNITS-10", "GRID-2"}});
-        ui::FlexGrid& limits = lab().MSFlexLab;
-        limits.setTextMatrix(0, 3, "LABRES-4");
-        limits.setTextMatrix(0, 4, "DL-11");
-        limits.setTextMatrix(0, 5, "LOW-12");
-        limits.setTextMatrix(0, 6, "HIGH-13");
-        lab().lblLabID.setCaption(" LAB-5 ");
-        lab().txtLabBatchID.setText("BATCH-6");
-        lab().chkLabCertifiedNo.setValue(1);
-        lab().lblDate.setCaption("ADATE-7");
-        lab().lblTime.setCaption("AT8");
-        lab().lblTimeZone.setCaption("AZ9");
+        rl::work::Laboratory& lab = program().document().lab;
+        rl::work::LimitRow& limits = lab.rows.at(0);
+        limits.result = "LABRES-4";
+        limits.detection = "DL-11";
+        limits.low = "LOW-12";
+        limits.high = "HIGH-13";
+        lab.labId = " LAB-5 ";
+        lab.batchId = "BATCH-6";
+        lab.certifiedNo = true;
+        lab.date = "ADATE-7";
+        lab.time = "AT8";
+        lab.zone = "AZ9";
         entry().chkLab.setValue(c.lab ? 1 : 0);
         entry().txtIndividual.setText(" IND-3");
         result().chkSTI.setValue(c.individuals ? 1 : 0);
@@ -587,6 +600,7 @@ TEST_F(EveryField, StandAloneRecordsTakeTheSetUpsStationProjectAndCollector)
                           Case{1, "Varga", {"RB-RIV-002", "RIVMON", "Varga"}}}) {
         logon().chkStandAlone.setValue(c.standAlone);
         options().lblSelectedPerson.setCaption(c.person);
+        program().document().sample = options().sampleValues();
         const Lines f =
             kavRecords(rl::records::KavRecord(rl::steps::kavOnScreens(program(), KavKind::Sample),
                                               KavKind::Sample)

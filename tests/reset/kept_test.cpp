@@ -41,8 +41,6 @@ const std::vector<Field> kKept = {
     {"frmProject", "lblSelectedProjectId"},
     {"frmProject", "lstSelectedProjects"},
     {"frmBiological", "optTotalEnergizedTimeHours"},
-    {"frmBiological", "lblTrawlStart"},
-    {"frmBiological", "lblTrawlStop"},
     {"frmBiological", "lblGearType"},
     {"frmBiological", "lstTrawlStart"},
     {"frmBiological", "frameTrawl"},

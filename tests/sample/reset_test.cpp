@@ -38,9 +38,7 @@ TEST_F(Reset, ANewFileStartsWithoutTheLastFilesSampleDetails)
                            o.txtSampleWeight.text(),
                            o.lblWeightUnits.caption(),
                            o.lblSelectedPerson.caption(),
-                           b.txtFishedDistance.text(),
-                           b.lblFishedDistanceUnits.caption(),
-                           b.lblCurrentOrientation.caption()};
+                           b.txtFishedDistance.text()};
     EXPECT_EQ(emptied, Items(emptied.size(), ""));
     EXPECT_EQ(o.lstSelectedPersonnel.listCount(), 0);
     EXPECT_TRUE(b.optFishedDistanceFeet.value()) << "the default unit is selected again";
