@@ -302,6 +302,14 @@ protected:
     // on the result page with its details not yet saved.
     void fishSample(const std::string& id, const std::string& community = "Fish/Nekton")
     {
+        taxonAbundanceSample(id, community);
+        electricFishing();
+        ASSERT_TRUE(program().frmResult().visible());
+    }
+
+    // The taxon-abundance sample `id` of the community, on past the projects screen.
+    void taxonAbundanceSample(const std::string& id, const std::string& community = "Fish/Nekton")
+    {
         auto& act = program().frmActivity();
         ASSERT_TRUE(act.visible());
         user().type(act.txtNewActivity, id);
@@ -323,9 +331,6 @@ protected:
             user().pick(prj.lstProjects, 0);
         user().click(prj.optNo);
         user().click(prj.cmdNext);
-
-        electricFishing();
-        ASSERT_TRUE(program().frmResult().visible());
     }
 
     // On the sample screen: wading electric fishing with the backpack at 200 V, no transport,
