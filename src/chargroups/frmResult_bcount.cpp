@@ -226,6 +226,7 @@ void frmResult::cmdBiologicalBack_Click()
 // "Save ": the group goes out, then the question of more groups.
 void frmResult::cmdBcountContinue_Click()
 {
+    commitBioGroup();
     try {
         steps::writeFrequencyClassGroup(program, records::FrequencyClass::ByBiologicalCondition);
     } catch (const platform::FileError& e) {

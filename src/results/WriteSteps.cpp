@@ -3,7 +3,6 @@
 #include "activity/frmActivity.h"
 #include "activity/frmProject.h"
 #include "chargroups/frmCharacteristicGroup.h"
-#include "chargroups/frmResult.h"
 #include "context/Program.h"
 #include "records/ActivityDetails.h"
 #include "records/Append.h"
@@ -98,12 +97,12 @@ work::Entry kavOnScreens(Program& program, records::KavKind kind, records::KavSo
     if (work::standAlone(e.work))
         e.standAloneVisit = program.frmStandAlone().visitValues();
     if (kind == records::KavKind::Biological) {
-        e.bioGroup = program.frmResult().bioGroupValues();
+        e.bioGroup = d.bioGroup;
         if (collected)
             e.gear = d.gear;
     }
     if (kind == records::KavKind::Biological || source == records::KavSource::EnteredResults)
-        e.entered = program.frmDataEntry().enteredResults();
+        e.entered = d.entered;
     return e;
 }
 
@@ -122,8 +121,8 @@ void writeEnteredResults(Program& program)
     if (!work::writesKav(program.work().format)) {
         work::Entry entry;
         entry.work = program.work();
-        entry.entered = program.frmDataEntry().enteredResults();
-        entry.bioGroup.individuals = program.frmResult().bioGroupValues().individuals;
+        entry.entered = program.document().entered;
+        entry.bioGroup.individuals = program.document().bioGroup.individuals;
         if (!entry.bioGroup.individuals && entry.entered.withLab)
             entry.lab = program.document().lab;
         append(program, records::enteredResultLines(entry));
@@ -139,7 +138,7 @@ void writeEnteredResults(Program& program)
 void writeFrequencyClassGroup(Program& program, records::FrequencyClass kind)
 {
     if (!work::writesKav(program.work().format)) {
-        append(program, records::frequencyClassLines(program.frmResult().bioGroupValues(), kind));
+        append(program, records::frequencyClassLines(program.document().bioGroup, kind));
         return;
     }
     const work::Entry entry =
@@ -151,7 +150,7 @@ void writeBioResultGroupLines(Program& program)
 {
     if (work::writesKav(program.work().format))
         return;
-    append(program, records::bioResultGroupLines(program.frmResult().bioGroupValues()));
+    append(program, records::bioResultGroupLines(program.document().bioGroup));
 }
 
 }  // namespace rl::steps

@@ -109,6 +109,13 @@ protected:
         rl::work::takeGroup(program().document(), groups().groupValues());
     }
 
+    // What the result page's and the result screen's steps commit before they write.
+    void commitResults()
+    {
+        program().document().bioGroup = result().bioGroupValues();
+        program().document().entered = entry().enteredResults();
+    }
+
     FakeDatabase halven;
     TestProgram tp{Options{.db = &halven}};
 };

@@ -209,6 +209,7 @@ TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
     newFile("a.txt", true);
     fillActivity();
     fillBiological();
+    commitResults();
     const auto record = [&](KavKind kind) {
         return kavRecords(
             rl::records::KavRecord(rl::steps::kavOnScreens(program(), kind), kind).line(row()))[0];
@@ -246,6 +247,7 @@ TEST_F(EveryField, EachKavResultFieldHoldsItsOwnSource)
     limits.low = "LOW-84";
     limits.high = "HIGH-85";
     entry().txtIndividual.setText(" IND-81");
+    commitResults();
     rl::steps::writeEnteredResults(program());
 
     const std::vector<Lines> records = kavRecords(tp.file("c:\\reedlark\\kav\\a.txt"));
@@ -511,6 +513,7 @@ TEST_F(EveryField, EachResultAndLaboratoryLineHoldsItsOwnSource)
         entry().chkLab.setValue(c.lab ? 1 : 0);
         entry().txtIndividual.setText(" IND-3");
         result().chkSTI.setValue(c.individuals ? 1 : 0);
+        commitResults();
         rl::steps::writeEnteredResults(program());
         std::string expected;
         for (const std::string& line : c.lines)
@@ -540,6 +543,7 @@ TEST_F(EveryField, EachBioResultGroupLineHoldsItsOwnSource)
     r.txtUOM.setText("UOM-13");
     r.lstResults.addItem("Bcount,14,");
     r.lstPcount.addItem("Pcount,15,");
+    commitResults();
     rl::steps::writeBioResultGroupLines(program());
     rl::steps::writeFrequencyClassGroup(program(),
                                         rl::records::FrequencyClass::ByBiologicalCondition);

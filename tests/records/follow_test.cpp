@@ -126,6 +126,7 @@ TEST_F(FollowWritten, TheLimitsGridIsLeftWithoutTextsOnceKavResultsAreWritten)
     fieldActivity("FM-01");
     groupRows("FIELDWAT", {{"WT", "Water temperature", "deg C", "12.5"}});
     program().document().lab.rows.at(0).detection = "0.1";
+    commitResults();
     rl::steps::writeEnteredResults(program());
 
     ASSERT_NE(kavFile("survey.txt"), "");
