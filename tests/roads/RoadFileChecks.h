@@ -127,6 +127,27 @@ inline bool isResultLine(const std::string& key)
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+// The gear-page lines of a batch block. The road types no detail for the gear it keeps, so
+// none may be written.
+inline bool isGearDetailLine(const std::string& key)
+{
+    static const char* const keys[] = {"Voltage",
+                                       "Current Type",
+                                       "Amperage",
+                                       "Pass Count",
+                                       "Pass Length",
+                                       "Pulse Rate",
+                                       "Total Energized Time",
+                                       "Electroshock Comments",
+                                       "Sampling Duration",
+                                       "Orientation to Current",
+                                       "Fished Duration",
+                                       "Fished Distance",
+                                       "Boat Speed"};
+    return std::find(std::begin(keys), std::end(keys), key) != std::end(keys) ||
+           key.rfind("Trap Net ", 0) == 0 || key.rfind("Trawl ", 0) == 0;
+}
+
 // A batch file: key,value,... lines under the activity of the last "Activity ID" line.
 inline Problems checkBatch(const File& f, const std::string& bytes)
 {
@@ -206,6 +227,8 @@ inline Problems checkBatch(const File& f, const std::string& bytes)
         for (const std::vector<std::string>& fields : block[i]) {
             if (fields[0] == "Result")
                 ++results;
+            if (isGearDetailLine(fields[0]))
+                p.push_back(a.id + ": a gear detail line nobody typed for its gear: " + fields[0]);
             if (fields[0] == "Lab Batch ID")
                 labBatches.push_back(fields.size() > 1 ? fields[1] : "");
             if (fields[0] == "Depth")
@@ -343,6 +366,11 @@ inline Problems checkKav(const File& f, const std::string& bytes)
                             " fields");
                 continue;
             }
+            // The road types no sampling effort for the gear it keeps: none, and no unit.
+            for (std::size_t k = 54; k <= 63; ++k)
+                if (!field(k).empty())
+                    p.push_back(a.id + ": field " + std::to_string(k) + " \"" + field(k) +
+                                "\", no sampling effort typed for its gear");
             const auto g = std::find_if(a.groups.begin(), a.groups.end(),
                                         [&](const Group& gr) { return gr.bioId == field(64); });
             if (g == a.groups.end())

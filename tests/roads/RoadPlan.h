@@ -40,6 +40,7 @@ enum class Change {
     Procedure,      // a procedure of the other gear kind picked first
     Group,          // another group of the list picked first
     Laboratory,     // another laboratory picked first
+    GearDetails,    // another procedure's gear details typed, then given up for the plan's
 };
 
 // A taxon-abundance group's type as the bio result group page offers it.
@@ -278,6 +279,9 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
                 (act.change == Change::Procedure && (!sample || file.standAlone)) ||
                 (act.change == Change::Laboratory && act.labBatch.empty()))
                 act.change = Change::None;
+            // One connected sample in four types the details of another procedure's gear first.
+            if (act.change == Change::None && sample && !file.standAlone && later(4) == 0)
+                act.change = Change::GearDetails;
             if (below(2) == 1) {
                 act.startHour = std::to_string(act.tag % 24);
                 act.startMinute = std::to_string(act.tag % 60);
@@ -400,6 +404,8 @@ inline std::string changeName(Change c)
             return "; another group of the list picked first";
         case Change::Laboratory:
             return "; another laboratory picked first";
+        case Change::GearDetails:
+            return "; the last procedure with a gear page, its details typed, <= Go Back twice";
     }
     return "";
 }

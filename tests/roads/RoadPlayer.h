@@ -710,8 +710,56 @@ protected:
         if (a.kind == Kind::Sample || a.kind == Kind::Fish) {
             if (m_change == Change::Procedure)
                 collectionProcedure(!a.gear);
+            if (m_change == Change::GearDetails)
+                givenUpGearDetails(a);
             collectionProcedure(a.gear);
         }
+    }
+
+    // The last procedure whose gear has a details page, its first gear and configuration, on to
+    // that page: a value of the activity's tag typed in its first box and units, the current
+    // type and an orientation other than the page's own; then "<= Go Back" to the sample screen.
+    void givenUpGearDetails(const Activity& a)
+    {
+        rl::frmSample& s = program().frmSample();
+        user().openMenu(s.mnuSampleSpecifications);
+        ui::FlexGrid& procedures = s.MSHFlexSampleCollection;
+        int row = -1;
+        for (int r = firstRow(procedures); r < procedures.rows(); ++r)
+            if (rl::frmBiological::hasDetails(base::trim(procedures.textMatrix(r, 2))))
+                row = r;
+        if (row < 0)
+            throw DeadEnd("no procedure whose gear has details");
+        user().pickRow(procedures, row);
+        user().pickRow(s.MSHFlexGear, firstRow(s.MSHFlexGear));
+        if (s.MSHFlexGearConfiguration.seen() && s.MSHFlexGearConfiguration.rows() > 0)
+            user().pickRow(s.MSHFlexGearConfiguration, firstRow(s.MSHFlexGearConfiguration));
+        user().click(s.cmdContinue);
+        rl::frmSampleOptions& o = program().frmSampleOptions();
+        expect(o.visible(), "the sample options screen is not shown");
+        transport();
+        user().click(o.cmdNext);
+        rl::frmBiological& bio = program().frmBiological();
+        expect(bio.visible(), "the gear page is not shown");
+        const std::string value = "9" + std::to_string(a.tag);
+        if (bio.frameElectroShock.seen()) {
+            user().retype(bio.txtVoltage, value);
+            user().click(bio.optDC);
+            user().click(bio.optPassLengthMeters);
+        }
+        if (bio.frameNetOther.seen()) {
+            user().retype(bio.txtSamplingDuration, value);
+            user().click(bio.optSamplingDurationDays);
+            user().click(bio.chkCrossCurrent);
+        }
+        if (bio.frameTrawl.seen()) {
+            user().retype(bio.txtFishedDistance, value);
+            user().click(bio.optFishedDistanceMeters);
+            user().click(bio.optFishedDurationHours);
+        }
+        user().click(bio.cmdGoBack);
+        user().click(o.cmdGoBack);
+        expect(s.visible(), "the sample screen is not shown again");
     }
 
     // No transport: the mark stays from an earlier sample, and a person leaves it as it is.
