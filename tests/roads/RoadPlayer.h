@@ -375,7 +375,7 @@ protected:
                 standAloneTrip("TRIP-" + f.name);
         } else if (f.addsTo < 0) {
             newFile(f.kav ? logon().mnuNewKAV : logon().mnuNewBatch, f.name);
-            pickOrganization();
+            pickOrganization(f.organization);
         }
         if (f.standAlone) {
         } else if (f.addsTo >= 0) {
@@ -859,12 +859,13 @@ protected:
     {
         user().click(program().frmResult().cmdContinue);
         pickUsableGroup();
-        typeResults(a.groups[0].results, a.labBatch);
+        typeResults(a.groups[0].results, a.labBatch, a.labLimit);
     }
 
     // The picked group's result grid: the values typed row by row, laboratory details when
     // the plan has them, then "Save" and its "Yes".
-    void typeResults(const std::vector<std::string>& values, const std::string& labBatch = "")
+    void typeResults(const std::vector<std::string>& values, const std::string& labBatch = "",
+                     const std::string& labLimit = "")
     {
         rl::frmDataEntry& entry = program().frmDataEntry();
         expect(entry.visible(), "the result grid is not shown");
@@ -874,9 +875,24 @@ protected:
         }
         if (!labBatch.empty())
             labDetails(labBatch);
+        if (!labLimit.empty())
+            detectionLimitOnly(labLimit);
         user().click(entry.cmdSave);
         user().click(entry.cmdTempSave);
         expect(entry.frameEnterMoreData.seen(), "\"Enter More Results?\" is not asked");
+    }
+
+    // "Add Lab Info =>" only to type the first row's detection limit; back to the results.
+    void detectionLimitOnly(const std::string& limit)
+    {
+        user().click(program().frmDataEntry().cmdLabTest);
+        rl::frmLabInfo& lab = program().frmLabInfo();
+        expect(lab.visible(), "the laboratory screen is not shown");
+        user().clickCell(lab.MSFlexLab, 0, 4);
+        user().typeInto(lab.MSFlexLab, limit);
+        user().key(lab.MSFlexLab, ui::keys::Return, '\r');
+        user().click(lab.cmdReturn);
+        expect(program().frmDataEntry().visible(), "the results are not shown again");
     }
 
     // "Add Lab Info =>": the first laboratory, the batch, certified; back to the results.
