@@ -16,8 +16,7 @@ namespace rl {
 frmLabInfo::frmLabInfo(Program& program) : Screen(program, "frmLabInfo", "Lab Info")
 {
     setShown({&MSHFlexLab, &lstLab, &lblLabCaption, &lblLabID, &lblLabName, &AdodcLab,
-              &frameAnalysisDate, &frameCalendar, &frameDateTime, &frameTime, &frameMessage,
-              &lstUnits, &lstDetectionLimit, &lstLow, &lstHigh},
+              &frameAnalysisDate, &frameCalendar, &frameDateTime, &frameTime, &frameMessage},
              false);
     setAllEnabled({&cmdDate, &cmdTimeNext}, false);
     txtHour.setMaxLength(2);

@@ -98,12 +98,6 @@ public:
     ui::Label lblMessage{*this, "lblMessage", &frameMessage};
     ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
 
-    // Working lists of the KAV writer, never shown.
-    ui::ListBox lstUnits{*this, "lstUnits"};
-    ui::ListBox lstDetectionLimit{*this, "lstDetectionLimit"};
-    ui::ListBox lstLow{*this, "lstLow"};
-    ui::ListBox lstHigh{*this, "lstHigh"};
-
     // Moves the limits grid's current cell to `column` of the next row and keeps it in view.
     void AdvanceLabRow(int column);
     // Shows what went wrong on this screen.

@@ -154,9 +154,6 @@ public:
                                        "Collector:"};
     ui::Label lblSelectedPerson{*this, "lblSelectedPerson", &framePerson};
     ui::CommandButton cmdDelete{*this, "cmdDelete", &framePerson, "<= Delete"};
-    ui::Label lblLastName{*this, "lblLastName", &frameSampleSpecifications};
-    ui::Label lblFirstName{*this, "lblFirstName", &frameSampleSpecifications};
-    ui::Label lblPerson{*this, "lblPerson", &frameSampleSpecifications};
     ui::CommandButton cmdOptionBack{*this, "cmdOptionBack", &frameSampleSpecifications, "<= Exit"};
     ui::CommandButton cmdNext{*this, "cmdNext", &frameSampleSpecifications, "Continue =>"};
 

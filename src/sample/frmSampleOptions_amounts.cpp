@@ -77,12 +77,12 @@ void frmSampleOptions::MSHFlexPerson_Click()
     // An empty grid has no one to pick.
     if (MSHFlexPerson.textMatrix(r, 0).empty())
         return;
-    lblLastName.setCaption(base::trim(MSHFlexPerson.textMatrix(r, 0)));
-    lblFirstName.setCaption(base::trim(MSHFlexPerson.textMatrix(r, 1)));
+    const std::string last = base::trim(MSHFlexPerson.textMatrix(r, 0));
+    const std::string first = base::trim(MSHFlexPerson.textMatrix(r, 1));
     if (work::batchChosen(program.work().format))
-        lblSelectedPerson.setCaption(lblLastName.caption() + "," + lblFirstName.caption());
+        lblSelectedPerson.setCaption(last + "," + first);
     if (work::kavChosen(program.work().format))
-        lblSelectedPerson.setCaption(lblLastName.caption() + " " + lblFirstName.caption());
+        lblSelectedPerson.setCaption(last + " " + first);
     lstSelectedPersonnel.addItem(lblSelectedPerson.caption());
 }
 

@@ -59,8 +59,6 @@ const std::vector<Field> kKept = {
     {"frmLabInfo", "lblTime"},
     {"frmLabInfo", "lblTimeZone"},
     {"frmLabInfo", "MSFlexLab"},
-    {"frmLabInfo", "lstDetectionLimit"},
-    {"frmLabInfo", "lstUnits"},
     {"frmDataEntry", "MSFlexresult"},
     {"frmDataEntry", "lstIndividual"},
     {"frmDataEntry", "chkSameStationYes"},
