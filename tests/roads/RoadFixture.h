@@ -307,6 +307,21 @@ protected:
         ASSERT_TRUE(program().frmResult().visible());
     }
 
+    // After a survey's results: "Enter More Data" Yes, no more taxon abundance, a new activity at
+    // the same station (a batch file's visit saved again), on the activity screen.
+    void nextActivityAfterSurvey()
+    {
+        auto& entry = program().frmDataEntry();
+        user().click(entry.cmdEnterMoreDataYes);
+        user().click(entry.chkTaxonNo);
+        user().click(entry.cmdTaxonConfirm);
+        user().click(entry.chkSameStationYes);
+        user().click(entry.chkSameActivityNo);
+        user().click(entry.cmdNext);
+        if (start().visible())
+            user().click(start().cmdSave);
+    }
+
     // The taxon-abundance sample `id` of the community, on past the projects screen.
     void taxonAbundanceSample(const std::string& id, const std::string& community = "Fish/Nekton")
     {

@@ -302,14 +302,7 @@ TEST_P(FileValuesRoad, AKavRecordCarriesOnlyItsOwnActivitysGearDetails)
     troutSummary();
 
     auto nextActivity = [&](const std::string& id) {
-        user().click(entry().cmdEnterMoreDataYes);
-        user().click(entry().chkTaxonNo);
-        user().click(entry().cmdTaxonConfirm);
-        user().click(entry().chkSameStationYes);
-        user().click(entry().chkSameActivityNo);
-        user().click(entry().cmdNext);
-        if (start().visible())
-            user().click(start().cmdSave);
+        nextActivityAfterSurvey();
         taxonAbundanceSample(id);
     };
     nextActivity("RIV2-T2");

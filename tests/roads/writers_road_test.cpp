@@ -182,14 +182,7 @@ TEST_P(BioWritersRoad, AKavCensusCarriesNoTaxonOfAnEarlierGroup)
     describe(result().chkSTGS, "GS-1", "22", "", "7");
     saveToGroup("FISHSTGS");
     typeResults({"3"});
-    user().click(entry().cmdEnterMoreDataYes);
-    user().click(entry().chkTaxonNo);
-    user().click(entry().cmdTaxonConfirm);
-    user().click(entry().chkSameStationYes);
-    user().click(entry().chkSameActivityNo);
-    user().click(entry().cmdNext);
-    if (start().visible())
-        user().click(start().cmdSave);
+    nextActivityAfterSurvey();
 
     fishSample("RIV2-BENT", "Benthic Macroinvertebrates");
     saveDetails();
