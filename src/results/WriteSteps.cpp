@@ -68,12 +68,11 @@ work::Entry detailsOnScreens(Program& program)
     }
     e.activity = program.frmActivity().activityValues();
     e.projects = program.frmProject().projectValues();
-    const work::Document& d = program.document();
-    e.depth = d.depth;
+    e.depth = program.document().depth;
     if (work::hasSampleCollection(e.activity)) {
-        e.sample = d.sample;
-        e.collection = d.collection;
-        e.gear = d.gear;
+        e.sample = program.document().sample;
+        e.collection = program.document().collection;
+        e.gear = program.document().gear;
     }
     return e;
 }
@@ -85,24 +84,23 @@ work::Entry kavOnScreens(Program& program, records::KavKind kind, records::KavSo
     e.visit = program.frmStart().visitValues();
     e.activity = program.frmActivity().activityValues();
     e.projects = program.frmProject().projectValues();
-    const work::Document& d = program.document();
-    e.depth = d.depth;
+    e.depth = program.document().depth;
     // Only a sample collection has a collection, sample and gear.
     const bool collected = work::hasSampleCollection(e.activity);
     if (collected) {
-        e.collection = d.collection;
-        e.sample = d.sample;
+        e.collection = program.document().collection;
+        e.sample = program.document().sample;
     }
-    e.lab = d.lab;
+    e.lab = program.document().lab;
     if (work::standAlone(e.work))
         e.standAloneVisit = program.frmStandAlone().visitValues();
     if (kind == records::KavKind::Biological) {
-        e.bioGroup = d.bioGroup;
+        e.bioGroup = program.document().bioGroup;
         if (collected)
-            e.gear = d.gear;
+            e.gear = program.document().gear;
     }
     if (kind == records::KavKind::Biological || source == records::KavSource::EnteredResults)
-        e.entered = d.entered;
+        e.entered = program.document().entered;
     return e;
 }
 
