@@ -53,7 +53,6 @@ public:
     ui::TextBox txtDepth{*this, "txtDepth", &frameActualDepth};
     ui::OptionButton optFeet{*this, "optFeet", &frameActualDepth, "Feet"};
     ui::OptionButton optMeters{*this, "optMeters", &frameActualDepth, "Meters"};
-    ui::Label lblDepthUnit{*this, "lblDepthUnit", &frameActualDepth};
     ui::Frame frameDepthRange{*this, "frameDepthRange", &frameDepth};
     ui::Label lblUpperDepthCaption{*this, "lblUpperDepthCaption", &frameDepthRange, "Upper Depth:"};
     ui::TextBox txtUpperDepth{*this, "txtUpperDepth", &frameDepthRange};
@@ -61,14 +60,12 @@ public:
     ui::OptionButton optUpperDepthFeet{*this, "optUpperDepthFeet", &frameUpperDepthUnits, "Feet"};
     ui::OptionButton optUpperDepthMeters{*this, "optUpperDepthMeters", &frameUpperDepthUnits,
                                          "Meters"};
-    ui::Label lblUpperDepthUnit{*this, "lblUpperDepthUnit", &frameDepthRange};
     ui::Label lblLowerDepthCaption{*this, "lblLowerDepthCaption", &frameDepthRange, "Lower Depth:"};
     ui::TextBox txtLowerDepth{*this, "txtLowerDepth", &frameDepthRange};
     ui::Frame frameLowerDepthUnits{*this, "frameLowerDepthUnits", &frameDepthRange};
     ui::OptionButton optLowerDepthFeet{*this, "optLowerDepthFeet", &frameLowerDepthUnits, "Feet"};
     ui::OptionButton optLowerDepthMeters{*this, "optLowerDepthMeters", &frameLowerDepthUnits,
                                          "Meters"};
-    ui::Label lblLowerDepthUnit{*this, "lblLowerDepthUnit", &frameDepthRange};
     ui::CommandButton cmdDepthSave{*this, "cmdDepthSave", &frameDepth, "Save"};
 
     ui::Frame frameDepthOptions{*this, "frameDepthOptions", nullptr, "Optional Depth Measurements"};

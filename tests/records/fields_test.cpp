@@ -67,12 +67,12 @@ protected:
         sample().lblFieldGearIDSelected.setCaption(" GEAR-18 ");
         sample().lblGearConfiguration.setCaption("CONF-19");
         sample().txtDepth.setText("21.5");
-        sample().lblDepthUnit.setCaption("U22");
+        sample().optMeters.setValue(true);
         sample().lblRelativeDepth.setCaption("REL-23");
         sample().txtUpperDepth.setText("26.5");
-        sample().lblUpperDepthUnit.setCaption("U27");
+        sample().optUpperDepthFeet.setValue(true);
         sample().txtLowerDepth.setText("28.5");
-        sample().lblLowerDepthUnit.setCaption("ULOW");
+        sample().optLowerDepthMeters.setValue(true);
         sample().lblZoneType.setCaption("ZONE-31");
         sample().txtDepthMeasuredFrom.setText("FROM-32");
         sample().lblCline.setCaption("Halocline");
@@ -166,8 +166,8 @@ const std::map<int, std::string> kActivityBlock = {
     {13, "STOP-13"},    {14, "T14"},      {15, "Z15"},
     {16, "COMMENT-16"}, {17, "PROC-17"},  {18, "GEAR-18"},
     {19, "CONF-19"},    {20, "TRANS-20"}, {21, "21.5"},
-    {22, "U22"},        {23, "REL-23"},   {24, "PERSON-24"},
-    {25, "Y"},          {26, "26.5"},     {27, "U27"},
+    {22, "m"},          {23, "REL-23"},   {24, "PERSON-24"},
+    {25, "Y"},          {26, "26.5"},     {27, "ft"},
     {28, "28.5"},       {29, ""},         {30, ""},
     {31, "ZONE-31"},    {32, "FROM-32"},  {33, "H33"},
     {34, "W34"},        {35, "WU35"},     {36, "WELL HEAD"},
@@ -297,9 +297,9 @@ TEST_F(EveryField, EachActivityDetailsLineHoldsItsOwnSource)
                   "Community,Fish,",
                   "Field Activity Subject Taxon,Salmo trutta,sp.3,",
                   "Biopart,Liver,",
-                  "Depth,21.5,U22,",
-                  "Upper Depth,26.5,U27,",
-                  "Lower Depth,28.5,ULOW,",
+                  "Depth,21.5,m,",
+                  "Upper Depth,26.5,ft,",
+                  "Lower Depth,28.5,m,",
                   "Relative Depth,REL-23,",
                   "Zone Type,ZONE-31,",
                   "Depth Measured From,\"FROM-32\",",

@@ -356,7 +356,7 @@ const std::vector<Line>& expected()
         {"frmSample",
          {"lblSampleCollectionProcedureID", "lblFieldGearID", "lblFieldGearIDSelected",
           "lblGearConfiguration", "lblCline", "lblClineIndicator", "lblRelativeDepth",
-          "lblZoneType", "lblDepthUnit", "lblUpperDepthUnit", "lblLowerDepthUnit"},
+          "lblZoneType"},
          Caption,
          0,
          v::all},
