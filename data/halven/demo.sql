@@ -202,6 +202,7 @@ INSERT INTO tsrchgrp VALUES (14, 'REEDBAY ', 'TISSUE', 'Fish tissue metals', 'Sa
 INSERT INTO tsrchgrp VALUES (15, 'REEDBAY ', 'DRAFTWAT', 'Draft water group', 'Field Msr/Obs', 'N', NULL, 'Water', NULL, NULL, NULL);
 INSERT INTO tsrchgrp VALUES (21, 'FENWATCH', 'FIELDWAT', 'Ditch field kit', 'Field Msr/Obs', 'N', NULL, 'Water', NULL, NULL, NULL);
 INSERT INTO tsrchgrp VALUES (22, 'FENWATCH', 'LOGGER1', 'Ditch level and temperature', 'Data Logger', 'N', NULL, 'Water', NULL, NULL, NULL);
+INSERT INTO tsrchgrp VALUES (24, 'FENWATCH', 'DITCHNUT', 'Ditch nitrate', 'Sample', 'N', NULL, 'Water', NULL, NULL, NULL);
 
 -- Group contents: assignment (sequence) and definition (row ID, unit, fraction). The
 -- sequence numbers are not in insertion order on purpose.
@@ -240,6 +241,7 @@ INSERT INTO tsrccga VALUES (32, 'REEDBAY ', 15, 3, 2);
 INSERT INTO tsrccga VALUES (41, 'FENWATCH', 21, 1, 1);
 INSERT INTO tsrccga VALUES (42, 'FENWATCH', 21, 3, 2);
 INSERT INTO tsrccga VALUES (43, 'FENWATCH', 22, 1, 1);
+INSERT INTO tsrccga VALUES (45, 'FENWATCH', 24, 6, 1);
 
 INSERT INTO tsrchdef VALUES (1, 'REEDBAY ', 1, 'REEDBAY ', 'WT', 'deg C', NULL);
 INSERT INTO tsrchdef VALUES (2, 'REEDBAY ', 2, 'REEDBAY ', 'PH', 'None', NULL);
@@ -276,6 +278,7 @@ INSERT INTO tsrchdef VALUES (32, 'REEDBAY ', 32, 'REEDBAY ', NULL, 'None', NULL)
 INSERT INTO tsrchdef VALUES (41, 'FENWATCH', 41, 'FENWATCH', 'T', 'deg C', NULL);
 INSERT INTO tsrchdef VALUES (42, 'FENWATCH', 42, 'FENWATCH', 'PH', 'None', NULL);
 INSERT INTO tsrchdef VALUES (43, 'FENWATCH', 43, 'FENWATCH', 'T', 'deg C', NULL);
+INSERT INTO tsrchdef VALUES (45, 'FENWATCH', 45, 'FENWATCH', 'NO3', 'mg/l', 'Dissolved');
 
 -- Habitat questions of the user-defined groups. HABDRAFT's first question has no row ID.
 INSERT INTO tsrhcsc VALUES (1, 'REEDBAY ', 6, 'REEDBAY ', 'CANOPY', 'Canopy cover', 'Percent of the reach shaded by trees');

@@ -16,9 +16,9 @@
 #include "loggers/frmPortableDataLogger.h"
 #include "records/Append.h"
 #include "results/frmDataEntry.h"
-#include "results/frmLabInfo.h"
 #include "standalone/frmStandAlone.h"
 #include "work/OutputFolders.h"
+#include "work/Slices.h"
 
 namespace rl {
 
@@ -90,7 +90,6 @@ void frmCharacteristicGroup::finishConnected()
 void frmCharacteristicGroup::cmdNext_Click()
 {
     frmDataEntry& entry = program.frmDataEntry();
-    frmLabInfo& lab = program.frmLabInfo();
     entry.offerSaveWithGrid();
     const bool standAlone = work::standAlone(program.work());
     const bool habitat =
@@ -114,14 +113,13 @@ void frmCharacteristicGroup::cmdNext_Click()
         const bool labSample = reflist::categoryValue(lblCommunity.caption()).empty() &&
                                reflist::categoryValue(lblActivity.caption()) == "Sample";
         entry.prepareForStandAloneGroup(individuals, labSample);
-        lab.emptyLimitsGrid();
     } else {
         cmdBioView.setVisible(false);
         entry.emptyResultGrid();
-        lab.emptyLimitsGrid();
         for (ui::ListBox* list : {&lstUnits, &lstDisplayName, &lstFinalOut})
             list->clear();
         if (portable) {
+            work::takeGroup(program.document(), groupValues());
             hide();
             std::vector<std::string> rowIds;
             for (int i = 0; i < source.rows(); ++i)
@@ -132,9 +130,8 @@ void frmCharacteristicGroup::cmdNext_Click()
         fillRowsFromGrid(source);
     }
 
-    const std::vector<std::string> groupLines = groupRows();
-    entry.layOutGroupRows(groupLines, habitat);
-    lab.layOutGroupRows(groupLines, habitat);
+    work::takeGroup(program.document(), groupValues());
+    entry.layOutGroupRows(groupRows(), habitat);
 
     if (standAlone) {
         hide();

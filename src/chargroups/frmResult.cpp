@@ -318,6 +318,11 @@ void frmResult::showSubjectTaxa(const std::vector<std::string>& names)
     cmbSubjectTaxon.setItems(names);
 }
 
+void frmResult::commitBioGroup()
+{
+    program.document().bioGroup = bioGroupValues();
+}
+
 work::BioGroup frmResult::bioGroupValues() const
 {
     return {.intent = lblIntent.caption(),

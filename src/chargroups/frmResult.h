@@ -21,7 +21,7 @@ public:
     // (frmResult_reset.cpp).
     void resetForNextFile(const reset::Pass& pass) override;
 
-    // The bio result group as the file writers take it.
+    // The bio result group as the pages show it; its steps commit it to the document.
     work::BioGroup bioGroupValues() const;
     // More taxon abundance data for the activity (frmResult_questions.cpp): the group type page
     // offered again with no type, the last group's values, sex, life stage, conditions and
@@ -308,6 +308,8 @@ public:
     void closeBioGroupInputs();
 
 private:
+    // The bio group as the pages show it goes into the document on each of its steps.
+    void commitBioGroup();
     // frmResult.cpp
     void chkField_Click();
     void chkBiological_Click();

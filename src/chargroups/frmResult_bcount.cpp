@@ -178,6 +178,9 @@ void frmResult::cmdBcountNext_Click()
     };
     lstResults.addItem("Bcount," + valueOf(lblPrimaryBioCondition.caption()) + "," +
                        valueOf(lblSecondaryBioCondition.caption()) + "," + txtBCount.text() + ",");
+    // The count belongs to the row just added: the next class is counted afresh.
+    txtBCount.setText("");
+    m_bcountAdded = true;
     cmdBcountContinue.setEnabled(true);
     frameCount.setVisible(false);
 }
@@ -223,6 +226,7 @@ void frmResult::cmdBiologicalBack_Click()
 // "Save ": the group goes out, then the question of more groups.
 void frmResult::cmdBcountContinue_Click()
 {
+    commitBioGroup();
     try {
         steps::writeFrequencyClassGroup(program, records::FrequencyClass::ByBiologicalCondition);
     } catch (const platform::FileError& e) {

@@ -392,6 +392,7 @@ void frmResult::clearFrequencyClassPages()
 // "Save" of an MTPC, STGS or STI group: its lines, then the characteristic group of its results.
 void frmResult::cmdSave_Click()
 {
+    commitBioGroup();
     try {
         steps::writeBioResultGroupLines(program);
     } catch (const platform::FileError& e) {
@@ -426,6 +427,8 @@ void frmResult::cmdSave_Click()
     clearFrequencyClassPages();
     txtCommonClass.setText("");
     txtUOM.setText("");
+    // What stays of the group is its results' records'.
+    commitBioGroup();
     hide();
     toCharacteristicGroups();
 }

@@ -19,6 +19,7 @@ void frmResult::cmdContinue_Click()
     if (program.frmActivity().chkTaxonAbundance.value() == 1)
         frmResults.setVisible(false);
     cmdReturn.setEnabled(false);
+    commitBioGroup();
     toCharacteristicGroups();
 }
 

@@ -237,6 +237,7 @@ void frmResult::cmdCommonClassBack_Click()
 // "No" of "Add another Pcount?": the group goes out, then the question of more groups.
 void frmResult::cmdPcountNo_Click()
 {
+    commitBioGroup();
     try {
         steps::writeFrequencyClassGroup(program, records::FrequencyClass::ByPhysicalCondition);
     } catch (const platform::FileError& e) {

@@ -153,14 +153,14 @@ void addBiologicalBlock(const work::Entry& e, KavSource source, const KavClass* 
         e.entered.bioPart,                                    // 52
         e.activity.parent,                                    // 53
         b.fishedDistance.value,                               // 54
-        b.fishedDistanceWords,                                // 55
+        work::unitOf(b.fishedDistance),                       // 55
         b.fishedDuration.value,                               // 56
-        b.fishedDurationWords,                                // 57
+        work::unitOf(b.fishedDuration),                       // 57
         b.samplingDuration.value,                             // 58
-        b.samplingDurationWords,                              // 59
+        work::unitOf(b.samplingDuration),                     // 59
         b.trawlCurrentDirection,                              // 60
         b.trawlWindDirection,                                 // 61
-        b.currentOrientation,                                 // 62
+        work::orientationOf(b),                               // 62
         b.trapNetComments,                                    // 63
         r.id,                                                 // 64
         results ? r.typeShown : r.typeCode,                   // 65

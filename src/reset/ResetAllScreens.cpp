@@ -17,6 +17,7 @@
 #include "startup/frmLogon.h"
 #include "startup/frmNewTrip.h"
 #include "visit/frmStart.h"
+#include "work/Slices.h"
 
 namespace rl {
 
@@ -124,6 +125,7 @@ void ResetAllScreens(Program& program, ResetVariant variant)
 {
     // Every ending starts the next file afresh: no context of this one carries over.
     program.document().context = {};
+    work::beginFile(program.document());
     program.document().logger = {};
     for (int s = 0; s <= static_cast<int>(Step::Tail); ++s) {
         // The mode is read at each step: the final screen follows it as it is then.

@@ -10,6 +10,7 @@
 #include "sample/frmSampleOptions.h"
 #include "standalone/frmStandAlone.h"
 #include "visit/frmStart.h"
+#include "work/Slices.h"
 
 namespace rl::transitions {
 
@@ -38,6 +39,7 @@ void keepTypeMarks(Program& program)
 
 void beginActivity(Program& program)
 {
+    work::beginActivity(program.document());
     program.frmActivity().clearComment();
     program.frmResult().beginActivity();
     program.frmSample().clearDepth();

@@ -3,20 +3,16 @@
 #include "activity/frmActivity.h"
 #include "activity/frmProject.h"
 #include "chargroups/frmCharacteristicGroup.h"
-#include "chargroups/frmResult.h"
 #include "context/Program.h"
 #include "records/ActivityDetails.h"
 #include "records/Append.h"
 #include "records/ResultWriter.h"
 #include "results/frmDataEntry.h"
-#include "results/frmLabInfo.h"
-#include "sample/frmBiological.h"
-#include "sample/frmSample.h"
-#include "sample/frmSampleOptions.h"
 #include "standalone/frmStandAlone.h"
 #include "startup/frmLogon.h"
 #include "startup/frmNewTrip.h"
 #include "visit/frmStart.h"
+#include "work/Slices.h"
 
 namespace rl::steps {
 
@@ -46,7 +42,7 @@ void followDetails(Program& program, const work::Entry& entry, const records::Fo
     program.frmCharacteristicGroup().followWrittenActivity(f.activityType, f.noIntent, f.community);
     // The gear details stay until the activity's lines carry them.
     if (f.gearWritten)
-        program.frmBiological().resetGearDetails();
+        program.document().gear = {};
 }
 
 }  // namespace
@@ -72,11 +68,11 @@ work::Entry detailsOnScreens(Program& program)
     }
     e.activity = program.frmActivity().activityValues();
     e.projects = program.frmProject().projectValues();
-    e.depth = program.frmSample().depthValues();
+    e.depth = program.document().depth;
     if (work::hasSampleCollection(e.activity)) {
-        e.sample = program.frmSampleOptions().sampleValues();
-        e.collection = program.frmSample().collectionValues();
-        e.gear = program.frmBiological().gearValues();
+        e.sample = program.document().sample;
+        e.collection = program.document().collection;
+        e.gear = program.document().gear;
     }
     return e;
 }
@@ -88,24 +84,23 @@ work::Entry kavOnScreens(Program& program, records::KavKind kind, records::KavSo
     e.visit = program.frmStart().visitValues();
     e.activity = program.frmActivity().activityValues();
     e.projects = program.frmProject().projectValues();
-    e.depth = program.frmSample().depthValues();
-    // The screens of a sample collection still hold the last sample's values at a later field
-    // activity.
+    e.depth = program.document().depth;
+    // Only a sample collection has a collection, sample and gear.
     const bool collected = work::hasSampleCollection(e.activity);
     if (collected) {
-        e.collection = program.frmSample().collectionValues();
-        e.sample = program.frmSampleOptions().sampleValues();
+        e.collection = program.document().collection;
+        e.sample = program.document().sample;
     }
-    e.lab = program.frmLabInfo().laboratoryValues();
+    e.lab = program.document().lab;
     if (work::standAlone(e.work))
         e.standAloneVisit = program.frmStandAlone().visitValues();
     if (kind == records::KavKind::Biological) {
-        e.bioGroup = program.frmResult().bioGroupValues();
+        e.bioGroup = program.document().bioGroup;
         if (collected)
-            e.gear = program.frmBiological().gearValues();
+            e.gear = program.document().gear;
     }
     if (kind == records::KavKind::Biological || source == records::KavSource::EnteredResults)
-        e.entered = program.frmDataEntry().enteredResults();
+        e.entered = program.document().entered;
     return e;
 }
 
@@ -124,24 +119,24 @@ void writeEnteredResults(Program& program)
     if (!work::writesKav(program.work().format)) {
         work::Entry entry;
         entry.work = program.work();
-        entry.entered = program.frmDataEntry().enteredResults();
-        entry.bioGroup.individuals = program.frmResult().bioGroupValues().individuals;
+        entry.entered = program.document().entered;
+        entry.bioGroup.individuals = program.document().bioGroup.individuals;
         if (!entry.bioGroup.individuals && entry.entered.withLab)
-            entry.lab = program.frmLabInfo().laboratoryValues();
+            entry.lab = program.document().lab;
         append(program, records::enteredResultLines(entry));
         return;
     }
     work::Entry entry =
         kavOnScreens(program, records::kavKindOf(program.frmActivity().activityValues()));
-    entry.group = program.frmCharacteristicGroup().groupValues();
+    entry.group = program.document().group;
     append(program, records::enteredResultLines(entry));
-    program.frmLabInfo().keepGroupRows(entry.group);
+    work::keepGroupRows(program.document().lab, entry.group);
 }
 
 void writeFrequencyClassGroup(Program& program, records::FrequencyClass kind)
 {
     if (!work::writesKav(program.work().format)) {
-        append(program, records::frequencyClassLines(program.frmResult().bioGroupValues(), kind));
+        append(program, records::frequencyClassLines(program.document().bioGroup, kind));
         return;
     }
     const work::Entry entry =
@@ -153,7 +148,7 @@ void writeBioResultGroupLines(Program& program)
 {
     if (work::writesKav(program.work().format))
         return;
-    append(program, records::bioResultGroupLines(program.frmResult().bioGroupValues()));
+    append(program, records::bioResultGroupLines(program.document().bioGroup));
 }
 
 }  // namespace rl::steps

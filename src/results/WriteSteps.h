@@ -10,8 +10,9 @@ class Program;
 
 namespace steps {
 
-// The steps that write to the output file: each takes the work values from the screens that
-// hold them, hands them to a writer, appends what it makes and lets the screens follow. Each
+// The steps that write to the output file: each takes the work values (from the document, and
+// still from the screens that hold the rest), hands them to a writer, appends what it makes and
+// lets the document and the screens follow. Each
 // throws platform::FileError (or platform::FileRefused) when the file cannot be written; the
 // screens stay as they were then.
 
@@ -25,7 +26,8 @@ void writeFrequencyClassGroup(Program& program, records::FrequencyClass kind);
 // The lines of a multi-taxon, single-taxon summary or individuals group of a batch file.
 void writeBioResultGroupLines(Program& program);
 
-// The values the steps above hand on, as the screens hold them now.
+// The values the steps above hand on: the trip, visit, activity and projects as the screens hold
+// them now, the sample half (depth to bio group) as the document holds it.
 // The activity-details block's.
 work::Entry detailsOnScreens(Program& program);
 // A KAV record's of the given kind, with the results entered or a frequency-class group.

@@ -182,15 +182,13 @@ void frmDataEntry::cmdLabTest_Click()
     frmLabInfo& lab = program.frmLabInfo();
     if (chkLabInfo.value() == 1) {
         hide();
-        lab.show();
+        lab.reopen();
         return;
     }
     chkLabInfo.setValue(1);
     hide();
-    lab.show();
     chkLab.setValue(1);
-    lab.layOutRowsWithResults(program.frmCharacteristicGroup().groupRows(), MSFlexresult);
-    lab.loadLaboratories();
+    lab.openForGroup(program.frmCharacteristicGroup().groupRows(), MSFlexresult);
 }
 
 void frmDataEntry::takeGroupTaxon(const std::string& taxon, const std::string& speciesNumber)

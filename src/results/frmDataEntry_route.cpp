@@ -9,7 +9,6 @@
 #include "loggers/frmPortableDataLogger.h"
 #include "results/Transitions.h"
 #include "results/frmDataEntry.h"
-#include "sample/frmBiological.h"
 #include "sample/frmSample.h"
 #include "standalone/frmStandAlone.h"
 #include "startup/frmLogon.h"
@@ -38,10 +37,6 @@ void frmDataEntry::cmdNext_Click()
         moreTaxonAbundance();
         return;
     }
-    // The KAV records of the activity carried its sampling effort; the next activity's gear
-    // pages start empty.
-    if (work::writesKav(program.work().format) && chkSameActivityYes.value() != 1)
-        program.frmBiological().resetGearDetails();
     if (chkAnotherCritterYes.value() == 1)
         frameSingleTaxonIndividual.setVisible(base::held(lstIndividual.list(0)));
     if (next == Next::StandAlone) {
@@ -95,7 +90,6 @@ void frmDataEntry::prepareForNext()
     if (taxonAbundance) {
         frameDefault.setVisible(false);
         result.showResultTypes(false);
-        program.frmBiological().clearUnitsShown();
         act.showIntent("Taxon Abundance");
     } else {
         prepareGrid(act);

@@ -43,6 +43,7 @@ void frmDataEntry::cmdTempSave_Click()
     cmdSave.setEnabled(false);
     cmdChoices.setEnabled(false);
     program.platform().closeAll();
+    program.document().entered = enteredResults();
     try {
         steps::writeEnteredResults(program);
     } catch (const platform::FileError& e) {

@@ -10,14 +10,14 @@
 #include "results/GridCellEditor.h"
 #include "results/frmDataEntry.h"
 #include "sample/ReferenceLists.h"
+#include "work/Slices.h"
 
 namespace rl {
 
 frmLabInfo::frmLabInfo(Program& program) : Screen(program, "frmLabInfo", "Lab Info")
 {
     setShown({&MSHFlexLab, &lstLab, &lblLabCaption, &lblLabID, &lblLabName, &AdodcLab,
-              &frameAnalysisDate, &frameCalendar, &frameDateTime, &frameTime, &frameMessage,
-              &lstUnits, &lstDetectionLimit, &lstLow, &lstHigh},
+              &frameAnalysisDate, &frameCalendar, &frameDateTime, &frameTime, &frameMessage},
              false);
     setAllEnabled({&cmdDate, &cmdTimeNext}, false);
     txtHour.setMaxLength(2);
@@ -131,20 +131,39 @@ void frmLabInfo::labGridEnter()
 
 void frmLabInfo::cmdReturn_Click()
 {
+    work::takeLaboratory(program.document(), laboratoryOnScreen());
     hide();
     program.frmDataEntry().show();
 }
 
-work::Laboratory frmLabInfo::laboratoryValues() const
+void frmLabInfo::openForGroup(const std::vector<std::string>& rows, const ui::FlexGrid& results)
+{
+    show();
+    layOutRowsWithResults(rows, results);
+    loadLaboratories();
+    showDetails(work::carriedLaboratory(program.document()));
+}
+
+void frmLabInfo::reopen()
+{
+    show();
+    const work::Laboratory lab = work::carriedLaboratory(program.document());
+    showDetails(lab);
+    showLimits(lab.rows);
+}
+
+work::Laboratory frmLabInfo::laboratoryOnScreen() const
 {
     work::Laboratory lab{.labId = lblLabID.caption(),
+                         .name = lblLabName.caption(),
                          .batchId = txtLabBatchID.text(),
                          .certifiedYes = chkLabCertifiedYes.value() == 1,
                          .certifiedNo = chkLabCertifiedNo.value() == 1,
                          .date = lblDate.caption(),
                          .time = lblTime.caption(),
                          .zone = lblTimeZone.caption(),
-                         .rows = {}};
+                         .rows = {},
+                         .organization = {}};
     for (int r = 0; r < MSFlexLab.rows(); ++r)
         lab.rows.push_back({MSFlexLab.textMatrix(r, 0), MSFlexLab.textMatrix(r, 1),
                             MSFlexLab.textMatrix(r, 2), MSFlexLab.textMatrix(r, 3),
@@ -153,14 +172,31 @@ work::Laboratory frmLabInfo::laboratoryValues() const
     return lab;
 }
 
-void frmLabInfo::keepGroupRows(const work::CharacteristicGroup& group)
+void frmLabInfo::showDetails(const work::Laboratory& lab)
 {
-    for (const work::GroupRow& row : group.rows) {
-        if (row.rowId.empty())
-            break;
-        MSFlexLab.addItem(row.rowId + "\t" + row.name + "\t" + row.units);
+    if (!lab.labId.empty())
+        setShown({&lblLabCaption, &lblLabID, &lblLabName});
+    lblLabID.setCaption(lab.labId);
+    lblLabName.setCaption(lab.name);
+    txtLabBatchID.setText(lab.batchId);
+    chkLabCertifiedYes.setValue(lab.certifiedYes ? 1 : 0);
+    chkLabCertifiedNo.setValue(lab.certifiedNo ? 1 : 0);
+    lblDate.setCaption(lab.date);
+    lblTime.setCaption(lab.time);
+    lblTimeZone.setCaption(lab.zone);
+    lblSelectedTimeZone.setCaption(lab.zone);
+}
+
+void frmLabInfo::showLimits(const std::vector<work::LimitRow>& rows)
+{
+    MSFlexLab.setRows(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const work::LimitRow& row = rows[static_cast<std::size_t>(r)];
+        int c = 0;
+        for (const std::string* text :
+             {&row.rowId, &row.name, &row.units, &row.result, &row.detection, &row.low, &row.high})
+            MSFlexLab.setTextMatrix(r, c++, *text);
     }
-    MSFlexLab.clear();
 }
 
 }  // namespace rl

@@ -9,19 +9,21 @@
 namespace rl {
 
 // "Lab Info": the laboratory, batch, certification, analysis date and time of a sample's
-// results, and the detection and quantification limits of each result row. It writes nothing;
-// the result writers read its fields, and nothing resets them.
+// results, and the detection and quantification limits of each result row. "<= Return" commits
+// them to the document, which the result writers read; the screen shows what the document
+// carries (work::carriedLaboratory).
 // Handlers: set-up, laboratory and limits in frmLabInfo.cpp; the analysis date and time in
 // frmLabInfo_analysis.cpp; the limits grid's rows and the laboratories as a group's results
 // begin in frmLabInfo_rows.cpp. "Add Lab Info =>" of the result screen fills it.
 class frmLabInfo : public Screen {
 public:
     explicit frmLabInfo(Program& program);
-    // The laboratory details and the limits grid's rows as the file writers take them.
-    work::Laboratory laboratoryValues() const;
-    // After a group's KAV records are written: the grid keeps the group's rows, without texts,
-    // until the next group builds it anew.
-    void keepGroupRows(const work::CharacteristicGroup& group);
+    // The laboratory step of a group's results opened: the limits grid built anew from the
+    // group's `rows` ("row ID TAB display name TAB units"), each carrying the result typed for it
+    // in `results`, the laboratories offered, the details the document carries shown.
+    void openForGroup(const std::vector<std::string>& rows, const ui::FlexGrid& results);
+    // Opened again for the same group: the details and limits as the document holds them.
+    void reopen();
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};
@@ -96,33 +98,24 @@ public:
     ui::Label lblMessage{*this, "lblMessage", &frameMessage};
     ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
 
-    // Working lists of the KAV writer, never shown.
-    ui::ListBox lstUnits{*this, "lstUnits"};
-    ui::ListBox lstDetectionLimit{*this, "lstDetectionLimit"};
-    ui::ListBox lstLow{*this, "lstLow"};
-    ui::ListBox lstHigh{*this, "lstHigh"};
-
     // Moves the limits grid's current cell to `column` of the next row and keeps it in view.
     void AdvanceLabRow(int column);
     // Shows what went wrong on this screen.
     void showMessage(const std::string& text);
-    // What result entry asks as a group's results begin (frmLabInfo_rows.cpp).
-    // The limits grid emptied, no rows left.
-    void emptyLimitsGrid();
-    // The group's rows ("row ID TAB display name TAB units") laid out in the limits grid, a
-    // habitat group's columns wider.
-    void layOutGroupRows(const std::vector<std::string>& rows, bool habitat);
-    // The laboratory step opened: the limits grid built anew from the group's `rows`, each
-    // carrying the result typed for it in `results`, the first limit current.
-    void layOutRowsWithResults(const std::vector<std::string>& rows, const ui::FlexGrid& results);
-    // The laboratories offered: the organization's lab.txt stand-alone, else HALVEN's; what
-    // went wrong is shown on this screen.
-    void loadLaboratories();
 
 protected:
     void Form_Load() override;
 
 private:
+    // frmLabInfo_rows.cpp: the limits grid built anew from the group's rows and the results
+    // typed, the first limit current; the laboratories offered (the organization's lab.txt
+    // stand-alone, else HALVEN's).
+    void layOutRowsWithResults(const std::vector<std::string>& rows, const ui::FlexGrid& results);
+    void loadLaboratories();
+    // frmLabInfo.cpp: the details as the screen holds them, and the document's shown.
+    work::Laboratory laboratoryOnScreen() const;
+    void showDetails(const work::Laboratory& lab);
+    void showLimits(const std::vector<work::LimitRow>& rows);
     // frmLabInfo.cpp
     void MSHFlexLab_Click();
     void lstLab_Click();

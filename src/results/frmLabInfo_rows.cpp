@@ -1,4 +1,4 @@
-// The limits grid and the laboratories as a group's results begin.
+// The limits grid and the laboratories as the laboratory step of a group opens.
 #include <algorithm>
 
 #include "common/HalvenQuery.h"
@@ -8,29 +8,11 @@
 
 namespace rl {
 
-void frmLabInfo::emptyLimitsGrid()
-{
-    MSFlexLab.clear();
-    MSFlexLab.setRows(0);
-}
-
-void frmLabInfo::layOutGroupRows(const std::vector<std::string>& rows, bool habitat)
-{
-    if (habitat) {
-        MSFlexLab.setColWidth(0, 1800);
-        MSFlexLab.setColWidth(1, 3600);
-    } else
-        MSFlexLab.setColWidth(1, 3300);
-    MSFlexLab.setColWidth(3, 1100);
-    MSFlexLab.setRedraw(true);
-    for (const std::string& row : rows)
-        MSFlexLab.addItem(row);
-}
-
 void frmLabInfo::layOutRowsWithResults(const std::vector<std::string>& rows,
                                        const ui::FlexGrid& results)
 {
-    emptyLimitsGrid();
+    MSFlexLab.clear();
+    MSFlexLab.setRows(0);
     for (const std::string& row : rows)
         MSFlexLab.addItem(row);
     // Only the rows both grids have are copied.

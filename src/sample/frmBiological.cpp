@@ -27,9 +27,10 @@ void frmBiological::showMessage(const std::string& text)
     frameMessage.setVisible(true);
 }
 
-// The details stay for the activity-details writer; the result page takes the activity on.
+// The details go into the document for the writers; the result page takes the activity on.
 void frmBiological::cmdContinue_Click()
 {
+    commit();
     lblGearType.setCaption("");
     hide();
     frmResult& r = program.frmResult();
@@ -38,8 +39,10 @@ void frmBiological::cmdContinue_Click()
     r.offerActivitySaveAgain();
 }
 
+// What was typed stays for the same procedure and gear; another replaces it.
 void frmBiological::cmdGoBack_Click()
 {
+    commit();
     hide();
     program.frmSampleOptions().showAdditionalInformation();
 }

@@ -18,31 +18,11 @@ public:
     // (frmBiological_reset.cpp).
     void resetForNextFile(const reset::Pass& pass) override;
 
-    // The gear details as the file writers take them.
-    work::Gear gearValues() const;
-
     // The gear types that have details here ("Net/Horizontal Tow", "Electroshock", ...).
     static bool hasDetails(const std::string& gearType);
-    // Shows the detail frame of the gear type (refilling the trawl lists) and focuses its
-    // first box.
-    void showDetailsFor(const std::string& gearType);
-    // After an activity's details are written: every typed detail, the trawl locations and the
-    // orientation emptied, the units back at their start; the current type and the sampling
-    // duration's unit stay.
-    void resetGearDetails();
-    // The sample goes on with this procedure and gear: details typed for another are dropped.
-    void takeGear(const std::string& procedure, const std::string& gear);
-    // The gear type the details are for, as the sample screens picked it.
-    void showGearType(const std::string& type) { lblGearType.setCaption(type); }
-    // Result entry goes on after a taxon abundance group: the units and the current orientation
-    // shown are emptied.
-    void clearUnitsShown();
-    // The units of the fished distance, fished duration and sampling duration as the records
-    // carry them: the unit label, or, for a value given while the label is empty, the word of
-    // the unit option selected.
-    std::string fishedDistanceUnits() const;
-    std::string fishedDurationUnits() const;
-    std::string samplingDurationUnits() const;
+    // Shows the detail frame of the gear type with the sample's details as the document holds
+    // them, and focuses its first box (frmBiological_gear.cpp).
+    void openFor(const std::string& gearType);
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
@@ -101,12 +81,10 @@ public:
                                               &frameSamplingDurationUnits, "Hours"};
     ui::OptionButton optSamplingDurationDays{*this, "optSamplingDurationDays",
                                              &frameSamplingDurationUnits, "Days"};
-    ui::Label lblSamplingDurationUnits{*this, "lblSamplingDurationUnits", &frameNetOther};
     ui::Label lblOrientation{*this, "lblOrientation", &frameNetOther, "Orientation To Current:"};
     ui::CheckBox chkCrossCurrent{*this, "chkCrossCurrent", &frameNetOther, "Cross Current"};
     ui::CheckBox chkIntoCurrent{*this, "chkIntoCurrent", &frameNetOther, "Into Current"};
     ui::CheckBox chkDownCurrent{*this, "chkDownCurrent", &frameNetOther, "Down Current"};
-    ui::Label lblCurrentOrientation{*this, "lblCurrentOrientation", &frameNetOther};
     ui::Label lblTrapNetCurrentDirection{*this, "lblTrapNetCurrentDirection", &frameNetOther,
                                          "Trap Net Relative Current Direction:"};
     ui::TextBox txtTrapNetCurrentDirection{*this, "txtTrapNetCurrentDirection", &frameNetOther};
@@ -120,12 +98,10 @@ public:
     ui::Frame frameTrawl{*this, "frameTrawl", nullptr, "Trawl Net/Horizontal Tow Details"};
     ui::Label lblTrawlStartCaption{*this, "lblTrawlStartCaption", &frameTrawl, "Trawl Start:"};
     ui::ListBox lstTrawlStart{*this, "lstTrawlStart", &frameTrawl};
-    ui::Label lblTrawlStart{*this, "lblTrawlStart", &frameTrawl};
     ui::Label lblTrawlStartALP{*this, "lblTrawlStartALP", &frameTrawl, "Absolute Location Point:"};
     ui::TextBox txtTrawlStartALP{*this, "txtTrawlStartALP", &frameTrawl};
     ui::Label lblTrawlStopCaption{*this, "lblTrawlStopCaption", &frameTrawl, "Trawl Stop:"};
     ui::ListBox lstTrawlStop{*this, "lstTrawlStop", &frameTrawl};
-    ui::Label lblTrawlStop{*this, "lblTrawlStop", &frameTrawl};
     ui::Label lblTrawlStopALP{*this, "lblTrawlStopALP", &frameTrawl, "Absolute Location Point:"};
     ui::TextBox txtTrawlStopALP{*this, "txtTrawlStopALP", &frameTrawl};
     ui::Label lblStartDepth{*this, "lblStartDepth", &frameTrawl, "Trawl Start Depth To Bottom:"};
@@ -153,7 +129,6 @@ public:
                                               &frameFishedDurationUnits, "Minutes"};
     ui::OptionButton optFishedDurationHours{*this, "optFishedDurationHours",
                                             &frameFishedDurationUnits, "Hours"};
-    ui::Label lblFishedDurationUnits{*this, "lblFishedDurationUnits", &frameTrawl};
     ui::Label lblFishedDistance{*this, "lblFishedDistance", &frameTrawl, "Fished Distance:"};
     ui::TextBox txtFishedDistance{*this, "txtFishedDistance", &frameTrawl};
     ui::Frame frameFishedDistanceUnits{*this, "frameFishedDistanceUnits", &frameTrawl};
@@ -167,7 +142,6 @@ public:
                                                  &frameFishedDistanceUnits, "Kilometers"};
     ui::OptionButton optFishedDistanceNauticalMiles{*this, "optFishedDistanceNauticalMiles",
                                                     &frameFishedDistanceUnits, "Nautical Miles"};
-    ui::Label lblFishedDistanceUnits{*this, "lblFishedDistanceUnits", &frameTrawl};
     ui::Label lblBoatSpeed{*this, "lblBoatSpeed", &frameTrawl, "Boat Speed:"};
     ui::TextBox txtBoatSpeed{*this, "txtBoatSpeed", &frameTrawl};
     ui::Frame frameBoatSpeedUnits{*this, "frameBoatSpeedUnits", &frameTrawl};
@@ -202,14 +176,20 @@ private:
     };
     // The word of the unit option set among `words`; "" when none is.
     static std::string wordOf(const std::vector<UnitWord>& words);
-    static std::string unitsOf(const ui::TextBox& value, const ui::Label& label,
-                               const std::vector<UnitWord>& words);
-    // A typed quantity with the word of its unit option set.
+    // A typed quantity with the word of its unit option set; no unit without a value.
     static work::Quantity quantityOf(const ui::TextBox& value, const std::vector<UnitWord>& words);
+    // The quantity shown: its value typed and its unit's option set, the first without one.
+    static void showQuantity(ui::TextBox& value, const std::vector<UnitWord>& words,
+                             const work::Quantity& q);
     // The design's default unit of each unit set.
     void selectDefaultUnits();
+    // The details as the pages hold them, and the document's shown on them.
+    work::Gear gearOnScreen() const;
+    void showGear(const work::Gear& gear);
+    // The person's details go into the document on the way on or back.
+    void commit();
 
-    // The words the unit options write into their labels, one list per label.
+    // The words of the unit options as the file writers carry them, the design's default first.
     const std::vector<UnitWord> m_fishedDistanceWords{{&optFishedDistanceFeet, "ft"},
                                                       {&optFishedDistanceMeters, "m"},
                                                       {&optFishedDistanceMiles, "mi"},
@@ -220,11 +200,10 @@ private:
     const std::vector<UnitWord> m_samplingDurationWords{{&optSamplingDurationMinutes, "minutes"},
                                                         {&optSamplingDurationHours, "hours"},
                                                         {&optSamplingDurationDays, "days"}};
-    // The words of the other unit options, as the file writers carry them.
     const std::vector<UnitWord> m_passLengthWords{{&optPassLengthFeet, "ft"},
                                                   {&optPassLengthMeters, "m"}};
-    const std::vector<UnitWord> m_energizedTimeWords{{&optTotalEnergizedTimeHours, "hours"},
-                                                     {&optTotalEnergizedTimeMinutes, "minutes"},
+    const std::vector<UnitWord> m_energizedTimeWords{{&optTotalEnergizedTimeMinutes, "minutes"},
+                                                     {&optTotalEnergizedTimeHours, "hours"},
                                                      {&optTotalEnergizedTimeSeconds, "seconds"}};
     const std::vector<UnitWord> m_startDepthWords{{&optStartDepthFeet, "ft"},
                                                   {&optStartDepthMeters, "m"}};
@@ -232,8 +211,6 @@ private:
                                                  {&optStopDepthMeters, "m"}};
     const std::vector<UnitWord> m_boatSpeedWords{{&optBoatSpeedMph, "mph"},
                                                  {&optBoatSpeedKnots, "knots"}};
-    // The procedure and gear the details are typed for.
-    std::string m_detailsFor;
 };
 
 }  // namespace rl

@@ -25,12 +25,15 @@ bool frmBiological::hasDetails(const std::string& gearType)
     return gearType == kTrawl || gearType == kElectroshock || isNetOrTrap(gearType);
 }
 
-void frmBiological::showDetailsFor(const std::string& gearType)
+void frmBiological::openFor(const std::string& gearType)
 {
-    if (gearType == kTrawl) {
-        frameTrawl.setVisible(true);
-        frameElectroShock.setVisible(false);
-        frameNetOther.setVisible(false);
+    show();
+    lblGearType.setCaption(gearType);
+    const bool trawl = gearType == kTrawl;
+    frameTrawl.setVisible(trawl);
+    frameNetOther.setVisible(isNetOrTrap(gearType));
+    frameElectroShock.setVisible(gearType == kElectroshock);
+    if (trawl) {
         for (ui::ListBox* list : {&lstTrawlStart, &lstTrawlStop}) {
             list->clear();
             for (const char* row :
@@ -39,18 +42,11 @@ void frmBiological::showDetailsFor(const std::string& gearType)
                 list->addItem(row);
         }
     }
-    if (isNetOrTrap(gearType)) {
-        frameTrawl.setVisible(false);
-        frameElectroShock.setVisible(false);
-        frameNetOther.setVisible(true);
+    showGear(program.document().gear);
+    if (isNetOrTrap(gearType))
         txtSamplingDuration.setFocus();
-    }
-    if (gearType == kElectroshock) {
-        frameTrawl.setVisible(false);
-        frameNetOther.setVisible(false);
-        frameElectroShock.setVisible(true);
+    if (gearType == kElectroshock)
         txtVoltage.setFocus();
-    }
 }
 
 void frmBiological::orientation_Click(ui::CheckBox& box)
@@ -60,7 +56,6 @@ void frmBiological::orientation_Click(ui::CheckBox& box)
     for (ui::CheckBox* other : {&chkCrossCurrent, &chkIntoCurrent, &chkDownCurrent})
         if (other != &box)
             other->setValue(0);
-    lblCurrentOrientation.setCaption(box.caption());
 }
 
 void frmBiological::selectDefaultUnits()
@@ -70,45 +65,6 @@ void frmBiological::selectDefaultUnits()
           &optStartDepthFeet, &optStopDepthFeet, &optFishedDurationMinutes, &optFishedDistanceFeet,
           &optBoatSpeedMph})
         o->setValue(true);
-}
-
-void frmBiological::resetGearDetails()
-{
-    for (ui::TextBox* box : {&txtVoltage, &txtAmperage, &txtPassCount, &txtPassLength,
-                             &txtPulseRate, &txtTotalEnergizedTime, &txtElectroshockComments})
-        box->setText("");
-    optPassLengthFeet.setValue(true);
-    optTotalEnergizedTimeMinutes.setValue(true);
-    lblTrawlStart.setCaption("");
-    lblTrawlStop.setCaption("");
-    for (ui::TextBox* box : {&txtTrawlStartALP, &txtTrawlStopALP, &txtStartDepth, &txtStopDepth,
-                             &txtTrawlStartComments, &txtTrawlStopComments, &txtTrawlComments,
-                             &txtFishedDuration, &txtFishedDistance, &txtBoatSpeed,
-                             &txtTrawlRelativeCurrentDirection, &txtTrawlRelativeWindDirection})
-        box->setText("");
-    for (ui::OptionButton* o : {&optFishedDurationMinutes, &optFishedDistanceFeet, &optBoatSpeedMph,
-                                &optStartDepthFeet, &optStopDepthFeet})
-        o->setValue(true);
-    for (ui::CheckBox* box : {&chkDownCurrent, &chkIntoCurrent, &chkCrossCurrent})
-        box->setValue(0);
-    for (ui::TextBox* box : {&txtSamplingDuration, &txtTrapNetCurrentDirection,
-                             &txtTrapNetWindDirection, &txtTrapNetComments})
-        box->setText("");
-}
-
-void frmBiological::takeGear(const std::string& procedure, const std::string& gear)
-{
-    const std::string key = procedure + "\t" + gear;
-    if (key != m_detailsFor)
-        resetGearDetails();
-    m_detailsFor = key;
-}
-
-void frmBiological::clearUnitsShown()
-{
-    for (ui::Label* l : {&lblFishedDistanceUnits, &lblFishedDurationUnits,
-                         &lblSamplingDurationUnits, &lblCurrentOrientation})
-        l->setCaption("");
 }
 
 void frmBiological::wireDetails()
@@ -173,31 +129,8 @@ void frmBiological::wireDetails()
             left += width + 60;
         }
     }
-    for (ui::Label* l : {&lblSamplingDurationUnits, &lblCurrentOrientation, &lblTrawlStart,
-                         &lblTrawlStop, &lblFishedDurationUnits, &lblFishedDistanceUnits})
-        l->setVisible(false);
-
     for (ui::CheckBox* box : {&chkCrossCurrent, &chkIntoCurrent, &chkDownCurrent})
         box->Click = [this, box] { orientation_Click(*box); };
-    auto unit = [](ui::Label& field, const std::vector<UnitWord>& words) {
-        for (const UnitWord& w : words)
-            w.option->Click = [&field, text = w.word] { field.setCaption(text); };
-    };
-    unit(lblSamplingDurationUnits, m_samplingDurationWords);
-    unit(lblFishedDurationUnits, m_fishedDurationWords);
-    unit(lblFishedDistanceUnits, m_fishedDistanceWords);
-    lstTrawlStart.Click = [this] { lblTrawlStart.setCaption(lstTrawlStart.text()); };
-    lstTrawlStop.Click = [this] { lblTrawlStop.setCaption(lstTrawlStop.text()); };
-}
-
-// The reset between files empties the labels while it selects the default units, so a value
-// entered in the next file takes its unit from the option it was entered with.
-std::string frmBiological::unitsOf(const ui::TextBox& value, const ui::Label& label,
-                                   const std::vector<UnitWord>& words)
-{
-    if (!label.caption().empty() || value.text().empty())
-        return label.caption();
-    return wordOf(words);
 }
 
 std::string frmBiological::wordOf(const std::vector<UnitWord>& words)
@@ -211,25 +144,23 @@ std::string frmBiological::wordOf(const std::vector<UnitWord>& words)
 work::Quantity frmBiological::quantityOf(const ui::TextBox& value,
                                          const std::vector<UnitWord>& words)
 {
+    if (value.text().empty())
+        return {};
     return {value.text(), wordOf(words)};
 }
 
-std::string frmBiological::fishedDistanceUnits() const
+void frmBiological::showQuantity(ui::TextBox& value, const std::vector<UnitWord>& words,
+                                 const work::Quantity& q)
 {
-    return unitsOf(txtFishedDistance, lblFishedDistanceUnits, m_fishedDistanceWords);
+    value.setText(q.value);
+    ui::OptionButton* option = words.front().option;
+    for (const UnitWord& w : words)
+        if (q.unit == w.word)
+            option = w.option;
+    option->setValue(true);
 }
 
-std::string frmBiological::fishedDurationUnits() const
-{
-    return unitsOf(txtFishedDuration, lblFishedDurationUnits, m_fishedDurationWords);
-}
-
-std::string frmBiological::samplingDurationUnits() const
-{
-    return unitsOf(txtSamplingDuration, lblSamplingDurationUnits, m_samplingDurationWords);
-}
-
-work::Gear frmBiological::gearValues() const
+work::Gear frmBiological::gearOnScreen() const
 {
     std::string currentType;
     if (optAC.value())
@@ -252,9 +183,9 @@ work::Gear frmBiological::gearValues() const
         .trapNetCurrentDirection = txtTrapNetCurrentDirection.text(),
         .trapNetWindDirection = txtTrapNetWindDirection.text(),
         .trapNetComments = txtTrapNetComments.text(),
-        .trawlStart = lblTrawlStart.caption(),
+        .trawlStart = lstTrawlStart.listIndex() >= 0 ? lstTrawlStart.text() : std::string(),
         .trawlStartPoint = txtTrawlStartALP.text(),
-        .trawlStop = lblTrawlStop.caption(),
+        .trawlStop = lstTrawlStop.listIndex() >= 0 ? lstTrawlStop.text() : std::string(),
         .trawlStopPoint = txtTrawlStopALP.text(),
         .startDepth = quantityOf(txtStartDepth, m_startDepthWords),
         .stopDepth = quantityOf(txtStopDepth, m_stopDepthWords),
@@ -266,11 +197,54 @@ work::Gear frmBiological::gearValues() const
         .trawlCurrentDirection = txtTrawlRelativeCurrentDirection.text(),
         .trawlWindDirection = txtTrawlRelativeWindDirection.text(),
         .trawlComments = txtTrawlComments.text(),
-        .fishedDistanceWords = fishedDistanceUnits(),
-        .fishedDurationWords = fishedDurationUnits(),
-        .samplingDurationWords = samplingDurationUnits(),
-        .currentOrientation = lblCurrentOrientation.caption(),
     };
+}
+
+void frmBiological::showGear(const work::Gear& g)
+{
+    for (const auto& [box, text] : std::initializer_list<std::pair<ui::TextBox*, std::string>>{
+             {&txtVoltage, g.voltage},
+             {&txtAmperage, g.amperage},
+             {&txtPassCount, g.passCount},
+             {&txtPulseRate, g.pulseRate},
+             {&txtElectroshockComments, g.electroshockComments},
+             {&txtTrapNetCurrentDirection, g.trapNetCurrentDirection},
+             {&txtTrapNetWindDirection, g.trapNetWindDirection},
+             {&txtTrapNetComments, g.trapNetComments},
+             {&txtTrawlStartALP, g.trawlStartPoint},
+             {&txtTrawlStopALP, g.trawlStopPoint},
+             {&txtTrawlStartComments, g.trawlStartComments},
+             {&txtTrawlStopComments, g.trawlStopComments},
+             {&txtTrawlRelativeCurrentDirection, g.trawlCurrentDirection},
+             {&txtTrawlRelativeWindDirection, g.trawlWindDirection},
+             {&txtTrawlComments, g.trawlComments}})
+        box->setText(text);
+    optAC.setValue(g.currentType == "AC");
+    optDC.setValue(g.currentType == "DC");
+    showQuantity(txtPassLength, m_passLengthWords, g.passLength);
+    showQuantity(txtTotalEnergizedTime, m_energizedTimeWords, g.totalEnergizedTime);
+    showQuantity(txtSamplingDuration, m_samplingDurationWords, g.samplingDuration);
+    showQuantity(txtStartDepth, m_startDepthWords, g.startDepth);
+    showQuantity(txtStopDepth, m_stopDepthWords, g.stopDepth);
+    showQuantity(txtFishedDuration, m_fishedDurationWords, g.fishedDuration);
+    showQuantity(txtFishedDistance, m_fishedDistanceWords, g.fishedDistance);
+    showQuantity(txtBoatSpeed, m_boatSpeedWords, g.boatSpeed);
+    chkDownCurrent.setValue(g.downCurrent ? 1 : 0);
+    chkIntoCurrent.setValue(g.intoCurrent ? 1 : 0);
+    chkCrossCurrent.setValue(g.crossCurrent ? 1 : 0);
+    for (const auto& [list, pick] :
+         {std::pair<ui::ListBox*, const std::string*>{&lstTrawlStart, &g.trawlStart},
+          {&lstTrawlStop, &g.trawlStop}}) {
+        list->setListIndex(-1);
+        for (int i = 0; i < list->listCount(); ++i)
+            if (list->list(i) == *pick)
+                list->setListIndex(i);
+    }
+}
+
+void frmBiological::commit()
+{
+    program.document().gear = gearOnScreen();
 }
 
 }  // namespace rl

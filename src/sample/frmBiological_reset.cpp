@@ -7,11 +7,9 @@ namespace rl {
 void frmBiological::resetForNextFile(const reset::Pass& pass)
 {
     using reset::Step;
-    namespace v = reset::v;
     switch (pass.step) {
         case Step::BioGear:
-            // Gear details. The default units are selected before their labels are emptied: the
-            // data-logger question leaves the words their Clicks write.
+            // Gear details, the default units selected.
             for (ui::TextBox* t : {&txtVoltage,
                                    &txtAmperage,
                                    &txtPassCount,
@@ -51,11 +49,6 @@ void frmBiological::resetForNextFile(const reset::Pass& pass)
                   &optStopDepthFeet, &optFishedDistanceFeet, &optFishedDurationMinutes,
                   &optBoatSpeedMph})
                 o->setValue(true);
-            if (pass.in(v::notLogger)) {
-                for (ui::Label* l : {&lblFishedDistanceUnits, &lblFishedDurationUnits,
-                                     &lblSamplingDurationUnits, &lblCurrentOrientation})
-                    l->setCaption("");
-            }
             break;
         default:
             break;

@@ -2,6 +2,7 @@
 #include "sample/frmSample.h"
 
 #include "activity/frmProject.h"
+#include "base/Text.h"
 #include "chargroups/frmResult.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/TypedValues.h"
@@ -17,8 +18,7 @@ frmSample::frmSample(Program& program)
     for (ui::Frame* f : {&frameDepth, &frameActualDepth, &frameDepthRange, &frameDepthOptions,
                          &frameSampleCollection, &frameGearConfigurationError, &frameMessage})
         f->setVisible(false);
-    for (ui::Label* l : {&lblDepthUnit, &lblUpperDepthUnit, &lblLowerDepthUnit, &lblFieldGear,
-                         &lblFieldGearNumber, &lblGearConfigurationList})
+    for (ui::Label* l : {&lblFieldGear, &lblFieldGearNumber, &lblGearConfigurationList})
         l->setVisible(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &MSHFlexGear, &MSHFlexGearConfiguration, &lstStandFieldGear,
@@ -55,16 +55,9 @@ frmSample::frmSample(Program& program)
     optFeet.Click = [this] { optFeet_Click(); };
     optMeters.Click = [this] { optMeters_Click(); };
     txtDepth.Change = [this] { txtDepth_Change(); };
-    auto rangeUnit = [this](ui::OptionButton& o, ui::Label& unit, const char* text) {
-        o.Click = [this, &unit, text] {
-            unit.setCaption(text);
-            rangeChanged();
-        };
-    };
-    rangeUnit(optUpperDepthFeet, lblUpperDepthUnit, "ft");
-    rangeUnit(optUpperDepthMeters, lblUpperDepthUnit, "m");
-    rangeUnit(optLowerDepthFeet, lblLowerDepthUnit, "ft");
-    rangeUnit(optLowerDepthMeters, lblLowerDepthUnit, "m");
+    for (ui::OptionButton* o :
+         {&optUpperDepthFeet, &optUpperDepthMeters, &optLowerDepthFeet, &optLowerDepthMeters})
+        o->Click = [this] { rangeChanged(); };
     for (ui::TextBox* t : {&txtUpperDepth, &txtLowerDepth})
         t->Change = [this] { rangeChanged(); };
     auto report = [this](const std::string& why) { showMessage(why); };
@@ -161,8 +154,7 @@ void frmSample::arrangeForActivity(bool sample, bool field)
 
 void frmSample::clearDepth()
 {
-    for (ui::Label* l : {&lblCline, &lblRelativeDepth, &lblZoneType, &lblClineIndicator,
-                         &lblDepthUnit, &lblUpperDepthUnit, &lblLowerDepthUnit})
+    for (ui::Label* l : {&lblCline, &lblRelativeDepth, &lblZoneType, &lblClineIndicator})
         l->setCaption("");
     for (ui::TextBox* t : {&txtDepthMeasuredFrom, &txtDepth, &txtUpperDepth, &txtLowerDepth})
         t->setText("");
@@ -179,6 +171,7 @@ void frmSample::skip()
     frameDepthOptions.setVisible(false);
     frameSampleCollection.setVisible(false);
     clearDepth();
+    commitDepth();
     if (!mnuSampleSpecifications.enabled()) {
         hide();
         program.frmResult().show();
@@ -195,16 +188,19 @@ void frmSample::cmdGoBack_Click()
 
 work::Depth frmSample::depthValues() const
 {
-    // A unit label waits on screen after a switch of depth kind; only a depth carries its unit.
-    const auto unitOf = [](const ui::TextBox& depth, const ui::Label& unit) {
-        return depth.text().empty() ? std::string() : unit.caption();
+    // Only a depth carries its unit: the option chosen for it.
+    const auto unitOf = [](const ui::TextBox& depth, const ui::OptionButton& feet,
+                           const ui::OptionButton& meters) {
+        if (depth.text().empty())
+            return std::string();
+        return std::string(feet.value() ? "ft" : meters.value() ? "m" : "");
     };
     return {.depth = txtDepth.text(),
-            .unit = unitOf(txtDepth, lblDepthUnit),
+            .unit = unitOf(txtDepth, optFeet, optMeters),
             .upper = txtUpperDepth.text(),
-            .upperUnit = unitOf(txtUpperDepth, lblUpperDepthUnit),
+            .upperUnit = unitOf(txtUpperDepth, optUpperDepthFeet, optUpperDepthMeters),
             .lower = txtLowerDepth.text(),
-            .lowerUnit = unitOf(txtLowerDepth, lblLowerDepthUnit),
+            .lowerUnit = unitOf(txtLowerDepth, optLowerDepthFeet, optLowerDepthMeters),
             .relative = lblRelativeDepth.caption(),
             .zoneType = lblZoneType.caption(),
             .measuredFrom = txtDepthMeasuredFrom.text(),
@@ -216,7 +212,13 @@ work::Collection frmSample::collectionValues() const
 {
     return {.procedure = lblSampleCollectionProcedureID.caption(),
             .gear = lblFieldGearIDSelected.caption(),
-            .configuration = lblGearConfiguration.caption()};
+            .configuration = lblGearConfiguration.caption(),
+            .gearType = base::trim(lblFieldGearID.caption())};
+}
+
+void frmSample::commitDepth()
+{
+    program.document().depth = depthValues();
 }
 
 }  // namespace rl

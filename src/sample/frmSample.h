@@ -21,7 +21,8 @@ public:
     // (frmSample_reset.cpp).
     void resetForNextFile(const reset::Pass& pass) override;
 
-    // The depth and the way the sample was collected, as the file writers take them.
+    // The depth and the way the sample was collected, as the screen holds them; its steps
+    // commit them to the document.
     work::Depth depthValues() const;
     work::Collection collectionValues() const;
 
@@ -51,7 +52,6 @@ public:
     ui::TextBox txtDepth{*this, "txtDepth", &frameActualDepth};
     ui::OptionButton optFeet{*this, "optFeet", &frameActualDepth, "Feet"};
     ui::OptionButton optMeters{*this, "optMeters", &frameActualDepth, "Meters"};
-    ui::Label lblDepthUnit{*this, "lblDepthUnit", &frameActualDepth};
     ui::Frame frameDepthRange{*this, "frameDepthRange", &frameDepth};
     ui::Label lblUpperDepthCaption{*this, "lblUpperDepthCaption", &frameDepthRange, "Upper Depth:"};
     ui::TextBox txtUpperDepth{*this, "txtUpperDepth", &frameDepthRange};
@@ -59,14 +59,12 @@ public:
     ui::OptionButton optUpperDepthFeet{*this, "optUpperDepthFeet", &frameUpperDepthUnits, "Feet"};
     ui::OptionButton optUpperDepthMeters{*this, "optUpperDepthMeters", &frameUpperDepthUnits,
                                          "Meters"};
-    ui::Label lblUpperDepthUnit{*this, "lblUpperDepthUnit", &frameDepthRange};
     ui::Label lblLowerDepthCaption{*this, "lblLowerDepthCaption", &frameDepthRange, "Lower Depth:"};
     ui::TextBox txtLowerDepth{*this, "txtLowerDepth", &frameDepthRange};
     ui::Frame frameLowerDepthUnits{*this, "frameLowerDepthUnits", &frameDepthRange};
     ui::OptionButton optLowerDepthFeet{*this, "optLowerDepthFeet", &frameLowerDepthUnits, "Feet"};
     ui::OptionButton optLowerDepthMeters{*this, "optLowerDepthMeters", &frameLowerDepthUnits,
                                          "Meters"};
-    ui::Label lblLowerDepthUnit{*this, "lblLowerDepthUnit", &frameDepthRange};
     ui::CommandButton cmdDepthSave{*this, "cmdDepthSave", &frameDepth, "Save"};
 
     ui::Frame frameDepthOptions{*this, "frameDepthOptions", nullptr, "Optional Depth Measurements"};
@@ -155,6 +153,8 @@ protected:
     void Form_Load() override;
 
 private:
+    // The depth into the document on each way on; the collection with "Continue =>".
+    void commitDepth();
     // screen
     void mnuEnterDepth_Click();
     void skip();

@@ -20,8 +20,6 @@ frmSampleOptions::frmSampleOptions(Program& program)
          {&frameSampleTransportOption, &frameSampleTransportID, &frameContainer,
           &frameSampleSpecifications, &frameSampleLabels, &FrameADODC, &frameMessage})
         f->setVisible(false);
-    for (ui::Label* l : {&lblLastName, &lblFirstName, &lblPerson})
-        l->setVisible(false);
     cmdSampleTransport.setEnabled(false);
     cmdSampleTransportHALVENContinue.setEnabled(false);
     cmdDelete.setEnabled(false);

@@ -21,7 +21,8 @@ public:
     // (frmSampleOptions_reset.cpp).
     void resetForNextFile(const reset::Pass& pass) override;
 
-    // The sample's amounts, keeping and collectors as the file writers take them.
+    // The sample's amounts, keeping and collectors as the screen holds them; "Continue =>"
+    // commits them to the document.
     work::Sample sampleValues() const;
 
     // Shows the screen on its additional-information page alone (back from the gear details).
@@ -152,9 +153,6 @@ public:
                                        "Collector:"};
     ui::Label lblSelectedPerson{*this, "lblSelectedPerson", &framePerson};
     ui::CommandButton cmdDelete{*this, "cmdDelete", &framePerson, "<= Delete"};
-    ui::Label lblLastName{*this, "lblLastName", &frameSampleSpecifications};
-    ui::Label lblFirstName{*this, "lblFirstName", &frameSampleSpecifications};
-    ui::Label lblPerson{*this, "lblPerson", &frameSampleSpecifications};
     ui::CommandButton cmdOptionBack{*this, "cmdOptionBack", &frameSampleSpecifications, "<= Exit"};
     ui::CommandButton cmdNext{*this, "cmdNext", &frameSampleSpecifications, "Continue =>"};
 

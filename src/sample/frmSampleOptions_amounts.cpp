@@ -75,12 +75,12 @@ void frmSampleOptions::MSHFlexPerson_Click()
     // An empty grid has no one to pick.
     if (MSHFlexPerson.textMatrix(r, 0).empty())
         return;
-    lblLastName.setCaption(base::trim(MSHFlexPerson.textMatrix(r, 0)));
-    lblFirstName.setCaption(base::trim(MSHFlexPerson.textMatrix(r, 1)));
+    const std::string last = base::trim(MSHFlexPerson.textMatrix(r, 0));
+    const std::string first = base::trim(MSHFlexPerson.textMatrix(r, 1));
     if (work::batchChosen(program.work().format))
-        lblSelectedPerson.setCaption(lblLastName.caption() + "," + lblFirstName.caption());
+        lblSelectedPerson.setCaption(last + "," + first);
     if (work::kavChosen(program.work().format))
-        lblSelectedPerson.setCaption(lblLastName.caption() + " " + lblFirstName.caption());
+        lblSelectedPerson.setCaption(last + " " + first);
     lstSelectedPersonnel.addItem(lblSelectedPerson.caption());
 }
 
@@ -127,17 +127,12 @@ void frmSampleOptions::cmdNext_Click()
     frameSampleTransportID.setVisible(false);
     frameSampleSpecifications.setVisible(false);
     program.frmResult().allowGoBack();
-    const frmSample& sample = program.frmSample();
-    const std::string gearType = base::trim(sample.lblFieldGearID.caption());
-    program.frmBiological().takeGear(sample.lblSampleCollectionProcedureID.caption(),
-                                     sample.lblFieldGearIDSelected.caption());
+    program.document().sample = sampleValues();
+    const std::string gearType = program.document().collection.gearType;
     hide();
     if (frmBiological::hasDetails(gearType)) {
-        frmBiological& bio = program.frmBiological();
-        bio.show();
-        bio.showGearType(gearType);
+        program.frmBiological().openFor(gearType);
         program.frmResult().offerActivitySave();
-        bio.showDetailsFor(gearType);
     } else {
         program.frmResult().show();
         program.frmResult().offerActivitySave();

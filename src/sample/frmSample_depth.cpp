@@ -18,7 +18,6 @@ void frmSample::chooseDepthKind(bool range)
     for (ui::OptionButton* o :
          {&optUpperDepthFeet, &optUpperDepthMeters, &optLowerDepthFeet, &optLowerDepthMeters})
         o->setValue(false);
-    // The unit labels stay: the next unit choice overwrites them.
     cmdDepthSave.setVisible(true);
     cmdDepthSave.setEnabled(false);
     (range ? txtUpperDepth : txtDepth).setFocus();
@@ -26,14 +25,12 @@ void frmSample::chooseDepthKind(bool range)
 
 void frmSample::optFeet_Click()
 {
-    lblDepthUnit.setCaption("ft");
     if (!txtDepth.text().empty())
         cmdDepthSave.setEnabled(true);
 }
 
 void frmSample::optMeters_Click()
 {
-    lblDepthUnit.setCaption("m");
     if (!txtDepth.text().empty())
         cmdDepthSave.setEnabled(true);
 }
@@ -91,6 +88,7 @@ void frmSample::lstRelativeDepth_Click()
 // "Next =>": a sample waits here for "Sample Description"; a field activity goes on.
 void frmSample::cmdDepthOptionSave_Click()
 {
+    commitDepth();
     frameDepthOptions.setVisible(false);
     frameDepth.setVisible(false);
     if (mnuSampleSpecifications.enabled())

@@ -7,10 +7,10 @@
 #include "context/Program.h"
 #include "sample/Lookups.h"
 #include "sample/ReferenceLists.h"
-#include "sample/frmBiological.h"
 #include "sample/frmSample.h"
 #include "sample/frmSampleOptions.h"
 #include "visit/frmStart.h"
+#include "work/Slices.h"
 
 namespace rl {
 
@@ -203,7 +203,6 @@ void frmSample::lstStandSampleCollection_Click()
     for (const std::string& line : gearLines)
         if (reflist::categoryValue(reflist::field(line, 15, 40)) == gearType)
             lstStandFieldGear.addItem(line);
-    program.frmBiological().showGearType(gearType);
 }
 
 void frmSample::lstStandFieldGear_Click()
@@ -254,6 +253,8 @@ void frmSample::lstStandGearConfiguration_Click()
 
 void frmSample::cmdContinue_Click()
 {
+    commitDepth();
+    work::takeCollection(program.document(), collectionValues());
     hide();
     program.frmSampleOptions().openAtTransport();
 }

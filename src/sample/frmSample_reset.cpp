@@ -20,10 +20,9 @@ void frmSample::resetForNextFile(const reset::Pass& pass)
             break;
         case Step::Sample:
             // Procedure, gear and depth; the gear captions shown again for the next pick.
-            for (ui::Label* l :
-                 {&lblSampleCollectionProcedureID, &lblFieldGearID, &lblFieldGearIDSelected,
-                  &lblGearConfiguration, &lblCline, &lblClineIndicator, &lblRelativeDepth,
-                  &lblZoneType, &lblDepthUnit, &lblUpperDepthUnit, &lblLowerDepthUnit})
+            for (ui::Label* l : {&lblSampleCollectionProcedureID, &lblFieldGearID,
+                                 &lblFieldGearIDSelected, &lblGearConfiguration, &lblCline,
+                                 &lblClineIndicator, &lblRelativeDepth, &lblZoneType})
                 l->setCaption("");
             for (ui::TextBox* t : {&txtGearDeploymentComments, &txtDepthMeasuredFrom, &txtDepth,
                                    &txtUpperDepth, &txtLowerDepth})

@@ -25,12 +25,13 @@ struct LimitRow {
     std::string rowId, name, units, result, detection, low, high;
 };
 
-// The laboratory details of the group, as the laboratory screen holds them.
+// The laboratory details of the group: the laboratory screen's choice on its "<= Return".
 struct Laboratory {
-    std::string labId, batchId;
+    std::string labId, name, batchId;
     bool certifiedYes = false, certifiedNo = false;
     std::string date, time, zone;
     std::vector<LimitRow> rows;
+    std::string organization;  // the organization of the file they were given in
 };
 
 // A characteristic of the group: its row ID, name and units, in the group's order.

@@ -14,9 +14,10 @@ struct Depth {
     std::string layer, layerIndicator;  // "Thermocline", "Pycnocline" or "Halocline" and its value
 };
 
-// How the sample was collected, as the sample screen holds it.
+// How the sample was collected: the sample screen's choice, the gear type its details follow.
 struct Collection {
     std::string procedure, gear, configuration;
+    std::string gearType;  // "Electroshock", "Net/Horizontal Tow", ... ("" without gear)
 };
 
 // How the sample was taken and kept, as the sample-options screen holds it.
@@ -37,7 +38,14 @@ struct Quantity {
     std::string value, unit;
 };
 
-// The electroshock, net or trap and trawl details of the sample's gear.
+// A unit is written only with its value.
+inline std::string unitOf(const Quantity& q)
+{
+    return q.value.empty() ? std::string() : q.unit;
+}
+
+// The electroshock, net or trap and trawl details of the sample's gear: the gear page's choice,
+// replaced whole when the procedure or gear changes, fresh for each activity.
 struct Gear {
     std::string voltage, currentType, amperage, passCount;  // currentType "AC", "DC" or ""
     Quantity passLength;
@@ -52,9 +60,18 @@ struct Gear {
     std::string trawlStartComments, trawlStopComments;
     Quantity fishedDuration, fishedDistance, boatSpeed;
     std::string trawlCurrentDirection, trawlWindDirection, trawlComments;
-    // The sampling effort as the KAV record carries it: units as the gear page words them.
-    std::string fishedDistanceWords, fishedDurationWords, samplingDurationWords;
-    std::string currentOrientation;
 };
+
+// The orientation to the current checked ("" when none is).
+inline std::string orientationOf(const Gear& g)
+{
+    if (g.crossCurrent)
+        return "Cross Current";
+    if (g.intoCurrent)
+        return "Into Current";
+    if (g.downCurrent)
+        return "Down Current";
+    return {};
+}
 
 }  // namespace rl::work

@@ -21,14 +21,20 @@ TEST_F(GroupTest, ContinueWritesTheGroupLineAndLaysTheRowsOut)
         EXPECT_FALSE(groups().visible());
         const Items rows = {"WT", "DO", "PH", "SC", "TURB", "WX"};
         EXPECT_EQ(groups().lstFinalOut.items(), rows);
-        for (const ui::FlexGrid* grid :
-             {&entry().MSFlexresult, &program().frmLabInfo().MSFlexLab}) {
-            EXPECT_EQ(column(*grid, 0), rows);
-            EXPECT_EQ(grid->textMatrix(0, 1), "Temperature, water");
-            EXPECT_EQ(grid->textMatrix(0, 2), "deg C");
-            EXPECT_EQ(grid->textMatrix(0, 3), "");
-            EXPECT_EQ(grid->colWidth(1), 3300);
-        }
+        const ui::FlexGrid& grid = entry().MSFlexresult;
+        EXPECT_EQ(column(grid, 0), rows);
+        EXPECT_EQ(grid.textMatrix(0, 1), "Temperature, water");
+        EXPECT_EQ(grid.textMatrix(0, 2), "deg C");
+        EXPECT_EQ(grid.textMatrix(0, 3), "");
+        EXPECT_EQ(grid.colWidth(1), 3300);
+        // The group is the document's, the laboratory's limits starting as its rows.
+        const rl::work::Document& d = program().document();
+        EXPECT_EQ(d.group.id, "FIELDWAT");
+        Items limits;
+        for (const rl::work::LimitRow& row : d.lab.rows)
+            limits.push_back(row.rowId);
+        EXPECT_EQ(limits, rows);
+        EXPECT_EQ(d.lab.rows.at(0).name, "Temperature, water");
         EXPECT_TRUE(entry().MSFlexresult.seen());
         EXPECT_EQ(entry().MSFlexresult.row(), 0);
         EXPECT_EQ(entry().MSFlexresult.col(), 3) << "the first result cell takes the typing";

@@ -523,7 +523,7 @@ const std::vector<ScreenQuery>& screenQueries()
          "char_defined_ind, medium_type_name, intent_type_name, community_name, res_grp_type_nm "
          "FROM tsrchgrp",
          {},
-         18},
+         19},
         {"projects of the organization",
          "Select tsmproj_org_id, identification_cd, name From tsmproj Where tsmproj_org_id = ? "
          "Order by identification_cd",
@@ -546,7 +546,7 @@ const std::vector<ScreenQuery>& screenQueries()
          "AND tsrccga.tsrccga_is_number = tsrchdef.tsrccga_is_number "
          "AND tsrchdef.tsrccga_org_id=tsrccga.tsrccga_org_id ORDER BY tsrccga.sequence_number ",
          {},
-         36},
+         37},
         {"every habitat question",
          "SELECT tsrchgrp.tsrchgrp_is_number, tsrchgrp.id_code, tsrchgrp.tsrchgrp_org_id, "
          "tsrhcsc.tsrhcsc_org_id, tsrhcsc.row_id, tsrhcsc.tsrchgrp_is_number, "

@@ -12,6 +12,7 @@
 #include "support/FakeDatabase.h"
 #include "support/KavRecords.h"
 #include "support/TestProgram.h"
+#include "work/Slices.h"
 
 namespace test {
 
@@ -92,7 +93,7 @@ protected:
         project().optNo.setValue(true);
     }
 
-    // A characteristic group laid out as rows of the result grid and the limits grid.
+    // A characteristic group laid out as rows of the result grid, and picked.
     struct Row {
         std::string id, name, units, result;
     };
@@ -102,16 +103,23 @@ protected:
         for (ui::ListBox* l : {&groups().lstFinalOut, &groups().lstDisplayName, &groups().lstUnits})
             l->clear();
         entry().MSFlexresult.setRows(0);
-        lab().MSFlexLab.setRows(0);
         for (const Row& r : rows) {
             groups().lstFinalOut.addItem(r.id);
             groups().lstDisplayName.addItem(r.name);
             groups().lstUnits.addItem(r.units);
             entry().MSFlexresult.addItem(r.id + "\t" + r.name + "\t" + r.units);
-            lab().MSFlexLab.addItem(r.id + "\t" + r.name + "\t" + r.units);
         }
         for (std::size_t i = 0; i < rows.size(); ++i)
             entry().MSFlexresult.setTextMatrix(static_cast<int>(i), 3, rows[i].result);
+        // The group as its screen's "Next =>" commits it.
+        rl::work::takeGroup(program().document(), groups().groupValues());
+    }
+
+    // What the result page's and the result screen's steps commit before they write.
+    void commitResults()
+    {
+        program().document().bioGroup = result().bioGroupValues();
+        program().document().entered = entry().enteredResults();
     }
 
     FakeDatabase halven;

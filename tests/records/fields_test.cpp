@@ -67,12 +67,12 @@ protected:
         sample().lblFieldGearIDSelected.setCaption(" GEAR-18 ");
         sample().lblGearConfiguration.setCaption("CONF-19");
         sample().txtDepth.setText("21.5");
-        sample().lblDepthUnit.setCaption("U22");
+        sample().optMeters.setValue(true);
         sample().lblRelativeDepth.setCaption("REL-23");
         sample().txtUpperDepth.setText("26.5");
-        sample().lblUpperDepthUnit.setCaption("U27");
+        sample().optUpperDepthFeet.setValue(true);
         sample().txtLowerDepth.setText("28.5");
-        sample().lblLowerDepthUnit.setCaption("ULOW");
+        sample().optLowerDepthMeters.setValue(true);
         sample().lblZoneType.setCaption("ZONE-31");
         sample().txtDepthMeasuredFrom.setText("FROM-32");
         sample().lblCline.setCaption("Halocline");
@@ -94,12 +94,18 @@ protected:
         options().lblDurationUnits.setCaption("min");
         options().txtDataFileNameLocation.setText("c:\\data\\x.csv");
 
-        lab().lblLabID.setCaption(" LAB-41 ");
-        lab().txtLabBatchID.setText(" BATCH-42 ");
-        lab().chkLabCertifiedYes.setValue(1);
-        lab().lblDate.setCaption(" ADATE-44 ");
-        lab().lblTime.setCaption(" AT45 ");
-        lab().lblTimeZone.setCaption(" AZ46 ");
+        // The depth, collection and sample as their screens' steps commit them.
+        rl::work::Document& d = program().document();
+        d.depth = sample().depthValues();
+        d.collection = sample().collectionValues();
+        d.sample = options().sampleValues();
+
+        d.lab.labId = " LAB-41 ";
+        d.lab.batchId = " BATCH-42 ";
+        d.lab.certifiedYes = true;
+        d.lab.date = " ADATE-44 ";
+        d.lab.time = " AT45 ";
+        d.lab.zone = " AZ46 ";
         // The laboratory details were given for the group.
         entry().chkLab.setValue(1);
     }
@@ -132,16 +138,14 @@ protected:
         entry().lblKavSubjectTaxon.setCaption("TAXON-50");
         entry().lblKavSpeciesNumber.setCaption("SP51");
         entry().lblBioPart.setCaption("PART-52");
-        gear().txtFishedDistance.setText("D54");
-        gear().lblFishedDistanceUnits.setCaption("DU55");
-        gear().txtFishedDuration.setText("T56");
-        gear().lblFishedDurationUnits.setCaption("TU57");
-        gear().txtSamplingDuration.setText("S58");
-        gear().lblSamplingDurationUnits.setCaption("SU59");
-        gear().txtTrawlRelativeCurrentDirection.setText("CUR-60");
-        gear().txtTrawlRelativeWindDirection.setText("WIND-61");
-        gear().lblCurrentOrientation.setCaption("ORIENT-62");
-        gear().txtTrapNetComments.setText("TRAP-63");
+        rl::work::Gear& g = program().document().gear;
+        g.fishedDistance = {"D54", "DU55"};
+        g.fishedDuration = {"T56", "TU57"};
+        g.samplingDuration = {"S58", "SU59"};
+        g.trawlCurrentDirection = "CUR-60";
+        g.trawlWindDirection = "WIND-61";
+        g.intoCurrent = true;
+        g.trapNetComments = "TRAP-63";
     }
 
     static const rl::records::KavRow& row()
@@ -162,8 +166,8 @@ const std::map<int, std::string> kActivityBlock = {
     {13, "STOP-13"},    {14, "T14"},      {15, "Z15"},
     {16, "COMMENT-16"}, {17, "PROC-17"},  {18, "GEAR-18"},
     {19, "CONF-19"},    {20, "TRANS-20"}, {21, "21.5"},
-    {22, "U22"},        {23, "REL-23"},   {24, "PERSON-24"},
-    {25, "Y"},          {26, "26.5"},     {27, "U27"},
+    {22, "m"},          {23, "REL-23"},   {24, "PERSON-24"},
+    {25, "Y"},          {26, "26.5"},     {27, "ft"},
     {28, "28.5"},       {29, ""},         {30, ""},
     {31, "ZONE-31"},    {32, "FROM-32"},  {33, "H33"},
     {34, "W34"},        {35, "WU35"},     {36, "WELL HEAD"},
@@ -175,7 +179,7 @@ const std::map<int, std::string> kActivityBlock = {
 const std::map<int, std::string> kBiologicalBlock = {
     {48, "INTENT-48"}, {49, "COMM-49"},   {50, "TAXON-50"}, {51, "SP51"},      {52, "PART-52"},
     {53, "PARENT-53"}, {54, "D54"},       {55, "DU55"},     {56, "T56"},       {57, "TU57"},
-    {58, "S58"},       {59, "SU59"},      {60, "CUR-60"},   {61, "WIND-61"},   {62, "ORIENT-62"},
+    {58, "S58"},       {59, "SU59"},      {60, "CUR-60"},   {61, "WIND-61"},   {62, "Into Current"},
     {63, "TRAP-63"},   {64, "GROUP-64"},  {65, "TYPE-65"},  {66, "DESC-66"},   {67, "C67"},
     {68, "SEX"},       {69, "LIFESTAGE"}, {70, "SEX-70"},   {71, "STAGE-71"},  {72, "CLASS-72"},
     {73, "UOM-73"},    {74, "SEX-74"},    {75, "STAGE-75"}, {76, "N76"},       {77, "L77"},
@@ -205,6 +209,7 @@ TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
     newFile("a.txt", true);
     fillActivity();
     fillBiological();
+    commitResults();
     const auto record = [&](KavKind kind) {
         return kavRecords(
             rl::records::KavRecord(rl::steps::kavOnScreens(program(), kind), kind).line(row()))[0];
@@ -236,12 +241,13 @@ TEST_F(EveryField, EachKavResultFieldHoldsItsOwnSource)
     newFile("a.txt", true);
     fillActivity();
     groupRows("GROUP-86", {{"ROW-87", "NAME", "GROUP-UNITS", "RESULT-88"}});
-    ui::FlexGrid& limits = lab().MSFlexLab;
-    limits.setTextMatrix(0, 2, "UNITS-82");
-    limits.setTextMatrix(0, 4, "DL-83");
-    limits.setTextMatrix(0, 5, "LOW-84");
-    limits.setTextMatrix(0, 6, "HIGH-85");
+    rl::work::LimitRow& limits = program().document().lab.rows.at(0);
+    limits.units = "UNITS-82";
+    limits.detection = "DL-83";
+    limits.low = "LOW-84";
+    limits.high = "HIGH-85";
     entry().txtIndividual.setText(" IND-81");
+    commitResults();
     rl::steps::writeEnteredResults(program());
 
     const std::vector<Lines> records = kavRecords(tp.file("c:\\reedlark\\kav\\a.txt"));
@@ -291,9 +297,9 @@ TEST_F(EveryField, EachActivityDetailsLineHoldsItsOwnSource)
                   "Community,Fish,",
                   "Field Activity Subject Taxon,Salmo trutta,sp.3,",
                   "Biopart,Liver,",
-                  "Depth,21.5,U22,",
-                  "Upper Depth,26.5,U27,",
-                  "Lower Depth,28.5,ULOW,",
+                  "Depth,21.5,m,",
+                  "Upper Depth,26.5,ft,",
+                  "Lower Depth,28.5,m,",
                   "Relative Depth,REL-23,",
                   "Zone Type,ZONE-31,",
                   "Depth Measured From,\"FROM-32\",",
@@ -318,6 +324,7 @@ TEST_F(EveryField, EachActivityDetailsLineHoldsItsOwnSource)
     start().lblALP.setCaption("");
     start().lblAlpPoint.setCaption("");
     options().lblLocation.setCaption("LOCATION-48");
+    program().document().sample = options().sampleValues();
     const Lines lines =
         rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Location,LOCATION-48,"), lines.end());
@@ -378,6 +385,8 @@ TEST_F(EveryField, EachGearLineHoldsItsOwnSource)
     newFile("a.txt");
     fillActivity();
     rl::frmBiological& b = gear();
+    // Every frame's boxes filled on the page, and taken on with "Continue =>".
+    b.openFor("Net/Horizontal Tow");
     b.txtVoltage.setText("301");
     b.optAC.setValue(true);
     b.txtAmperage.setText("302");
@@ -394,9 +403,11 @@ TEST_F(EveryField, EachGearLineHoldsItsOwnSource)
     b.txtTrapNetCurrentDirection.setText("NETCUR-309");
     b.txtTrapNetWindDirection.setText("NETWIND-310");
     b.txtTrapNetComments.setText("NET-311");
-    b.lblTrawlStart.setCaption("TSTART-312");
+    b.lstTrawlStart.addItem("TSTART-312");
+    b.lstTrawlStart.setListIndex(b.lstTrawlStart.listCount() - 1);
     b.txtTrawlStartALP.setText("TSP-313");
-    b.lblTrawlStop.setCaption("TSTOP-314");
+    b.lstTrawlStop.addItem("TSTOP-314");
+    b.lstTrawlStop.setListIndex(b.lstTrawlStop.listCount() - 1);
     b.txtTrawlStopALP.setText("TTP-315");
     b.txtStartDepth.setText("316");
     b.optStartDepthMeters.setValue(true);
@@ -412,6 +423,7 @@ TEST_F(EveryField, EachGearLineHoldsItsOwnSource)
     b.txtTrawlRelativeCurrentDirection.setText("TCUR-323");
     b.txtTrawlRelativeWindDirection.setText("TWIND-324");
     b.txtTrawlComments.setText("TRAWL-325");
+    tp.user.click(b.cmdContinue);
 
     const Lines lines =
         rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines;
@@ -451,7 +463,9 @@ TEST_F(EveryField, EachGearLineHoldsItsOwnSource)
          {std::pair<ui::CheckBox*, const char*>{&b.chkDownCurrent, "Down Current"},
           {&b.chkIntoCurrent, "Into Current"},
           {&b.chkCrossCurrent, "Cross Current"}}) {
+        b.openFor("Net/Non-Tow");
         box->setValue(1);
+        tp.user.click(b.cmdContinue);
         Lines orientations;
         for (const std::string& l :
              rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines)
@@ -484,20 +498,22 @@ TEST_F(EveryField, EachResultAndLaboratoryLineHoldsItsOwnSource)
     for (const Case& c : cases) {
         newFile(c.file);
         groupRows("GROUP-14", {{"ROW-1", "NAME-15", "UNITS-10", "GRID-2"}});
-        ui::FlexGrid& limits = lab().MSFlexLab;
-        limits.setTextMatrix(0, 3, "LABRES-4");
-        limits.setTextMatrix(0, 4, "DL-11");
-        limits.setTextMatrix(0, 5, "LOW-12");
-        limits.setTextMatrix(0, 6, "HIGH-13");
-        lab().lblLabID.setCaption(" LAB-5 ");
-        lab().txtLabBatchID.setText("BATCH-6");
-        lab().chkLabCertifiedNo.setValue(1);
-        lab().lblDate.setCaption("ADATE-7");
-        lab().lblTime.setCaption("AT8");
-        lab().lblTimeZone.setCaption("AZ9");
+        rl::work::Laboratory& lab = program().document().lab;
+        rl::work::LimitRow& limits = lab.rows.at(0);
+        limits.result = "LABRES-4";
+        limits.detection = "DL-11";
+        limits.low = "LOW-12";
+        limits.high = "HIGH-13";
+        lab.labId = " LAB-5 ";
+        lab.batchId = "BATCH-6";
+        lab.certifiedNo = true;
+        lab.date = "ADATE-7";
+        lab.time = "AT8";
+        lab.zone = "AZ9";
         entry().chkLab.setValue(c.lab ? 1 : 0);
         entry().txtIndividual.setText(" IND-3");
         result().chkSTI.setValue(c.individuals ? 1 : 0);
+        commitResults();
         rl::steps::writeEnteredResults(program());
         std::string expected;
         for (const std::string& line : c.lines)
@@ -527,6 +543,7 @@ TEST_F(EveryField, EachBioResultGroupLineHoldsItsOwnSource)
     r.txtUOM.setText("UOM-13");
     r.lstResults.addItem("Bcount,14,");
     r.lstPcount.addItem("Pcount,15,");
+    commitResults();
     rl::steps::writeBioResultGroupLines(program());
     rl::steps::writeFrequencyClassGroup(program(),
                                         rl::records::FrequencyClass::ByBiologicalCondition);
@@ -587,6 +604,7 @@ TEST_F(EveryField, StandAloneRecordsTakeTheSetUpsStationProjectAndCollector)
                           Case{1, "Varga", {"RB-RIV-002", "RIVMON", "Varga"}}}) {
         logon().chkStandAlone.setValue(c.standAlone);
         options().lblSelectedPerson.setCaption(c.person);
+        program().document().sample = options().sampleValues();
         const Lines f =
             kavRecords(rl::records::KavRecord(rl::steps::kavOnScreens(program(), KavKind::Sample),
                                               KavKind::Sample)

@@ -97,24 +97,26 @@ TEST_F(FollowWritten, TheGroupScreenFiltersFollowTheActivityWritten)
 
 // A sample's gear details go with its block; the current type and the sampling duration's unit
 // stay for the next sample.
+// Every gear detail goes with the block that carried it, the current type and units too.
 TEST_F(FollowWritten, TheGearPageStartsAgainOnceASampleIsWritten)
 {
     newFile("fish.txt");
     existingTripVisit("RB-RIV-002", "2");
-    rl::frmBiological& b = gear();
     sampleActivity("TR-01", "Routine Sample", "Biological");
-    b.optDC.setValue(true);
-    b.txtSamplingDuration.setText("2");
-    b.optSamplingDurationHours.setValue(true);
-    b.txtFishedDistance.setText("0.5");
-    b.optFishedDistanceNauticalMiles.setValue(true);
+    rl::work::Gear& g = program().document().gear;
+    g.currentType = "DC";
+    g.samplingDuration = {"2", "hours"};
+    g.fishedDistance = {"0.5", "nmi"};
     rl::steps::writeActivityDetails(program());
+    EXPECT_NE(batchFile("fish.txt").find("Fished Distance,0.5,nmi,"), std::string::npos);
 
+    rl::frmBiological& b = gear();
+    b.openFor("Net/Horizontal Tow");
     EXPECT_EQ(b.txtFishedDistance.text(), "");
     EXPECT_EQ(b.txtSamplingDuration.text(), "");
     EXPECT_TRUE(b.optFishedDistanceFeet.value()) << "the start units come back";
-    EXPECT_TRUE(b.optSamplingDurationHours.value()) << "the sampling duration's unit stays";
-    EXPECT_TRUE(b.optDC.value()) << "the current type stays";
+    EXPECT_TRUE(b.optSamplingDurationMinutes.value());
+    EXPECT_FALSE(b.optDC.value()) << "no current type";
 }
 
 TEST_F(FollowWritten, TheLimitsGridIsLeftWithoutTextsOnceKavResultsAreWritten)
@@ -123,12 +125,15 @@ TEST_F(FollowWritten, TheLimitsGridIsLeftWithoutTextsOnceKavResultsAreWritten)
     existingTripVisit("RB-RIV-001", "3");
     fieldActivity("FM-01");
     groupRows("FIELDWAT", {{"WT", "Water temperature", "deg C", "12.5"}});
-    lab().MSFlexLab.setTextMatrix(0, 4, "0.1");
+    program().document().lab.rows.at(0).detection = "0.1";
+    commitResults();
     rl::steps::writeEnteredResults(program());
 
     ASSERT_NE(kavFile("survey.txt"), "");
-    for (int column : {0, 1, 2, 4})
-        EXPECT_EQ(lab().MSFlexLab.textMatrix(0, column), "") << "column " << column;
+    const std::vector<rl::work::LimitRow>& rows = program().document().lab.rows;
+    ASSERT_FALSE(rows.empty());
+    for (const rl::work::LimitRow& row : rows)
+        EXPECT_EQ(row.rowId + row.name + row.units + row.detection, "");
 }
 
 }  // namespace

@@ -75,9 +75,7 @@ TEST(KavGolden, AFieldMeasurementASampleWithLaboratoryDetailsAndBiologicalRecord
     bio.bioGroup.community = "Fish";
     bio.entered.subjectTaxon = "Salmo trutta";
     bio.gear.fishedDistance = {"0.5", "nmi"};
-    bio.gear.fishedDistanceWords = "nmi";
     bio.gear.fishedDuration = {"10", "minutes"};
-    bio.gear.fishedDurationWords = "minutes";
     bio.bioGroup.id = "G1";
     bio.bioGroup.typeShown = "Single Taxon Group Summary";
     bio.bioGroup.description = "Adults,\r\npool 2";

@@ -21,12 +21,12 @@ TEST_F(SaveDetails, AKavFileGetsNothingAndTheGearDetailsStay)
     newFile("survey.txt", true);
     existingTripVisit("RB-RIV-001", "1");
     sampleActivity("TR-01", "Routine Sample", "Biological");
-    gear().txtFishedDistance.setText("0.5");
-    gear().optAC.setValue(true);
+    program().document().gear.fishedDistance = {"0.5", "ft"};
+    program().document().gear.currentType = "AC";
     saveAndConfirm();
     EXPECT_EQ(result().chkSaved.value(), 1);
     EXPECT_EQ(kavFile("survey.txt"), "") << "the file made when it was named, untouched";
-    EXPECT_EQ(gear().txtFishedDistance.text(), "0.5");
+    EXPECT_EQ(program().document().gear.fishedDistance.value, "0.5");
     EXPECT_FALSE(result().frameSave.visible());
 }
 

@@ -19,18 +19,12 @@ void otherUnitsAndAnOrientation(rl::Program& p)
 {
     auto& b = p.frmBiological();
     b.optFishedDistanceMeters.setValue(true);
-    b.lblFishedDistanceUnits.setCaption("m");
     b.optFishedDurationHours.setValue(true);
-    b.lblFishedDurationUnits.setCaption("hours");
     b.optSamplingDurationDays.setValue(true);
-    b.lblSamplingDurationUnits.setCaption("days");
     b.chkDownCurrent.setValue(1);
-    b.lblCurrentOrientation.setCaption("Down Current");
 }
 
-const Items kDefaultUnitClicks = {
-    "frmBiological.chkDownCurrent_Click", "frmBiological.optSamplingDurationMinutes_Click",
-    "frmBiological.optFishedDistanceFeet_Click", "frmBiological.optFishedDurationMinutes_Click"};
+const Items kOrientationClick = {"frmBiological.chkDownCurrent_Click"};
 
 const std::vector<Case>& cases()
 {
@@ -248,26 +242,25 @@ const std::vector<Case>& cases()
           {"frmStart.cmdSave.left", "10680"},
           {"frmStart.cmdSave.top", "7560"}}},
 
-        {"other units of the gear details go back to the defaults, their words emptied",
+        {"other units of the gear details go back to the defaults, no orientation checked",
          false,
          {V::NB, V::PD},
          otherUnitsAndAnOrientation,
-         kDefaultUnitClicks,
+         kOrientationClick,
          {{"frmBiological.optFishedDistanceFeet", "on"},
-          {"frmBiological.lblFishedDistanceUnits", ""},
-          {"frmBiological.lblFishedDurationUnits", ""},
-          {"frmBiological.lblSamplingDurationUnits", ""},
-          {"frmBiological.lblCurrentOrientation", ""}}},
+          {"frmBiological.optFishedDurationMinutes", "on"},
+          {"frmBiological.optSamplingDurationMinutes", "on"},
+          {"frmBiological.chkDownCurrent", "0"}}},
 
-        {"the data-logger question keeps the words of the default units",
+        {"the data-logger question brings back the default units too",
          true,
          {V::LY, V::LN},
          otherUnitsAndAnOrientation,
-         kDefaultUnitClicks,
-         {{"frmBiological.lblFishedDistanceUnits", "ft"},
-          {"frmBiological.lblFishedDurationUnits", "minutes"},
-          {"frmBiological.lblSamplingDurationUnits", "minutes"},
-          {"frmBiological.lblCurrentOrientation", "Down Current"}}},
+         kOrientationClick,
+         {{"frmBiological.optFishedDistanceFeet", "on"},
+          {"frmBiological.optFishedDurationMinutes", "on"},
+          {"frmBiological.optSamplingDurationMinutes", "on"},
+          {"frmBiological.chkDownCurrent", "0"}}},
 
         {"a group summary in stand-alone work leaves the results' taxon frame shown",
          true,

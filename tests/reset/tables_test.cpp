@@ -356,7 +356,7 @@ const std::vector<Line>& expected()
         {"frmSample",
          {"lblSampleCollectionProcedureID", "lblFieldGearID", "lblFieldGearIDSelected",
           "lblGearConfiguration", "lblCline", "lblClineIndicator", "lblRelativeDepth",
-          "lblZoneType", "lblDepthUnit", "lblUpperDepthUnit", "lblLowerDepthUnit"},
+          "lblZoneType"},
          Caption,
          0,
          v::all},
@@ -492,12 +492,6 @@ const std::vector<Line>& expected()
          Option,
          1,
          v::all},
-        {"frmBiological",
-         {"lblFishedDistanceUnits", "lblFishedDurationUnits", "lblSamplingDurationUnits",
-          "lblCurrentOrientation"},
-         Caption,
-         0,
-         v::notLogger},
     };
     return lines;
 }
@@ -676,10 +670,6 @@ struct HandlerResult {
 const std::vector<HandlerResult>& handlerResults()
 {
     static const std::vector<HandlerResult> results = {
-        // The unit options' Clicks write their words; the data-logger question keeps them.
-        {{"frmBiological", "lblFishedDistanceUnits", Write::Caption}, v::LY | v::LN, "ft"},
-        {{"frmBiological", "lblFishedDurationUnits", Write::Caption}, v::LY | v::LN, "minutes"},
-        {{"frmBiological", "lblSamplingDurationUnits", Write::Caption}, v::LY | v::LN, "minutes"},
         // The emptied start time of the new trip disables its way on.
         {{"frmNewTrip", "cmdContinue", Write::Enabled}, v::all & ~(v::NB | v::NK | v::SR), "0"},
         // The emptied visit number disables its check.

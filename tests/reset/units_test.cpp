@@ -5,25 +5,26 @@ namespace {
 
 class UnitsAfterReset : public ResetTest {};
 
-// The reset selects the default units and empties their words; a value of the next file is
-// still written with the unit it was entered in.
-TEST_F(UnitsAfterReset, ARecordTakesTheSelectedUnitWhenItsWordWasEmptied)
+// The reset selects the default units; a value of the next file is written with the unit it
+// was entered in, and no unit goes without its value.
+TEST_F(UnitsAfterReset, AValueTakesTheSelectedUnitAndNoValueNone)
 {
     reset(ResetVariant::NB);
     rl::frmBiological& b = program().frmBiological();
-    ASSERT_EQ(b.lblFishedDistanceUnits.caption(), "");
-    EXPECT_EQ(b.fishedDistanceUnits(), "") << "no value, no unit";
+    b.openFor("Net/Horizontal Tow");
     b.txtFishedDistance.setText("200");
     b.txtFishedDuration.setText("15");
-    b.txtSamplingDuration.setText("2");
-    EXPECT_EQ(b.fishedDistanceUnits(), "ft");
-    EXPECT_EQ(b.fishedDurationUnits(), "minutes");
-    EXPECT_EQ(b.samplingDurationUnits(), "minutes");
+    silently([&] { b.optBoatSpeedKnots.setValue(true); });
+    user().click(b.cmdContinue);
+    const rl::work::Gear& g = program().document().gear;
+    EXPECT_EQ(g.fishedDistance.unit, "ft");
+    EXPECT_EQ(g.fishedDuration.unit, "minutes");
+    EXPECT_EQ(g.boatSpeed.unit, "") << "no value, no unit";
+
+    b.openFor("Net/Horizontal Tow");
     silently([&] { b.optFishedDistanceMeters.setValue(true); });
-    EXPECT_EQ(b.fishedDistanceUnits(), "m") << "the option selected, not the default";
-    // A word written by its option stands as it is.
-    b.lblSamplingDurationUnits.setCaption("hours");
-    EXPECT_EQ(b.samplingDurationUnits(), "hours");
+    user().click(b.cmdContinue);
+    EXPECT_EQ(g.fishedDistance.unit, "m") << "the option selected, not the default";
 }
 
 }  // namespace

@@ -127,6 +127,27 @@ inline bool isResultLine(const std::string& key)
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+// The gear-page lines of a batch block. The road types no detail for the gear it keeps, so
+// none may be written.
+inline bool isGearDetailLine(const std::string& key)
+{
+    static const char* const keys[] = {"Voltage",
+                                       "Current Type",
+                                       "Amperage",
+                                       "Pass Count",
+                                       "Pass Length",
+                                       "Pulse Rate",
+                                       "Total Energized Time",
+                                       "Electroshock Comments",
+                                       "Sampling Duration",
+                                       "Orientation to Current",
+                                       "Fished Duration",
+                                       "Fished Distance",
+                                       "Boat Speed"};
+    return std::find(std::begin(keys), std::end(keys), key) != std::end(keys) ||
+           key.rfind("Trap Net ", 0) == 0 || key.rfind("Trawl ", 0) == 0;
+}
+
 // A batch file: key,value,... lines under the activity of the last "Activity ID" line.
 inline Problems checkBatch(const File& f, const std::string& bytes)
 {
@@ -206,8 +227,14 @@ inline Problems checkBatch(const File& f, const std::string& bytes)
         for (const std::vector<std::string>& fields : block[i]) {
             if (fields[0] == "Result")
                 ++results;
+            if (isGearDetailLine(fields[0]))
+                p.push_back(a.id + ": a gear detail line nobody typed for its gear: " + fields[0]);
             if (fields[0] == "Lab Batch ID")
                 labBatches.push_back(fields.size() > 1 ? fields[1] : "");
+            // A result's laboratory is one of its organization's.
+            if (fields[0] == "Result Lab ID" && fields.size() > 1 &&
+                (fields[1] == "FENLAB") != (f.organization == "FENWATCH"))
+                p.push_back(a.id + ": laboratory " + fields[1] + " in a file of " + f.organization);
             if (fields[0] == "Depth")
                 depths.push_back(fields.size() > 1 ? fields[1] : "");
             if (fields[0] == "Upper Depth")
@@ -235,7 +262,7 @@ inline Problems checkBatch(const File& f, const std::string& bytes)
             p.push_back(a.id + ": lab batch " + a.labBatch + " typed, " +
                         std::to_string(labBatches.size()) + " Lab Batch ID lines for " +
                         std::to_string(results) + " results");
-        if (a.labBatch.empty() && !labBatches.empty())
+        if (a.labBatch.empty() && !labBatches.empty() && a.labLimit.empty())
             p.push_back(a.id + ": no laboratory details typed, a Lab Batch ID line \"" +
                         labBatches[0] + "\"");
         if (locations != (point[i] ? 1 : 0))
@@ -327,6 +354,13 @@ inline Problems checkKav(const File& f, const std::string& bytes)
         if (const auto [start, zone] = startTimes(f)[i]; field(11) != start || field(12) != zone)
             p.push_back(a.id + ": fields 11-12 \"" + field(11) + "\",\"" + field(12) +
                         "\", start time on screen \"" + start + "\" " + zone);
+        // A record's laboratory is one of its organization's.
+        const bool fen = f.organization == "FENWATCH";
+        if (!field(41).empty() && (field(41) == "FENLAB") != fen)
+            p.push_back(a.id + ": field 41 \"" + field(41) +
+                        "\", a laboratory of another "
+                        "organization than " +
+                        f.organization);
         if (!a.labBatch.empty() && field(42) != a.labBatch)
             p.push_back(a.id + ": field 42 \"" + field(42) + "\", lab batch typed " + a.labBatch);
         if (field(36).empty() == point[i])
@@ -343,6 +377,11 @@ inline Problems checkKav(const File& f, const std::string& bytes)
                             " fields");
                 continue;
             }
+            // The road types no sampling effort for the gear it keeps: none, and no unit.
+            for (std::size_t k = 54; k <= 63; ++k)
+                if (!field(k).empty())
+                    p.push_back(a.id + ": field " + std::to_string(k) + " \"" + field(k) +
+                                "\", no sampling effort typed for its gear");
             const auto g = std::find_if(a.groups.begin(), a.groups.end(),
                                         [&](const Group& gr) { return gr.bioId == field(64); });
             if (g == a.groups.end())

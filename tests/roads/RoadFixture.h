@@ -334,6 +334,29 @@ protected:
     // on the result page with its details not yet saved.
     void fishSample(const std::string& id, const std::string& community = "Fish/Nekton")
     {
+        taxonAbundanceSample(id, community);
+        electricFishing();
+        ASSERT_TRUE(program().frmResult().visible());
+    }
+
+    // After a survey's results: "Enter More Data" Yes, no more taxon abundance, a new activity at
+    // the same station (a batch file's visit saved again), on the activity screen.
+    void nextActivityAfterSurvey()
+    {
+        auto& entry = program().frmDataEntry();
+        user().click(entry.cmdEnterMoreDataYes);
+        user().click(entry.chkTaxonNo);
+        user().click(entry.cmdTaxonConfirm);
+        user().click(entry.chkSameStationYes);
+        user().click(entry.chkSameActivityNo);
+        user().click(entry.cmdNext);
+        if (start().visible())
+            user().click(start().cmdSave);
+    }
+
+    // The taxon-abundance sample `id` of the community, on past the projects screen.
+    void taxonAbundanceSample(const std::string& id, const std::string& community = "Fish/Nekton")
+    {
         auto& act = program().frmActivity();
         ASSERT_TRUE(act.visible());
         user().type(act.txtNewActivity, id);
@@ -355,9 +378,6 @@ protected:
             user().pick(prj.lstProjects, 0);
         user().click(prj.optNo);
         user().click(prj.cmdNext);
-
-        electricFishing();
-        ASSERT_TRUE(program().frmResult().visible());
     }
 
     // On the sample screen: wading electric fishing with the backpack at 200 V, no transport,

@@ -40,6 +40,7 @@ enum class Change {
     Procedure,      // a procedure of the other gear kind picked first
     Group,          // another group of the list picked first
     Laboratory,     // another laboratory picked first
+    GearDetails,    // another procedure's gear details typed, then given up for the plan's
 };
 
 // A taxon-abundance group's type as the bio result group page offers it.
@@ -87,6 +88,8 @@ struct Activity {
     bool gear = false;
     bool benthic = false;  // a taxon-abundance survey of the benthic community, not the fish
     std::string labBatch;  // sample: the laboratory batch typed with the first lab's details
+    std::string labLimit;  // sample without a batch: a detection limit, the laboratory step
+                           // opened only for it
     std::string startHour, startMinute;  // the start time typed; empty: none
     int startZone = 0;                   // the row of the zone list picked with it
     std::string zone;                    // played: the zone code of that row
@@ -103,6 +106,9 @@ struct Activity {
 };
 
 struct File {
+    // The organization of a connected file: the fen group's files have water activities only,
+    // the laboratory details of its own laboratory or none.
+    std::string organization = "REEDBAY";
     bool kav = false;
     bool standAlone = false;  // from the lists exported while connected, without the database
     std::string name;
@@ -166,6 +172,8 @@ struct Routes {
     bool addToKavFile = true;
     // An automatic data logger's conversion as a file of the run.
     bool loggerConversion = true;
+    // Connected files of the second organization.
+    bool secondOrganization = true;
 };
 
 // The plan of one seed: 2-4 files, 2-5 activities each.
@@ -199,7 +207,8 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
             std::vector<int> bases;
             for (std::size_t b = 0; b < p.files.size(); ++b)
                 if ((!p.files[b].kav || routes.addToKavFile) && !p.files[b].standAlone &&
-                    !p.files[b].logger && p.files[b].addsTo < 0)
+                    !p.files[b].logger && p.files[b].addsTo < 0 &&
+                    p.files[b].organization == "REEDBAY")
                     bases.push_back(static_cast<int>(b));
             if (!bases.empty()) {
                 file.addsTo =
@@ -208,6 +217,11 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
                 file.name = p.files[static_cast<std::size_t>(file.addsTo)].name;
             }
         }
+        // One new connected file in four is the fen group's.
+        const bool fen =
+            routes.secondOrganization && !file.standAlone && file.addsTo < 0 && later(4) == 0;
+        if (fen)
+            file.organization = "FENWATCH";
         const int count = 2 + below(4);
         int visits = 0;
         for (int a = 1; a <= count; ++a) {
@@ -219,6 +233,9 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
                 act.kind = Kind::Field;
             if (file.standAlone && act.kind == Kind::Fish && !routes.standAloneFishSurveys)
                 act.kind = Kind::Field;
+            // The fen group has no biological groups and no portable logger.
+            if (fen && (act.kind == Kind::Fish || act.kind == Kind::PortableLogger))
+                act.kind = Kind::Sample;
             if (a < count && act.kind == Kind::PortableLogger && !routes.onAfterPortableLogger)
                 act.kind = Kind::Field;
             if (a == 1) {
@@ -234,9 +251,9 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
                 act.stationRow = below(2);
             if (!file.kav && act.route != Route::NewActivity)
                 act.visit = std::to_string(20 + f * 10 + ++visits);
-            // Stand-alone lists carry no location points.
+            // Stand-alone lists carry no location points, nor every fen station.
             if (act.route != Route::NewActivity && !file.standAlone)
-                act.locationPoint = below(2) == 1;
+                act.locationPoint = below(2) == 1 && !fen;
             const std::string t = std::to_string(act.tag);
             act.id = "GEN" + t + "-" + "FSBP"[static_cast<int>(act.kind)];
             // No depth, an actual depth or a range.
@@ -278,6 +295,15 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
                 (act.change == Change::Procedure && (!sample || file.standAlone)) ||
                 (act.change == Change::Laboratory && act.labBatch.empty()))
                 act.change = Change::None;
+            // One connected sample in four types the details of another procedure's gear first.
+            // One connected sample in three without laboratory details still opens their step,
+            // only to type a detection limit.
+            if (act.kind == Kind::Sample && act.labBatch.empty() && !file.standAlone &&
+                later(3) == 0)
+                act.labLimit = "7" + t;
+            // The fen group's procedure with a gear page is the plan's own.
+            if (act.change == Change::None && sample && !file.standAlone && !fen && later(4) == 0)
+                act.change = Change::GearDetails;
             if (below(2) == 1) {
                 act.startHour = std::to_string(act.tag % 24);
                 act.startMinute = std::to_string(act.tag % 60);
@@ -313,7 +339,8 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
                         group.counts = {gt + "1", gt + "2"};
                     }
                 } else {
-                    const int rows = 1 + below(2);
+                    // The fen group's sample group has one row.
+                    const int rows = fen && act.kind == Kind::Sample ? 1 : 1 + below(2);
                     for (int r = 1; r <= rows; ++r)
                         group.results.push_back(gt + "0" + std::to_string(r));
                 }
@@ -332,7 +359,8 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
             file.activities.push_back(act);
         }
         // One other connected file in eight is a logger conversion instead.
-        if (routes.loggerConversion && !file.standAlone && file.addsTo < 0 && later(8) == 0) {
+        if (routes.loggerConversion && !file.standAlone && file.addsTo < 0 && !fen &&
+            later(8) == 0) {
             file.logger = true;
             file.kav = false;
             file.loggerExit = later(2) == 1;
@@ -348,6 +376,22 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
                             break;
                         }
         p.files.push_back(file);
+    }
+    // A detection limit alone takes the laboratory last given in the run when it is of the
+    // same organization: such a file is not the file made alone, so the limit goes where none
+    // is carried.
+    std::string lastLab;  // the organization of the laboratory step last taken
+    for (File& f : p.files) {
+        if (f.standAlone)
+            break;
+        bool given = false;
+        for (Activity& a : f.activities) {
+            if (!a.labLimit.empty() && !given && lastLab == f.organization)
+                a.labLimit.clear();
+            given = given || !a.labBatch.empty() || !a.labLimit.empty();
+        }
+        if (given)
+            lastLab = f.organization;
     }
     if (!routes.labDetailsBeforeKavFile)
         for (std::size_t i = 0; i < p.files.size(); ++i)
@@ -400,6 +444,8 @@ inline std::string changeName(Change c)
             return "; another group of the list picked first";
         case Change::Laboratory:
             return "; another laboratory picked first";
+        case Change::GearDetails:
+            return "; the last procedure with a gear page, its details typed, <= Go Back twice";
     }
     return "";
 }
@@ -429,7 +475,7 @@ inline std::string steps(const Plan& p)
                  (f.kav ? "" : ", new trip TRIP-" + f.name + " of the first project") + "\n";
         else
             s += "- Files > New > " + std::string(f.kav ? "KAV" : "Batch") + " file \"" + f.name +
-                 "\", REEDBAY" + (f.kav ? "" : ", the first existing trip") + "\n";
+                 "\", " + f.organization + (f.kav ? "" : ", the first existing trip") + "\n";
         for (std::size_t i = 0; i < f.activities.size(); ++i) {
             const Activity& a = f.activities[i];
             s += "  - ";
@@ -521,6 +567,8 @@ inline std::string steps(const Plan& p)
                     s += ", results";
                     for (const std::string& r : gr.results)
                         s += " " + r;
+                    if (!a.labLimit.empty())
+                        s += "; Add Lab Info: no lab, detection limit " + a.labLimit + ", Return";
                     if (!a.labBatch.empty())
                         s += "; Add Lab Info: the first lab, batch " + a.labBatch +
                              ", certified Yes, Return";

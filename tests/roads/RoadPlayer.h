@@ -375,7 +375,7 @@ protected:
                 standAloneTrip("TRIP-" + f.name);
         } else if (f.addsTo < 0) {
             newFile(f.kav ? logon().mnuNewKAV : logon().mnuNewBatch, f.name);
-            pickOrganization();
+            pickOrganization(f.organization);
         }
         if (f.standAlone) {
         } else if (f.addsTo >= 0) {
@@ -710,8 +710,56 @@ protected:
         if (a.kind == Kind::Sample || a.kind == Kind::Fish) {
             if (m_change == Change::Procedure)
                 collectionProcedure(!a.gear);
+            if (m_change == Change::GearDetails)
+                givenUpGearDetails(a);
             collectionProcedure(a.gear);
         }
+    }
+
+    // The last procedure whose gear has a details page, its first gear and configuration, on to
+    // that page: a value of the activity's tag typed in its first box and units, the current
+    // type and an orientation other than the page's own; then "<= Go Back" to the sample screen.
+    void givenUpGearDetails(const Activity& a)
+    {
+        rl::frmSample& s = program().frmSample();
+        user().openMenu(s.mnuSampleSpecifications);
+        ui::FlexGrid& procedures = s.MSHFlexSampleCollection;
+        int row = -1;
+        for (int r = firstRow(procedures); r < procedures.rows(); ++r)
+            if (rl::frmBiological::hasDetails(base::trim(procedures.textMatrix(r, 2))))
+                row = r;
+        if (row < 0)
+            throw DeadEnd("no procedure whose gear has details");
+        user().pickRow(procedures, row);
+        user().pickRow(s.MSHFlexGear, firstRow(s.MSHFlexGear));
+        if (s.MSHFlexGearConfiguration.seen() && s.MSHFlexGearConfiguration.rows() > 0)
+            user().pickRow(s.MSHFlexGearConfiguration, firstRow(s.MSHFlexGearConfiguration));
+        user().click(s.cmdContinue);
+        rl::frmSampleOptions& o = program().frmSampleOptions();
+        expect(o.visible(), "the sample options screen is not shown");
+        transport();
+        user().click(o.cmdNext);
+        rl::frmBiological& bio = program().frmBiological();
+        expect(bio.visible(), "the gear page is not shown");
+        const std::string value = "9" + std::to_string(a.tag);
+        if (bio.frameElectroShock.seen()) {
+            user().retype(bio.txtVoltage, value);
+            user().click(bio.optDC);
+            user().click(bio.optPassLengthMeters);
+        }
+        if (bio.frameNetOther.seen()) {
+            user().retype(bio.txtSamplingDuration, value);
+            user().click(bio.optSamplingDurationDays);
+            user().click(bio.chkCrossCurrent);
+        }
+        if (bio.frameTrawl.seen()) {
+            user().retype(bio.txtFishedDistance, value);
+            user().click(bio.optFishedDistanceMeters);
+            user().click(bio.optFishedDurationHours);
+        }
+        user().click(bio.cmdGoBack);
+        user().click(o.cmdGoBack);
+        expect(s.visible(), "the sample screen is not shown again");
     }
 
     // No transport: the mark stays from an earlier sample, and a person leaves it as it is.
@@ -814,12 +862,13 @@ protected:
     {
         user().click(program().frmResult().cmdContinue);
         pickUsableGroup();
-        typeResults(a.groups[0].results, a.labBatch);
+        typeResults(a.groups[0].results, a.labBatch, a.labLimit);
     }
 
     // The picked group's result grid: the values typed row by row, laboratory details when
     // the plan has them, then "Save" and its "Yes".
-    void typeResults(const std::vector<std::string>& values, const std::string& labBatch = "")
+    void typeResults(const std::vector<std::string>& values, const std::string& labBatch = "",
+                     const std::string& labLimit = "")
     {
         rl::frmDataEntry& entry = program().frmDataEntry();
         expect(entry.visible(), "the result grid is not shown");
@@ -829,9 +878,24 @@ protected:
         }
         if (!labBatch.empty())
             labDetails(labBatch);
+        if (!labLimit.empty())
+            detectionLimitOnly(labLimit);
         user().click(entry.cmdSave);
         user().click(entry.cmdTempSave);
         expect(entry.frameEnterMoreData.seen(), "\"Enter More Results?\" is not asked");
+    }
+
+    // "Add Lab Info =>" only to type the first row's detection limit; back to the results.
+    void detectionLimitOnly(const std::string& limit)
+    {
+        user().click(program().frmDataEntry().cmdLabTest);
+        rl::frmLabInfo& lab = program().frmLabInfo();
+        expect(lab.visible(), "the laboratory screen is not shown");
+        user().clickCell(lab.MSFlexLab, 0, 4);
+        user().typeInto(lab.MSFlexLab, limit);
+        user().key(lab.MSFlexLab, ui::keys::Return, '\r');
+        user().click(lab.cmdReturn);
+        expect(program().frmDataEntry().visible(), "the results are not shown again");
     }
 
     // "Add Lab Info =>": the first laboratory, the batch, certified; back to the results.

@@ -1,5 +1,9 @@
 #include "RoadFixture.h"
 
+#include <array>
+#include <functional>
+#include <map>
+
 #include "support/KavRecords.h"
 
 namespace test {
@@ -65,6 +69,12 @@ protected:
             EXPECT_EQ(shown->caption(), "") << shown->name();
         fishSample("RIV2-FISH");
         saveDetails();
+        troutSummary();
+    }
+
+    // On the saved details of a fish survey: a group summary of trout with its two results.
+    void troutSummary()
+    {
         rl::frmResult& r = result();
         user().click(r.cmdBioTaxonContinue);
         user().click(r.chkSTGS);
@@ -132,20 +142,7 @@ protected:
         springVisit(file, "RB-RIV-002", "4");
         user().click(start().optChangeDateNo);
         user().click(start().cmdSave);
-        user().type(act().txtNewActivity, id);
-        user().click(act().optSample);
-        user().pick(act().lstActivityCategory, "Routine Sample");
-        user().pick(act().lstMedium, "Biological");
-        user().click(act().cmdOK);
-        user().click(act().chkTaxonAbundance);
-        user().pick(act().lstCommunity, "Fish/Nekton");
-        user().click(act().cmdNext);
-        user().pickDate(act().calActivity, base::Date{2024, 4, 30});
-        user().click(act().cmdActDateTimeNext);
-        rl::frmProject& prj = program().frmProject();
-        user().pick(prj.lstProjects, 0);
-        user().click(prj.optNo);
-        user().click(prj.cmdNext);
+        taxonAbundanceSample(id);
         ASSERT_TRUE(program().frmSample().visible());
     }
 
@@ -210,6 +207,125 @@ TEST_P(FileValuesRoad, GearDetailsOfAProcedureGivenUpAreNotWritten)
     ASSERT_TRUE(result().visible());
     saveDetails();
     EXPECT_EQ(batch("grab"), chosenFirst);
+}
+
+// A procedure or gear changed after its details were typed: the block is the one of the gear
+// chosen last, as if it had been chosen first; no current type, unit or orientation of the
+// gear given up stays.
+TEST_P(FileValuesRoad, AChangedGearWritesNoneOfTheLastGearsDetails)
+{
+    using Gear = std::array<const char*, 3>;
+    const Gear shock = {"EFISH-WADE", "EF-BACKPACK", "EF-200V"};
+    const Gear net = {"KICK-3MIN", "KICKNET-1MM", "KICK-STD"};
+    const Gear trawl = {"TRAWL-BEAM", "BEAM-2M", "BEAM-5MIN"};
+    struct Case {
+        const char* name;
+        Gear first;
+        std::function<void(ui::User&, rl::frmBiological&)> typed;
+        Gear then;
+    };
+    const Case cases[] = {
+        {"electroshock, then a trawl", shock,
+         [](ui::User& u, rl::frmBiological& b) {
+             u.type(b.txtVoltage, "200");
+             u.click(b.optDC);
+         },
+         trawl},
+        {"a net, then a trawl", net,
+         [](ui::User& u, rl::frmBiological& b) {
+             u.type(b.txtSamplingDuration, "3");
+             u.click(b.optSamplingDurationDays);
+             u.click(b.chkCrossCurrent);
+         },
+         trawl},
+        {"a trawl, then a net", trawl,
+         [](ui::User& u, rl::frmBiological& b) {
+             u.type(b.txtFishedDistance, "120");
+             u.click(b.optFishedDistanceMeters);
+             u.click(b.optFishedDurationHours);
+         },
+         net},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        bioSampleToGear("changed", "RIV2-BIO");
+        gear(c.then[0], c.then[1], c.then[2]);
+        user().click(program().frmBiological().cmdContinue);
+        saveDetails();
+        const std::string chosenFirst = batch("changed");
+
+        restart();
+        bioSampleToGear("changed", "RIV2-BIO");
+        gear(c.first[0], c.first[1], c.first[2]);
+        rl::frmBiological& bio = program().frmBiological();
+        c.typed(user(), bio);
+        user().click(bio.cmdGoBack);
+        user().click(program().frmSampleOptions().cmdGoBack);
+        gear(c.then[0], c.then[1], c.then[2]);
+        user().click(bio.cmdContinue);
+        saveDetails();
+        EXPECT_EQ(batch("changed"), chosenFirst);
+        const std::string tail = std::string("Sample Collection Procedure ID,") + c.then[0] +
+                                 ",\r\nField Gear ID," + c.then[1] + ",\r\nGear Configuration ID," +
+                                 c.then[2] + ",\r\n";
+        EXPECT_TRUE(chosenFirst.ends_with(tail)) << chosenFirst;
+    }
+}
+
+// Each activity's KAV records carry the sampling effort typed for it and its gear only: not the
+// net's typed before its trawl, not the last activity's at the next one with the same gear, no
+// unit without its value.
+TEST_P(FileValuesRoad, AKavRecordCarriesOnlyItsOwnActivitysGearDetails)
+{
+    fishLists();
+    riverKavVisit("effort");
+    taxonAbundanceSample("RIV2-T1");
+    gear("KICK-3MIN", "KICKNET-1MM", "KICK-STD");
+    rl::frmBiological& bio = program().frmBiological();
+    user().type(bio.txtSamplingDuration, "3");
+    user().click(bio.optSamplingDurationDays);
+    user().click(bio.chkCrossCurrent);
+    user().click(bio.cmdGoBack);
+    user().click(program().frmSampleOptions().cmdGoBack);
+    gear("TRAWL-BEAM", "BEAM-2M", "BEAM-5MIN");
+    user().type(bio.txtFishedDistance, "120");
+    user().type(bio.txtTrawlComments, "snagged once");
+    user().click(bio.cmdContinue);
+    saveDetails();
+    troutSummary();
+
+    auto nextActivity = [&](const std::string& id) {
+        nextActivityAfterSurvey();
+        taxonAbundanceSample(id);
+    };
+    nextActivity("RIV2-T2");
+    gear("TRAWL-BEAM", "BEAM-2M", "BEAM-5MIN");
+    EXPECT_EQ(bio.txtFishedDistance.text(), "") << "the next sample's page starts empty";
+    EXPECT_EQ(bio.txtTrawlComments.text(), "");
+    user().click(bio.cmdContinue);
+    saveDetails();
+    troutSummary();
+
+    nextActivity("RIV2-N3");
+    gear("KICK-3MIN", "KICKNET-1MM", "KICK-STD");
+    user().click(bio.cmdContinue);
+    saveDetails();
+    troutSummary();
+
+    // Fields 54 to 63 of each record, by the activity it names.
+    std::map<std::string, std::vector<std::vector<std::string>>> effort;
+    for (const std::vector<std::string>& r : kavRecords(kav("effort")))
+        if (r.size() > 63)
+            effort[r[5]].emplace_back(r.begin() + 53, r.begin() + 63);
+    const std::vector<std::string> none(10, "");
+    std::vector<std::string> trawled = none;
+    trawled[0] = "120";
+    trawled[1] = "ft";
+    using Records = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(effort["RIV2-T1"], (Records{trawled, trawled}));
+    EXPECT_EQ(effort["RIV2-T2"], (Records{none, none}));
+    EXPECT_EQ(effort["RIV2-N3"], (Records{none, none}));
 }
 
 // A location point picked and then cleared is not written: neither the batch sample's

@@ -66,7 +66,7 @@ TEST_P(SampleRoad, AWaterSampleGetsItsDepthGearTransportAmountsAndCollector)
     EXPECT_TRUE(result().frameSave.seen());
     // Where the activity-details and KAV writers read the sample's values.
     const Items left = {s.txtDepth.text(),
-                        s.lblDepthUnit.caption(),
+                        s.depthValues().unit,
                         s.lblRelativeDepth.caption(),
                         s.lblSampleCollectionProcedureID.caption(),
                         s.lblFieldGearIDSelected.caption(),

@@ -182,14 +182,7 @@ TEST_P(BioWritersRoad, AKavCensusCarriesNoTaxonOfAnEarlierGroup)
     describe(result().chkSTGS, "GS-1", "22", "", "7");
     saveToGroup("FISHSTGS");
     typeResults({"3"});
-    user().click(entry().cmdEnterMoreDataYes);
-    user().click(entry().chkTaxonNo);
-    user().click(entry().cmdTaxonConfirm);
-    user().click(entry().chkSameStationYes);
-    user().click(entry().chkSameActivityNo);
-    user().click(entry().cmdNext);
-    if (start().visible())
-        user().click(start().cmdSave);
+    nextActivityAfterSurvey();
 
     fishSample("RIV2-BENT", "Benthic Macroinvertebrates");
     saveDetails();
@@ -266,6 +259,48 @@ TEST_P(BioWritersRoad, AKavGroupBySexAndLifeStageGetsARecordPerCount)
     EXPECT_EQ(fields(records[1], 64, 80),
               (Lines{"SL-1", "Single Taxon Frequency Classes", "", "", "SEX", "LIFESTAGE", "MALE",
                      "ADULT", "", "", "", "", "8", "", "", "", "B"}));
+}
+
+// A count typed for one class is not the next one's: the box is empty after "Add =>", in either
+// format.
+TEST_P(BioWritersRoad, EachClassOfAGroupByBiologicalConditionGetsItsOwnCount)
+{
+    for (const bool kavFile : {true, false}) {
+        SCOPED_TRACE(kavFile ? "KAV" : "batch");
+        SetUp();
+        if (kavFile) {
+            kavFishSurvey();
+        } else {
+            fishLists();
+            fishSurvey("fish");
+            user().click(result().cmdBioTaxonContinue);
+        }
+        const std::string before = tp->file("c:\\reedlark\\batchfile\\fish.txt");
+        rl::frmResult& r = result();
+        describe(r.chkSTFCB, "SX-1", "", "");
+        user().click(r.chkFirstPrimary);
+        user().click(r.cmdBioConditionContinue);
+        for (const auto& [sex, count] : {std::pair{&r.optFemale, "4"}, {&r.optMale, "7"}}) {
+            user().click(*sex);
+            EXPECT_EQ(r.txtBCount.text(), "") << "the box is empty for the next class";
+            user().type(r.txtBCount, count);
+            user().click(r.cmdBcountNext);
+        }
+        user().click(r.cmdBcountContinue);
+
+        if (kavFile) {
+            const std::vector<Lines> records = kavRecords(kav());
+            ASSERT_EQ(records.size(), 2u) << kav();
+            EXPECT_EQ(fields(records[0], 70, 76), (Lines{"FEMALE", "", "", "", "", "", "4"}));
+            EXPECT_EQ(fields(records[1], 70, 76), (Lines{"MALE", "", "", "", "", "", "7"}));
+        } else {
+            EXPECT_EQ(tp->file("c:\\reedlark\\batchfile\\fish.txt"),
+                      before +
+                          "Bio Result Group,SX-1,STFC,\r\nBio Result Group Subject Taxon,Salmo "
+                          "trutta,\r\nType Indicator,B,\r\nBio Condition,SEX,\r\n"
+                          "Bcount,FEMALE,,4,\r\nBcount,MALE,,7,\r\n");
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BioWritersRoad, ::testing::Values("sqlite", "postgres"),
@@ -528,6 +563,83 @@ TEST_P(KavActivitiesRoad, LaboratoryDetailsGoOnlyToTheGroupTheyWereGivenFor)
     toResults("RIV2-S3", true, "LABNUT");
     typeResults(program(), user());
     EXPECT_EQ(fieldsOf("second", "RIV2-S3", 41, 46), (std::vector<Lines>{none, none}));
+}
+
+// The laboratory details of a file are offered again in the next file of the same organization
+// only: a file of another organization that opens the laboratory step just to type a detection
+// limit carries no laboratory of the last file.
+TEST_P(KavActivitiesRoad, TheLaboratoryGoesOnlyToTheNextFileOfTheSameOrganization)
+{
+    struct Case {
+        const char* organization;
+        const char *project, *station, *group;
+        Lines laboratory;  // fields 41 to 46 of the next file's records
+    };
+    const Lines lab = {"RBLAB", "B1", "Y", "05-07-2024", "0900", "EST"};
+    for (const Case& c : {Case{"REEDBAY", "RIVMON", "RB-RIV-002", "LABNUT", lab},
+                          Case{"FENWATCH", "FENDITCH", "FW-DITCH-A", "DITCHNUT", Lines(6, "")}}) {
+        SCOPED_TRACE(c.organization);
+        SetUp();
+        riverKavVisit("first");
+        toResults("RIV2-S1", true, "LABNUT");
+        labDetails();
+        typeResults(program(), user());
+        EXPECT_EQ(fieldsOf("first", "RIV2-S1", 41, 46), (std::vector<Lines>{lab, lab}));
+        rl::frmDataEntry& entry = program().frmDataEntry();
+        user().click(entry.cmdEnterMoreDataNo);
+        user().click(entry.cmdSureYes);
+        ASSERT_TRUE(logon().visible());
+
+        newFile(logon().mnuNewKAV, "next");
+        pickOrganization(c.organization);
+        user().click(logon().cmdKavContinue);
+        rl::frmStart& s = start();
+        pick(s.MSHFlexProjects, c.project);
+        pick(s.MSHFlexStation, c.station);
+        user().click(s.cmdKavNext);
+        user().click(s.cmdSave);
+        activity("NEXT-S1", true, "Routine Sample");
+        rl::frmSample& smp = program().frmSample();
+        user().openMenu(smp.mnuSampleSpecifications);
+        pick(smp.MSHFlexSampleCollection,
+             c.organization == std::string("REEDBAY") ? "GRAB-01" : "BANK-COUNT");
+        if (smp.MSHFlexGear.seen()) {
+            pick(smp.MSHFlexGear, "VANDORN-2L");
+            pick(smp.MSHFlexGearConfiguration, "VD-SURF");
+        }
+        user().click(smp.cmdContinue);
+        rl::frmSampleOptions& o = program().frmSampleOptions();
+        if (o.chkSkipSampleTransport.value() == 0)
+            user().click(o.chkSkipSampleTransport);
+        user().click(o.cmdSampleTransport);
+        user().click(o.cmdNext);
+        saveDetails();
+        user().click(program().frmResult().cmdContinue);
+        pickItemWith(user(), program().frmCharacteristicGroup().lstGroups,
+                     std::string(c.group) + "\t");
+        user().click(program().frmCharacteristicGroup().cmdNext);
+        ASSERT_TRUE(entry.visible());
+        user().typeInto(entry.MSFlexresult, "0.3");
+        user().key(entry.MSFlexresult, ui::keys::Return, '\r');
+
+        // "Add Lab Info =>" only for a detection limit.
+        user().click(entry.cmdLabTest);
+        rl::frmLabInfo& info = program().frmLabInfo();
+        ASSERT_TRUE(info.visible());
+        user().clickCell(info.MSFlexLab, 0, 4);
+        user().typeInto(info.MSFlexLab, "0.01");
+        user().key(info.MSFlexLab, ui::keys::Return, '\r');
+        user().click(info.cmdReturn);
+        user().click(entry.cmdSave);
+        user().click(entry.cmdTempSave);
+
+        const std::vector<Lines> records = fieldsOf("next", "NEXT-S1", 41, 46);
+        ASSERT_FALSE(records.empty()) << tp->file("c:\\reedlark\\kav\\next.txt");
+        for (const Lines& r : records)
+            EXPECT_EQ(r, c.laboratory);
+        EXPECT_EQ(fieldsOf("next", "NEXT-S1", 49, 49).front(), Lines{"0.01"})
+            << "the detection limit typed";
+    }
 }
 
 // A field measurement after a sample carries none of the sample's collection: no procedure,

@@ -9,7 +9,8 @@ protected:
     void reach(const std::string& gearType, bool kav = false)
     {
         open(Mode::Connected, true, "REEDBAY", kav);
-        sample().lblFieldGearID.setCaption(gearType);
+        // The sample screen's "Continue =>" took a collection with a gear of this type.
+        program().document().collection.gearType = gearType;
         options().show();
         options().frameSampleSpecifications.setVisible(true);
         user().click(options().cmdNext);
@@ -17,42 +18,37 @@ protected:
     }
 };
 
-TEST_F(Biological, TheUnitTextsAreWrittenOnlyByAUnitsClick)
+// The page's choices go into the document on the way on and back, each unit with its value
+// only, and the page shows them again.
+TEST_F(Biological, TheTrawlDetailsGoIntoTheDocumentAndComeBack)
 {
     reach("Net/Horizontal Tow");
     auto& b = bio();
     EXPECT_TRUE(b.optFishedDistanceFeet.value()) << "the default unit";
-    EXPECT_EQ(b.lblFishedDistanceUnits.caption(), "");
-    struct Case {
-        ui::OptionButton rl::frmBiological::*option;
-        ui::Label rl::frmBiological::*text;
-        const char* unit;
-    };
-    using B = rl::frmBiological;
-    for (const Case& c : std::initializer_list<Case>{
-             {&B::optFishedDistanceMeters, &B::lblFishedDistanceUnits, "m"},
-             {&B::optFishedDistanceMiles, &B::lblFishedDistanceUnits, "mi"},
-             {&B::optFishedDistanceKilometers, &B::lblFishedDistanceUnits, "km"},
-             {&B::optFishedDistanceNauticalMiles, &B::lblFishedDistanceUnits, "nmi"},
-             {&B::optFishedDistanceFeet, &B::lblFishedDistanceUnits, "ft"},
-             {&B::optFishedDurationHours, &B::lblFishedDurationUnits, "hours"},
-             {&B::optFishedDurationMinutes, &B::lblFishedDurationUnits, "minutes"}}) {
-        user().click(b.*c.option);
-        EXPECT_EQ((b.*c.text).caption(), c.unit);
-    }
+    user().click(b.optFishedDistanceKilometers);
+    user().type(b.txtFishedDistance, "1.5");
+    user().click(b.optFishedDurationHours);
     user().pick(b.lstTrawlStart, "WELL HEAD");
     user().pick(b.lstTrawlStop, "*POINT OF RECORD");
-    EXPECT_EQ(b.lblTrawlStart.caption(), "WELL HEAD");
-    EXPECT_EQ(b.lblTrawlStop.caption(), "*POINT OF RECORD");
     EXPECT_EQ(b.lstTrawlStart.listCount(), 8);
 
-    // Back and on again: the lists are rebuilt without a pick, the stored picks stay.
     user().click(b.cmdGoBack);
+    const rl::work::Gear& g = program().document().gear;
+    EXPECT_EQ(g.fishedDistance.value, "1.5");
+    EXPECT_EQ(g.fishedDistance.unit, "km");
+    EXPECT_EQ(g.fishedDuration.unit, "") << "no value, no unit";
+    EXPECT_EQ(g.trawlStart, "WELL HEAD");
+    EXPECT_EQ(g.trawlStop, "*POINT OF RECORD");
+
+    // Back and on again: the page shows what the document holds.
     EXPECT_TRUE(options().frameSampleSpecifications.seen());
     EXPECT_FALSE(options().frameSampleTransportOption.seen());
     user().click(options().cmdNext);
-    EXPECT_EQ(b.lstTrawlStart.listIndex(), -1);
-    EXPECT_EQ(b.lblTrawlStart.caption(), "WELL HEAD");
+    EXPECT_EQ(b.txtFishedDistance.text(), "1.5");
+    EXPECT_TRUE(b.optFishedDistanceKilometers.value());
+    EXPECT_TRUE(b.optFishedDurationMinutes.value()) << "the default unit of no value";
+    EXPECT_EQ(b.lstTrawlStart.text(), "WELL HEAD");
+    EXPECT_EQ(b.lstTrawlStop.text(), "*POINT OF RECORD");
 }
 
 TEST_F(Biological, ANetOrTrapTakesOneOrientationAndItsSamplingDuration)
@@ -64,12 +60,20 @@ TEST_F(Biological, ANetOrTrapTakesOneOrientationAndItsSamplingDuration)
     user().click(b.chkCrossCurrent);
     user().click(b.chkIntoCurrent);
     EXPECT_EQ(b.chkCrossCurrent.value(), 0);
-    EXPECT_EQ(b.lblCurrentOrientation.caption(), "Into Current");
-    user().click(b.chkIntoCurrent);
-    EXPECT_EQ(b.lblCurrentOrientation.caption(), "Into Current") << "unchecking keeps the text";
     user().type(b.txtTrapNetCurrentDirection, "0451");
     EXPECT_EQ(b.txtTrapNetCurrentDirection.text(), "045");
-    EXPECT_EQ(b.lblSamplingDurationUnits.caption(), "days");
+    user().click(b.cmdContinue);
+    const rl::work::Gear& g = program().document().gear;
+    EXPECT_EQ(rl::work::orientationOf(g), "Into Current");
+    EXPECT_EQ(g.samplingDuration.unit, "days");
+
+    // An orientation unchecked is none.
+    options().show();
+    options().frameSampleSpecifications.setVisible(true);
+    user().click(options().cmdNext);
+    user().click(b.chkIntoCurrent);
+    user().click(b.cmdContinue);
+    EXPECT_EQ(rl::work::orientationOf(program().document().gear), "");
 }
 
 TEST_F(Biological, ElectroshockDetailsAndTheWayOnToTheResultPage)

@@ -21,7 +21,7 @@ TEST_F(Depth, AnActualDepthSavesOnlyOnceItHasAUnitChosenAfterTyping)
     EXPECT_FALSE(s.cmdDepthSave.enabled()) << "the unit came before the depth";
     user().click(s.optMeters);
     EXPECT_TRUE(s.cmdDepthSave.enabled());
-    EXPECT_EQ(s.lblDepthUnit.caption(), "m");
+    EXPECT_EQ(s.depthValues().unit, "m");
     user().type(s.txtDepth, "999");
     EXPECT_EQ(s.txtDepth.text(), "12.59") << "five characters at most, of any kind";
 }
@@ -37,14 +37,13 @@ TEST_F(Depth, ARangeNeedsBothDepthsAndBothUnits)
     EXPECT_FALSE(s.cmdDepthSave.enabled());
     user().type(s.txtLowerDepth, "3");
     EXPECT_TRUE(s.cmdDepthSave.enabled()) << "the last missing depth completes the range";
-    EXPECT_EQ(s.lblUpperDepthUnit.caption(), "ft");
-    EXPECT_EQ(s.lblLowerDepthUnit.caption(), "m");
+    EXPECT_EQ(s.depthValues().upperUnit, "ft");
+    EXPECT_EQ(s.depthValues().lowerUnit, "m");
 
-    // Switching empties the depths and units chosen, but the unit labels wait for a new choice.
+    // Switching empties the depths and the units chosen.
     user().click(s.cmdActual);
     EXPECT_EQ(s.txtUpperDepth.text(), "");
     EXPECT_FALSE(s.optUpperDepthFeet.value());
-    EXPECT_EQ(s.lblUpperDepthUnit.caption(), "ft");
     EXPECT_FALSE(s.frameDepthRange.seen());
     EXPECT_TRUE(s.frameActualDepth.seen());
     EXPECT_FALSE(s.cmdDepthSave.enabled());
@@ -93,17 +92,11 @@ TEST_F(Depth, AFieldActivityLeavesItsDepthForTheWritersOrSkipsIt)
     EXPECT_FALSE(s.visible());
     ASSERT_TRUE(result().visible());
     EXPECT_TRUE(result().frameSave.visible()) << "the activity's details are not saved yet";
-    const Items left = {s.txtDepth.text(),
-                        s.lblDepthUnit.caption(),
-                        s.txtUpperDepth.text(),
-                        s.lblUpperDepthUnit.caption(),
-                        s.txtLowerDepth.text(),
-                        s.lblLowerDepthUnit.caption(),
-                        s.lblCline.caption(),
-                        s.lblClineIndicator.caption(),
-                        s.lblZoneType.caption(),
-                        s.lblRelativeDepth.caption(),
-                        s.txtDepthMeasuredFrom.text()};
+    // Its "Next =>" commits the depth.
+    const rl::work::Depth& d = program().document().depth;
+    const Items left = {d.depth,    d.unit,      d.upper,       d.upperUnit,
+                        d.lower,    d.lowerUnit, d.layer,       d.layerIndicator,
+                        d.zoneType, d.relative,  d.measuredFrom};
     EXPECT_EQ(left, (Items{"", "", "2", "m", "6", "m", "Thermocline", "I", "", "", ""}));
 
     // Back on the screen, Skip empties the depth and goes on without it.
@@ -114,9 +107,9 @@ TEST_F(Depth, AFieldActivityLeavesItsDepthForTheWritersOrSkipsIt)
     EXPECT_FALSE(s.visible());
     EXPECT_TRUE(result().visible());
     EXPECT_FALSE(result().frameSave.visible()) << "saved details are not offered again";
-    for (const std::string& v :
-         {s.txtUpperDepth.text(), s.lblUpperDepthUnit.caption(), s.txtLowerDepth.text(),
-          s.lblLowerDepthUnit.caption(), s.lblCline.caption(), s.lblClineIndicator.caption()})
+    for (const std::string& v : {s.txtUpperDepth.text(), s.txtLowerDepth.text(),
+                                 s.lblCline.caption(), s.lblClineIndicator.caption(), d.upper,
+                                 d.upperUnit, d.lower, d.lowerUnit, d.layer, d.layerIndicator})
         EXPECT_EQ(v, "");
     EXPECT_FALSE(s.optUpperDepthMeters.value());
 }
@@ -139,7 +132,8 @@ TEST_F(Depth, NextOnASampleWaitsForTheSampleDescriptionAndSkipStaysOnTheScreen)
     user().openMenu(s.mnuSkipDepth);
     EXPECT_TRUE(s.visible());
     EXPECT_EQ(s.txtDepth.text(), "");
-    EXPECT_EQ(s.lblDepthUnit.caption(), "");
+    EXPECT_FALSE(s.optFeet.value());
+    EXPECT_EQ(program().document().depth.unit, "") << "Skip commits no depth";
 }
 
 TEST_F(Depth, GoingBackShowsTheProjectsAndKeepsTheDepth)

@@ -134,7 +134,6 @@ TEST_F(StandAloneGear, TheListsAreCutAtTheirColumns)
     user().pick(s.lstStandSampleCollection, item(s.lstStandSampleCollection, "GRAB-01"));
     EXPECT_EQ(s.lblSampleCollectionProcedureID.caption(), "GRAB-01");
     EXPECT_EQ(s.lblFieldGearID.caption(), "Water Bottle");
-    EXPECT_EQ(bio().lblGearType.caption(), "Water Bottle");
     EXPECT_EQ(s.lstStandFieldGear.listCount(), 2);
     EXPECT_FALSE(s.cmdContinue.enabled());
 

@@ -215,7 +215,8 @@ TEST_F(Options, ContinueLeadsToTheGearDetailsOfItsTypeOrToTheResultPage)
              {"Water Bottle", nullptr, nullptr},
              {"electroshock", nullptr, nullptr}}) {
         reach(Mode::Connected);
-        sample().lblFieldGearID.setCaption(c.gearType);
+        // The sample screen's "Continue =>" took a gear of this type.
+        program().document().collection.gearType = c.gearType;
         answer(options().chkSkipSampleTransport);
         user().click(options().cmdNext);
         EXPECT_FALSE(options().visible());

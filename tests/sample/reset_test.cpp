@@ -13,7 +13,7 @@ TEST_F(Reset, ANewFileStartsWithoutTheLastFilesSampleDetails)
     pickConnected("GRAB-01", "VANDORN-2L", "VD-SURF");
     auto& s = sample();
     s.txtDepth.setText("3");
-    s.lblDepthUnit.setCaption("m");
+    s.optMeters.setValue(true);
     user().click(s.cmdContinue);
     auto& o = options();
     user().click(o.chkSkipSampleTransport);
@@ -30,7 +30,6 @@ TEST_F(Reset, ANewFileStartsWithoutTheLastFilesSampleDetails)
     rl::ResetAllScreens(program(), rl::ResetVariant::NB);
 
     const Items emptied = {s.txtDepth.text(),
-                           s.lblDepthUnit.caption(),
                            s.lblSampleCollectionProcedureID.caption(),
                            s.lblFieldGearIDSelected.caption(),
                            s.lblGearConfiguration.caption(),
@@ -38,9 +37,7 @@ TEST_F(Reset, ANewFileStartsWithoutTheLastFilesSampleDetails)
                            o.txtSampleWeight.text(),
                            o.lblWeightUnits.caption(),
                            o.lblSelectedPerson.caption(),
-                           b.txtFishedDistance.text(),
-                           b.lblFishedDistanceUnits.caption(),
-                           b.lblCurrentOrientation.caption()};
+                           b.txtFishedDistance.text()};
     EXPECT_EQ(emptied, Items(emptied.size(), ""));
     EXPECT_EQ(o.lstSelectedPersonnel.listCount(), 0);
     EXPECT_TRUE(b.optFishedDistanceFeet.value()) << "the default unit is selected again";
