@@ -45,8 +45,7 @@ frmActivity::frmActivity(Program& program) : Screen(program, "frmActivity", "Add
               &lblActStopHour,
               &lblActStopMinute,
               &lblActStopDateCheck,
-              &lblStartDate,
-              &chkActivityBack},
+              &lblStartDate},
              false);
     setAllEnabled({&cmdOK, &cmdParentIDConfirm, &cmdParentIdDelete, &cmdParentIDContinue, &cmdNext,
                    &cmdViewBiological, &cmdActDateTimeNext},

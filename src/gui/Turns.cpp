@@ -68,7 +68,7 @@ std::vector<std::string> valuesOf(const std::string& form)
 {
     static const std::map<std::string, std::vector<std::string>> values{
         {"frmActivity",
-         {"chkActivityBack", "chkSubjectTaxon", "lblActStartHour", "lblActStartMinute",
+         {"chkSubjectTaxon", "lblActStartHour", "lblActStartMinute",
           "lblActStopDateCheck", "lblActStopHour", "lblActStopMinute", "lblParentIdDelete",
           "lblSubjectTaxonSelected"}},
         {"frmBiological",
@@ -115,7 +115,7 @@ std::vector<std::string> valuesOf(const std::string& form)
           "txtCommonClass",
           "txtUOM"}},
         {"frmSample",
-         {"chkSampleBack", "lblDepthUnit", "lblFieldGearNumber", "lblLowerDepthUnit",
+         {"lblDepthUnit", "lblFieldGearNumber", "lblLowerDepthUnit",
           "lblUpperDepthUnit"}},
         {"frmSampleOptions",
          {"FrameADODC", "frameSampleLabels", "lblFirstName", "lblLastName", "lblPerson"}},

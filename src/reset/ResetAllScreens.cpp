@@ -124,6 +124,8 @@ void ResetAllScreens(Program& program, ResetVariant variant)
 {
     // Every ending starts the next file afresh: no context of this one carries over.
     program.document().context = {};
+    program.document().sampleLeftBack = false;
+    program.document().answers = {};
     for (int s = 0; s <= static_cast<int>(Step::Tail); ++s) {
         // The mode is read at each step: the final screen follows it as it is then.
         const bool standAlone = work::standAlone(program.work());

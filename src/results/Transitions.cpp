@@ -38,6 +38,7 @@ void keepTypeMarks(Program& program)
 
 void beginActivity(Program& program)
 {
+    program.document().sampleLeftBack = false;
     program.frmActivity().clearComment();
     program.frmResult().beginActivity();
     program.frmSample().clearDepth();

@@ -290,6 +290,8 @@ private:
     // frmStandAlone_visit.cpp
     // The project list is offered afresh: no project's ID, stations or station shown as picked.
     void forgetProjectPick();
+    // "Next =>" of the page only for a picked station and, in a batch file, a typed visit.
+    void offerStationNext();
     void lstProject_Click();
     void lstStations_Click();
     void txtVisit_Change();

@@ -65,6 +65,7 @@ void frmStandAlone::openForNextStation()
     // The last station's pick is not this one's.
     lstStations.setListIndex(-1);
     setShown({&txtVisit, &lblVisit}, false);
+    offerStationNext();
 }
 
 void frmStandAlone::continueFile()

@@ -17,9 +17,9 @@ void frmStandAlone::cmdSave_Click()
     program.frmResult().closeSubjectTaxon();
     // Back from the sample screen, with no new station or visit asked for: the activity
     // already begun goes on.
-    auto& entry = program.frmDataEntry();
-    const bool resume = program.frmSample().chkSampleBack.value() == 1 &&
-                        entry.chkSameVisitNo.value() != 1 && entry.chkSameStationNo.value() != 1;
+    const work::Document& doc = program.document();
+    const bool resume = doc.sampleLeftBack && doc.answers.sameVisit != work::Answer::No &&
+                        doc.answers.sameStation != work::Answer::No;
     if (resume)
         returnToActivity();
     else

@@ -245,6 +245,13 @@ void frmStart::openForTrip()
     lblStationIdSelectName.setCaption("");
     setShown({&lblStation, &lblStationIDSelect, &lblStationIdSelectName});
     cmdVisitCheck.setEnabled(false);
+    // Nor is a project: an earlier file's project, its location points and its KAV way on are
+    // not this trip's.
+    lblProjectID.setCaption("");
+    lblProjectName.setCaption("");
+    m_alpPoints = 0;
+    cmdKavNext.setEnabled(false);
+    cmdKavNext.setVisible(false);
     clearVisitTimes();
     MSHFlexProjects.setVisible(true);
     show();

@@ -54,6 +54,10 @@ struct Document : Work {
     // The activity and its projects.
     Activity activity;
     Projects projects;
+    // The activity begun was left by "<= Go Back" from its sample screen: the stand-alone
+    // set-up's "Continue =>" goes back to it rather than to a new activity. A new activity
+    // begins without it.
+    bool sampleLeftBack = false;
 
     // The sample, its procedure and gear, the group and the results.
     Depth depth;

@@ -232,7 +232,6 @@ const std::vector<Line>& expected()
         {"frmLogon", {"txtTrip"}, Text, 0, v::all},
         {"frmLogon", {""}, Screen, 1, v::all & ~v::OD, Connected},
         // frmActivity
-        {"frmActivity", {"chkActivityBack"}, Value, 0, v::all},
         {"frmActivity",
          {"frameActivityType", "frameActivityComments", "frameReplicate", "frameTime",
           "frameActTimeDateDisplay"},
@@ -352,7 +351,6 @@ const std::vector<Line>& expected()
          Caption,
          0,
          v::all},
-        {"frmSample", {"chkSampleBack"}, Value, 0, v::all},
         {"frmSample",
          {"lblSampleCollectionProcedureID", "lblFieldGearID", "lblFieldGearIDSelected",
           "lblGearConfiguration", "lblCline", "lblClineIndicator", "lblRelativeDepth",

@@ -100,8 +100,9 @@ TEST_F(StandAloneSave, TheReturnRoadResumesTheActivityBegun)
         act.lblNewActivity.setCaption("ACT-7");
         act.lblMediumDisplay.setCaption(c.medium);
         act.lblStationID.setCaption("EARLIER");
-        tp().program.frmSample().chkSampleBack.setValue(1);
-        tp().program.frmDataEntry().chkSameVisitNo.setValue(c.sameVisitNo);
+        tp().program.document().sampleLeftBack = true;
+        tp().program.document().answers.sameVisit =
+            c.sameVisitNo ? rl::work::Answer::No : rl::work::Answer::Unanswered;
         user().click(sa().cmdSave);
         EXPECT_TRUE(act.visible());
         EXPECT_EQ(act.lblStationID.caption(), c.resumed ? "EARLIER" : "RB-RIV-001");
