@@ -66,6 +66,9 @@ void resetStep(Program& program, const reset::Pass& pass)
                 program.frmDataLoggerResults().resetForNextFile(pass);
             break;
         case Step::FileAndTrip:
+            // No answer of this file is the next one's: its first activity writes the
+            // organization, trip, station and visit lines again.
+            program.document().answers = {};
             program.frmLogon().resetForNextFile(pass);
             program.frmStart().resetForNextFile(pass);
             break;
@@ -125,12 +128,13 @@ void ResetAllScreens(Program& program, ResetVariant variant)
     // Every ending starts the next file afresh: no context of this one carries over.
     program.document().context = {};
     program.document().sampleLeftBack = false;
-    program.document().answers = {};
     for (int s = 0; s <= static_cast<int>(Step::Tail); ++s) {
         // The mode is read at each step: the final screen follows it as it is then.
         const bool standAlone = work::standAlone(program.work());
         resetStep(program, {static_cast<Step>(s), variant, standAlone});
     }
+    // The screens' own resets may have taken back answers on their way.
+    program.document().answers = {};
 }
 
 }  // namespace rl

@@ -8,7 +8,6 @@
 #include "results/frmDataEntry.h"
 #include "sample/frmSample.h"
 #include "sample/frmSampleOptions.h"
-#include "standalone/frmStandAlone.h"
 #include "visit/frmStart.h"
 
 namespace rl::transitions {
@@ -73,7 +72,6 @@ void nextVisit(Program& program)
     keepTypeMarks(program);
     start.clearVisitNumber();
     start.openForNextVisit();
-    program.frmStandAlone().keepStationForNextVisit();
     program.frmActivity().clearActivityId();
     leaveResults(program);
     beginActivity(program);

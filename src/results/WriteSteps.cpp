@@ -59,14 +59,22 @@ work::Entry detailsOnScreens(Program& program)
     // The typed trip is the file's on every block: it decides how each activity names its
     // project.
     e.typedTrip = program.frmLogon().typedTrip();
+    const work::Answers& answers = program.document().answers;
+    const bool moreData = answers.moreData == work::Answer::Yes;
     if (standAloneHeader) {
         e.standAloneVisit = program.frmStandAlone().visitValues();
-        if (!e.standAloneVisit.moreData)
+        e.standAloneVisit.moreData = moreData;
+        e.standAloneVisit.sameStation = answers.sameStation == work::Answer::Yes;
+        e.standAloneVisit.sameVisit = answers.sameVisit == work::Answer::Yes;
+        if (!moreData)
             e.newTrip = program.frmNewTrip().tripValues();
     }
     // The visit screen holds the activity's location point in both modes.
     e.visit = program.frmStart().visitValues();
-    if (!standAloneHeader && !e.visit.moreData) {
+    e.visit.moreData = moreData;
+    e.visit.sameStation = answers.sameStation == work::Answer::Yes;
+    e.visit.sameVisit = answers.sameVisit == work::Answer::Yes;
+    if (!standAloneHeader && !moreData) {
         e.standAloneVisit.trip = program.frmStandAlone().visitValues().trip;
         e.newTrip = program.frmNewTrip().tripValues();
     }

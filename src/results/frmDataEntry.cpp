@@ -110,12 +110,30 @@ frmDataEntry::frmDataEntry(Program& program) : Screen(program, "frmDataEntry", "
     cmdSureNo.Click = [this] { cmdSureNo_Click(); };
     cmdLabTest.Click = [this] { cmdLabTest_Click(); };
 
-    chkSameStationYes.Click = [this] { chkSameStationYes_Click(); };
-    chkSameStationNo.Click = [this] { chkSameStationNo_Click(); };
-    chkSameVisitYes.Click = [this] { chkSameVisitYes_Click(); };
-    chkSameVisitNo.Click = [this] { chkSameVisitNo_Click(); };
-    chkSameActivityYes.Click = [this] { chkSameActivityYes_Click(); };
-    chkSameActivityNo.Click = [this] { chkSameActivityNo_Click(); };
+    chkSameStationYes.Click = [this] {
+        chkSameStationYes_Click();
+        commitAnswers();
+    };
+    chkSameStationNo.Click = [this] {
+        chkSameStationNo_Click();
+        commitAnswers();
+    };
+    chkSameVisitYes.Click = [this] {
+        chkSameVisitYes_Click();
+        commitAnswers();
+    };
+    chkSameVisitNo.Click = [this] {
+        chkSameVisitNo_Click();
+        commitAnswers();
+    };
+    chkSameActivityYes.Click = [this] {
+        chkSameActivityYes_Click();
+        commitAnswers();
+    };
+    chkSameActivityNo.Click = [this] {
+        chkSameActivityNo_Click();
+        commitAnswers();
+    };
     cmdNext.Click = [this] { cmdNext_Click(); };
 
     lstIndividual.Click = [this] { lstIndividual_Click(); };

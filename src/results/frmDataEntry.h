@@ -331,6 +331,8 @@ private:
     // frmDataEntry_continue.cpp
     void cmdEnterMoreDataYes_Click();
     void chkSameStationYes_Click();
+    // The answers of "Enter More Data For:" as the boxes stand, into the document.
+    void commitAnswers();
     void chkSameStationNo_Click();
     void chkSameVisitYes_Click();
     void chkSameVisitNo_Click();

@@ -134,9 +134,7 @@ void frmDataEntry::clearGroupScreenBeforeRoute()
 
 void frmDataEntry::sameActivityConnected()
 {
-    frmStart& start = program.frmStart();
     frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
-    start.keepActivityForNextGroup();
     hide();
     groups.openForNextGroupOfActivity();
     groups.listActivityGroupsAgain();

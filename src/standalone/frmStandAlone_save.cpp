@@ -6,7 +6,6 @@
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "results/frmDataEntry.h"
-#include "sample/frmSample.h"
 #include "standalone/frmStandAlone.h"
 
 namespace rl {
@@ -15,12 +14,9 @@ void frmStandAlone::cmdSave_Click()
 {
     program.platform().closeAll();
     program.frmResult().closeSubjectTaxon();
-    // Back from the sample screen, with no new station or visit asked for: the activity
-    // already begun goes on.
-    const work::Document& doc = program.document();
-    const bool resume = doc.sampleLeftBack && doc.answers.sameVisit != work::Answer::No &&
-                        doc.answers.sameStation != work::Answer::No;
-    if (resume)
+    // Back from the sample screen of the activity begun: it goes on. Every route to a new
+    // station, visit or activity begins a new one without the mark.
+    if (program.document().sampleLeftBack)
         returnToActivity();
     else
         handOverNewVisit();

@@ -45,10 +45,6 @@ frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Sta
               &lblStopSecond,
               &frameDateError,
               &frameDatabaseError,
-              &chkMoreData,
-              &chkSameStation,
-              &chkSameVisit,
-              &chkSameActivity,
               &chkDataLogger,
               &chkLoggerConvert,
               &lstStaVisit,
@@ -266,10 +262,7 @@ void frmStart::cmdDatabaseErrorOK_Click()
 
 work::Visit frmStart::visitValues() const
 {
-    return {.moreData = chkMoreData.value() == 1,
-            .sameStation = chkSameStation.value() == 1,
-            .sameVisit = chkSameVisit.value() == 1,
-            .trip = lblTripSelect.caption(),
+    return {.trip = lblTripSelect.caption(),
             .tripNumber = lblTripNumber.caption(),
             .station = lblStationIDSelect.caption(),
             .number = txtVisitNumber.text(),

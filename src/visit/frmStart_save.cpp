@@ -71,7 +71,7 @@ void frmStart::cmdSave_Click()
     activity.pickMarkedType(dataEntry.chkField.value() == 1, dataEntry.chkSample.value() == 1);
     program.platform().closeAll();
 
-    if (chkSameActivity.value() == 1) {
+    if (program.document().answers.sameActivity == work::Answer::Yes) {
         // The same activity goes on with its result type preset.
         hide();
         frmResult& result = program.frmResult();

@@ -30,7 +30,15 @@ struct ActivityContext {
 // not yet answered, or answered.
 enum class Answer { Unanswered, Yes, No };
 
+// Yes when the first box is ticked, No when the second is, else unanswered.
+inline Answer answerOf(bool yes, bool no)
+{
+    return yes ? Answer::Yes : no ? Answer::No : Answer::Unanswered;
+}
+
 // The continuation answers of the file, each kept once, by the screen that asks the question.
+// "More data" is Yes once the file holds its organization and trip lines (a later activity of
+// the file, or a file added to).
 struct Answers {
     Answer sameStation = Answer::Unanswered;
     Answer sameVisit = Answer::Unanswered;

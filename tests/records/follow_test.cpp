@@ -10,9 +10,10 @@ protected:
     // "Enter More Data For:" answered for the next activity of the file.
     void nextActivity(bool sameStation, bool sameVisit)
     {
-        start().chkMoreData.setValue(1);
-        start().chkSameStation.setValue(sameStation ? 1 : 0);
-        start().chkSameVisit.setValue(sameVisit ? 1 : 0);
+        program().document().answers = {
+            .sameStation = rl::work::answerOf(sameStation, !sameStation),
+            .sameVisit = rl::work::answerOf(sameVisit, !sameVisit),
+            .moreData = rl::work::Answer::Yes};
     }
 };
 

@@ -160,7 +160,7 @@ TEST_F(LineRules, AStandAloneFileTakesItsHeaderFromTheSetUpScreen)
         EXPECT_EQ(has(lines, "Arrival Date,04-16-2024,"), *date != 0);
     }
     // The same visit again: no visit lines, its dates included.
-    sa.chkSameVisit.setValue(1);
+    program().document().answers.sameVisit = rl::work::Answer::Yes;
     EXPECT_FALSE(
         has(rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines,
             "Arrival Date,04-16-2024,"));
