@@ -22,10 +22,9 @@ void frmActivity::cmdActDateTimeNext_Click()
 
 void frmActivity::commit(work::Document& document)
 {
+    // The trip, station and visit shown here came from the document; only the activity is this
+    // screen's own.
     work::ActivityContext& context = document.context;
-    context.trip = lblTripId.caption();
-    context.station = lblStationID.caption();
-    context.visit = lblVisit.caption();
     context.activity = txtNewActivity.text();
     context.activityStartDate = lblActStartDate.caption();
     context.activityStartTime = lblActStartTime.caption();

@@ -10,7 +10,6 @@
 #include "results/frmDataEntry.h"
 #include "sample/frmSample.h"
 #include "sample/frmSampleOptions.h"
-#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -26,15 +25,9 @@ void frmProject::cmdNext_Click()
     const work::ActivityContext& context = program.document().context;
 
     if (category == kPortableLogger) {
-        // The logger shows the visit as the visit screen holds it.
-        const frmStart& start = program.frmStart();
-        work::ActivityContext shown = context;
-        shown.trip = start.lblTripSelect.caption();
-        shown.station = start.lblStationIDSelect.caption();
-        shown.visit = start.lblVisitNumber.caption();
         // A batch file's project is a list item; the display wants its ID.
         program.frmPortableDataLogger().showActivityContext(
-            shown, base::trim(base::mid(lblProjectID.caption(), 1, 8)));
+            context, base::trim(base::mid(lblProjectID.caption(), 1, 8)));
     }
 
     act.closeForLaterSteps();

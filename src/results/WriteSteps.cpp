@@ -66,6 +66,7 @@ work::Entry detailsOnScreens(Program& program)
         e.standAloneVisit.moreData = moreData;
         e.standAloneVisit.sameStation = answers.sameStation == work::Answer::Yes;
         e.standAloneVisit.sameVisit = answers.sameVisit == work::Answer::Yes;
+        e.standAloneVisit.number = program.document().context.visit;
         if (!moreData)
             e.newTrip = program.frmNewTrip().tripValues();
     }
@@ -74,6 +75,9 @@ work::Entry detailsOnScreens(Program& program)
     e.visit.moreData = moreData;
     e.visit.sameStation = answers.sameStation == work::Answer::Yes;
     e.visit.sameVisit = answers.sameVisit == work::Answer::Yes;
+    // The visit number as the visit's own step committed it.
+    if (!standAloneHeader)
+        e.visit.number = program.document().context.visit;
     if (!standAloneHeader && !moreData) {
         e.standAloneVisit.trip = program.frmStandAlone().visitValues().trip;
         e.newTrip = program.frmNewTrip().tripValues();

@@ -56,6 +56,8 @@ protected:
         start().lblStationIDSelect.setCaption(station);
         start().txtVisitNumber.setText(visit);
         start().lblVisitNumber.setCaption(visit);
+        // As the visit's "Continue =>" commits it.
+        program().document().context.visit = visit;
     }
 
     // An activity as the activity and projects screens leave it.

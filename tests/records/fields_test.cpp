@@ -23,6 +23,7 @@ protected:
         start().lblStationIDSelect.setCaption("sta-02");
         start().txtVisitNumber.setText("7");
         start().lblVisitNumber.setCaption("7");
+        program().document().context.visit = "7";
         entry().lblVisit.setCaption("VISIT-03");
         start().lblStartDate.setCaption("DATE-04");
         start().lblStartTime.setCaption("0800");

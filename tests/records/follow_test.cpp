@@ -31,6 +31,7 @@ TEST_F(FollowWritten, TheVisitListAndTheResultScreenFollowTheVisitLines)
     nextActivity(true, false);
     start().txtVisitNumber.setText("4");
     start().lblVisitNumber.setCaption("4");
+    program().document().context.visit = "4";
     fieldActivity("FM-03");
     rl::steps::writeActivityDetails(program());
 
@@ -59,6 +60,7 @@ TEST_F(FollowWritten, TheResultScreenShowsANewTripTyped)
     logon().txtTrip.setText("RB-2025-WINTER");
     start().lblStationIDSelect.setCaption("RB-LAK-001");
     start().txtVisitNumber.setText("1");
+    program().document().context.visit = "1";
     fieldActivity("LK-01");
     rl::steps::writeActivityDetails(program());
     EXPECT_EQ(entry().lblTripId.caption(), "RB-2025-WINTER");

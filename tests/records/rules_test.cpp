@@ -146,6 +146,8 @@ TEST_F(LineRules, AStandAloneFileTakesItsHeaderFromTheSetUpScreen)
     logon().txtTrip.setText("SA-TRIP");
     sa.lblStation.setCaption(" rb-riv-001 ");
     sa.txtVisit.setText("5");
+    // As the set-up's "Continue =>" commits it.
+    program().document().context.visit = "5";
     fieldActivity("A-1");
     // The set-up clears its date question on the way out: the visit's values alone tell.
     sa.optChangeDateYes.setValue(false);
