@@ -18,7 +18,7 @@ void frmStart::handOverVisit()
     const bool changed = activity.lblStationID.caption() != lblStationIDSelect.caption() ||
                          (!kavMode() && activity.lblVisit.caption() != lblVisitNumber.caption());
     if (!kavMode()) {
-        context.trip = lblTripSelect.caption();
+        // The trip is the document's already: the start-up screen committed it.
         context.tripStart = lblTripStartDateDisplay.caption();
         context.tripStop = lblTripStopDateDisplay.caption();
         context.visit = lblVisitNumber.caption();
