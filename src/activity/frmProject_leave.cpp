@@ -19,6 +19,7 @@ void frmProject::cmdNext_Click()
 {
     // The activity may have been changed since the QC answer was given.
     dropMatrixWhereNotTaken();
+    program.document().projects = projectValues();
     hide();
     frmActivity& act = program.frmActivity();
     const std::string category = act.lblActivityCategory.caption();

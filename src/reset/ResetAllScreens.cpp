@@ -134,7 +134,12 @@ void ResetAllScreens(Program& program, ResetVariant variant)
         resetStep(program, {static_cast<Step>(s), variant, standAlone});
     }
     // The screens' own resets may have taken back answers on their way.
-    program.document().answers = {};
+    work::Document& document = program.document();
+    document.answers = {};
+    document.typedTrip.clear();
+    document.newTrip = {};
+    document.standAloneVisit = {};
+    document.projects = {};
 }
 
 }  // namespace rl

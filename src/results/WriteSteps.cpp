@@ -1,7 +1,6 @@
 #include "results/WriteSteps.h"
 
 #include "activity/frmActivity.h"
-#include "activity/frmProject.h"
 #include "chargroups/frmCharacteristicGroup.h"
 #include "chargroups/frmResult.h"
 #include "context/Program.h"
@@ -14,8 +13,6 @@
 #include "sample/frmSample.h"
 #include "sample/frmSampleOptions.h"
 #include "standalone/frmStandAlone.h"
-#include "startup/frmLogon.h"
-#include "startup/frmNewTrip.h"
 #include "visit/frmStart.h"
 
 namespace rl::steps {
@@ -58,17 +55,17 @@ work::Entry detailsOnScreens(Program& program)
     const bool standAloneHeader = work::standAloneBatch(e.work);
     // The typed trip is the file's on every block: it decides how each activity names its
     // project.
-    e.typedTrip = program.frmLogon().typedTrip();
+    e.typedTrip = program.document().typedTrip;
     const work::Answers& answers = program.document().answers;
     const bool moreData = answers.moreData == work::Answer::Yes;
     if (standAloneHeader) {
-        e.standAloneVisit = program.frmStandAlone().visitValues();
+        e.standAloneVisit = program.document().standAloneVisit;
         e.standAloneVisit.moreData = moreData;
         e.standAloneVisit.sameStation = answers.sameStation == work::Answer::Yes;
         e.standAloneVisit.sameVisit = answers.sameVisit == work::Answer::Yes;
         e.standAloneVisit.number = program.document().context.visit;
         if (!moreData)
-            e.newTrip = program.frmNewTrip().tripValues();
+            e.newTrip = program.document().newTrip;
     }
     // The visit screen holds the activity's location point in both modes.
     e.visit = program.frmStart().visitValues();
@@ -79,11 +76,11 @@ work::Entry detailsOnScreens(Program& program)
     if (!standAloneHeader)
         e.visit.number = program.document().context.visit;
     if (!standAloneHeader && !moreData) {
-        e.standAloneVisit.trip = program.frmStandAlone().visitValues().trip;
-        e.newTrip = program.frmNewTrip().tripValues();
+        e.standAloneVisit.trip = program.document().standAloneVisit.trip;
+        e.newTrip = program.document().newTrip;
     }
     e.activity = program.frmActivity().activityValues();
-    e.projects = program.frmProject().projectValues();
+    e.projects = program.document().projects;
     e.depth = program.frmSample().depthValues();
     if (work::hasSampleCollection(e.activity)) {
         e.sample = program.frmSampleOptions().sampleValues();
@@ -99,7 +96,7 @@ work::Entry kavOnScreens(Program& program, records::KavKind kind, records::KavSo
     e.work = program.work();
     e.visit = program.frmStart().visitValues();
     e.activity = program.frmActivity().activityValues();
-    e.projects = program.frmProject().projectValues();
+    e.projects = program.document().projects;
     e.depth = program.frmSample().depthValues();
     // The screens of a sample collection still hold the last sample's values at a later field
     // activity.
@@ -110,7 +107,7 @@ work::Entry kavOnScreens(Program& program, records::KavKind kind, records::KavSo
     }
     e.lab = program.frmLabInfo().laboratoryValues();
     if (work::standAlone(e.work))
-        e.standAloneVisit = program.frmStandAlone().visitValues();
+        e.standAloneVisit = program.document().standAloneVisit;
     if (kind == records::KavKind::Biological) {
         e.bioGroup = program.frmResult().bioGroupValues();
         if (collected)

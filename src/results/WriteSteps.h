@@ -25,7 +25,8 @@ void writeFrequencyClassGroup(Program& program, records::FrequencyClass kind);
 // The lines of a multi-taxon, single-taxon summary or individuals group of a batch file.
 void writeBioResultGroupLines(Program& program);
 
-// The values the steps above hand on, as the screens hold them now.
+// The values the steps above hand on: the trips, the visit, the projects and the answers as
+// their steps committed them to the document, the rest as the screens hold them now.
 // The activity-details block's.
 work::Entry detailsOnScreens(Program& program);
 // A KAV record's of the given kind, with the results entered or a frequency-class group.

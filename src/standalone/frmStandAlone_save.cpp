@@ -14,6 +14,7 @@ void frmStandAlone::cmdSave_Click()
 {
     program.platform().closeAll();
     program.frmResult().closeSubjectTaxon();
+    program.document().standAloneVisit = visitValues();
     // Back from the sample screen of the activity begun: it goes on. Every route to a new
     // station, visit or activity begins a new one without the mark.
     if (program.document().sampleLeftBack)

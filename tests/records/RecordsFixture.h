@@ -8,6 +8,7 @@
 
 #include "base/Text.h"
 #include "context/AllScreens.h"
+#include "results/WriteSteps.h"
 #include "support/FakeDatabase.h"
 #include "support/KavRecords.h"
 #include "support/TestProgram.h"
@@ -42,6 +43,28 @@ protected:
         logon().lblOrganizationSelect.setCaption("REEDBAY ");
         program().work().organization = rl::work::Organization("REEDBAY ");
     }
+    // What the projects screen's "Next =>", the new trip's "Continue =>" and the stand-alone
+    // set-up's "Continue =>" commit of the screens as they stand.
+    void commitSteps()
+    {
+        rl::work::Document& d = program().document();
+        d.projects = project().projectValues();
+        d.newTrip = program().frmNewTrip().tripValues();
+        d.standAloneVisit = program().frmStandAlone().visitValues();
+    }
+    // The writers' input of the activity-details step and of a KAV step, the steps committed.
+    rl::work::Entry details()
+    {
+        commitSteps();
+        return rl::steps::detailsOnScreens(program());
+    }
+    rl::work::Entry kav(rl::records::KavKind kind,
+                        rl::records::KavSource source = rl::records::KavSource::EnteredResults)
+    {
+        commitSteps();
+        return rl::steps::kavOnScreens(program(), kind, source);
+    }
+
     std::string batchFile(const std::string& name)
     {
         return tp.file("c:\\reedlark\\batchfile\\" + name);

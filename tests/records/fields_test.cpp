@@ -207,8 +207,7 @@ TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
     fillActivity();
     fillBiological();
     const auto record = [&](KavKind kind) {
-        return kavRecords(
-            rl::records::KavRecord(rl::steps::kavOnScreens(program(), kind), kind).line(row()))[0];
+        return kavRecords(rl::records::KavRecord(kav(kind), kind).line(row()))[0];
     };
     // Only a group by physical condition carries a common class and its unit.
     EXPECT_EQ(record(KavKind::Biological),
@@ -216,8 +215,7 @@ TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
     // A frequency-class group's record carries the visit and taxon of its own page.
     const auto classFields = [&](rl::records::KavSource source) {
         const Lines f = kavRecords(
-            rl::records::KavRecord(rl::steps::kavOnScreens(program(), KavKind::Biological, source),
-                                   KavKind::Biological, source)
+            rl::records::KavRecord(kav(KavKind::Biological, source), KavKind::Biological, source)
                 .lineWithoutResult())[0];
         return Lines{f.at(2), f.at(49), f.at(50), f.at(71), f.at(72)};
     };
@@ -243,6 +241,7 @@ TEST_F(EveryField, EachKavResultFieldHoldsItsOwnSource)
     limits.setTextMatrix(0, 5, "LOW-84");
     limits.setTextMatrix(0, 6, "HIGH-85");
     entry().txtIndividual.setText(" IND-81");
+    commitSteps();
     rl::steps::writeEnteredResults(program());
 
     const std::vector<Lines> records = kavRecords(tp.file("c:\\reedlark\\kav\\a.txt"));
@@ -257,7 +256,7 @@ TEST_F(EveryField, EachActivityDetailsLineHoldsItsOwnSource)
 {
     newFile("a.txt");
     fillActivity();
-    EXPECT_EQ(rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines,
+    EXPECT_EQ(rl::records::activityDetailsBlock(details()).lines,
               (Lines{
                   "Organization ID,REEDBAY,",
                   "Trip ID,TRIP-01,",
@@ -319,8 +318,7 @@ TEST_F(EveryField, EachActivityDetailsLineHoldsItsOwnSource)
     start().lblALP.setCaption("");
     start().lblAlpPoint.setCaption("");
     options().lblLocation.setCaption("LOCATION-48");
-    const Lines lines =
-        rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines;
+    const Lines lines = rl::records::activityDetailsBlock(details()).lines;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Location,LOCATION-48,"), lines.end());
 }
 
@@ -347,8 +345,7 @@ TEST_F(EveryField, EachNewTripLineHoldsItsOwnSource)
     trip.lstSelectedTripProjects.addItem("LAKEMON Lake monitoring");
     project().lblSelectedProjectId.setCaption("PICKED-14");
 
-    const Lines lines =
-        rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines;
+    const Lines lines = rl::records::activityDetailsBlock(details()).lines;
     ASSERT_GE(lines.size(), 15u);
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 15),
               (Lines{
@@ -414,8 +411,7 @@ TEST_F(EveryField, EachGearLineHoldsItsOwnSource)
     b.txtTrawlRelativeWindDirection.setText("TWIND-324");
     b.txtTrawlComments.setText("TRAWL-325");
 
-    const Lines lines =
-        rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines;
+    const Lines lines = rl::records::activityDetailsBlock(details()).lines;
     const auto person = std::find(lines.begin(), lines.end(), "Person,PERSON-24,");
     ASSERT_NE(person, lines.end());
     EXPECT_EQ(Lines(person + 1, lines.end()),
@@ -454,8 +450,7 @@ TEST_F(EveryField, EachGearLineHoldsItsOwnSource)
           {&b.chkCrossCurrent, "Cross Current"}}) {
         box->setValue(1);
         Lines orientations;
-        for (const std::string& l :
-             rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines)
+        for (const std::string& l : rl::records::activityDetailsBlock(details()).lines)
             if (l.rfind("Orientation to Current,", 0) == 0)
                 orientations.push_back(l);
         EXPECT_EQ(orientations, Lines{"Orientation to Current," + std::string(line) + ","});
@@ -499,6 +494,7 @@ TEST_F(EveryField, EachResultAndLaboratoryLineHoldsItsOwnSource)
         entry().chkLab.setValue(c.lab ? 1 : 0);
         entry().txtIndividual.setText(" IND-3");
         result().chkSTI.setValue(c.individuals ? 1 : 0);
+        commitSteps();
         rl::steps::writeEnteredResults(program());
         std::string expected;
         for (const std::string& line : c.lines)
@@ -588,10 +584,8 @@ TEST_F(EveryField, StandAloneRecordsTakeTheSetUpsStationProjectAndCollector)
                           Case{1, "Varga", {"RB-RIV-002", "RIVMON", "Varga"}}}) {
         logon().chkStandAlone.setValue(c.standAlone);
         options().lblSelectedPerson.setCaption(c.person);
-        const Lines f =
-            kavRecords(rl::records::KavRecord(rl::steps::kavOnScreens(program(), KavKind::Sample),
-                                              KavKind::Sample)
-                           .line(row()))[0];
+        const Lines f = kavRecords(
+            rl::records::KavRecord(kav(KavKind::Sample), KavKind::Sample).line(row()))[0];
         EXPECT_EQ((Lines{f.at(1), f.at(4), f.at(23)}), c.fields) << c.person;
     }
 }

@@ -24,15 +24,18 @@ TEST_F(FollowWritten, TheVisitListAndTheResultScreenFollowTheVisitLines)
     newFile("spring.txt");
     existingTripVisit("rb-riv-001", " 3 ");
     fieldActivity("FM-01");
+    commitSteps();
     rl::steps::writeActivityDetails(program());
     nextActivity(true, true);
     fieldActivity("FM-02");
+    commitSteps();
     rl::steps::writeActivityDetails(program());
     nextActivity(true, false);
     start().txtVisitNumber.setText("4");
     start().lblVisitNumber.setCaption("4");
     program().document().context.visit = "4";
     fieldActivity("FM-03");
+    commitSteps();
     rl::steps::writeActivityDetails(program());
 
     // "Enter More Data For:" leaves out the header lines of what stays the same.
@@ -62,6 +65,7 @@ TEST_F(FollowWritten, TheResultScreenShowsANewTripTyped)
     start().txtVisitNumber.setText("1");
     program().document().context.visit = "1";
     fieldActivity("LK-01");
+    commitSteps();
     rl::steps::writeActivityDetails(program());
     EXPECT_EQ(entry().lblTripId.caption(), "RB-2025-WINTER");
 }
@@ -90,6 +94,7 @@ TEST_F(FollowWritten, TheGroupScreenFiltersFollowTheActivityWritten)
         for (ui::Label* l :
              {&groups().lblNeedActivityType, &groups().lblNeedIntent, &groups().lblNeedCommunity})
             l->setCaption("earlier");
+        commitSteps();
         rl::steps::writeActivityDetails(program());
         EXPECT_EQ((Lines{groups().lblNeedActivityType.caption(), groups().lblNeedIntent.caption(),
                          groups().lblNeedCommunity.caption()}),
@@ -111,6 +116,7 @@ TEST_F(FollowWritten, TheGearPageStartsAgainOnceASampleIsWritten)
     b.optSamplingDurationHours.setValue(true);
     b.txtFishedDistance.setText("0.5");
     b.optFishedDistanceNauticalMiles.setValue(true);
+    commitSteps();
     rl::steps::writeActivityDetails(program());
 
     EXPECT_EQ(b.txtFishedDistance.text(), "");
@@ -127,6 +133,7 @@ TEST_F(FollowWritten, TheLimitsGridIsLeftWithoutTextsOnceKavResultsAreWritten)
     fieldActivity("FM-01");
     groupRows("FIELDWAT", {{"WT", "Water temperature", "deg C", "12.5"}});
     lab().MSFlexLab.setTextMatrix(0, 4, "0.1");
+    commitSteps();
     rl::steps::writeEnteredResults(program());
 
     ASSERT_NE(kavFile("survey.txt"), "");
