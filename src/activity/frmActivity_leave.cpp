@@ -28,6 +28,7 @@ void frmActivity::commit(work::Document& document)
     context.activity = txtNewActivity.text();
     context.activityStartDate = lblActStartDate.caption();
     context.activityStartTime = lblActStartTime.caption();
+    document.activity = activityValues();
 }
 
 void frmActivity::closeForLaterSteps()

@@ -138,7 +138,9 @@ void ResetAllScreens(Program& program, ResetVariant variant)
     document.answers = {};
     document.typedTrip.clear();
     document.newTrip = {};
+    document.visit = {};
     document.standAloneVisit = {};
+    document.activity = {};
     document.projects = {};
 }
 

@@ -1,6 +1,5 @@
 #include "results/WriteSteps.h"
 
-#include "activity/frmActivity.h"
 #include "chargroups/frmCharacteristicGroup.h"
 #include "chargroups/frmResult.h"
 #include "context/Program.h"
@@ -68,7 +67,7 @@ work::Entry detailsOnScreens(Program& program)
             e.newTrip = program.document().newTrip;
     }
     // The visit screen holds the activity's location point in both modes.
-    e.visit = program.frmStart().visitValues();
+    e.visit = program.document().visit;
     e.visit.moreData = moreData;
     e.visit.sameStation = answers.sameStation == work::Answer::Yes;
     e.visit.sameVisit = answers.sameVisit == work::Answer::Yes;
@@ -79,7 +78,7 @@ work::Entry detailsOnScreens(Program& program)
         e.standAloneVisit.trip = program.document().standAloneVisit.trip;
         e.newTrip = program.document().newTrip;
     }
-    e.activity = program.frmActivity().activityValues();
+    e.activity = program.document().activity;
     e.projects = program.document().projects;
     e.depth = program.frmSample().depthValues();
     if (work::hasSampleCollection(e.activity)) {
@@ -94,8 +93,8 @@ work::Entry kavOnScreens(Program& program, records::KavKind kind, records::KavSo
 {
     work::Entry e;
     e.work = program.work();
-    e.visit = program.frmStart().visitValues();
-    e.activity = program.frmActivity().activityValues();
+    e.visit = program.document().visit;
+    e.activity = program.document().activity;
     e.projects = program.document().projects;
     e.depth = program.frmSample().depthValues();
     // The screens of a sample collection still hold the last sample's values at a later field
@@ -140,8 +139,7 @@ void writeEnteredResults(Program& program)
         append(program, records::enteredResultLines(entry));
         return;
     }
-    work::Entry entry =
-        kavOnScreens(program, records::kavKindOf(program.frmActivity().activityValues()));
+    work::Entry entry = kavOnScreens(program, records::kavKindOf(program.document().activity));
     entry.group = program.frmCharacteristicGroup().groupValues();
     append(program, records::enteredResultLines(entry));
     program.frmLabInfo().keepGroupRows(entry.group);

@@ -11,6 +11,7 @@ namespace rl {
 
 void frmStart::handOverVisit()
 {
+    program.document().visit = visitValues();
     frmActivity& activity = program.frmActivity();
     frmDataEntry& dataEntry = program.frmDataEntry();
     work::ActivityContext& context = program.document().context;
@@ -41,6 +42,7 @@ void frmStart::cmdSave_Click()
 {
     if (m_pointForVisit) {
         // Another activity of the same visit: only its location point was chosen here.
+        program.document().visit = visitValues();
         m_pointForVisit = false;
         frameLocation.setVisible(false);
         hide();

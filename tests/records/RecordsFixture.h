@@ -43,11 +43,13 @@ protected:
         logon().lblOrganizationSelect.setCaption("REEDBAY ");
         program().work().organization = rl::work::Organization("REEDBAY ");
     }
-    // What the projects screen's "Next =>", the new trip's "Continue =>" and the stand-alone
-    // set-up's "Continue =>" commit of the screens as they stand.
+    // What the visit's, the activity's, the new trip's and the stand-alone set-up's
+    // "Continue =>" and the projects screen's "Next =>" commit of the screens as they stand.
     void commitSteps()
     {
         rl::work::Document& d = program().document();
+        d.visit = start().visitValues();
+        d.activity = activity().activityValues();
         d.projects = project().projectValues();
         d.newTrip = program().frmNewTrip().tripValues();
         d.standAloneVisit = program().frmStandAlone().visitValues();
