@@ -52,6 +52,9 @@ void frmActivity::settleAfterResultType()
         chkIndividual.setValue(0);
         chkTaxonAbundance.setValue(0);
         chkTissue.setValue(0);
+        // Only a biological activity has an intent.
+        work::Activity& committed = program.document().activity;
+        committed.individual = committed.taxonAbundance = committed.tissue = false;
     }
     frameReplicate.setVisible(false);
     frameTime.setVisible(false);

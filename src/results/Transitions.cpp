@@ -4,7 +4,9 @@
 #include "base/Text.h"
 #include "chargroups/frmCharacteristicGroup.h"
 #include "chargroups/frmResult.h"
+#include "common/CategoryNames.h"
 #include "context/Program.h"
+#include "loggers/frmPortableDataLogger.h"
 #include "results/frmDataEntry.h"
 #include "sample/frmSample.h"
 #include "sample/frmSampleOptions.h"
@@ -34,6 +36,81 @@ void keepTypeMarks(Program& program)
 }
 
 }  // namespace
+
+namespace {
+
+// The result type the activity presets; a biological intent decides over its category and
+// withholds the activity screen's Continue.
+void presetResultType(Program& program, const work::Activity& activity)
+{
+    using Type = frmResult::ResultType;
+    frmResult& r = program.frmResult();
+    const std::string& category = activity.category;
+    if (isHabitat(category)) {
+        r.presetResultType(Type::Habitat, "Habitat Assessment");
+        program.frmCharacteristicGroup().needActivityType("Habitat");
+    }
+    r.offerDetailsSave();
+    if (category == kRoutineMsr || category == kReplicateMsr)
+        r.presetResultType(Type::Field, "Field Measurement/Observation");
+    if (category == kPortableLogger)
+        r.presetResultType(Type::Field, "Portable Data Logger");
+    if (isSampleCategory(category))
+        r.presetResultType(Type::Samples, "Sample");
+    frmActivity& act = program.frmActivity();
+    if (activity.taxonAbundance) {
+        r.presetResultType(Type::Biological, "Taxon Abundance");
+        act.withholdContinue();
+    }
+    if (activity.individual) {
+        r.presetResultType(Type::Individual, "Biological - Individual");
+        act.withholdContinue();
+    }
+    if (activity.tissue) {
+        r.presetResultType(Type::Tissue, "Biological - Tissue");
+        act.withholdContinue();
+    }
+}
+
+}  // namespace
+
+void afterProjects(Program& program)
+{
+    const work::Document& doc = program.document();
+    const work::Activity& activity = doc.activity;
+    const work::ActivityContext& context = doc.context;
+    if (activity.category == kPortableLogger) {
+        // A batch file's project is a list item; the display wants its ID.
+        program.frmPortableDataLogger().showActivityContext(
+            context, base::trim(base::mid(doc.projects.shown, 1, 8)));
+    }
+
+    frmActivity& act = program.frmActivity();
+    act.closeForLaterSteps();
+    frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
+    if (activity.sample)
+        cg.needActivityType("Sample");
+    cg.needActivityMedium(base::trim(activity.medium));
+
+    // The activity's context, as the later screens show it.
+    program.frmSample().showActivityContext(context);
+    program.frmSampleOptions().showActivityContext(context);
+    program.frmResult().showActivityContext(context);
+    cg.showActivityContext(context);
+    program.frmDataEntry().showActivityContext(context);
+
+    presetResultType(program, activity);
+    act.settleAfterResultType();
+
+    frmSample& s = program.frmSample();
+    if (program.frmResult().chkHabitat.value() == 1)
+        program.frmResult().show();
+    else
+        s.show();
+    // The options screen opens afresh for every activity, on the page its way in chooses.
+    program.frmSampleOptions().closeActivityPages();
+    s.arrangeForActivity(activity.sample, activity.field);
+}
 
 void beginActivity(Program& program)
 {

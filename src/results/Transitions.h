@@ -14,6 +14,10 @@ namespace transitions {
 // What every new activity starts without, in both modes: its details still to be written, no
 // depth and no comment.
 void beginActivity(Program& program);
+// The projects are chosen: the activity's context shown on the later screens, its result type
+// preset from the activity as committed, and the sample (or, for a habitat assessment, the
+// result) screen shown.
+void afterProjects(Program& program);
 // Connected: a new activity at the same visit. The activity screen shows with the last
 // activity's type preset, or the visit screen with the visit's location step when the visit
 // has a location point.
