@@ -168,33 +168,34 @@ void nextStation(Program& program)
     start.show();
 }
 
-Next next(const Answers& a, const work::Format& format, bool standAlone)
+Next next(const work::Answers& a, bool moreTaxa, const work::Format& format, bool standAlone)
 {
-    if (a.moreTaxa)
+    using work::Answer;
+    if (moreTaxa)
         return Next::MoreTaxa;
     if (standAlone)
         return Next::StandAlone;
-    if (a.sameStationYes && a.sameVisitYes && a.sameActivityYes)
+    if (a.sameStation == Answer::Yes && a.sameVisit == Answer::Yes && a.sameActivity == Answer::Yes)
         return Next::SameActivity;
-    if (a.sameStationNo)
+    if (a.sameStation == Answer::No)
         return Next::NewStation;
-    if (!a.sameStationYes)
+    if (a.sameStation != Answer::Yes)
         return Next::Stay;
-    if (work::kavChosen(format) && (a.sameActivityNo || a.sameActivityYes))
-        return a.sameActivityNo ? Next::KavNextActivity : Next::KavSameActivity;
-    if (work::batchChosen(format) && a.sameVisitYes && a.sameActivityNo && !a.sameVisitNo &&
-        !a.sameActivityYes)
+    if (work::kavChosen(format) && a.sameActivity != Answer::Unanswered)
+        return a.sameActivity == Answer::No ? Next::KavNextActivity : Next::KavSameActivity;
+    if (work::batchChosen(format) && a.sameVisit == Answer::Yes && a.sameActivity == Answer::No)
         return Next::NextActivity;
     return Next::NextVisit;
 }
 
-StandAloneNext standAloneNext(const Answers& a)
+StandAloneNext standAloneNext(const work::Answers& a)
 {
-    if (!a.sameStationNo && a.sameVisitNo)
+    using work::Answer;
+    if (a.sameStation != Answer::No && a.sameVisit == Answer::No)
         return StandAloneNext::NewVisit;
-    if (!a.sameStationNo && a.sameActivityNo)
+    if (a.sameStation != Answer::No && a.sameActivity == Answer::No)
         return StandAloneNext::NextActivity;
-    if (!a.sameStationNo && a.sameActivityYes)
+    if (a.sameStation != Answer::No && a.sameActivity == Answer::Yes)
         return StandAloneNext::AnotherGroup;
     return StandAloneNext::NewStation;
 }

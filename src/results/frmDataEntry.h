@@ -342,7 +342,6 @@ private:
     void cmdNext_Click();
     void prepareForNext();
     // The answers of "Enter More Data For:" as the person left them.
-    transitions::Answers answers() const;
     void moreTaxonAbundance();
     void sameActivityConnected();
     void newStationConnected();

@@ -42,6 +42,8 @@ void frmDataEntry::cmdEnterMoreDataYes_Click()
     chkSameStationYes.setValue(0);
     chkSameStationNo.setValue(0);
     clearRowsBelowStation();
+    // Asked anew: a screen made afresh since the last answers has its boxes empty already.
+    commitAnswers();
     act.prepareForMoreData();
     result.beginActivity();
     if (!work::standAlone(program.work()))
@@ -90,6 +92,7 @@ void frmDataEntry::openForMoreData()
     cmdNext.setVisible(false);
     clearRowsBelowStation();
     chkSameStationNo.setValue(0);
+    commitAnswers();
     chkSameStationNo.setVisible(true);
     chkSameStationYes.setVisible(true);
     chkSameStationYes.setValue(0);
