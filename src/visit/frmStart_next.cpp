@@ -59,7 +59,8 @@ void frmStart::openForNextStation()
     for (ui::Label* l : {&lblStationIDSelect, &lblStationIdSelectName, &lblALP, &lblAlpPoint})
         l->setCaption("");
     txtALP.setText("");
-    setAllEnabled({&cmdSave, &cmdKavNext}, false);
+    // No way on before the new station is picked, whatever an earlier visit left enabled.
+    setAllEnabled({&cmdSave, &cmdKavNext, &cmdVisitCheck}, false);
     MSHFlexStation.setVisible(true);
     optChangeDateYes.setValue(false);
     optChangeDateNo.setValue(false);
