@@ -370,6 +370,16 @@ protected:
         }
     }
 
+    // "Enter More Results?" Yes, these answers of "Enter More Data For:", "Next =>".
+    void moreDataFor(std::initializer_list<ui::CheckBox rl::frmDataEntry::*> answers)
+    {
+        rl::frmDataEntry& entry = field->frmDataEntry();
+        u.click(entry.cmdEnterMoreDataYes);
+        for (auto answer : answers)
+            u.click(entry.*answer);
+        u.click(entry.cmdNext);
+    }
+
     // "Save" of the results and its "Yes".
     void save()
     {
@@ -391,12 +401,8 @@ TEST_P(StandAloneWork, EveryActivityOfANewTripNamesItsProject)
     measurement("RIV2-F1");
     results("FIELDWAT", {"14.5"});
 
-    rl::frmDataEntry& entry = field->frmDataEntry();
-    u.click(entry.cmdEnterMoreDataYes);
-    u.click(entry.chkSameStationYes);
-    u.click(entry.chkSameVisitYes);
-    u.click(entry.chkSameActivityNo);
-    u.click(entry.cmdNext);
+    using E = rl::frmDataEntry;
+    moreDataFor({&E::chkSameStationYes, &E::chkSameVisitYes, &E::chkSameActivityNo});
     measurement("RIV2-F2");
     results("FIELDWAT", {"15.0"});
 
@@ -702,11 +708,8 @@ TEST_P(StandAloneWork, ANewVisitAfterGoingBackFromTheSampleBeginsANewActivity)
     saveDetailsAndContinue();
     results("FIELDWAT", {"14.5"});
 
-    rl::frmDataEntry& entry = field->frmDataEntry();
-    u.click(entry.cmdEnterMoreDataYes);
-    u.click(entry.chkSameStationYes);
-    u.click(entry.chkSameVisitNo);
-    u.click(entry.cmdNext);
+    using E = rl::frmDataEntry;
+    moreDataFor({&E::chkSameStationYes, &E::chkSameVisitNo});
     auto& sa = field->frmStandAlone();
     ASSERT_TRUE(sa.visible());
     u.type(sa.txtVisit, "2");
