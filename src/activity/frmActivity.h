@@ -329,8 +329,6 @@ public:
                            "Stop Date is earlier than Start Date, please change"};
 
     ui::CommandButton cmdBack{*this, "cmdBack", nullptr, "<= Go Back"};
-    // 1 when the screens after this one were left backwards; never shown.
-    ui::CheckBox chkActivityBack{*this, "chkActivityBack"};
 
 protected:
     void Form_Load() override;

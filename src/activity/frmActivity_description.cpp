@@ -6,7 +6,6 @@
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "results/frmDataEntry.h"
-#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -180,7 +179,7 @@ void frmActivity::optField_Click()
     setShown({&lblActivityCategoryLabel, &lblActivityCategory});
     fill(lstActivityCategory, fieldCategories());
 
-    if (program.frmStart().chkMoreData.value() == 0)
+    if (program.document().answers.moreData != work::Answer::Yes)
         resetForFirstActivity(true);
 }
 
@@ -207,7 +206,7 @@ void frmActivity::optSample_Click()
     cmdActDateTimeNext.setEnabled(false);
     fill(lstActivityCategory, sampleCategories());
 
-    if (program.frmStart().chkMoreData.value() == 0)
+    if (program.document().answers.moreData != work::Answer::Yes)
         resetForFirstActivity(false);
 }
 

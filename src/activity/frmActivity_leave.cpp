@@ -22,15 +22,15 @@ void frmActivity::cmdActDateTimeNext_Click()
 
 void frmActivity::commit(work::Document& document)
 {
+    // The trip, station and visit shown here came from the document; only the activity is this
+    // screen's own.
     work::ActivityContext& context = document.context;
-    context.trip = lblTripId.caption();
-    context.station = lblStationID.caption();
-    context.visit = lblVisit.caption();
     context.activity = txtNewActivity.text();
     context.activityStartDate = lblActStartDate.caption();
     context.activityStartTime = lblActStartTime.caption();
     // A new activity: no group is entered for it yet.
     context.groupFilesEntered.clear();
+    document.activity = activityValues();
 }
 
 void frmActivity::closeForLaterSteps()
@@ -54,6 +54,9 @@ void frmActivity::settleAfterResultType()
         chkIndividual.setValue(0);
         chkTaxonAbundance.setValue(0);
         chkTissue.setValue(0);
+        // Only a biological activity has an intent.
+        work::Activity& committed = program.document().activity;
+        committed.individual = committed.taxonAbundance = committed.tissue = false;
     }
     frameReplicate.setVisible(false);
     frameTime.setVisible(false);

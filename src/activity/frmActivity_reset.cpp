@@ -11,7 +11,6 @@ void frmActivity::resetForNextFile(const reset::Pass& pass)
     namespace v = reset::v;
     switch (pass.step) {
         case Step::BackFlags:
-            chkActivityBack.setValue(0);
             if (pass.in(v::notLogger))
                 frameCalendar.setVisible(false);
             break;

@@ -260,7 +260,7 @@ void frmProject::openForActivity()
         return;
     }
 
-    if (!program.frmLogon().txtTrip.text().empty() || work::kavChosen(program.work().format)) {
+    if (!program.document().typedTrip.empty() || work::kavChosen(program.work().format)) {
         // A new trip or a KAV file: the activity has the project picked on the visit screen.
         cmdNext.setEnabled(false);
         cmdProjectClear.setEnabled(false);

@@ -105,8 +105,6 @@ private:
     void cmdGoBack_Click();
     void mnuExit_Click() { cmdGoBack_Click(); }
     void cmdNext_Click();
-    void presetResultType();
-    void arrangeSampleScreen();
     // Runs a query of this screen into a data control; false (with the message shown) when the
     // database fails.
     bool runOrReport(ui::DataControl& data, const std::string& sql,

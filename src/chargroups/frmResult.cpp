@@ -12,7 +12,6 @@
 #include "results/WriteSteps.h"
 #include "sample/frmSample.h"
 #include "sample/frmSampleOptions.h"
-#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -252,7 +251,7 @@ void frmResult::chkHabitat_Click()
     for (ui::CheckBox* box : {&chkBiological, &chkSamples, &chkField, &chkTissue, &chkIndividual})
         box->setValue(0);
     arrangeForField();
-    if (program.frmStart().chkMoreData.value() == 0)
+    if (program.document().answers.moreData != work::Answer::Yes)
         lblOldSampleField.setCaption("f");
     else
         lblNewSampleField.setCaption("f");

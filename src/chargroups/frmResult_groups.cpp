@@ -70,7 +70,7 @@ void frmResult::continueStandAlone()
     }
     const int files = cg.listGroupFiles(folder);
 
-    if (program.frmStart().chkMoreData.value() != 1) {
+    if (program.document().answers.moreData != work::Answer::Yes) {
         hide();
         cg.openOnFirstGroupFiles(files);
         if (files == 0)

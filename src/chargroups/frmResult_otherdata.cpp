@@ -66,10 +66,9 @@ void frmResult::backToResultEntry()
         box->setValue(0);
     transitions::beginActivity(program);
     // The file already holds its organization and trip lines.
-    if (work::standAlone(program.work())) {
-        program.frmStandAlone().continueFile();
+    program.document().answers.moreData = work::Answer::Yes;
+    if (work::standAlone(program.work()))
         return;
-    }
     program.frmStart().continueFile();
     program.frmCharacteristicGroup().forgetPickedGroup();
     program.frmSample().closeCollectionPage();

@@ -4,7 +4,6 @@
 #include "context/Program.h"
 #include "loggers/frmPortableDataLogger.h"
 #include "results/Transitions.h"
-#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -55,8 +54,14 @@ void frmPortableDataLogger::openForGroup(const std::string& groupId,
 void frmPortableDataLogger::cmdMoreDataContinue_Click()
 {
     showOpeningPage();
-    // The next activity-details block leaves out the organization and trip lines.
-    program.frmStart().markMoreData();
+    // The next activity-details block leaves out the organization and trip lines, and the
+    // station and visit lines where they are the same.
+    const bool sameStation = chkStationYes.value() == 1;
+    const bool sameVisit = sameStation && chkVisitYes.value() == 1;
+    program.document().answers = {.sameStation = work::answerOf(sameStation, !sameStation),
+                                  .sameVisit = work::answerOf(sameVisit, !sameVisit),
+                                  .sameActivity = work::Answer::No,
+                                  .moreData = work::Answer::Yes};
     hide();
     if (chkStationYes.value() != 1)
         transitions::nextStation(program);

@@ -67,6 +67,9 @@ void resetStep(Program& program, const reset::Pass& pass)
                 program.frmDataLoggerResults().resetForNextFile(pass);
             break;
         case Step::FileAndTrip:
+            // No answer of this file is the next one's: its first activity writes the
+            // organization, trip, station and visit lines again.
+            program.document().answers = {};
             program.frmLogon().resetForNextFile(pass);
             program.frmStart().resetForNextFile(pass);
             break;
@@ -127,11 +130,21 @@ void ResetAllScreens(Program& program, ResetVariant variant)
     program.document().context = {};
     work::beginFile(program.document());
     program.document().logger = {};
+    program.document().sampleLeftBack = false;
     for (int s = 0; s <= static_cast<int>(Step::Tail); ++s) {
         // The mode is read at each step: the final screen follows it as it is then.
         const bool standAlone = work::standAlone(program.work());
         resetStep(program, {static_cast<Step>(s), variant, standAlone});
     }
+    // The screens' own resets may have taken back answers on their way.
+    work::Document& document = program.document();
+    document.answers = {};
+    document.typedTrip.clear();
+    document.newTrip = {};
+    document.visit = {};
+    document.standAloneVisit = {};
+    document.activity = {};
+    document.projects = {};
 }
 
 }  // namespace rl

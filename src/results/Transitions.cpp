@@ -4,11 +4,12 @@
 #include "base/Text.h"
 #include "chargroups/frmCharacteristicGroup.h"
 #include "chargroups/frmResult.h"
+#include "common/CategoryNames.h"
 #include "context/Program.h"
+#include "loggers/frmPortableDataLogger.h"
 #include "results/frmDataEntry.h"
 #include "sample/frmSample.h"
 #include "sample/frmSampleOptions.h"
-#include "standalone/frmStandAlone.h"
 #include "visit/frmStart.h"
 #include "work/Slices.h"
 
@@ -37,9 +38,85 @@ void keepTypeMarks(Program& program)
 
 }  // namespace
 
+namespace {
+
+// The result type the activity presets; a biological intent decides over its category and
+// withholds the activity screen's Continue.
+void presetResultType(Program& program, const work::Activity& activity)
+{
+    using Type = frmResult::ResultType;
+    frmResult& r = program.frmResult();
+    const std::string& category = activity.category;
+    if (isHabitat(category)) {
+        r.presetResultType(Type::Habitat, "Habitat Assessment");
+        program.frmCharacteristicGroup().needActivityType("Habitat");
+    }
+    r.offerDetailsSave();
+    if (category == kRoutineMsr || category == kReplicateMsr)
+        r.presetResultType(Type::Field, "Field Measurement/Observation");
+    if (category == kPortableLogger)
+        r.presetResultType(Type::Field, "Portable Data Logger");
+    if (isSampleCategory(category))
+        r.presetResultType(Type::Samples, "Sample");
+    frmActivity& act = program.frmActivity();
+    if (activity.taxonAbundance) {
+        r.presetResultType(Type::Biological, "Taxon Abundance");
+        act.withholdContinue();
+    }
+    if (activity.individual) {
+        r.presetResultType(Type::Individual, "Biological - Individual");
+        act.withholdContinue();
+    }
+    if (activity.tissue) {
+        r.presetResultType(Type::Tissue, "Biological - Tissue");
+        act.withholdContinue();
+    }
+}
+
+}  // namespace
+
+void afterProjects(Program& program)
+{
+    const work::Document& doc = program.document();
+    const work::Activity& activity = doc.activity;
+    const work::ActivityContext& context = doc.context;
+    if (activity.category == kPortableLogger) {
+        // A batch file's project is a list item; the display wants its ID.
+        program.frmPortableDataLogger().showActivityContext(
+            context, base::trim(base::mid(doc.projects.shown, 1, 8)));
+    }
+
+    frmActivity& act = program.frmActivity();
+    act.closeForLaterSteps();
+    frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
+    if (activity.sample)
+        cg.needActivityType("Sample");
+    cg.needActivityMedium(base::trim(activity.medium));
+
+    // The activity's context, as the later screens show it.
+    program.frmSample().showActivityContext(context);
+    program.frmSampleOptions().showActivityContext(context);
+    program.frmResult().showActivityContext(context);
+    cg.showActivityContext(context);
+    program.frmDataEntry().showActivityContext(context);
+
+    presetResultType(program, activity);
+    act.settleAfterResultType();
+
+    frmSample& s = program.frmSample();
+    if (program.frmResult().chkHabitat.value() == 1)
+        program.frmResult().show();
+    else
+        s.show();
+    // The options screen opens afresh for every activity, on the page its way in chooses.
+    program.frmSampleOptions().closeActivityPages();
+    s.arrangeForActivity(activity.sample, activity.field);
+}
+
 void beginActivity(Program& program)
 {
     work::beginActivity(program.document());
+    program.document().sampleLeftBack = false;
     program.frmActivity().clearComment();
     program.frmResult().beginActivity();
     program.frmSample().clearDepth();
@@ -74,7 +151,6 @@ void nextVisit(Program& program)
     keepTypeMarks(program);
     start.clearVisitNumber();
     start.openForNextVisit();
-    program.frmStandAlone().keepStationForNextVisit();
     program.frmActivity().clearActivityId();
     leaveResults(program);
     beginActivity(program);
@@ -94,33 +170,34 @@ void nextStation(Program& program)
     start.show();
 }
 
-Next next(const Answers& a, const work::Format& format, bool standAlone)
+Next next(const work::Answers& a, bool moreTaxa, const work::Format& format, bool standAlone)
 {
-    if (a.moreTaxa)
+    using work::Answer;
+    if (moreTaxa)
         return Next::MoreTaxa;
     if (standAlone)
         return Next::StandAlone;
-    if (a.sameStationYes && a.sameVisitYes && a.sameActivityYes)
+    if (a.sameStation == Answer::Yes && a.sameVisit == Answer::Yes && a.sameActivity == Answer::Yes)
         return Next::SameActivity;
-    if (a.sameStationNo)
+    if (a.sameStation == Answer::No)
         return Next::NewStation;
-    if (!a.sameStationYes)
+    if (a.sameStation != Answer::Yes)
         return Next::Stay;
-    if (work::kavChosen(format) && (a.sameActivityNo || a.sameActivityYes))
-        return a.sameActivityNo ? Next::KavNextActivity : Next::KavSameActivity;
-    if (work::batchChosen(format) && a.sameVisitYes && a.sameActivityNo && !a.sameVisitNo &&
-        !a.sameActivityYes)
+    if (work::kavChosen(format) && a.sameActivity != Answer::Unanswered)
+        return a.sameActivity == Answer::No ? Next::KavNextActivity : Next::KavSameActivity;
+    if (work::batchChosen(format) && a.sameVisit == Answer::Yes && a.sameActivity == Answer::No)
         return Next::NextActivity;
     return Next::NextVisit;
 }
 
-StandAloneNext standAloneNext(const Answers& a)
+StandAloneNext standAloneNext(const work::Answers& a)
 {
-    if (!a.sameStationNo && a.sameVisitNo)
+    using work::Answer;
+    if (a.sameStation != Answer::No && a.sameVisit == Answer::No)
         return StandAloneNext::NewVisit;
-    if (!a.sameStationNo && a.sameActivityNo)
+    if (a.sameStation != Answer::No && a.sameActivity == Answer::No)
         return StandAloneNext::NextActivity;
-    if (!a.sameStationNo && a.sameActivityYes)
+    if (a.sameStation != Answer::No && a.sameActivity == Answer::Yes)
         return StandAloneNext::AnotherGroup;
     return StandAloneNext::NewStation;
 }

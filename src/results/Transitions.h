@@ -1,6 +1,6 @@
 #pragma once
 
-#include "work/Work.h"
+#include "work/Document.h"
 
 namespace rl {
 
@@ -14,6 +14,10 @@ namespace transitions {
 // What every new activity starts without, in both modes: its details still to be written, no
 // depth and no comment.
 void beginActivity(Program& program);
+// The projects are chosen: the activity's context shown on the later screens, its result type
+// preset from the activity as committed, and the sample (or, for a habitat assessment, the
+// result) screen shown.
+void afterProjects(Program& program);
 // Connected: a new activity at the same visit. The activity screen shows with the last
 // activity's type preset, or the visit screen with the visit's location step when the visit
 // has a location point.
@@ -22,14 +26,6 @@ void nextActivity(Program& program);
 void nextVisit(Program& program);
 // Connected: a new station, on the visit screen with the station list.
 void nextStation(Program& program);
-
-// The answers of "Enter More Data For:" as the person left them when pressing "Next =>".
-struct Answers {
-    bool moreTaxa = false;  // more taxon abundance for the activity
-    bool sameStationYes = false, sameStationNo = false;
-    bool sameVisitYes = false, sameVisitNo = false;
-    bool sameActivityYes = false, sameActivityNo = false;
-};
 
 // Where "Next =>" of "Enter More Data For:" leads.
 enum class Next {
@@ -43,13 +39,14 @@ enum class Next {
     NextActivity,     // a new activity at the same visit
     NextVisit,        // a new visit (batch), and every other combination
 };
-// The one rule of where the answers lead, by the file's format and the mode.
-Next next(const Answers& answers, const work::Format& format, bool standAlone);
+// The one rule of where the document's answers lead (or more taxon abundance for the
+// activity), by the file's format and the mode.
+Next next(const work::Answers& answers, bool moreTaxa, const work::Format& format, bool standAlone);
 
 // Where the stand-alone route leads.
 enum class StandAloneNext { NewVisit, NextActivity, AnotherGroup, NewStation };
 // A new station also when no answer was given.
-StandAloneNext standAloneNext(const Answers& answers);
+StandAloneNext standAloneNext(const work::Answers& answers);
 
 }  // namespace transitions
 }  // namespace rl

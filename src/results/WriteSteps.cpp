@@ -1,7 +1,5 @@
 #include "results/WriteSteps.h"
 
-#include "activity/frmActivity.h"
-#include "activity/frmProject.h"
 #include "chargroups/frmCharacteristicGroup.h"
 #include "context/Program.h"
 #include "records/ActivityDetails.h"
@@ -9,8 +7,6 @@
 #include "records/ResultWriter.h"
 #include "results/frmDataEntry.h"
 #include "standalone/frmStandAlone.h"
-#include "startup/frmLogon.h"
-#include "startup/frmNewTrip.h"
 #include "visit/frmStart.h"
 #include "work/Slices.h"
 
@@ -54,20 +50,32 @@ work::Entry detailsOnScreens(Program& program)
     const bool standAloneHeader = work::standAloneBatch(e.work);
     // The typed trip is the file's on every block: it decides how each activity names its
     // project.
-    e.typedTrip = program.frmLogon().typedTrip();
+    e.typedTrip = program.document().typedTrip;
+    const work::Answers& answers = program.document().answers;
+    const bool moreData = answers.moreData == work::Answer::Yes;
     if (standAloneHeader) {
-        e.standAloneVisit = program.frmStandAlone().visitValues();
-        if (!e.standAloneVisit.moreData)
-            e.newTrip = program.frmNewTrip().tripValues();
+        e.standAloneVisit = program.document().standAloneVisit;
+        e.standAloneVisit.moreData = moreData;
+        e.standAloneVisit.sameStation = answers.sameStation == work::Answer::Yes;
+        e.standAloneVisit.sameVisit = answers.sameVisit == work::Answer::Yes;
+        e.standAloneVisit.number = program.document().context.visit;
+        if (!moreData)
+            e.newTrip = program.document().newTrip;
     }
     // The visit screen holds the activity's location point in both modes.
-    e.visit = program.frmStart().visitValues();
-    if (!standAloneHeader && !e.visit.moreData) {
-        e.standAloneVisit.trip = program.frmStandAlone().visitValues().trip;
-        e.newTrip = program.frmNewTrip().tripValues();
+    e.visit = program.document().visit;
+    e.visit.moreData = moreData;
+    e.visit.sameStation = answers.sameStation == work::Answer::Yes;
+    e.visit.sameVisit = answers.sameVisit == work::Answer::Yes;
+    // The visit number as the visit's own step committed it.
+    if (!standAloneHeader)
+        e.visit.number = program.document().context.visit;
+    if (!standAloneHeader && !moreData) {
+        e.standAloneVisit.trip = program.document().standAloneVisit.trip;
+        e.newTrip = program.document().newTrip;
     }
-    e.activity = program.frmActivity().activityValues();
-    e.projects = program.frmProject().projectValues();
+    e.activity = program.document().activity;
+    e.projects = program.document().projects;
     e.depth = program.document().depth;
     if (work::hasSampleCollection(e.activity)) {
         e.sample = program.document().sample;
@@ -81,9 +89,9 @@ work::Entry kavOnScreens(Program& program, records::KavKind kind, records::KavSo
 {
     work::Entry e;
     e.work = program.work();
-    e.visit = program.frmStart().visitValues();
-    e.activity = program.frmActivity().activityValues();
-    e.projects = program.frmProject().projectValues();
+    e.visit = program.document().visit;
+    e.activity = program.document().activity;
+    e.projects = program.document().projects;
     e.depth = program.document().depth;
     // Only a sample collection has a collection, sample and gear.
     const bool collected = work::hasSampleCollection(e.activity);
@@ -93,7 +101,7 @@ work::Entry kavOnScreens(Program& program, records::KavKind kind, records::KavSo
     }
     e.lab = program.document().lab;
     if (work::standAlone(e.work))
-        e.standAloneVisit = program.frmStandAlone().visitValues();
+        e.standAloneVisit = program.document().standAloneVisit;
     if (kind == records::KavKind::Biological) {
         e.bioGroup = program.document().bioGroup;
         if (collected)
@@ -126,8 +134,7 @@ void writeEnteredResults(Program& program)
         append(program, records::enteredResultLines(entry));
         return;
     }
-    work::Entry entry =
-        kavOnScreens(program, records::kavKindOf(program.frmActivity().activityValues()));
+    work::Entry entry = kavOnScreens(program, records::kavKindOf(program.document().activity));
     entry.group = program.document().group;
     append(program, records::enteredResultLines(entry));
     work::keepGroupRows(program.document().lab, entry.group);

@@ -26,8 +26,9 @@ void writeFrequencyClassGroup(Program& program, records::FrequencyClass kind);
 // The lines of a multi-taxon, single-taxon summary or individuals group of a batch file.
 void writeBioResultGroupLines(Program& program);
 
-// The values the steps above hand on: the trip, visit, activity and projects as the screens hold
-// them now, the sample half (depth to bio group) as the document holds it.
+// The values the steps above hand on: the trips, the visit, the activity, the projects, the answers
+// and the sample half (depth to bio group) as their steps committed them to the document; what
+// still comes from a screen is read there now.
 // The activity-details block's.
 work::Entry detailsOnScreens(Program& program);
 // A KAV record's of the given kind, with the results entered or a frequency-class group.

@@ -112,12 +112,19 @@ frmDataEntry::frmDataEntry(Program& program) : Screen(program, "frmDataEntry", "
     cmdSureNo.Click = [this] { cmdSureNo_Click(); };
     cmdLabTest.Click = [this] { cmdLabTest_Click(); };
 
-    chkSameStationYes.Click = [this] { chkSameStationYes_Click(); };
-    chkSameStationNo.Click = [this] { chkSameStationNo_Click(); };
-    chkSameVisitYes.Click = [this] { chkSameVisitYes_Click(); };
-    chkSameVisitNo.Click = [this] { chkSameVisitNo_Click(); };
-    chkSameActivityYes.Click = [this] { chkSameActivityYes_Click(); };
-    chkSameActivityNo.Click = [this] { chkSameActivityNo_Click(); };
+    // Each answer's box, once its own handling ran, is the document's answer.
+    const auto answering = [this](void (frmDataEntry::*handler)()) {
+        return [this, handler] {
+            (this->*handler)();
+            commitAnswers();
+        };
+    };
+    chkSameStationYes.Click = answering(&frmDataEntry::chkSameStationYes_Click);
+    chkSameStationNo.Click = answering(&frmDataEntry::chkSameStationNo_Click);
+    chkSameVisitYes.Click = answering(&frmDataEntry::chkSameVisitYes_Click);
+    chkSameVisitNo.Click = answering(&frmDataEntry::chkSameVisitNo_Click);
+    chkSameActivityYes.Click = answering(&frmDataEntry::chkSameActivityYes_Click);
+    chkSameActivityNo.Click = answering(&frmDataEntry::chkSameActivityNo_Click);
     cmdNext.Click = [this] { cmdNext_Click(); };
 
     lstIndividual.Click = [this] { lstIndividual_Click(); };

@@ -331,6 +331,8 @@ private:
     // frmDataEntry_continue.cpp
     void cmdEnterMoreDataYes_Click();
     void chkSameStationYes_Click();
+    // The answers of "Enter More Data For:" as the boxes stand, into the document.
+    void commitAnswers();
     void chkSameStationNo_Click();
     void chkSameVisitYes_Click();
     void chkSameVisitNo_Click();
@@ -340,7 +342,6 @@ private:
     void cmdNext_Click();
     void prepareForNext();
     // The answers of "Enter More Data For:" as the person left them.
-    transitions::Answers answers() const;
     void moreTaxonAbundance();
     void sameActivityConnected();
     void newStationConnected();

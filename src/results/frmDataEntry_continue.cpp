@@ -1,5 +1,5 @@
 // "Enter More Results?" Yes and the answers of "Enter More Data For:": each answer shows the
-// next row, answers the rows that no longer apply and sets the continuation flags.
+// next row and answers the rows that no longer apply; the boxes are the document's answers.
 #include "activity/frmActivity.h"
 #include "base/Text.h"
 #include "chargroups/frmCharacteristicGroup.h"
@@ -10,7 +10,6 @@
 #include "results/frmDataEntry.h"
 #include "sample/frmSample.h"
 #include "sample/frmSampleOptions.h"
-#include "standalone/frmStandAlone.h"
 #include "visit/frmStart.h"
 
 namespace rl {
@@ -43,12 +42,13 @@ void frmDataEntry::cmdEnterMoreDataYes_Click()
     chkSameStationYes.setValue(0);
     chkSameStationNo.setValue(0);
     clearRowsBelowStation();
+    // Asked anew: a screen made afresh since the last answers has its boxes empty already.
+    commitAnswers();
     act.prepareForMoreData();
     result.beginActivity();
-    if (work::standAlone(program.work()))
-        program.frmStandAlone().continueFile();
-    else
+    if (!work::standAlone(program.work()))
         cmdTempSave.setVisible(true);
+    program.document().answers.moreData = work::Answer::Yes;
     start.offerMoreData();
     frameEnterMoreData.setVisible(false);
     groups.forgetPickedGroup();
@@ -92,6 +92,7 @@ void frmDataEntry::openForMoreData()
     cmdNext.setVisible(false);
     clearRowsBelowStation();
     chkSameStationNo.setValue(0);
+    commitAnswers();
     chkSameStationNo.setVisible(true);
     chkSameStationYes.setVisible(true);
     chkSameStationYes.setValue(0);
@@ -112,6 +113,15 @@ void frmDataEntry::clearRowsBelowStation()
              false);
 }
 
+void frmDataEntry::commitAnswers()
+{
+    work::Answers& a = program.document().answers;
+    a.sameStation = work::answerOf(chkSameStationYes.value() == 1, chkSameStationNo.value() == 1);
+    a.sameVisit = work::answerOf(chkSameVisitYes.value() == 1, chkSameVisitNo.value() == 1);
+    a.sameActivity =
+        work::answerOf(chkSameActivityYes.value() == 1, chkSameActivityNo.value() == 1);
+}
+
 void frmDataEntry::chkSameStationNo_Click()
 {
     if (chkSameStationNo.value() != 1)
@@ -130,14 +140,14 @@ void frmDataEntry::chkSameStationNo_Click()
     frameSingleTaxonIndividual.setVisible(false);
     txtIndividual.setText("");
     start.answerNewStation();
-    program.frmStandAlone().takeSameStationAnswer(false);
     program.frmResult().markIndividuals(false);
 }
 
 void frmDataEntry::chkSameStationYes_Click()
 {
     frmStart& start = program.frmStart();
-    frmStandAlone& sa = program.frmStandAlone();
+    // Either way the file goes on: it holds its organization and trip lines.
+    program.document().answers.moreData = work::Answer::Yes;
     if (chkSameStationYes.value() != 1) {
         setShown({&lblSameVisit, &chkSameVisitYes, &chkSameVisitNo}, false);
         chkSameVisitYes.setValue(0);
@@ -147,8 +157,6 @@ void frmDataEntry::chkSameStationYes_Click()
         chkSameActivityNo.setValue(0);
         cmdNext.setVisible(true);
         start.withdrawSameStation();
-        sa.continueFile();
-        sa.takeSameStationAnswer(false);
         return;
     }
     if (work::batchChosen(program.work().format)) {
@@ -172,8 +180,6 @@ void frmDataEntry::chkSameStationYes_Click()
         return;
     }
     cmdNext.setVisible(false);
-    start.answerSameStation();
-    sa.takeSameStationAnswer(true);
 }
 
 void frmDataEntry::chkSameVisitNo_Click()
@@ -194,7 +200,6 @@ void frmDataEntry::chkSameVisitNo_Click()
     chkSameActivityNo.setValue(1);
     cmdNext.setVisible(true);
     program.frmResult().markIndividuals(false);
-    program.frmStandAlone().takeSameVisitAnswer(false);
     frameSingleTaxonIndividual.setVisible(false);
     txtIndividual.setText("");
     start.answerNewVisit();
@@ -203,13 +208,11 @@ void frmDataEntry::chkSameVisitNo_Click()
 void frmDataEntry::chkSameVisitYes_Click()
 {
     frmStart& start = program.frmStart();
-    frmStandAlone& sa = program.frmStandAlone();
     if (chkSameVisitYes.value() != 1) {
         cmdNext.setVisible(false);
         setShown({&lblSameActivity, &chkSameActivityYes, &chkSameActivityNo}, false);
         chkSameActivityYes.setValue(0);
         chkSameActivityNo.setValue(0);
-        sa.takeSameVisitAnswer(false);
         start.withdrawSameVisit();
         return;
     }
@@ -218,7 +221,6 @@ void frmDataEntry::chkSameVisitYes_Click()
     setShown({&lblSameActivity, &chkSameActivityYes, &chkSameActivityNo});
     chkSameActivityYes.setValue(0);
     chkSameActivityNo.setValue(0);
-    sa.takeSameVisitAnswer(true);
     start.answerSameVisit();
 }
 

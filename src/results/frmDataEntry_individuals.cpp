@@ -5,7 +5,6 @@
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "results/frmDataEntry.h"
-#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -107,7 +106,7 @@ void frmDataEntry::cmdTaxonConfirm_Click()
     }
     cmdTempSave.setVisible(false);
     cmdNext.setVisible(true);
-    program.frmStart().keepFileGoing();
+    program.document().answers.moreData = work::Answer::Yes;
     result.closeBioGroupInputs();
     program.frmActivity().showIntent("Taxon Abundance");
     lblIntent.setCaption("Taxon Abundance");

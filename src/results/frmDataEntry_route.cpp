@@ -16,23 +16,12 @@
 
 namespace rl {
 
-transitions::Answers frmDataEntry::answers() const
-{
-    return {.moreTaxa = chkTaxonYes.value() == 1,
-            .sameStationYes = chkSameStationYes.value() == 1,
-            .sameStationNo = chkSameStationNo.value() == 1,
-            .sameVisitYes = chkSameVisitYes.value() == 1,
-            .sameVisitNo = chkSameVisitNo.value() == 1,
-            .sameActivityYes = chkSameActivityYes.value() == 1,
-            .sameActivityNo = chkSameActivityNo.value() == 1};
-}
-
 void frmDataEntry::cmdNext_Click()
 {
     using transitions::Next;
     prepareForNext();
-    const Next next =
-        transitions::next(answers(), program.work().format, work::standAlone(program.work()));
+    const Next next = transitions::next(program.document().answers, chkTaxonYes.value() == 1,
+                                        program.work().format, work::standAlone(program.work()));
     if (next == Next::MoreTaxa) {
         moreTaxonAbundance();
         return;
@@ -128,9 +117,7 @@ void frmDataEntry::clearGroupScreenBeforeRoute()
 
 void frmDataEntry::sameActivityConnected()
 {
-    frmStart& start = program.frmStart();
     frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
-    start.keepActivityForNextGroup();
     hide();
     groups.openForNextGroupOfActivity();
     groups.listActivityGroupsAgain();
@@ -153,7 +140,7 @@ void frmDataEntry::standAloneRoute()
     sa.prepareForMoreData();
     groups.prepareForMoreData();
 
-    switch (transitions::standAloneNext(answers())) {
+    switch (transitions::standAloneNext(program.document().answers)) {
         case transitions::StandAloneNext::NewVisit:
             // A new visit at the same station.
             start.hide();

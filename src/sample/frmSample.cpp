@@ -23,7 +23,7 @@ frmSample::frmSample(Program& program)
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &MSHFlexGear, &MSHFlexGearConfiguration, &lstStandFieldGear,
              &lstStandGearConfiguration, &AdodcSampleCollection, &AdodcGear,
-             &AdodcGearConfiguration, &chkSampleBack})
+             &AdodcGearConfiguration})
         c->setVisible(false);
     cmdDepthSave.setEnabled(false);
     cmdContinue.setEnabled(false);
@@ -182,7 +182,7 @@ void frmSample::skip()
 void frmSample::cmdGoBack_Click()
 {
     hide();
-    chkSampleBack.setValue(1);
+    program.document().sampleLeftBack = true;
     program.frmProject().show();
 }
 

@@ -132,7 +132,6 @@ public:
 
     ui::CommandButton cmdGoBack{*this, "cmdGoBack", nullptr, "<= Go Back"};
     // Set by "<= Go Back"; the stand-alone visit screen reads it.
-    ui::CheckBox chkSampleBack{*this, "chkSampleBack"};
     ui::Image Image1{*this, "Image1"};
 
     // Empties every depth value and closes the depth frames (Skip, a new activity).

@@ -10,13 +10,9 @@ void frmSample::resetForNextFile(const reset::Pass& pass)
     using reset::Step;
     namespace v = reset::v;
     switch (pass.step) {
-        case Step::BackFlags:
-            chkSampleBack.setValue(0);
-            break;
         case Step::Context:
             for (ui::Label* l : {&lblTrip, &lblStation, &lblVisit, &lblActivityID, &lblDate})
                 l->setCaption("");
-            chkSampleBack.setValue(0);
             break;
         case Step::Sample:
             // Procedure, gear and depth; the gear captions shown again for the next pick.

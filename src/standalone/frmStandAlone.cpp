@@ -56,10 +56,10 @@ frmStandAlone::frmStandAlone(Program& program) : Screen(program, "frmStandAlone"
               &lblStartTimeZoneCaption, &lblStartTimeZone, &lblStopDateCaption, &lblStopDate,
               &lblStopTimeCaption, &lblStopTime, &lblStopTimeZoneCaption, &lblStopTimeZone},
              false);
-    setShown({&lblStartHour, &lblStartMinute, &lblStopHour, &lblStopMinute, &lblStopDateCheck,
-              &chkOpen, &lstStaVisit, &lstTripDate, &chkMoreData, &chkSameStation, &chkSameVisit,
-              &chkSameActivity, &lblSelectedInstallationId, &lblSelectedOperatingPeriod},
-             false);
+    setShown(
+        {&lblStartHour, &lblStartMinute, &lblStopHour, &lblStopMinute, &lblStopDateCheck, &chkOpen,
+         &lstStaVisit, &lstTripDate, &lblSelectedInstallationId, &lblSelectedOperatingPeriod},
+        false);
     setAllEnabled({&cmdOrganizationAccept, &cmdOptionNext, &cmdTripAccept, &cmdStationNext,
                    &cmdSave, &cmdDeleteStopDate, &optStopTime, &cmdDelete, &mnuSep},
                   false);
@@ -216,10 +216,7 @@ void frmStandAlone::cmdMessageOK_Click()
 
 work::StandAloneVisit frmStandAlone::visitValues() const
 {
-    return {.moreData = chkMoreData.value() == 1,
-            .sameStation = chkSameStation.value() == 1,
-            .sameVisit = chkSameVisit.value() == 1,
-            .trip = txtTripID.text(),
+    return {.trip = txtTripID.text(),
             .station = lblStation.caption(),
             .number = txtVisit.text(),
             .arrival = {lblStartDate.caption(), lblStartTime.caption(), lblStartTimeZone.caption()},

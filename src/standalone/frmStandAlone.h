@@ -201,12 +201,6 @@ public:
     ui::CheckBox chkOpen{*this, "chkOpen"};
     ui::ListBox lstStaVisit{*this, "lstStaVisit"};
     ui::ListBox lstTripDate{*this, "lstTripDate"};
-    // Continuation flags: 1 = the file already holds the organization and trip lines, same
-    // station, same visit, same activity.
-    ui::CheckBox chkMoreData{*this, "chkMoreData", nullptr, "more data"};
-    ui::CheckBox chkSameStation{*this, "chkSameStation", nullptr, "station"};
-    ui::CheckBox chkSameVisit{*this, "chkSameVisit", nullptr, "visit"};
-    ui::CheckBox chkSameActivity{*this, "chkSameActivity"};
     // Stand-alone work writes no data-logger file; the frame is only ever hidden.
     ui::Frame frameDataLogger{*this, "frameDataLogger", nullptr, "Automatic Data Logger"};
     ui::Label lblSelectedInstallationId{*this, "lblSelectedInstallationId"};
@@ -228,17 +222,9 @@ public:
     // A new activity at the same visit: the start frame kept with the organization, the date
     // pages, the organization list and the visit box closed.
     void keepVisitForNextActivity();
-    // A new visit at the same station: the station is the same.
-    void keepStationForNextVisit();
     // A new station: the screen shown with the station and the visit ID forgotten (its change
     // handling runs).
     void openForNextStation();
-    // The file already holds its organization and trip lines: they are not written again.
-    void continueFile();
-    // Result entry's "Same Station?" answer for the next activity: no station line when same.
-    void takeSameStationAnswer(bool same);
-    // Result entry's "Same Visit?" answer for the next activity: no visit line when same.
-    void takeSameVisitAnswer(bool same);
     // The file is ended: the screen shown for the next one, the trip page closed.
     void openForNextFile();
     // Back from the activity screen (frmStandAlone_save.cpp): shown with "Save" offered; by
@@ -290,6 +276,8 @@ private:
     // frmStandAlone_visit.cpp
     // The project list is offered afresh: no project's ID, stations or station shown as picked.
     void forgetProjectPick();
+    // "Next =>" of the page only for a picked station and, in a batch file, a typed visit.
+    void offerStationNext();
     void lstProject_Click();
     void lstStations_Click();
     void txtVisit_Change();

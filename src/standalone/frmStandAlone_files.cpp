@@ -54,7 +54,8 @@ void frmStandAlone::cmdAccept_Click()
     platform.closeAll();
     showSelectedFile("");
     txtNewFile.setText(txtNewFile.text() + ".txt");
-    chkMoreData.setValue(0);
+    // A new file: its first activity begins with the organization and trip lines.
+    program.document().answers.moreData = work::Answer::Unanswered;
 
     const std::string name = txtNewFile.text();
     // The folder may have changed since it was listed.

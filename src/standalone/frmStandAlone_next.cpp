@@ -32,18 +32,12 @@ void frmStandAlone::prepareForMoreData()
 
 void frmStandAlone::openForNextVisit()
 {
-    chkSameVisit.setValue(0);
     show();
     frameStart.setVisible(true);
     hideDateFrames(*this);
     txtVisit.setVisible(true);
     txtVisit.setText("");
     txtVisit.setFocus();
-}
-
-void frmStandAlone::keepStationForNextVisit()
-{
-    chkSameStation.setValue(1);
 }
 
 void frmStandAlone::keepVisitForNextActivity()
@@ -65,21 +59,7 @@ void frmStandAlone::openForNextStation()
     // The last station's pick is not this one's.
     lstStations.setListIndex(-1);
     setShown({&txtVisit, &lblVisit}, false);
-}
-
-void frmStandAlone::continueFile()
-{
-    chkMoreData.setValue(1);
-}
-
-void frmStandAlone::takeSameStationAnswer(bool same)
-{
-    chkSameStation.setValue(same ? 1 : 0);
-}
-
-void frmStandAlone::takeSameVisitAnswer(bool same)
-{
-    chkSameVisit.setValue(same ? 1 : 0);
+    offerStationNext();
 }
 
 void frmStandAlone::openForNextFile()

@@ -51,9 +51,6 @@ void frmStandAlone::resetForNextFile(const reset::Pass& pass)
                 chkBatch.setValue(0);
                 chkSaveKAV.setValue(0);
             }
-            // The next file's first activity begins with the organization and trip lines again.
-            for (ui::CheckBox* c : {&chkMoreData, &chkSameStation, &chkSameVisit, &chkSameActivity})
-                c->setValue(0);
             lstOrganization.clear();
             break;
         default:

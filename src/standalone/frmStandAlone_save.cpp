@@ -6,7 +6,6 @@
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "results/frmDataEntry.h"
-#include "sample/frmSample.h"
 #include "standalone/frmStandAlone.h"
 
 namespace rl {
@@ -15,12 +14,10 @@ void frmStandAlone::cmdSave_Click()
 {
     program.platform().closeAll();
     program.frmResult().closeSubjectTaxon();
-    // Back from the sample screen, with no new station or visit asked for: the activity
-    // already begun goes on.
-    auto& entry = program.frmDataEntry();
-    const bool resume = program.frmSample().chkSampleBack.value() == 1 &&
-                        entry.chkSameVisitNo.value() != 1 && entry.chkSameStationNo.value() != 1;
-    if (resume)
+    program.document().standAloneVisit = visitValues();
+    // Back from the sample screen of the activity begun: it goes on. Every route to a new
+    // station, visit or activity begins a new one without the mark.
+    if (program.document().sampleLeftBack)
         returnToActivity();
     else
         handOverNewVisit();

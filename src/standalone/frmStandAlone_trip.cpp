@@ -68,7 +68,7 @@ void frmStandAlone::cmdTripAccept_Click()
     auto& newTrip = program.frmNewTrip();
     newTrip.showStandAloneTrip(trip);
     program.frmDataEntry().showTrip(trip);
-    program.frmLogon().takeStandAloneTrip(trip);
+    program.document().typedTrip = trip;
     hide();
     newTrip.show();
     newTrip.offerStandAloneProjects(projects);

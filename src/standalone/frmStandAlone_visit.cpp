@@ -27,6 +27,15 @@ void frmStandAlone::forgetProjectPick()
     lblProjectID.setCaption("");
     lstStations.clear();
     lblStation.setCaption("");
+    offerStationNext();
+}
+
+void frmStandAlone::offerStationNext()
+{
+    // A station picked in this file and, for a batch file, its visit typed.
+    const bool visitNeeded = chkSaveKAV.value() != 1;
+    cmdStationNext.setEnabled(base::held(lblStation.caption()) &&
+                              (!visitNeeded || base::held(txtVisit.text())));
 }
 
 void frmStandAlone::lstProject_Click()
@@ -66,18 +75,15 @@ void frmStandAlone::lstStations_Click()
     if (chkSaveKAV.value() == 1) {
         lblVisit.setVisible(false);
         txtVisit.setVisible(false);
-        cmdStationNext.setEnabled(true);
     }
+    offerStationNext();
 }
 
 void frmStandAlone::txtVisit_Change()
 {
-    if (!txtVisit.text().empty()) {
-        cmdStationNext.setEnabled(true);
-    } else {
-        cmdStationNext.setEnabled(false);
+    offerStationNext();
+    if (txtVisit.text().empty())
         cmdSave.setEnabled(false);
-    }
 }
 
 void frmStandAlone::cmdStationNext_Click()

@@ -148,7 +148,11 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
 
     chkExistingTrip.Click = [this] { chkExistingTrip_Click(); };
     chkNewTrip.Click = [this] { chkNewTrip_Click(); };
-    txtTrip.Change = [this] { txtTrip_Change(); };
+    // A new trip's ID is the work's as it is typed.
+    txtTrip.Change = [this] {
+        this->program.document().typedTrip = txtTrip.text();
+        txtTrip_Change();
+    };
     typed::guard(txtTrip, {typed::InBatch::AsItStands, true}, program.work());
     cmdTripAccept.Click = [this] { cmdTripAccept_Click(); };
     cmdTripBack.Click = [this] { cmdTripBack_Click(); };

@@ -21,7 +21,6 @@ public:
     void resetForNextFile(const reset::Pass& pass) override;
 
     // The new trip's ID typed here; "" for an existing trip.
-    const std::string& typedTrip() const { return txtTrip.text(); }
 
     ui::Image Image1{*this, "Image1"};
     ui::Image Picture1{*this, "Picture1"};
@@ -203,7 +202,6 @@ public:
         chkStandAlone.setValue(0);
     }
     // The stand-alone set-up's new trip as this screen's typed trip (its change handling runs).
-    void takeStandAloneTrip(const std::string& trip) { txtTrip.setText(trip); }
 
     // ---- what result entry asks of this screen
     // Result entry goes on: the new trip page is closed.

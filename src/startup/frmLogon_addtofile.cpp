@@ -116,6 +116,7 @@ void frmLogon::addToBatchFile()
     auto& context = program.document().context;
     context.trip = header->tripId;
     context.tripNumber = header->tripNumber;
+    program.document().answers.moreData = work::Answer::Yes;
     hide();
     program.frmStart().openForTripOfFile(program.document(), lblOrganizationSelect.caption());
 }

@@ -34,6 +34,8 @@ void frmLogon::openExistingFilesPage(bool kav)
         chkKav.setValue(0);
     }
 
+    // A continued batch file already holds its organization and trip lines.
+    program.document().answers.moreData = kav ? work::Answer::Unanswered : work::Answer::Yes;
     program.frmStart().openForExistingFile(kav);
     auto& groups = program.frmCharacteristicGroup();
     groups.showSelectionTitle();

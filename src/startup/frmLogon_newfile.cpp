@@ -82,6 +82,7 @@ void frmLogon::mnuDataLoggerNew_Click()
     chkStandAlone.setValue(0);
     // A data-logger file has no trip, station or visit.
     program.document().context = {};
+    program.document().answers.moreData = work::Answer::Unanswered;
     program.frmStart().openForNewLoggerFile(program.document());
 
     frameFiles.setVisible(true);
@@ -185,6 +186,8 @@ void frmLogon::cmdAccept_Click()
     frameAccept.setVisible(false);
     showSelectedFile("");
     start.forgetFileStations();
+    // A new file: its first activity begins with the organization and trip lines.
+    program.document().answers.moreData = work::Answer::Unanswered;
     txtNewFile.setText(txtNewFile.text() + ".txt");
     cmdAccept.setEnabled(false);
 

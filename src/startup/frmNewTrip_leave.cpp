@@ -15,6 +15,7 @@ void frmNewTrip::cmdContinue_Click()
     if (standAlone()) {
         // The projects may have been changed since the project page was left.
         handProjectsOn();
+        program.document().newTrip = tripValues();
         hide();
         start.showTripId();
         auto& alone = program.frmStandAlone();
@@ -32,6 +33,7 @@ void frmNewTrip::cmdContinue_Click()
     }
 
     handProjectsOn();
+    program.document().newTrip = tripValues();
     hide();
     // The trip's ID is the document's since it was accepted; its start date is chosen here.
     program.document().context.tripStart = lblNewTripStartDate.caption();

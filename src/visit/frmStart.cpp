@@ -46,10 +46,6 @@ frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Sta
               &lblStopSecond,
               &frameDateError,
               &frameDatabaseError,
-              &chkMoreData,
-              &chkSameStation,
-              &chkSameVisit,
-              &chkSameActivity,
               &chkDataLogger,
               &chkLoggerConvert,
               &lstStaVisit,
@@ -250,6 +246,13 @@ void frmStart::openForTrip()
     lblStationIdSelectName.setCaption("");
     setShown({&lblStation, &lblStationIDSelect, &lblStationIdSelectName});
     cmdVisitCheck.setEnabled(false);
+    // Nor is a project: an earlier file's project, its location points and its KAV way on are
+    // not this trip's.
+    lblProjectID.setCaption("");
+    lblProjectName.setCaption("");
+    m_alpPoints = 0;
+    cmdKavNext.setEnabled(false);
+    cmdKavNext.setVisible(false);
     clearVisitTimes();
     MSHFlexProjects.setVisible(true);
     show();
@@ -264,10 +267,7 @@ void frmStart::cmdDatabaseErrorOK_Click()
 
 work::Visit frmStart::visitValues() const
 {
-    return {.moreData = chkMoreData.value() == 1,
-            .sameStation = chkSameStation.value() == 1,
-            .sameVisit = chkSameVisit.value() == 1,
-            .trip = lblTripSelect.caption(),
+    return {.trip = lblTripSelect.caption(),
             .tripNumber = lblTripNumber.caption(),
             .station = lblStationIDSelect.caption(),
             .number = txtVisitNumber.text(),

@@ -198,10 +198,6 @@ public:
     ui::CommandButton cmdSave{*this, "cmdSave", nullptr, "Continue =>"};
 
     // ---- flags of the data-entry context that later steps set
-    ui::CheckBox chkMoreData{*this, "chkMoreData"};
-    ui::CheckBox chkSameStation{*this, "chkSameStation"};
-    ui::CheckBox chkSameVisit{*this, "chkSameVisit"};
-    ui::CheckBox chkSameActivity{*this, "chkSameActivity"};
     ui::CheckBox chkDataLogger{*this, "chkDataLogger"};
     ui::CheckBox chkLoggerConvert{*this, "chkLoggerConvert"};
 
@@ -269,31 +265,24 @@ public:
     // A new activity at the same visit of a station with location points: the screen shown
     // with the station's points; once one is picked, "Continue =>" leads to the activity.
     void offerLocationOfVisit(const std::string& visitNumber);
-    // Another activity of the same file: it already holds its organization and trip lines, and
-    // "Don't Change Visit Date/Time" no longer counts as answered.
+    // Another activity of the same file: "Don't Change Visit Date/Time" no longer counts as
+    // answered.
     void continueFile();
-    // Another group of the same activity: the same station, visit and activity.
-    void keepActivityForNextGroup();
-    // (frmStart_answers.cpp) What the answers of result entry's "Enter More Data For:" set here.
-    // The file goes on: it already holds its organization and trip lines.
-    void keepFileGoing();
-    // More results for the file: Quit offered again, the file going on, the date answers gone.
+    // (frmStart_answers.cpp) What the answers of result entry's "Enter More Data For:" show here.
+    // More results for the file: Quit offered again, the date answers gone.
     void offerMoreData();
-    // "Same Station?" No: the visit number hidden and emptied (its change handling runs), no
-    // station, visit or activity kept.
+    // "Same Station?" No: the visit number hidden and emptied (its change handling runs).
     void answerNewStation();
-    // "Same Station?" Yes: the file goes on at the same station.
-    void answerSameStation();
-    // "Same Station?" Yes taken back: the file goes on, the start page shown.
+    // "Same Station?" Yes taken back: the start page shown.
     void withdrawSameStation();
-    // "Same Visit?" No: the visit page closed, no activity kept.
+    // "Same Visit?" No: the visit page closed.
     void answerNewVisit();
     // "Same Visit?" No taken back: the visit page shown.
     void withdrawNewVisit();
-    // "Same Visit?" Yes: the visit kept, its number shown in place of the box.
+    // "Same Visit?" Yes: the visit's number shown in place of the box.
     void answerSameVisit();
-    // "Same Visit?" Yes taken back: the visit no longer kept, its number box shown emptied (its
-    // change handling runs), the visit page closed.
+    // "Same Visit?" Yes taken back: the number box shown emptied (its change handling runs),
+    // the visit page closed.
     void withdrawSameVisit();
     // "Same Activity?" No: the station ID shown.
     void answerNewActivity();
@@ -303,9 +292,6 @@ public:
     // (frmStart_save.cpp) "Exit" of the activity screen: shown with the page as it was chosen,
     // "Continue =>" the way on while a station and visit are chosen.
     void comeBackFromActivity(bool visitChosen);
-    // Another activity of the same file follows: its details block leaves out the organization
-    // and trip lines.
-    void markMoreData() { chkMoreData.setValue(1); }
     // Stand-alone work: no data logger.
     void forgetDataLogger() { chkDataLogger.setValue(0); }
     // (frmStart_save.cpp) "<= Go Back" of the activity screen: shown on the visit page with the

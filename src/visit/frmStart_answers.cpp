@@ -5,15 +5,9 @@
 
 namespace rl {
 
-void frmStart::keepFileGoing()
-{
-    chkMoreData.setValue(1);
-}
-
 void frmStart::offerMoreData()
 {
     mnuQuit.setEnabled(true);
-    chkMoreData.setValue(1);
     optChangeDateYes.setValue(false);
     optChangeDateNo.setValue(false);
 }
@@ -22,27 +16,16 @@ void frmStart::answerNewStation()
 {
     setShown({&lblVisit, &lblVisitNumber, &txtVisitNumber}, false);
     txtVisitNumber.setText("");
-    chkSameActivity.setValue(0);
-    chkSameStation.setValue(0);
-    chkSameVisit.setValue(0);
-}
-
-void frmStart::answerSameStation()
-{
-    chkMoreData.setValue(1);
-    chkSameStation.setValue(1);
 }
 
 void frmStart::withdrawSameStation()
 {
-    chkMoreData.setValue(1);
     frameStart.setVisible(true);
 }
 
 void frmStart::answerNewVisit()
 {
     frameVisit.setVisible(false);
-    chkSameActivity.setValue(0);
 }
 
 void frmStart::withdrawNewVisit()
@@ -54,12 +37,10 @@ void frmStart::answerSameVisit()
 {
     setShown({&lblVisit, &lblVisitNumber});
     frameVisit.setVisible(false);
-    chkSameVisit.setValue(1);
 }
 
 void frmStart::withdrawSameVisit()
 {
-    chkSameVisit.setValue(0);
     lblVisit.setVisible(true);
     lblVisitNumber.setVisible(false);
     txtVisitNumber.setText("");

@@ -80,22 +80,18 @@ void frmStart::openForNewLoggerFile(const work::Document& document)
     lblStationIDSelect.setCaption("");
     loadTrip(document);
     lblOptions.setVisible(false);
-    chkMoreData.setValue(0);
 }
 
 void frmStart::forgetFileStations()
 {
     lblStation.setVisible(false);
     lstStaVisit.clear();
-    chkMoreData.setValue(0);
 }
 
 void frmStart::openForExistingFile(bool kav)
 {
     frameDataLogger.setVisible(false);
     chkDataLogger.setValue(0);
-    // A continued batch file already has its organization and trip lines.
-    chkMoreData.setValue(kav ? 0 : 1);
 
     lblVisit.setVisible(false);
     txtVisitNumber.setText("");
@@ -203,7 +199,6 @@ void frmStart::openForTripOfFile(const work::Document& document, const std::stri
     // No project is picked yet, so no station belongs to this visit.
     MSHFlexStation.clear();
     MSHFlexStation.setVisible(true);
-    chkMoreData.setValue(1);
     openForTrip();
     lblOrganizationIdDisplay.setCaption(organization);
     loadTrip(document);

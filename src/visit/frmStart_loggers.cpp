@@ -147,6 +147,7 @@ void frmStart::cmdDataLoggerContinue_Click()
         return;
     }
     setShown({&cmdDataLoggerContinue, &frameDataLogger}, false);
+    program.document().visit = visitValues();
 
     frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
     hide();

@@ -8,15 +8,7 @@ namespace rl {
 
 void frmStart::continueFile()
 {
-    chkMoreData.setValue(1);
     optChangeDateNo.setValue(false);
-}
-
-void frmStart::keepActivityForNextGroup()
-{
-    chkSameActivity.setValue(1);
-    chkSameStation.setValue(1);
-    chkSameVisit.setValue(1);
 }
 
 void frmStart::clearVisitNumber()
@@ -31,9 +23,6 @@ void frmStart::clearVisitNumber()
 void frmStart::keepVisitForNextActivity()
 {
     m_pointForVisit = false;
-    chkSameStation.setValue(1);
-    chkSameVisit.setValue(1);
-    chkSameActivity.setValue(0);
     lblTripSelect.setVisible(true);
     frameVisit.setVisible(false);
     for (ui::Label* l : {&lblStartDate, &lblStartTime, &lblStartTimeZone, &lblStopDate,
@@ -53,9 +42,6 @@ void frmStart::openForNextVisit()
     MSHFlexALP.forgetPick();
     // Also when the box was empty already: the last visit's number and point are not this one's.
     resetVisit();
-    chkSameStation.setValue(1);
-    chkSameVisit.setValue(0);
-    chkSameActivity.setValue(0);
     setShown({&frameChangeDate, &frameStopDate, &frameTime, &frameTimeDateDisplay, &frameLocation},
              false);
     setShown({&lblStationIDSelect, &frameStart});
@@ -66,9 +52,6 @@ void frmStart::openForNextVisit()
 void frmStart::openForNextStation()
 {
     m_pointForVisit = false;
-    chkSameStation.setValue(0);
-    chkSameVisit.setValue(0);
-    chkSameActivity.setValue(0);
     frameStart.setVisible(true);
     txtVisitNumber.setText("");
     setShown({&frameChangeDate, &frameStopDate, &frameTime, &frameTimeDateDisplay, &lblVisit,
@@ -78,7 +61,8 @@ void frmStart::openForNextStation()
     for (ui::Label* l : {&lblStationIDSelect, &lblStationIdSelectName, &lblALP, &lblAlpPoint})
         l->setCaption("");
     txtALP.setText("");
-    setAllEnabled({&cmdSave, &cmdKavNext}, false);
+    // No way on before the new station is picked, whatever an earlier visit left enabled.
+    setAllEnabled({&cmdSave, &cmdKavNext, &cmdVisitCheck}, false);
     MSHFlexStation.setVisible(true);
     optChangeDateYes.setValue(false);
     optChangeDateNo.setValue(false);

@@ -19,12 +19,8 @@ void frmStart::resetForNextFile(const reset::Pass& pass)
                 hide();
             break;
         case Step::FileAndTrip:
-            // The trip and the continuation flags: the next file writes its organization, trip,
-            // station and visit lines again.
             cmdSave.setEnabled(false);
             frameStart.setVisible(false);
-            for (ui::CheckBox* c : {&chkSameStation, &chkSameVisit, &chkSameActivity, &chkMoreData})
-                c->setValue(0);
             lstStaVisit.clear();
             lblTripSelect.setCaption("");
             if (pass.in(v::newOrQuit))

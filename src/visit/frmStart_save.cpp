@@ -11,6 +11,7 @@ namespace rl {
 
 void frmStart::handOverVisit()
 {
+    program.document().visit = visitValues();
     frmActivity& activity = program.frmActivity();
     frmDataEntry& dataEntry = program.frmDataEntry();
     work::ActivityContext& context = program.document().context;
@@ -18,7 +19,7 @@ void frmStart::handOverVisit()
     const bool changed = activity.lblStationID.caption() != lblStationIDSelect.caption() ||
                          (!kavMode() && activity.lblVisit.caption() != lblVisitNumber.caption());
     if (!kavMode()) {
-        context.trip = lblTripSelect.caption();
+        // The trip is the document's already: the start-up screen committed it.
         context.tripStart = lblTripStartDateDisplay.caption();
         context.tripStop = lblTripStopDateDisplay.caption();
         context.visit = lblVisitNumber.caption();
@@ -41,6 +42,7 @@ void frmStart::cmdSave_Click()
 {
     if (m_pointForVisit) {
         // Another activity of the same visit: only its location point was chosen here.
+        program.document().visit = visitValues();
         m_pointForVisit = false;
         frameLocation.setVisible(false);
         hide();
@@ -71,7 +73,7 @@ void frmStart::cmdSave_Click()
     activity.pickMarkedType(dataEntry.chkField.value() == 1, dataEntry.chkSample.value() == 1);
     program.platform().closeAll();
 
-    if (chkSameActivity.value() == 1) {
+    if (program.document().answers.sameActivity == work::Answer::Yes) {
         // The same activity goes on with its result type preset.
         hide();
         frmResult& result = program.frmResult();

@@ -44,7 +44,15 @@ struct LoggerRun {
 // not yet answered, or answered.
 enum class Answer { Unanswered, Yes, No };
 
+// Yes when the first box is ticked, No when the second is, else unanswered.
+inline Answer answerOf(bool yes, bool no)
+{
+    return yes ? Answer::Yes : no ? Answer::No : Answer::Unanswered;
+}
+
 // The continuation answers of the file, each kept once, by the screen that asks the question.
+// "More data" is Yes once the file holds its organization and trip lines (a later activity of
+// the file, or a file added to).
 struct Answers {
     Answer sameStation = Answer::Unanswered;
     Answer sameVisit = Answer::Unanswered;
@@ -68,6 +76,10 @@ struct Document : Work {
     // The activity and its projects.
     Activity activity;
     Projects projects;
+    // The activity begun was left by "<= Go Back" from its sample screen: the stand-alone
+    // set-up's "Continue =>" goes back to it rather than to a new activity. A new activity
+    // begins without it.
+    bool sampleLeftBack = false;
 
     // The sample, its procedure and gear, the group and the results.
     Depth depth;

@@ -64,9 +64,13 @@ protected:
         start.lblVisitNumber.setCaption("1");
         start.lblProjectID.setCaption("LAKE01");
         start.lblProjectName.setCaption("Lake Survey");
-        act().lblTripId.setCaption("TRIP-2026-01");
-        act().lblStationID.setCaption("STN-0042");
-        act().lblVisit.setCaption("1");
+        // The visit's step committed them to the document; the activity screen shows them.
+        rl::work::ActivityContext& context = program().document().context;
+        context.trip = "TRIP-2026-01";
+        context.station = "STN-0042";
+        context.visit = "1";
+        act().showTripAndVisit(context);
+        act().showStation(context);
         act().show();
     }
 

@@ -122,7 +122,7 @@ TEST_F(ActivityTest, ALaterActivityKeepsTheTypeCategoryAndMediumOfThePreviousOne
 {
     toProjects("A1", true, "Routine Sample", "Water");
     // What the results screen does for a further activity at the same visit.
-    program().frmStart().chkMoreData.setValue(1);
+    program().document().answers.moreData = rl::work::Answer::Yes;
     prj().hide();
     act().show();
     act().txtNewActivity.setText("");
@@ -140,7 +140,7 @@ TEST_F(ActivityTest, ALaterActivityKeepsTheTypeCategoryAndMediumOfThePreviousOne
 TEST_F(ActivityTest, ContinueIsNeverOfferedForAnActivityWithoutCategory)
 {
     toProjects("A1", true, "Routine Sample", "Water");
-    program().frmStart().chkMoreData.setValue(1);
+    program().document().answers.moreData = rl::work::Answer::Yes;
     prj().hide();
     act().show();
     // Switching the type empties the category; the dates of the visit are still held.

@@ -58,7 +58,7 @@ TEST_F(ActivityTest, AHabitatResultTypeMarksTheFieldSideOfTheFile)
     EXPECT_EQ(r.lblNewSampleField.caption(), "");
 
     r.chkField.setValue(1);
-    program().frmStart().chkMoreData.setValue(1);
+    program().document().answers.moreData = rl::work::Answer::Yes;
     r.chkHabitat.setValue(1);
     EXPECT_EQ(r.lblNewSampleField.caption(), "f");
 

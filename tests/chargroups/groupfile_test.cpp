@@ -66,7 +66,7 @@ TEST_F(GroupFileTest, TheOnlyGroupFileIsTakenAtOnceWithoutALine)
 TEST_F(GroupFileTest, MoreDataOrSeveralFilesOfferTheListForAPick)
 {
     writeGroupFile("REEDBAY", "PH01.txt", ph01);
-    program().frmStart().chkMoreData.setValue(1);
+    program().document().answers.moreData = rl::work::Answer::Yes;
     activity({});
     toGroups();
     EXPECT_TRUE(groups().fileImported.seen());

@@ -228,8 +228,9 @@ TEST_F(PortableTest, EachContinuationLeadsToItsScreenWithItsFlags)
         SCOPED_TRACE(c.what);
         SetUp();
         rl::frmStart& start = program().frmStart();
-        start.chkSameVisit.setValue(1);
-        start.chkSameActivity.setValue(1);
+        // What the last answers left.
+        program().document().answers.sameVisit = rl::work::Answer::Yes;
+        program().document().answers.sameActivity = rl::work::Answer::Yes;
         program().frmDataEntry().chkField.setValue(1);
         rl::frmPortableDataLogger& p = portable();
         count("1");
@@ -244,15 +245,13 @@ TEST_F(PortableTest, EachContinuationLeadsToItsScreenWithItsFlags)
         user().click(p.cmdMoreDataContinue);
 
         EXPECT_FALSE(p.visible());
-        EXPECT_EQ(start.chkMoreData.value(), 1);
-        EXPECT_EQ(start.chkSameStation.value(), c.sameStation);
-        EXPECT_EQ(start.chkSameVisit.value(), c.sameVisit);
-        EXPECT_EQ(start.chkSameActivity.value(), 0);
+        const rl::work::Answers& a = program().document().answers;
+        EXPECT_EQ(a.moreData, rl::work::Answer::Yes);
+        EXPECT_EQ(a.sameStation == rl::work::Answer::Yes, c.sameStation == 1);
+        EXPECT_EQ(a.sameVisit == rl::work::Answer::Yes, c.sameVisit == 1);
+        EXPECT_EQ(a.sameActivity, rl::work::Answer::No);
         EXPECT_EQ(start.visible(), c.onStart);
         EXPECT_EQ(program().frmActivity().visible(), !c.onStart);
-        if (c.station && !c.visit) {
-            EXPECT_EQ(program().frmStandAlone().chkSameStation.value(), 1);
-        }
         if (c.visit) {
             EXPECT_TRUE(program().frmActivity().optField.value());
         }

@@ -9,6 +9,7 @@
 
 #include "base/Text.h"
 #include "context/AllScreens.h"
+#include "results/WriteSteps.h"
 #include "support/FakeDatabase.h"
 #include "support/KavRecords.h"
 #include "support/TestProgram.h"
@@ -49,6 +50,30 @@ protected:
         logon().lblOrganizationSelect.setCaption("REEDBAY ");
         program().work().organization = rl::work::Organization("REEDBAY ");
     }
+    // What the visit's, the activity's, the new trip's and the stand-alone set-up's
+    // "Continue =>" and the projects screen's "Next =>" commit of the screens as they stand.
+    void commitSteps()
+    {
+        rl::work::Document& d = program().document();
+        d.visit = start().visitValues();
+        d.activity = activity().activityValues();
+        d.projects = project().projectValues();
+        d.newTrip = program().frmNewTrip().tripValues();
+        d.standAloneVisit = program().frmStandAlone().visitValues();
+    }
+    // The writers' input of the activity-details step and of a KAV step, the steps committed.
+    rl::work::Entry details()
+    {
+        commitSteps();
+        return rl::steps::detailsOnScreens(program());
+    }
+    rl::work::Entry kav(rl::records::KavKind kind,
+                        rl::records::KavSource source = rl::records::KavSource::EnteredResults)
+    {
+        commitSteps();
+        return rl::steps::kavOnScreens(program(), kind, source);
+    }
+
     std::string batchFile(const std::string& name)
     {
         return tp.file("c:\\reedlark\\batchfile\\" + name);
@@ -63,6 +88,8 @@ protected:
         start().lblStationIDSelect.setCaption(station);
         start().txtVisitNumber.setText(visit);
         start().lblVisitNumber.setCaption(visit);
+        // As the visit's "Continue =>" commits it.
+        program().document().context.visit = visit;
     }
 
     // An activity as the activity and projects screens leave it.

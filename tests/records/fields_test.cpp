@@ -23,6 +23,7 @@ protected:
         start().lblStationIDSelect.setCaption("sta-02");
         start().txtVisitNumber.setText("7");
         start().lblVisitNumber.setCaption("7");
+        program().document().context.visit = "7";
         entry().lblVisit.setCaption("VISIT-03");
         start().lblStartDate.setCaption("DATE-04");
         start().lblStartTime.setCaption("0800");
@@ -211,8 +212,7 @@ TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
     fillBiological();
     commitResults();
     const auto record = [&](KavKind kind) {
-        return kavRecords(
-            rl::records::KavRecord(rl::steps::kavOnScreens(program(), kind), kind).line(row()))[0];
+        return kavRecords(rl::records::KavRecord(kav(kind), kind).line(row()))[0];
     };
     // Only a group by physical condition carries a common class and its unit.
     EXPECT_EQ(record(KavKind::Biological),
@@ -220,8 +220,7 @@ TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
     // A frequency-class group's record carries the visit and taxon of its own page.
     const auto classFields = [&](rl::records::KavSource source) {
         const Lines f = kavRecords(
-            rl::records::KavRecord(rl::steps::kavOnScreens(program(), KavKind::Biological, source),
-                                   KavKind::Biological, source)
+            rl::records::KavRecord(kav(KavKind::Biological, source), KavKind::Biological, source)
                 .lineWithoutResult())[0];
         return Lines{f.at(2), f.at(49), f.at(50), f.at(71), f.at(72)};
     };
@@ -247,6 +246,7 @@ TEST_F(EveryField, EachKavResultFieldHoldsItsOwnSource)
     limits.low = "LOW-84";
     limits.high = "HIGH-85";
     entry().txtIndividual.setText(" IND-81");
+    commitSteps();
     commitResults();
     rl::steps::writeEnteredResults(program());
 
@@ -262,7 +262,7 @@ TEST_F(EveryField, EachActivityDetailsLineHoldsItsOwnSource)
 {
     newFile("a.txt");
     fillActivity();
-    EXPECT_EQ(rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines,
+    EXPECT_EQ(rl::records::activityDetailsBlock(details()).lines,
               (Lines{
                   "Organization ID,REEDBAY,",
                   "Trip ID,TRIP-01,",
@@ -325,8 +325,7 @@ TEST_F(EveryField, EachActivityDetailsLineHoldsItsOwnSource)
     start().lblAlpPoint.setCaption("");
     options().lblLocation.setCaption("LOCATION-48");
     program().document().sample = options().sampleValues();
-    const Lines lines =
-        rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines;
+    const Lines lines = rl::records::activityDetailsBlock(details()).lines;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Location,LOCATION-48,"), lines.end());
 }
 
@@ -353,8 +352,7 @@ TEST_F(EveryField, EachNewTripLineHoldsItsOwnSource)
     trip.lstSelectedTripProjects.addItem("LAKEMON Lake monitoring");
     project().lblSelectedProjectId.setCaption("PICKED-14");
 
-    const Lines lines =
-        rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines;
+    const Lines lines = rl::records::activityDetailsBlock(details()).lines;
     ASSERT_GE(lines.size(), 15u);
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 15),
               (Lines{
@@ -425,8 +423,7 @@ TEST_F(EveryField, EachGearLineHoldsItsOwnSource)
     b.txtTrawlComments.setText("TRAWL-325");
     tp.user.click(b.cmdContinue);
 
-    const Lines lines =
-        rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines;
+    const Lines lines = rl::records::activityDetailsBlock(details()).lines;
     const auto person = std::find(lines.begin(), lines.end(), "Person,PERSON-24,");
     ASSERT_NE(person, lines.end());
     EXPECT_EQ(Lines(person + 1, lines.end()),
@@ -467,8 +464,7 @@ TEST_F(EveryField, EachGearLineHoldsItsOwnSource)
         box->setValue(1);
         tp.user.click(b.cmdContinue);
         Lines orientations;
-        for (const std::string& l :
-             rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines)
+        for (const std::string& l : rl::records::activityDetailsBlock(details()).lines)
             if (l.rfind("Orientation to Current,", 0) == 0)
                 orientations.push_back(l);
         EXPECT_EQ(orientations, Lines{"Orientation to Current," + std::string(line) + ","});
@@ -513,6 +509,7 @@ TEST_F(EveryField, EachResultAndLaboratoryLineHoldsItsOwnSource)
         entry().chkLab.setValue(c.lab ? 1 : 0);
         entry().txtIndividual.setText(" IND-3");
         result().chkSTI.setValue(c.individuals ? 1 : 0);
+        commitSteps();
         commitResults();
         rl::steps::writeEnteredResults(program());
         std::string expected;
@@ -605,10 +602,8 @@ TEST_F(EveryField, StandAloneRecordsTakeTheSetUpsStationProjectAndCollector)
         logon().chkStandAlone.setValue(c.standAlone);
         options().lblSelectedPerson.setCaption(c.person);
         program().document().sample = options().sampleValues();
-        const Lines f =
-            kavRecords(rl::records::KavRecord(rl::steps::kavOnScreens(program(), KavKind::Sample),
-                                              KavKind::Sample)
-                           .line(row()))[0];
+        const Lines f = kavRecords(
+            rl::records::KavRecord(kav(KavKind::Sample), KavKind::Sample).line(row()))[0];
         EXPECT_EQ((Lines{f.at(1), f.at(4), f.at(23)}), c.fields) << c.person;
     }
 }

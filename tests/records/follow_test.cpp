@@ -10,9 +10,10 @@ protected:
     // "Enter More Data For:" answered for the next activity of the file.
     void nextActivity(bool sameStation, bool sameVisit)
     {
-        start().chkMoreData.setValue(1);
-        start().chkSameStation.setValue(sameStation ? 1 : 0);
-        start().chkSameVisit.setValue(sameVisit ? 1 : 0);
+        program().document().answers = {
+            .sameStation = rl::work::answerOf(sameStation, !sameStation),
+            .sameVisit = rl::work::answerOf(sameVisit, !sameVisit),
+            .moreData = rl::work::Answer::Yes};
     }
 };
 
@@ -23,14 +24,18 @@ TEST_F(FollowWritten, TheVisitListAndTheResultScreenFollowTheVisitLines)
     newFile("spring.txt");
     existingTripVisit("rb-riv-001", " 3 ");
     fieldActivity("FM-01");
+    commitSteps();
     rl::steps::writeActivityDetails(program());
     nextActivity(true, true);
     fieldActivity("FM-02");
+    commitSteps();
     rl::steps::writeActivityDetails(program());
     nextActivity(true, false);
     start().txtVisitNumber.setText("4");
     start().lblVisitNumber.setCaption("4");
+    program().document().context.visit = "4";
     fieldActivity("FM-03");
+    commitSteps();
     rl::steps::writeActivityDetails(program());
 
     // "Enter More Data For:" leaves out the header lines of what stays the same.
@@ -58,7 +63,9 @@ TEST_F(FollowWritten, TheResultScreenShowsANewTripTyped)
     logon().txtTrip.setText("RB-2025-WINTER");
     start().lblStationIDSelect.setCaption("RB-LAK-001");
     start().txtVisitNumber.setText("1");
+    program().document().context.visit = "1";
     fieldActivity("LK-01");
+    commitSteps();
     rl::steps::writeActivityDetails(program());
     EXPECT_EQ(entry().lblTripId.caption(), "RB-2025-WINTER");
 }
@@ -87,6 +94,7 @@ TEST_F(FollowWritten, TheGroupScreenFiltersFollowTheActivityWritten)
         for (ui::Label* l :
              {&groups().lblNeedActivityType, &groups().lblNeedIntent, &groups().lblNeedCommunity})
             l->setCaption("earlier");
+        commitSteps();
         rl::steps::writeActivityDetails(program());
         EXPECT_EQ((Lines{groups().lblNeedActivityType.caption(), groups().lblNeedIntent.caption(),
                          groups().lblNeedCommunity.caption()}),
@@ -107,6 +115,7 @@ TEST_F(FollowWritten, TheGearPageStartsAgainOnceASampleIsWritten)
     g.currentType = "DC";
     g.samplingDuration = {"2", "hours"};
     g.fishedDistance = {"0.5", "nmi"};
+    commitSteps();
     rl::steps::writeActivityDetails(program());
     EXPECT_NE(batchFile("fish.txt").find("Fished Distance,0.5,nmi,"), std::string::npos);
 
@@ -127,6 +136,7 @@ TEST_F(FollowWritten, TheLimitsGridIsLeftWithoutTextsOnceKavResultsAreWritten)
     groupRows("FIELDWAT", {{"WT", "Water temperature", "deg C", "12.5"}});
     program().document().lab.rows.at(0).detection = "0.1";
     commitResults();
+    commitSteps();
     rl::steps::writeEnteredResults(program());
 
     ASSERT_NE(kavFile("survey.txt"), "");

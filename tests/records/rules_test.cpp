@@ -115,6 +115,7 @@ TEST_F(LineRules, ALineBreakInAValueBecomesABlank)
     existingTripVisit("RB-RIV-001", "1");
     fieldActivity("A-1");
     activity().txtFieldActivityComment.setText("Riffle\r\nand run\n");
+    commitSteps();
     rl::steps::writeActivityDetails(program());
     EXPECT_NE(batchFile("a.txt").find("Field Activity Comments,\"Riffle  and run \",\r\n"),
               std::string::npos);
@@ -127,6 +128,7 @@ TEST_F(LineRules, NoResultStillLeavesTheFileInPlace)
         RecordsTest::tp.program.frmLogon().chkKav.setValue(0);
         newFile("empty.txt", kav);
         groupRows("FIELDWAT", {{"WT", "Water temperature", "deg C", ""}});
+        commitSteps();
         rl::steps::writeEnteredResults(program());
         const std::string path =
             std::string(kav ? "c:\\reedlark\\kav\\" : "c:\\reedlark\\batchfile\\") + "empty.txt";
@@ -146,13 +148,14 @@ TEST_F(LineRules, AStandAloneFileTakesItsHeaderFromTheSetUpScreen)
     logon().txtTrip.setText("SA-TRIP");
     sa.lblStation.setCaption(" rb-riv-001 ");
     sa.txtVisit.setText("5");
+    // As the set-up's "Continue =>" commits it.
+    program().document().context.visit = "5";
     fieldActivity("A-1");
     // The set-up clears its date question on the way out: the visit's values alone tell.
     sa.optChangeDateYes.setValue(false);
     for (const char* date : {"", "04-16-2024"}) {
         sa.lblStartDate.setCaption(date);
-        const Lines lines =
-            rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines;
+        const Lines lines = rl::records::activityDetailsBlock(details()).lines;
         ASSERT_GE(lines.size(), 5u);
         EXPECT_EQ(Lines(lines.begin(), lines.begin() + 4),
                   (Lines{"Organization ID,REEDBAY,", "Trip ID,SA-TRIP,*ADD,",
@@ -160,10 +163,9 @@ TEST_F(LineRules, AStandAloneFileTakesItsHeaderFromTheSetUpScreen)
         EXPECT_EQ(has(lines, "Arrival Date,04-16-2024,"), *date != 0);
     }
     // The same visit again: no visit lines, its dates included.
-    sa.chkSameVisit.setValue(1);
+    program().document().answers.sameVisit = rl::work::Answer::Yes;
     EXPECT_FALSE(
-        has(rl::records::activityDetailsBlock(rl::steps::detailsOnScreens(program())).lines,
-            "Arrival Date,04-16-2024,"));
+        has(rl::records::activityDetailsBlock(details()).lines, "Arrival Date,04-16-2024,"));
 }
 
 // Field n (from 1) of the record a result row gets.

@@ -8,6 +8,7 @@ class SaveDetails : public RecordsTest {
 protected:
     void saveAndConfirm()
     {
+        commitSteps();
         result().show();
         tp.user.click(result().cmdActivityDetailsSave);
         tp.user.click(result().cmdSureYes);

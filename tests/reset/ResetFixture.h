@@ -61,6 +61,17 @@ inline std::string probe(rl::Program& p, const std::string& path)
         part = field.substr(d + 1);
         field = field.substr(0, d);
     }
+    // The document's continuation answers: "document.sameVisit", ...
+    if (screen == "document") {
+        const rl::work::Answers& a = p.document().answers;
+        const rl::work::Answer answer = field == "moreData"      ? a.moreData
+                                        : field == "sameStation" ? a.sameStation
+                                        : field == "sameVisit"   ? a.sameVisit
+                                                                 : a.sameActivity;
+        return answer == rl::work::Answer::Yes  ? "Yes"
+               : answer == rl::work::Answer::No ? "No"
+                                                : "Unanswered";
+    }
     ui::Control* c = p.find(screen, field);
     if (!c)
         return "<no such field>";

@@ -42,7 +42,7 @@ protected:
             logon.txtNewFile.setText("spring.txt");
             logon.lblOrganizationSelect.setCaption("REEDBAY ");
             program().work().organization = rl::work::Organization("REEDBAY ");
-            program().frmStart().chkMoreData.setValue(1);
+            program().document().answers.moreData = rl::work::Answer::Yes;
             program().frmStart().lblTripSelect.setCaption("RB-2024-SPRING");
         });
         // The boxes were set without their handlers: the work they stand for, as they would keep it.
@@ -187,7 +187,7 @@ TEST_F(Callers, ANewFileInTheMiddleOfOneClosesItAsItIs)
     EXPECT_FALSE(program().platform().file1().isOpen());
     EXPECT_EQ(file(kBatchFile), kBlock);
     expectValues({{"frmLogon.lblOrganizationSelect", ""},
-                  {"frmStart.chkMoreData", "0"},
+                  {"document.moreData", "Unanswered"},
                   {"frmStart.lblTripSelect", ""}});
 }
 
@@ -208,7 +208,7 @@ TEST_F(Callers, TheQuitsYesEndsABatchFileOnceAndShowsTheStartScreenOfTheMode)
         EXPECT_EQ(program().frmStandAlone().visible(), standAlone);
         expectValues({{"frmLogon.txtNewFile", ""},
                       {"frmLogon.chkBatch", "0"},
-                      {"frmStart.chkMoreData", "0"},
+                      {"document.moreData", "Unanswered"},
                       {"frmFileType.lblFileName", ""},
                       {"frmDataEntry.frameConfirm.visible", "hidden"}});
         EXPECT_FALSE(program().platform().file1().isOpen());
@@ -267,7 +267,7 @@ TEST_F(Callers, AQuitWhoseEndLineFailsKeepsTheQuestionAndTheFile)
         EXPECT_TRUE(entry.visible());
         EXPECT_TRUE(entry.frameConfirm.visible());
         EXPECT_FALSE(program().frmLogon().visible());
-        expectValues({{"frmLogon.txtNewFile", "spring.txt"}, {"frmStart.chkMoreData", "1"}});
+        expectValues({{"frmLogon.txtNewFile", "spring.txt"}, {"document.moreData", "Yes"}});
     }
 }
 
@@ -286,8 +286,7 @@ TEST_F(Callers, NoOtherDataEndsTheFileAndShowsTheStartScreenOfTheMode)
         EXPECT_EQ(program().frmLogon().visible(), !standAlone);
         EXPECT_EQ(program().frmStandAlone().visible(), standAlone);
         expectValues({{"frmLogon.txtNewFile", ""},
-                      {"frmStart.chkMoreData", "0"},
-                      {"frmStandAlone.chkMoreData", "0"},
+                      {"document.moreData", "Unanswered"},
                       {"frmResult.frameMoreNonTaxonData.visible", "hidden"},
                       {"frmResult.cmdOtherData.enabled", "disabled"},
                       {"frmResult.frameSave.visible", "shown"},
@@ -322,7 +321,7 @@ TEST_F(Callers, NoOtherDataWhoseEndLineFailsKeepsTheQuestion)
         EXPECT_TRUE(result.frameMoreNonTaxonData.visible());
         EXPECT_TRUE(result.cmdOtherData.enabled());
         EXPECT_FALSE(program().frmLogon().visible());
-        expectValues({{"frmLogon.txtNewFile", "spring.txt"}, {"frmStart.chkMoreData", "1"}});
+        expectValues({{"frmLogon.txtNewFile", "spring.txt"}, {"document.moreData", "Yes"}});
     }
 }
 
@@ -339,7 +338,7 @@ TEST_F(Callers, OtherDataLeadsBackToResultEntryAndWritesNothing)
         entry.MSFlexresult.setRows(2);
         entry.MSFlexresult.setTextMatrix(1, 3, "2.5");
         program().frmStart().txtVisitNumber.setText("4");
-        program().frmStart().chkSameVisit.setValue(1);
+        program().document().answers.sameVisit = rl::work::Answer::Yes;
         program().frmResult().chkSTGS.setValue(1);
         program().frmResult().chkSTI.setValue(1);
         program().frmActivity().chkTaxonAbundance.setValue(1);
@@ -361,8 +360,8 @@ TEST_F(Callers, OtherDataLeadsBackToResultEntryAndWritesNothing)
                   {"frmDataEntry.cmdNext.visible", "shown"},
                   {"frmDataEntry.MSFlexresult.visible", "hidden"},
                   {"frmStart.txtVisitNumber", ""},
-                  {"frmStart.chkSameVisit", "0"},
-                  {"frmStart.chkMoreData", "1"},
+                  {"document.sameVisit", "Unanswered"},
+                  {"document.moreData", "Yes"},
                   {"frmResult.chkSTGS", "0"},
                   {"frmResult.chkSTI", "1"},
                   {"frmResult.chkOtherData", "0"},
@@ -378,7 +377,7 @@ TEST_F(Callers, OtherDataInStandAloneWorkKeepsTheAnswer)
     fileInProgress(true, false);
     user().click(otherDataAnswered(1).cmdOtherData);
     EXPECT_EQ(file(kBatchFile), kBlock);
-    expectValues({{"frmStandAlone.chkMoreData", "1"}, {"frmResult.chkOtherData", "1"}});
+    expectValues({{"document.moreData", "Yes"}, {"frmResult.chkOtherData", "1"}});
 }
 
 // ---- The data-logger question

@@ -40,10 +40,6 @@ const Fields kEveryVariant = {
     "frmStart.txtALP",
     "frmStart.lblALP",
     "frmStart.lblAlpPoint",
-    "frmStart.chkSameStation",
-    "frmStart.chkSameVisit",
-    "frmStart.chkSameActivity",
-    "frmStart.chkMoreData",
 
     "frmActivity.lblTripId",
     "frmActivity.lblTripStartDate",

@@ -29,6 +29,15 @@ const std::vector<Value>& values()
                     !d.context.visit.empty() || !d.context.activity.empty();
          },
          After::Cleared},
+        {"sample left back", [](const Document& d) { return d.sampleLeftBack; }, After::Cleared},
+        {"continuation answers",
+         [](const Document& d) {
+             using rl::work::Answer;
+             const auto& a = d.answers;
+             return a.sameStation != Answer::Unanswered || a.sameVisit != Answer::Unanswered ||
+                    a.sameActivity != Answer::Unanswered || a.moreData != Answer::Unanswered;
+         },
+         After::Cleared},
         {"organization", [](const Document& d) { return d.organization.picked(); }, After::Cleared},
         {"picked file", [](const Document& d) { return !d.output.picked.empty(); }, After::Cleared},
         {"KAV saving", [](const Document& d) { return d.format.saveKav; }, After::Cleared},
@@ -46,6 +55,11 @@ const std::vector<Value>& values()
 void leaveALastFile(Document& d)
 {
     d.context = {.trip = "T1", .station = "S1", .visit = "2", .activity = "A1"};
+    d.sampleLeftBack = true;
+    d.answers = {.sameStation = rl::work::Answer::Yes,
+                 .sameVisit = rl::work::Answer::No,
+                 .sameActivity = rl::work::Answer::No,
+                 .moreData = rl::work::Answer::Yes};
     d.organization = rl::work::Organization("ORG1");
     d.standAloneOrganization = rl::work::Organization("ORG2");
     d.output.picked = "last.txt";

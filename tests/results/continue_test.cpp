@@ -3,6 +3,8 @@
 namespace test {
 namespace {
 
+using A = rl::work::Answer;
+
 class Continue : public ResultsTest {
 protected:
     // Results saved, "Enter More Results?" Yes.
@@ -18,16 +20,7 @@ protected:
         user().click(entry().cmdEnterMoreDataYes);
     }
 
-    struct Flags {
-        int station, visit, activity, saStation, saVisit;
-    };
-    Flags flags()
-    {
-        rl::frmStandAlone& sa = program().frmStandAlone();
-        return {start().chkSameStation.value(), start().chkSameVisit.value(),
-                start().chkSameActivity.value(), sa.chkSameStation.value(),
-                sa.chkSameVisit.value()};
-    }
+    const rl::work::Answers& answers() { return program().document().answers; }
 };
 
 TEST_F(Continue, MoreResultsAsksForTheStationAndDropsTheGroupJustEntered)
@@ -40,7 +33,7 @@ TEST_F(Continue, MoreResultsAsksForTheStationAndDropsTheGroupJustEntered)
     EXPECT_TRUE(e.chkSameStationYes.seen());
     EXPECT_FALSE(e.chkSameVisitYes.visible());
     EXPECT_FALSE(e.cmdNext.visible());
-    EXPECT_EQ(start().chkMoreData.value(), 1);
+    EXPECT_EQ(answers().moreData, A::Yes);
     EXPECT_TRUE(start().mnuQuit.enabled());
     EXPECT_TRUE(e.chkSameActivityYes.enabled());
     EXPECT_FALSE(e.cmdChoices.enabled());
@@ -56,47 +49,50 @@ TEST_F(Continue, TheLastGroupLeavesNoSameActivity)
     EXPECT_FALSE(entry().chkSameActivityYes.enabled());
 }
 
-TEST_F(Continue, TheAnswersSetTheContinuationFlags)
+TEST_F(Continue, TheBoxesAreTheDocumentsAnswers)
 {
+    struct Want {
+        A station, visit, activity;
+    };
     struct Case {
         const char* name;
         bool kav;
         std::vector<ui::CheckBox rl::frmDataEntry::*> answers;
-        Flags want;
+        Want want;
         bool next;
     };
     using E = rl::frmDataEntry;
     const Case cases[] = {
-        {"station no", false, {&E::chkSameStationNo}, {0, 0, 0, 0, 0}, true},
+        {"station no", false, {&E::chkSameStationNo}, {A::No, A::No, A::No}, true},
         {"batch: new visit",
          false,
          {&E::chkSameStationYes, &E::chkSameVisitNo},
-         {1, 0, 0, 1, 0},
+         {A::Yes, A::No, A::No},
          true},
         {"batch: new activity",
          false,
          {&E::chkSameStationYes, &E::chkSameVisitYes, &E::chkSameActivityNo},
-         {1, 1, 0, 1, 1},
+         {A::Yes, A::Yes, A::No},
          true},
         {"batch: same activity",
          false,
          {&E::chkSameStationYes, &E::chkSameVisitYes, &E::chkSameActivityYes},
-         {1, 1, 0, 1, 1},
+         {A::Yes, A::Yes, A::Yes},
          true},
         {"KAV: new activity",
          true,
          {&E::chkSameStationYes, &E::chkSameActivityNo},
-         {1, 1, 0, 1, 1},
+         {A::Yes, A::Yes, A::No},
          true},
         {"KAV: same activity",
          true,
          {&E::chkSameStationYes, &E::chkSameActivityYes},
-         {1, 1, 0, 1, 1},
+         {A::Yes, A::Yes, A::Yes},
          true},
         {"station yes, then no",
          false,
          {&E::chkSameStationYes, &E::chkSameStationNo},
-         {0, 0, 0, 0, 0},
+         {A::No, A::No, A::No},
          true},
     };
     for (const Case& c : cases) {
@@ -104,14 +100,11 @@ TEST_F(Continue, TheAnswersSetTheContinuationFlags)
         moreResults({.kav = c.kav});
         for (auto answer : c.answers)
             user().click(entry().*answer);
-        const Flags f = flags();
-        EXPECT_EQ(f.station, c.want.station);
-        EXPECT_EQ(f.visit, c.want.visit);
-        EXPECT_EQ(f.activity, c.want.activity);
-        EXPECT_EQ(f.saStation, c.want.saStation);
-        EXPECT_EQ(f.saVisit, c.want.saVisit);
+        EXPECT_EQ(answers().sameStation, c.want.station);
+        EXPECT_EQ(answers().sameVisit, c.want.visit);
+        EXPECT_EQ(answers().sameActivity, c.want.activity);
         EXPECT_EQ(entry().cmdNext.seen(), c.next);
-        EXPECT_EQ(start().chkMoreData.value(), 1);
+        EXPECT_EQ(answers().moreData, A::Yes);
     }
 }
 
@@ -127,12 +120,10 @@ TEST_F(Continue, KavSkipsTheVisitRow)
 TEST_F(Continue, UnchoosingSameStationShowsNextWithNoAnswer)
 {
     moreResults();
-    start().chkSameStation.setValue(1);
     user().click(entry().chkSameStationYes);
     user().click(entry().chkSameStationYes);
     EXPECT_TRUE(entry().cmdNext.seen());
-    EXPECT_EQ(program().frmStandAlone().chkSameStation.value(), 0);
-    EXPECT_EQ(start().chkSameStation.value(), 1);
+    EXPECT_EQ(answers().sameStation, A::Unanswered);
 }
 
 TEST_F(Continue, TheNextSaveClearsTheAnswers)
@@ -140,15 +131,15 @@ TEST_F(Continue, TheNextSaveClearsTheAnswers)
     moreResults();
     user().click(entry().chkSameStationYes);
     user().click(entry().chkSameVisitYes);
-    EXPECT_EQ(start().chkSameVisit.value(), 1);
+    EXPECT_EQ(answers().sameVisit, A::Yes);
     // As the next group's layout leaves the screen.
     entry().MSFlexresult.setVisible(true);
     entry().frameMoreData.setVisible(false);
     entry().cmdSave.setEnabled(true);
     save();
     EXPECT_EQ(entry().chkSameStationYes.value(), 0);
-    EXPECT_EQ(start().chkSameVisit.value(), 0);
-    EXPECT_EQ(program().frmStandAlone().chkSameStation.value(), 0);
+    EXPECT_EQ(answers().sameStation, A::Unanswered);
+    EXPECT_EQ(answers().sameVisit, A::Unanswered);
 }
 
 }  // namespace

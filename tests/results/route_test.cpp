@@ -105,10 +105,12 @@ TEST_F(Route, ConnectedAnswersLeadToTheirScreens)
         SCOPED_TRACE(c.name);
         next({.kav = c.kav}, c.answers);
         EXPECT_EQ(shown(), c.screen);
-        EXPECT_EQ(start().chkSameStation.value(), c.station);
-        EXPECT_EQ(start().chkSameVisit.value(), c.visit);
-        EXPECT_EQ(start().chkSameActivity.value(), c.activity);
-        EXPECT_EQ(start().chkMoreData.value(), 1);
+        // What the next block leaves out: 1 where the answer is Yes.
+        const rl::work::Answers& a = program().document().answers;
+        EXPECT_EQ(a.sameStation == rl::work::Answer::Yes, c.station == 1);
+        EXPECT_EQ(a.sameVisit == rl::work::Answer::Yes, c.visit == 1);
+        EXPECT_EQ(a.sameActivity == rl::work::Answer::Yes, c.activity == 1);
+        EXPECT_EQ(a.moreData, rl::work::Answer::Yes);
     }
 }
 
@@ -161,9 +163,10 @@ TEST_F(Route, StandAloneAnswersLeadToTheSetUpActivityOrGroupScreen)
         EXPECT_EQ(shown(), c.screen);
         // A discarded result screen comes back empty at its next use.
         EXPECT_EQ(entry().MSFlexresult.textMatrix(0, 0), c.discarded ? "" : "WT");
-        EXPECT_EQ(program().frmStandAlone().chkMoreData.value(), 1);
+        const rl::work::Answers& a = program().document().answers;
+        EXPECT_EQ(a.moreData, rl::work::Answer::Yes);
         if (c.discarded) {
-            EXPECT_EQ(program().frmStandAlone().chkSameVisit.value(), 0)
+            EXPECT_NE(a.sameVisit, rl::work::Answer::Yes)
                 << "the next block writes the new visit's lines";
         }
     }

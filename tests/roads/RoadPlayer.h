@@ -286,13 +286,34 @@ protected:
                });
     }
 
-    // The next step of the road, once the screens shown offer a way on from the last.
+    // The next step of the road, once the screens shown offer a way on from the last and none
+    // before what it needs was chosen.
     void step(const std::string& what)
     {
         const std::string stuck = noWayOn();
         if (!stuck.empty())
             throw DeadEnd("after " + m_step + " nothing leads on: " + stuck);
+        noPrematureWayOn();
         m_step = what;
+    }
+
+    // A station page's "Next =>" offered only once this file's station was picked and, where
+    // the visit has a number, its number typed: an earlier file's or visit's does not count.
+    void noPrematureWayOn()
+    {
+        std::string early;
+        const rl::frmStandAlone& sa = program().frmStandAlone();
+        if (sa.visible() && sa.cmdStationNext.usable() &&
+            !(m_stationChosen && (m_kav || m_visitTyped)))
+            early = "frmStandAlone.cmdStationNext";
+        const rl::frmStart& s = program().frmStart();
+        if (s.visible() && s.cmdKavNext.usable() && !m_stationChosen)
+            early = "frmStart.cmdKavNext";
+        if (s.visible() && s.cmdVisitCheck.usable() && !(m_stationChosen && m_visitTyped))
+            early = "frmStart.cmdVisitCheck";
+        if (!early.empty())
+            throw std::runtime_error("at " + m_step + " " + early +
+                                     " leads on before what it needs was chosen in this file");
     }
 
     // Empty when some screen shown has a way on shown and enabled; else the screens shown.
@@ -362,6 +383,8 @@ protected:
             return;
         }
         step("file " + f.name + ": Files > New");
+        m_kav = f.kav;
+        m_stationChosen = m_visitTyped = false;
         if (f.standAlone) {
             rl::frmStandAlone& sa = program().frmStandAlone();
             user().openMenu(sa.mnuResults);
@@ -401,6 +424,11 @@ protected:
             Activity& a = f.activities[i];
             const bool lastOne = i + 1 == f.activities.size();
             m_change = m_straight ? Change::None : a.change;
+            // A new station is picked again, a new visit's number typed again.
+            if (a.route == Route::FirstVisit || a.route == Route::NewStation)
+                m_stationChosen = false;
+            if (a.route != Route::NewActivity)
+                m_visitTyped = false;
             step("file " + f.name + ", activity " + a.id + ": the visit");
             if (a.route != Route::NewActivity)
                 visit(f, a);
@@ -511,10 +539,16 @@ protected:
                 if (sa.lstStations.listCount() > 0)
                     break;
             }
-            if (a.route != Route::NewVisit)
+            noPrematureWayOn();
+            if (a.route != Route::NewVisit) {
                 user().pick(sa.lstStations, a.stationRow);
-            if (!f.kav)
+                m_stationChosen = true;
+            }
+            noPrematureWayOn();
+            if (!f.kav) {
                 user().retype(sa.txtVisit, a.visit);
+                m_visitTyped = true;
+            }
             user().click(sa.cmdStationNext);
             if (sa.optChangeDateNo.seen())
                 user().click(sa.optChangeDateNo);
@@ -525,12 +559,17 @@ protected:
         expect(s.visible(), "the visit screen is not shown");
         if (a.route == Route::FirstVisit)
             user().pickRow(s.MSHFlexProjects, firstRow(s.MSHFlexProjects));
-        if (a.route == Route::FirstVisit || a.route == Route::NewStation)
+        noPrematureWayOn();
+        if (a.route == Route::FirstVisit || a.route == Route::NewStation) {
             user().pickRow(s.MSHFlexStation, firstRow(s.MSHFlexStation) + a.stationRow);
+            m_stationChosen = true;
+        }
+        noPrematureWayOn();
         if (f.kav) {
             user().click(s.cmdKavNext);
         } else {
             user().type(s.txtVisitNumber, a.visit);
+            m_visitTyped = true;
             user().click(s.cmdVisitCheck);
         }
         // A station with location points asks for one: the first, or none (picked and cleared).
@@ -1183,6 +1222,8 @@ protected:
 
     std::string m_step;
     bool m_straight = false;
+    // What this file chose so far for the visit at hand, for the premature ways on.
+    bool m_kav = false, m_stationChosen = false, m_visitTyped = false;
     Change m_change = Change::None;  // the current activity's, off on the straight road
     std::unique_ptr<rl::Program> m_later;
     ui::User m_laterUser;

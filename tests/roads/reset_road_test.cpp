@@ -116,6 +116,57 @@ TEST_P(ResetRoad, AddToFileShowsNoStationOfTheFileBefore)
     EXPECT_NE(s.lblStationIdSelectName.caption(), "");
 }
 
+// "Add To File" on a batch file after a KAV file of the run, however that file ended: the station
+// page shows none of the KAV file's project and offers no way on until the file's trip's
+// project and station are picked; the lines then go on for them.
+TEST_P(ResetRoad, AddToFileAfterAKavFileWaitsForItsOwnStation)
+{
+    const std::string before =
+        "Organization ID,REEDBAY,\r\nTrip ID,RB-2024-SPRING,\r\n#301\r\nEND\r\n";
+    for (const bool noOtherData : {true, false}) {
+        SCOPED_TRACE(noOtherData ? "no other data" : "no more results");
+        if (noOtherData) {
+            fishLists();
+            riverKavVisit("fish");
+            fishSample("RIV2-FISH");
+            saveDetails();
+            troutLengths();
+            rl::frmResult& r = program().frmResult();
+            user().click(r.cmdNoMoreData);
+            user().click(r.cmdMoreTaxonContinue);
+            user().click(r.cmdNoMoreOtherData);
+            user().click(r.cmdOtherData);
+        } else {
+            riverKavVisit("lakes");
+            activity("RIV2-F1", false, "Routine Msr/Obs");
+            user().openMenu(program().frmSample().mnuExit);
+            saveDetails();
+            results({"14.5"});
+            user().click(program().frmDataEntry().cmdEnterMoreDataNo);
+            user().click(program().frmDataEntry().cmdSureYes);
+        }
+        ASSERT_TRUE(logon().visible());
+
+        writeBytes(tp->path("c:\\reedlark\\batchfile") / "added.txt", before);
+        user().openMenu(logon().mnuBatch);
+        user().pick(logon().fileListExisting, "added.txt");
+        user().click(logon().cmdAdd);
+        rl::frmStart& s = start();
+        ASSERT_TRUE(s.visible());
+        EXPECT_EQ(s.lblProjectID.caption(), "");
+        EXPECT_EQ(s.lblProjectName.caption(), "");
+        for (const ui::CommandButton* b : {&s.cmdKavNext, &s.cmdVisitCheck, &s.cmdSave})
+            EXPECT_FALSE(b->usable()) << b->name();
+        EXPECT_FALSE(s.frameLocation.seen());
+
+        riverMeasurement();
+        user().click(program().frmDataEntry().cmdEnterMoreDataNo);
+        user().click(program().frmDataEntry().cmdSureYes);
+        EXPECT_EQ(batch("added"), before.substr(0, before.size() - 5) + "# END\r\n" +
+                                      golden("roads/added-after-kav.txt"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ResetRoad, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
 

@@ -100,9 +100,10 @@ TEST_P(ResultsRoad, SameActivityOffersTheOtherGroupsOfTheActivity)
     rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
     EXPECT_TRUE(groups.visible());
     EXPECT_EQ(indexOf(groups.lstGroups, "FIELDWAT"), -1);
-    EXPECT_EQ(start().chkSameStation.value(), 1);
-    EXPECT_EQ(start().chkSameVisit.value(), 1);
-    EXPECT_EQ(start().chkSameActivity.value(), 1);
+    const rl::work::Answers& a = program().document().answers;
+    EXPECT_EQ(a.sameStation, rl::work::Answer::Yes);
+    EXPECT_EQ(a.sameVisit, rl::work::Answer::Yes);
+    EXPECT_EQ(a.sameActivity, rl::work::Answer::Yes);
 }
 
 TEST_P(ResultsRoad, ANewActivityStartsOnTheActivityScreenAtTheSameVisit)
@@ -117,8 +118,8 @@ TEST_P(ResultsRoad, ANewActivityStartsOnTheActivityScreenAtTheSameVisit)
     EXPECT_EQ(act.txtNewActivity.text(), "");
     EXPECT_TRUE(act.optField.value());
     user().type(act.txtNewActivity, "RIV2-F3");
-    EXPECT_EQ(start().chkSameVisit.value(), 1);
-    EXPECT_EQ(start().chkSameActivity.value(), 0);
+    EXPECT_EQ(program().document().answers.sameVisit, rl::work::Answer::Yes);
+    EXPECT_EQ(program().document().answers.sameActivity, rl::work::Answer::No);
 }
 
 TEST_P(ResultsRoad, ANewStationStartsOnTheVisitScreen)
@@ -127,7 +128,7 @@ TEST_P(ResultsRoad, ANewStationStartsOnTheVisitScreen)
     user().click(entry().chkSameStationNo);
     user().click(entry().cmdNext);
     ASSERT_TRUE(start().visible());
-    EXPECT_EQ(start().chkSameStation.value(), 0);
+    EXPECT_EQ(program().document().answers.sameStation, rl::work::Answer::No);
     EXPECT_EQ(start().txtVisitNumber.text(), "");
     user().pickRow(start().MSHFlexStation, rowOf(start().MSHFlexStation, "RB-RIV-001"));
     EXPECT_EQ(base::trim(start().lblStationIDSelect.caption()), "RB-RIV-001");

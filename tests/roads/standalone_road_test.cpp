@@ -370,6 +370,16 @@ protected:
         }
     }
 
+    // "Enter More Results?" Yes, these answers of "Enter More Data For:", "Next =>".
+    void moreDataFor(std::initializer_list<ui::CheckBox rl::frmDataEntry::*> answers)
+    {
+        rl::frmDataEntry& entry = field->frmDataEntry();
+        u.click(entry.cmdEnterMoreDataYes);
+        for (auto answer : answers)
+            u.click(entry.*answer);
+        u.click(entry.cmdNext);
+    }
+
     // "Save" of the results and its "Yes".
     void save()
     {
@@ -391,12 +401,8 @@ TEST_P(StandAloneWork, EveryActivityOfANewTripNamesItsProject)
     measurement("RIV2-F1");
     results("FIELDWAT", {"14.5"});
 
-    rl::frmDataEntry& entry = field->frmDataEntry();
-    u.click(entry.cmdEnterMoreDataYes);
-    u.click(entry.chkSameStationYes);
-    u.click(entry.chkSameVisitYes);
-    u.click(entry.chkSameActivityNo);
-    u.click(entry.cmdNext);
+    using E = rl::frmDataEntry;
+    moreDataFor({&E::chkSameStationYes, &E::chkSameVisitYes, &E::chkSameActivityNo});
     measurement("RIV2-F2");
     results("FIELDWAT", {"15.0"});
 
@@ -744,6 +750,90 @@ TEST_P(StandAloneWork, ASecondFittingGroupFileIsEnteredForTheSameActivity)
         u.click(entry.chkSameStationYes);
         u.click(entry.chkSameVisitYes);
         EXPECT_FALSE(entry.chkSameActivityYes.enabled());
+
+// "<= Go Back" from the sample screen and on again, then "Same Station?" Yes and "Same Visit?"
+// No: the new visit's "Continue =>" begins a new activity there, not the activity gone back
+// from.
+TEST_P(StandAloneWork, ANewVisitAfterGoingBackFromTheSampleBeginsANewActivity)
+{
+    exportThenGoToTheField({"FIELDWAT", "FIELDSED"});
+    newTripVisit("back");
+    waterActivity("RIV2-F1", false);
+    auto& smp = field->frmSample();
+    ASSERT_TRUE(smp.visible());
+    u.click(smp.cmdGoBack);
+    auto& prj = field->frmProject();
+    ASSERT_TRUE(prj.visible());
+    u.click(prj.cmdNext);
+    ASSERT_TRUE(smp.visible());
+    u.openMenu(smp.mnuExit);
+    saveDetailsAndContinue();
+    results("FIELDWAT", {"14.5"});
+
+    using E = rl::frmDataEntry;
+    moreDataFor({&E::chkSameStationYes, &E::chkSameVisitNo});
+    auto& sa = field->frmStandAlone();
+    ASSERT_TRUE(sa.visible());
+    u.type(sa.txtVisit, "2");
+    u.click(sa.cmdStationNext);
+    u.click(sa.optChangeDateNo);
+    u.click(sa.cmdSave);
+
+    auto& act = field->frmActivity();
+    ASSERT_TRUE(act.visible());
+    EXPECT_EQ(act.txtNewActivity.text(), "") << "a new activity";
+    EXPECT_EQ(act.lblVisit.caption(), "2");
+    measurement("RIV2-F2");
+    results("FIELDWAT", {"15.0"});
+    EXPECT_EQ(tp->file("c:\\reedlark\\batchfile\\back.txt"),
+              test::golden("roads/standalone-back-then-new-visit.txt"));
+}
+
+// A later file of the run, after a file of either format: its project and station page offers
+// "Next =>" only once a station is picked and, in a batch file, a visit typed; the file then
+// names them.
+TEST_P(StandAloneWork, ALaterFilesStationPageWaitsForItsStation)
+{
+    exportThenGoToTheField({"FIELDWAT", "FIELDSED"});
+    auto& sa = field->frmStandAlone();
+    for (const bool firstKav : {true, false}) {
+        SCOPED_TRACE(firstKav ? "after a KAV file" : "after a batch file");
+        if (firstKav)
+            kavVisit("first");
+        else
+            newTripVisit("first");
+        measurement("RIV2-F1");
+        results("FIELDWAT", {"14.5"});
+        u.click(field->frmDataEntry().cmdEnterMoreDataNo);
+        u.click(field->frmDataEntry().cmdSureYes);
+        for (const bool kav : {true, false}) {
+            SCOPED_TRACE(kav ? "KAV file" : "batch file");
+            const std::string name = firstKav ? "second" : "third";
+            if (kav)
+                kavProjectPage(name);
+            else
+                newTripProjectPage(name);
+            EXPECT_FALSE(sa.cmdStationNext.enabled()) << "nothing picked";
+            pickItemWith(u, sa.lstProject, "RIVMON");
+            EXPECT_FALSE(sa.cmdStationNext.enabled()) << "no station picked";
+            pickItemWith(u, sa.lstStations, "RB-RIV-001");
+            if (!kav) {
+                EXPECT_FALSE(sa.cmdStationNext.enabled()) << "no visit typed";
+                u.type(sa.txtVisit, "1");
+            }
+            EXPECT_TRUE(sa.cmdStationNext.enabled());
+        }
+        // The batch file goes on from its page.
+        u.click(sa.cmdStationNext);
+        u.click(sa.optChangeDateNo);
+        u.click(sa.cmdSave);
+        measurement("RIV1-F1");
+        results("FIELDWAT", {"12.5"});
+        u.click(field->frmDataEntry().cmdEnterMoreDataNo);
+        u.click(field->frmDataEntry().cmdSureYes);
+        EXPECT_EQ(tp->file("c:\\reedlark\\batchfile\\" +
+                           std::string(firstKav ? "second" : "third") + ".txt"),
+                  test::golden("roads/standalone-later-file.txt"));
     }
 }
 

@@ -123,7 +123,7 @@ TEST_P(ContinuedBatch, AddToFileResumesTheTripFromTheDatabase)
     EXPECT_EQ(logon().lblOrganizationSelect.caption(), "REEDBAY");
     EXPECT_EQ(s.lblTripSelect.caption(), "RB-2024-SPRING");
     EXPECT_EQ(s.lblTripNumber.caption(), "301");
-    EXPECT_EQ(s.chkMoreData.value(), 1);
+    EXPECT_EQ(program().document().answers.moreData, rl::work::Answer::Yes);
     ASSERT_EQ(s.MSHFlexProjects.rows(), 2);
     EXPECT_EQ(base::trim(s.MSHFlexProjects.textMatrix(0, 0)), "BIOASSES");
     EXPECT_EQ(base::trim(s.MSHFlexProjects.textMatrix(1, 0)), "RIVMON");

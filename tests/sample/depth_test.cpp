@@ -144,7 +144,7 @@ TEST_F(Depth, GoingBackShowsTheProjectsAndKeepsTheDepth)
     user().click(sample().cmdGoBack);
     EXPECT_FALSE(sample().visible());
     EXPECT_TRUE(program().frmProject().visible());
-    EXPECT_EQ(sample().chkSampleBack.value(), 1);
+    EXPECT_TRUE(program().document().sampleLeftBack);
     EXPECT_EQ(sample().txtDepth.text(), "7");
 }
 

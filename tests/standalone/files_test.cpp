@@ -76,7 +76,7 @@ TEST_F(StandAloneFiles, AcceptMakesTheFileInItsFormatsFolder)
         EXPECT_FALSE(sa().frameFiles.visible());
         EXPECT_TRUE(sa().frameStart.seen());
         EXPECT_EQ(sa().lstOrganization.items(), (Lines{"FENWATCH", "REEDBAY"}));
-        EXPECT_EQ(sa().chkMoreData.value(), 0);
+        EXPECT_EQ(tp().program.document().answers.moreData, rl::work::Answer::Unanswered);
     }
 }
 

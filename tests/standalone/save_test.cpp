@@ -1,4 +1,5 @@
 #include "StandAloneFixture.h"
+#include "results/Transitions.h"
 
 namespace {
 
@@ -77,19 +78,20 @@ TEST_F(StandAloneSave, AKavVisitHasNoDatesAndTheFoldersMayExist)
     EXPECT_EQ(sa().lblSelectedFile.caption(), "kv.txt");
 }
 
-// Back from the sample screen with no new station or visit asked for, "Continue =>" returns to
-// the activity already begun and rewrites nothing; a No to "Same Visit?" takes the new road.
+// Back from the sample screen, "Continue =>" returns to the activity already begun and rewrites
+// nothing; once a new activity has begun (a No to "Same Visit?" leads to one) it takes the new
+// road.
 TEST_F(StandAloneSave, TheReturnRoadResumesTheActivityBegun)
 {
     struct Case {
         const char* name;
-        int sameVisitNo;
+        bool newActivityBegun;
         const char* medium;
         bool resumed;
     };
-    for (const Case& c :
-         {Case{"back from the sample screen", 0, "Biological", true},
-          Case{"another medium", 0, "Water", true}, Case{"No to Same Visit?", 1, "Water", false}}) {
+    for (const Case& c : {Case{"back from the sample screen", false, "Biological", true},
+                          Case{"another medium", false, "Water", true},
+                          Case{"a new activity begun since", true, "Water", false}}) {
         SCOPED_TRACE(c.name);
         restart();
         SetUp();
@@ -100,8 +102,9 @@ TEST_F(StandAloneSave, TheReturnRoadResumesTheActivityBegun)
         act.lblNewActivity.setCaption("ACT-7");
         act.lblMediumDisplay.setCaption(c.medium);
         act.lblStationID.setCaption("EARLIER");
-        tp().program.frmSample().chkSampleBack.setValue(1);
-        tp().program.frmDataEntry().chkSameVisitNo.setValue(c.sameVisitNo);
+        tp().program.document().sampleLeftBack = true;
+        if (c.newActivityBegun)
+            rl::transitions::beginActivity(tp().program);
         user().click(sa().cmdSave);
         EXPECT_TRUE(act.visible());
         EXPECT_EQ(act.lblStationID.caption(), c.resumed ? "EARLIER" : "RB-RIV-001");

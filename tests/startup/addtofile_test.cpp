@@ -81,7 +81,7 @@ TEST_F(AddToFile, ABatchFileLosesItsEndMarksAndTheTripContinuesOnTheVisitScreen)
     EXPECT_EQ(s.lblTripSelect.caption(), "Spring-24");
     EXPECT_EQ(s.lblTripNumber.caption(), "301");
     EXPECT_EQ(s.lblTripSelectName.caption(), "kept name");
-    EXPECT_EQ(s.chkMoreData.value(), 1);
+    EXPECT_EQ(tp.program.document().answers.moreData, rl::work::Answer::Yes);
     EXPECT_FALSE(s.frameChangeDate.visible());
     EXPECT_FALSE(s.txtVisitNumber.visible());
     EXPECT_FALSE(s.cmdVisitCheck.enabled());

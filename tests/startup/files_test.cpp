@@ -93,7 +93,7 @@ TEST_F(ExistingFiles, EachMenuListsItsOwnFolderAndSetsTheContinuationFlag)
     user.openMenu(f.mnuNewKAV);
     user.openMenu(f.mnuBatch);
     EXPECT_EQ(f.fileListExisting.items(), std::vector<std::string>{"b.txt"});
-    EXPECT_EQ(start().chkMoreData.value(), 1);
+    EXPECT_EQ(tp.program.document().answers.moreData, rl::work::Answer::Yes);
     EXPECT_EQ(f.chkBatch.value(), 1);
     EXPECT_EQ(f.chkOpen.value(), 1);
     EXPECT_EQ(f.chkNew.value(), 0);
@@ -108,16 +108,16 @@ TEST_F(ExistingFiles, EachMenuListsItsOwnFolderAndSetsTheContinuationFlag)
 
     user.openMenu(f.mnuKAV);
     EXPECT_EQ(f.fileListExisting.items(), std::vector<std::string>{"k.txt"});
-    EXPECT_EQ(start().chkMoreData.value(), 0);
+    EXPECT_EQ(tp.program.document().answers.moreData, rl::work::Answer::Unanswered);
     EXPECT_EQ(f.chkKav.value(), 1);
     EXPECT_EQ(f.chkBatch.value(), 0);
 
-    start().chkMoreData.setValue(1);
+    tp.program.document().answers.moreData = rl::work::Answer::Yes;
     user.openMenu(f.mnuDataLoggerOpen);
     EXPECT_EQ(f.fileExistingLogger.items(), std::vector<std::string>{"l.txt"});
     EXPECT_FALSE(f.fileListExisting.visible());
     EXPECT_FALSE(f.txtNewFile.visible());
-    EXPECT_EQ(start().chkMoreData.value(), 1);
+    EXPECT_EQ(tp.program.document().answers.moreData, rl::work::Answer::Yes);
     EXPECT_EQ(start().chkDataLogger.value(), 1);
     EXPECT_EQ(f.chkLogger.value(), 1);
 }

@@ -118,7 +118,7 @@ TEST_F(Organization, ANewFileMenuResetsTheEarlierFile)
     auto& f = logon();
     toOrganizations(f.mnuNewBatch);
     user.pickRow(f.MSHFlexOrganization, orgRow("21NC01"));
-    start().chkMoreData.setValue(1);
+    tp.program.document().answers.moreData = rl::work::Answer::Yes;
     tp.program.frmProject().optYes.setValue(true);
     tp.program.frmActivity().lblActStartDate.setCaption("06-01-2026");
 
@@ -128,7 +128,7 @@ TEST_F(Organization, ANewFileMenuResetsTheEarlierFile)
     EXPECT_FALSE(f.frameTrip.visible());
     EXPECT_FALSE(f.frameOrgDisplay.visible());
     EXPECT_TRUE(f.frameNewFile.seen());
-    EXPECT_EQ(start().chkMoreData.value(), 0);
+    EXPECT_EQ(tp.program.document().answers.moreData, rl::work::Answer::Unanswered);
     EXPECT_FALSE(tp.program.frmProject().optYes.value());
     EXPECT_EQ(tp.program.frmActivity().lblActStartDate.caption(), "");
     EXPECT_EQ(fileType().lblFileName.caption(), "");

@@ -112,7 +112,9 @@ protected:
         tp.program.work().organization = rl::work::Organization("ORGA");
         logon.chkBatch.setValue(1);
 
-        s.lblTripSelect.setCaption("TRIP01         ");
+        // The trip as the start-up screen committed it, shown here.
+        tp.program.document().context.trip = "TRIP01         ";
+        s.loadTrip(tp.program.document());
         s.lblTripSelectName.setCaption("Fall survey");
         s.lblTripNumber.setCaption("101");
         s.lblTripStartDate.setCaption("09-28-2004");
@@ -127,6 +129,9 @@ protected:
         auto& logon = tp.program.frmLogon();
         logon.chkBatch.setValue(0);
         logon.chkKav.setValue(1);
+        // A KAV file has no trip.
+        tp.program.document().context.trip = "";
+        s.loadTrip(tp.program.document());
     }
 
     // project row, station row

@@ -64,7 +64,7 @@ TEST_F(VisitScreen, ContinueWithAnActivityAlreadySetKeepsItAndHandsOnTheChangedV
 
 TEST_F(VisitScreen, SameActivityGoesToTheResultScreenWithItsTypePreset)
 {
-    s.chkSameActivity.setValue(1);
+    tp.program.document().answers.sameActivity = rl::work::Answer::Yes;
     tp.program.frmActivity().lblActivityCategory.setCaption("Routine Sample");
     pickStation(0, 1);
     checkVisit("7");
