@@ -750,6 +750,8 @@ TEST_P(StandAloneWork, ASecondFittingGroupFileIsEnteredForTheSameActivity)
         u.click(entry.chkSameStationYes);
         u.click(entry.chkSameVisitYes);
         EXPECT_FALSE(entry.chkSameActivityYes.enabled());
+    }
+}
 
 // "<= Go Back" from the sample screen and on again, then "Same Station?" Yes and "Same Visit?"
 // No: the new visit's "Continue =>" begins a new activity there, not the activity gone back
