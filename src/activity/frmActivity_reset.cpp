@@ -1,6 +1,7 @@
 #include "activity/frmActivity.h"
 
 #include "common/Visibility.h"
+#include "context/Program.h"
 #include "reset/ResetPass.h"
 
 namespace rl {
@@ -24,6 +25,8 @@ void frmActivity::resetForNextFile(const reset::Pass& pass)
             frameActivityStopTime.setVisible(true);
             if (pass.in(v::notLogger))
                 frameCalendar.setVisible(false);
+            // A new file's calendar starts at today, not at the last file's activity date.
+            calActivity.setValue(program.platform().clock().today());
             if (pass.in(v::QR))
                 frameKav.setVisible(false);
             optField.setValue(false);

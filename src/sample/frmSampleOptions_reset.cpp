@@ -23,6 +23,11 @@ void frmSampleOptions::resetForNextFile(const reset::Pass& pass)
                  {&txtSampleVolume, &txtSampleWeight, &txtDuration, &txtDataFileNameLocation,
                   &txtChemicalPreservation, &txtContainerSize})
                 t->setText("");
+            // The last file's picks go with their captions, so that no unit shows as chosen.
+            for (ui::ListBox* l : {&lstVolumeUnits, &lstWeightUnits, &lstDurationUnits,
+                                   &lstContainerTypeName, &lstContainerColor,
+                                   &lstContainerSizeUnits, &lstTemperaturePreservation})
+                l->setListIndex(-1);
             // Emptied first, so that the empty text selects nothing.
             lstLastName.clear();
             lstLastName.setText("");
