@@ -92,7 +92,7 @@ public:
 
     // ---- what other screens ask of this screen
     // The activity's trip, station, visit, ID, start date and time, and its project's ID.
-    void showActivityContext(const work::ActivityContext& context, const std::string& project);
+    void showActivityContext(const work::ActivityContext& context, const work::Projects& projects);
     // Forgets the count, labels, values and more-data answers of the last block; the later
     // pages hidden, Continue and the more-data button disabled.
     void clearBlock();

@@ -1,5 +1,6 @@
 // On from a saved portable block to a new station, a new visit at the same station or a new
 // activity at the same visit, by the transitions the result screen's continuation takes.
+#include "base/Text.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "loggers/frmPortableDataLogger.h"
@@ -8,8 +9,15 @@
 namespace rl {
 
 void frmPortableDataLogger::showActivityContext(const work::ActivityContext& context,
-                                                const std::string& project)
+                                                const work::Projects& projects)
 {
+    // The project the person looked at on the projects screen, else the first chosen (a batch
+    // pick that was not clicked again), else the visit's (a KAV file, a new trip); a batch
+    // project is a list item, the display wants its ID.
+    const std::string& item = !projects.shown.empty()    ? projects.shown
+                              : !projects.chosen.empty() ? projects.chosen.front()
+                                                         : projects.picked;
+    const std::string project = base::trim(base::mid(item, 1, 8));
     lblTrip.setCaption(context.trip);
     lblStation.setCaption(context.station);
     lblVisit.setCaption(context.visit);

@@ -81,9 +81,7 @@ void afterProjects(Program& program)
     const work::Activity& activity = doc.activity;
     const work::ActivityContext& context = doc.context;
     if (activity.category == kPortableLogger) {
-        // A batch file's project is a list item; the display wants its ID.
-        program.frmPortableDataLogger().showActivityContext(
-            context, base::trim(base::mid(doc.projects.shown, 1, 8)));
+        program.frmPortableDataLogger().showActivityContext(context, doc.projects);
     }
 
     frmActivity& act = program.frmActivity();

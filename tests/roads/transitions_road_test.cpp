@@ -272,6 +272,42 @@ TEST_P(TransitionsRoad, ThePortableLoggersContinuationBeginsTheNextActivity)
     }
 }
 
+// The portable screen shows the activity's project as the person picked it: in a batch file
+// picked from the trip's list (and not clicked again), in a KAV file the visit's.
+TEST_P(TransitionsRoad, ThePortableScreenShowsThePickedProject)
+{
+    for (const bool kav : {false, true}) {
+        SCOPED_TRACE(kav ? "KAV" : "batch");
+        SetUp();
+        if (kav)
+            riverKavVisit("portable");
+        else
+            visitOf("portable", "RB-RIV-002", "2");
+        auto& act = program().frmActivity();
+        ASSERT_TRUE(act.visible());
+        user().type(act.txtNewActivity, "RIV2-P1");
+        user().click(act.optField);
+        user().pick(act.lstActivityCategory, "Portable Data Logger");
+        user().pick(act.lstMedium, "Water");
+        user().click(act.cmdOK);
+        user().pickDate(act.calActivity, base::Date{2024, 4, 16});
+        user().click(act.cmdActDateTimeNext);
+        rl::frmProject& prj = program().frmProject();
+        ASSERT_TRUE(prj.visible());
+        if (!kav)
+            user().pick(prj.lstProjects, "RIVMON  \t\tRiver Monitoring Network");
+        user().click(prj.optNo);
+        user().click(prj.cmdNext);
+        user().openMenu(program().frmSample().mnuExit);
+        saveDetails();
+        user().click(result().cmdContinue);
+        toGroup("LOGGER1");
+        ASSERT_TRUE(portable().visible());
+        EXPECT_TRUE(portable().lblProjectCaption.seen());
+        EXPECT_EQ(portable().lblProject.caption(), "RIVMON");
+    }
+}
+
 // A file that ended after a frequency-class group and "Other Types Of Data?" No: the next
 // file's taxon-abundance activity still reaches its group types once its details are saved.
 TEST_P(TransitionsRoad, TheNextFilesActivityReachesItsGroupTypes)
