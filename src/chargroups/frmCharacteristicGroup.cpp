@@ -162,6 +162,7 @@ bool frmCharacteristicGroup::fitsActivity(const chargroups::GroupFileLine& file)
 
 bool frmCharacteristicGroup::fittingGroupFileLeft()
 {
+    loadWritten();
     const std::vector<std::string>& entered = program.document().context.groupFilesEntered;
     platform::Files& files = program.platform().files();
     std::string folder;
@@ -221,6 +222,7 @@ void frmCharacteristicGroup::showActivityId(const std::string& id)
 
 void frmCharacteristicGroup::needActivityType(const std::string& type)
 {
+    loadWritten();
     lblNeedActivityType.setCaption(type);
 }
 
@@ -231,18 +233,21 @@ void frmCharacteristicGroup::needActivityMedium(const std::string& medium)
 
 void frmCharacteristicGroup::showIntent(const std::string& intent)
 {
+    loadWritten();
     lblIntent.setCaption(intent);
     lblNeedIntent.setCaption(intent);
 }
 
 void frmCharacteristicGroup::showCommunity(const std::string& community)
 {
+    loadWritten();
     lblNeedCommunity.setCaption(community);
     lblCommunity.setCaption(community);
 }
 
 void frmCharacteristicGroup::forgetBiologicalNeeds()
 {
+    loadWritten();
     for (ui::Label* l : {&lblNeedCommunity, &lblNeedIntent, &lblNeedResultGroup})
         l->setCaption("");
 }
@@ -386,16 +391,24 @@ work::CharacteristicGroup frmCharacteristicGroup::groupValues()
     return group;
 }
 
-void frmCharacteristicGroup::followWrittenActivity(const std::optional<std::string>& type,
-                                                   bool noIntent,
-                                                   const std::optional<std::string>& community)
+void frmCharacteristicGroup::Form_Activate()
 {
-    if (type)
-        lblNeedActivityType.setCaption(*type);
-    if (noIntent)
-        lblNeedIntent.setCaption("");
-    if (community)
-        lblNeedCommunity.setCaption(*community);
+    loadWritten();
+}
+
+// Before any filter changes or is read, so the blocks count in the order written.
+void frmCharacteristicGroup::loadWritten()
+{
+    const std::vector<work::WrittenBlock>& written = program.document().written;
+    for (; blocksLoaded < written.size(); ++blocksLoaded) {
+        const work::WrittenBlock& block = written[blocksLoaded];
+        if (block.activityType)
+            lblNeedActivityType.setCaption(*block.activityType);
+        if (block.noIntent)
+            lblNeedIntent.setCaption("");
+        if (block.community)
+            lblNeedCommunity.setCaption(*block.community);
+    }
 }
 
 void frmCharacteristicGroup::loadTrip(const work::Document& document)

@@ -26,9 +26,6 @@ public:
 
     // The group and its characteristics' rows as the file writers take them.
     work::CharacteristicGroup groupValues();
-    // After an activity's details are written: the filters its type, intent and community set.
-    void followWrittenActivity(const std::optional<std::string>& type, bool noIntent,
-                               const std::optional<std::string>& community);
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
@@ -303,8 +300,13 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
 
 private:
+    // The filters that the activities written since this screen last loaded them set: type,
+    // intent and community (frmCharacteristicGroup.cpp).
+    void loadWritten();
+    std::size_t blocksLoaded = 0;
     // frmCharacteristicGroup.cpp
     void cmdBioView_Click();
     void cmdOK_Click();

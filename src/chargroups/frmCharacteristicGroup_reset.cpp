@@ -7,6 +7,8 @@ namespace rl {
 
 void frmCharacteristicGroup::resetForNextFile(const reset::Pass& pass)
 {
+    // What was written before the reset counts before it.
+    loadWritten();
     using reset::Step;
     namespace v = reset::v;
     switch (pass.step) {

@@ -173,7 +173,7 @@ void frmResult::cmdActivityDetailsSave_Click()
 void frmResult::cmdSureYes_Click()
 {
     try {
-        steps::writeActivityDetails(program);
+        steps::writeActivityDetails(program.platform(), program.document());
     } catch (const platform::FileError& e) {
         frameAreYouSure.setVisible(false);
         cmdActivityDetailsSave.setEnabled(true);

@@ -228,7 +228,8 @@ void frmResult::cmdBcountContinue_Click()
 {
     commitBioGroup();
     try {
-        steps::writeFrequencyClassGroup(program, records::FrequencyClass::ByBiologicalCondition);
+        steps::writeFrequencyClassGroup(program.platform(), program.document(),
+                                        records::FrequencyClass::ByBiologicalCondition);
     } catch (const platform::FileError& e) {
         // The rows stay on the page, to be written again.
         showMessage(fileMessage(e));

@@ -394,7 +394,7 @@ void frmResult::cmdSave_Click()
 {
     commitBioGroup();
     try {
-        steps::writeBioResultGroupLines(program);
+        steps::writeBioResultGroupLines(program.platform(), program.document());
     } catch (const platform::FileError& e) {
         // The group stays on the page, to be saved again.
         showMessage(fileMessage(e));

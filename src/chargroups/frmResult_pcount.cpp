@@ -239,7 +239,8 @@ void frmResult::cmdPcountNo_Click()
 {
     commitBioGroup();
     try {
-        steps::writeFrequencyClassGroup(program, records::FrequencyClass::ByPhysicalCondition);
+        steps::writeFrequencyClassGroup(program.platform(), program.document(),
+                                        records::FrequencyClass::ByPhysicalCondition);
     } catch (const platform::FileError& e) {
         // The group stays on its page, to be written again.
         showMessage(fileMessage(e));

@@ -1,161 +1,153 @@
 #include "results/WriteSteps.h"
 
-#include "chargroups/frmCharacteristicGroup.h"
-#include "context/Program.h"
 #include "records/ActivityDetails.h"
 #include "records/Append.h"
 #include "records/ResultWriter.h"
-#include "results/frmDataEntry.h"
-#include "standalone/frmStandAlone.h"
-#include "visit/frmStart.h"
 #include "work/Slices.h"
 
 namespace rl::steps {
 
 namespace {
 
-// The lines to the work's output file.
-void append(Program& program, const std::vector<std::string>& lines)
+// What the block put in the file, for the screens that show it.
+void commitWritten(work::Document& document, const work::Entry& entry, const records::Followers& f)
 {
-    records::appendLines(program.platform(), program.work(), lines);
-}
-
-// The screens follow what the block put in the file.
-void followDetails(Program& program, const work::Entry& entry, const records::Followers& f)
-{
-    if (f.trip)
-        program.frmDataEntry().showTrip(*f.trip);
-    if (f.connectedHeader) {
-        if (f.visitItem)
-            program.frmDataEntry().showVisitNumber(entry.visit.shownNumber);
-        program.frmStart().keepWrittenVisit(f.visitItem);
-    } else {
-        if (f.station)
-            program.frmDataEntry().showStation(*f.station);
-        if (f.visitItem)
-            program.frmStandAlone().keepWrittenVisit(*f.visitItem);
-    }
-    program.frmCharacteristicGroup().followWrittenActivity(f.activityType, f.noIntent, f.community);
+    work::WrittenBlock written{.trip = f.trip,
+                               .station = {},
+                               .shownVisit = {},
+                               .visitItem = f.visitItem,
+                               .connectedHeader = f.connectedHeader,
+                               .activityType = f.activityType,
+                               .noIntent = f.noIntent,
+                               .community = f.community};
+    if (f.connectedHeader && f.visitItem)
+        written.shownVisit = entry.visit.shownNumber;
+    if (!f.connectedHeader)
+        written.station = f.station;
+    document.written.push_back(std::move(written));
     // The gear details stay until the activity's lines carry them.
     if (f.gearWritten)
-        program.document().gear = {};
+        document.gear = {};
 }
 
 }  // namespace
 
-work::Entry detailsOnScreens(Program& program)
+work::Entry detailsOnScreens(const work::Document& document)
 {
     work::Entry e;
-    e.work = program.work();
+    e.work = document;
     const bool standAloneHeader = work::standAloneBatch(e.work);
     // The typed trip is the file's on every block: it decides how each activity names its
     // project.
-    e.typedTrip = program.document().typedTrip;
-    const work::Answers& answers = program.document().answers;
+    e.typedTrip = document.typedTrip;
+    const work::Answers& answers = document.answers;
     const bool moreData = answers.moreData == work::Answer::Yes;
     if (standAloneHeader) {
-        e.standAloneVisit = program.document().standAloneVisit;
+        e.standAloneVisit = document.standAloneVisit;
         e.standAloneVisit.moreData = moreData;
         e.standAloneVisit.sameStation = answers.sameStation == work::Answer::Yes;
         e.standAloneVisit.sameVisit = answers.sameVisit == work::Answer::Yes;
-        e.standAloneVisit.number = program.document().context.visit;
+        e.standAloneVisit.number = document.context.visit;
         if (!moreData)
-            e.newTrip = program.document().newTrip;
+            e.newTrip = document.newTrip;
     }
     // The visit screen holds the activity's location point in both modes.
-    e.visit = program.document().visit;
+    e.visit = document.visit;
     e.visit.moreData = moreData;
     e.visit.sameStation = answers.sameStation == work::Answer::Yes;
     e.visit.sameVisit = answers.sameVisit == work::Answer::Yes;
     // The visit number as the visit's own step committed it.
     if (!standAloneHeader)
-        e.visit.number = program.document().context.visit;
+        e.visit.number = document.context.visit;
     if (!standAloneHeader && !moreData) {
-        e.standAloneVisit.trip = program.document().standAloneVisit.trip;
-        e.newTrip = program.document().newTrip;
+        e.standAloneVisit.trip = document.standAloneVisit.trip;
+        e.newTrip = document.newTrip;
     }
-    e.activity = program.document().activity;
-    e.projects = program.document().projects;
-    e.depth = program.document().depth;
+    e.activity = document.activity;
+    e.projects = document.projects;
+    e.depth = document.depth;
     if (work::hasSampleCollection(e.activity)) {
-        e.sample = program.document().sample;
-        e.collection = program.document().collection;
-        e.gear = program.document().gear;
+        e.sample = document.sample;
+        e.collection = document.collection;
+        e.gear = document.gear;
     }
     return e;
 }
 
-work::Entry kavOnScreens(Program& program, records::KavKind kind, records::KavSource source)
+work::Entry kavOnScreens(const work::Document& document, records::KavKind kind,
+                         records::KavSource source)
 {
     work::Entry e;
-    e.work = program.work();
-    e.visit = program.document().visit;
-    e.activity = program.document().activity;
-    e.projects = program.document().projects;
-    e.depth = program.document().depth;
+    e.work = document;
+    e.visit = document.visit;
+    e.activity = document.activity;
+    e.projects = document.projects;
+    e.depth = document.depth;
     // Only a sample collection has a collection, sample and gear.
     const bool collected = work::hasSampleCollection(e.activity);
     if (collected) {
-        e.collection = program.document().collection;
-        e.sample = program.document().sample;
+        e.collection = document.collection;
+        e.sample = document.sample;
     }
-    e.lab = program.document().lab;
+    e.lab = document.lab;
     if (work::standAlone(e.work))
-        e.standAloneVisit = program.document().standAloneVisit;
+        e.standAloneVisit = document.standAloneVisit;
     if (kind == records::KavKind::Biological) {
-        e.bioGroup = program.document().bioGroup;
+        e.bioGroup = document.bioGroup;
         if (collected)
-            e.gear = program.document().gear;
+            e.gear = document.gear;
     }
     if (kind == records::KavKind::Biological || source == records::KavSource::EnteredResults)
-        e.entered = program.document().entered;
+        e.entered = document.entered;
     return e;
 }
 
-void writeActivityDetails(Program& program)
+void writeActivityDetails(platform::Platform& platform, work::Document& document)
 {
-    if (work::writesKav(program.work().format))
+    if (work::writesKav(document.format))
         return;
-    const work::Entry entry = detailsOnScreens(program);
+    const work::Entry entry = detailsOnScreens(document);
     const records::Block block = records::activityDetailsBlock(entry);
-    append(program, block.lines);
-    followDetails(program, entry, block.followers);
+    records::appendLines(platform, document, block.lines);
+    commitWritten(document, entry, block.followers);
 }
 
-void writeEnteredResults(Program& program)
+void writeEnteredResults(platform::Platform& platform, work::Document& document)
 {
-    if (!work::writesKav(program.work().format)) {
+    if (!work::writesKav(document.format)) {
         work::Entry entry;
-        entry.work = program.work();
-        entry.entered = program.document().entered;
-        entry.bioGroup.individuals = program.document().bioGroup.individuals;
+        entry.work = document;
+        entry.entered = document.entered;
+        entry.bioGroup.individuals = document.bioGroup.individuals;
         if (!entry.bioGroup.individuals && entry.entered.withLab)
-            entry.lab = program.document().lab;
-        append(program, records::enteredResultLines(entry));
+            entry.lab = document.lab;
+        records::appendLines(platform, document, records::enteredResultLines(entry));
         return;
     }
-    work::Entry entry = kavOnScreens(program, records::kavKindOf(program.document().activity));
-    entry.group = program.document().group;
-    append(program, records::enteredResultLines(entry));
-    work::keepGroupRows(program.document().lab, entry.group);
+    work::Entry entry = kavOnScreens(document, records::kavKindOf(document.activity));
+    entry.group = document.group;
+    records::appendLines(platform, document, records::enteredResultLines(entry));
+    work::keepGroupRows(document.lab, entry.group);
 }
 
-void writeFrequencyClassGroup(Program& program, records::FrequencyClass kind)
+void writeFrequencyClassGroup(platform::Platform& platform, work::Document& document,
+                              records::FrequencyClass kind)
 {
-    if (!work::writesKav(program.work().format)) {
-        append(program, records::frequencyClassLines(program.document().bioGroup, kind));
+    if (!work::writesKav(document.format)) {
+        records::appendLines(platform, document,
+                             records::frequencyClassLines(document.bioGroup, kind));
         return;
     }
     const work::Entry entry =
-        kavOnScreens(program, records::KavKind::Biological, records::kavSourceOf(kind));
-    append(program, records::frequencyClassRecords(entry, kind));
+        kavOnScreens(document, records::KavKind::Biological, records::kavSourceOf(kind));
+    records::appendLines(platform, document, records::frequencyClassRecords(entry, kind));
 }
 
-void writeBioResultGroupLines(Program& program)
+void writeBioResultGroupLines(platform::Platform& platform, work::Document& document)
 {
-    if (work::writesKav(program.work().format))
+    if (work::writesKav(document.format))
         return;
-    append(program, records::bioResultGroupLines(program.document().bioGroup));
+    records::appendLines(platform, document, records::bioResultGroupLines(document.bioGroup));
 }
 
 }  // namespace rl::steps

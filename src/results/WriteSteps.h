@@ -1,38 +1,37 @@
 #pragma once
 
+#include "platform/Platform.h"
 #include "records/BioGroupWriters.h"
 #include "records/KavRecord.h"
+#include "work/Document.h"
 #include "work/Entry.h"
 
 namespace rl {
 
-class Program;
-
 namespace steps {
 
-// The steps that write to the output file: each takes the work values (from the document, and
-// still from the screens that hold the rest), hands them to a writer, appends what it makes and
-// lets the document and the screens follow. Each
-// throws platform::FileError (or platform::FileRefused) when the file cannot be written; the
-// screens stay as they were then.
+// The steps that write to the output file: each takes the work values from the document, hands
+// them to a writer, appends what it makes to the file and commits what the file now holds to
+// the document, where the screens load it. They see no screen. Each throws platform::FileError
+// (or platform::FileRefused) when the file cannot be written; the document stays as it was then.
 
 // The activity-details block of a batch file; a KAV file gets nothing (its records carry the
 // details).
-void writeActivityDetails(Program& program);
+void writeActivityDetails(platform::Platform& platform, work::Document& document);
 // The results now in the result grid.
-void writeEnteredResults(Program& program);
+void writeEnteredResults(platform::Platform& platform, work::Document& document);
 // A frequency-class group: its batch lines, or one KAV record per class.
-void writeFrequencyClassGroup(Program& program, records::FrequencyClass kind);
+void writeFrequencyClassGroup(platform::Platform& platform, work::Document& document,
+                              records::FrequencyClass kind);
 // The lines of a multi-taxon, single-taxon summary or individuals group of a batch file.
-void writeBioResultGroupLines(Program& program);
+void writeBioResultGroupLines(platform::Platform& platform, work::Document& document);
 
 // The values the steps above hand on: the trips, the visit, the activity, the projects, the answers
-// and the sample half (depth to bio group) as their steps committed them to the document; what
-// still comes from a screen is read there now.
+// and the sample half (depth to bio group) as their steps committed them to the document.
 // The activity-details block's.
-work::Entry detailsOnScreens(Program& program);
+work::Entry detailsOnScreens(const work::Document& document);
 // A KAV record's of the given kind, with the results entered or a frequency-class group.
-work::Entry kavOnScreens(Program& program, records::KavKind kind,
+work::Entry kavOnScreens(const work::Document& document, records::KavKind kind,
                          records::KavSource source = records::KavSource::EnteredResults);
 
 }  // namespace steps

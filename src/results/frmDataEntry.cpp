@@ -246,6 +246,44 @@ void frmDataEntry::showIntent(const std::string& intent)
     lblIntent.setCaption(intent);
 }
 
+void frmDataEntry::showTrip(const std::string& trip)
+{
+    loadWritten();
+    lblTripId.setCaption(trip);
+}
+
+void frmDataEntry::showStation(const std::string& station)
+{
+    loadWritten();
+    lblsite.setCaption(station);
+}
+
+void frmDataEntry::showVisitNumber(const std::string& visit)
+{
+    loadWritten();
+    lblVisitNumber.setCaption(visit);
+}
+
+void frmDataEntry::Form_Activate()
+{
+    loadWritten();
+}
+
+// In the order written, so a later setting is not undone by an earlier block.
+void frmDataEntry::loadWritten()
+{
+    const std::vector<work::WrittenBlock>& written = program.document().written;
+    for (; blocksLoaded < written.size(); ++blocksLoaded) {
+        const work::WrittenBlock& block = written[blocksLoaded];
+        if (block.trip)
+            lblTripId.setCaption(*block.trip);
+        if (block.shownVisit)
+            lblVisitNumber.setCaption(*block.shownVisit);
+        if (block.station)
+            lblsite.setCaption(*block.station);
+    }
+}
+
 void frmDataEntry::showCommunity(const std::string& community)
 {
     lblCommunity.setCaption(community);

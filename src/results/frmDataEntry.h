@@ -32,10 +32,10 @@ public:
 
     // The results entered as the file writers take them: the grid's rows read once.
     work::EnteredResults enteredResults() const;
-    // After an activity's details are written: the trip, station and visit its results belong to.
-    void showTrip(const std::string& trip) { lblTripId.setCaption(trip); }
-    void showStation(const std::string& station) { lblsite.setCaption(station); }
-    void showVisitNumber(const std::string& visit) { lblVisitNumber.setCaption(visit); }
+    // The trip, station and visit the results belong to.
+    void showTrip(const std::string& trip);
+    void showStation(const std::string& station);
+    void showVisitNumber(const std::string& visit);
     // The visit the results belong to, as the writers read it.
     void keepVisit(const std::string& visit) { lblVisit.setCaption(visit); }
     // The group picked on the group screen, shown with its results.
@@ -302,8 +302,13 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
 
 private:
+    // The trip, station and visit of the blocks written since this screen last loaded them
+    // (frmDataEntry.cpp).
+    void loadWritten();
+    std::size_t blocksLoaded = 0;
     // frmDataEntry.cpp
     void cmdLabTest_Click();
     // frmDataEntry_grid.cpp

@@ -45,7 +45,7 @@ void frmDataEntry::cmdTempSave_Click()
     program.platform().closeAll();
     program.document().entered = enteredResults();
     try {
-        steps::writeEnteredResults(program);
+        steps::writeEnteredResults(program.platform(), program.document());
     } catch (const platform::FileError& e) {
         // Nothing counts as saved: the question stays for another try.
         program.platform().closeAll();

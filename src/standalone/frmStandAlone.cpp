@@ -223,9 +223,19 @@ work::StandAloneVisit frmStandAlone::visitValues() const
             .departure = {lblStopDate.caption(), lblStopTime.caption(), lblStopTimeZone.caption()}};
 }
 
-void frmStandAlone::keepWrittenVisit(const std::string& item)
+void frmStandAlone::Form_Activate()
 {
-    lstStaVisit.addItem(item);
+    loadWritten();
+}
+
+void frmStandAlone::loadWritten()
+{
+    const std::vector<work::WrittenBlock>& written = program.document().written;
+    for (; blocksLoaded < written.size(); ++blocksLoaded) {
+        const work::WrittenBlock& block = written[blocksLoaded];
+        if (!block.connectedHeader && block.visitItem)
+            lstStaVisit.addItem(*block.visitItem);
+    }
 }
 
 }  // namespace rl

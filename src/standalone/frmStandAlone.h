@@ -23,8 +23,6 @@ public:
 
     // The visit as the file writers take it.
     work::StandAloneVisit visitValues() const;
-    // After the visit's lines are written: the visit joins the station-visit list.
-    void keepWrittenVisit(const std::string& item);
 
     ui::Menu mnuFiles{*this, "mnuFiles", nullptr, "Files"};
     ui::Menu mnuNew{*this, "mnuNew", &mnuFiles, "New"};
@@ -234,8 +232,13 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
 
 private:
+    // The stand-alone visits written since this screen last loaded them join the
+    // station-visit list (frmStandAlone.cpp).
+    void loadWritten();
+    std::size_t blocksLoaded = 0;
     void mnuResults_Click();
     void mnuExit_Click();
     void mnuOpenResults_Click();

@@ -49,6 +49,7 @@ void frmStandAlone::cmdAccept_Click()
     program.frmFileType().showFileName(txtNewFile.text());
     cmdAccept.setVisible(false);
     readOrganizations();
+    loadWritten();
     lstStaVisit.clear();
     auto& platform = program.platform();
     platform.closeAll();

@@ -18,6 +18,7 @@ void Form::setCaption(const std::string& c)
 void Form::show()
 {
     m_visible = true;
+    Form_Activate();
     touch();
 }
 

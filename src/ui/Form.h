@@ -84,6 +84,8 @@ public:
 
 protected:
     virtual void Form_Load() {}
+    // Each show(): a screen loads there what the document holds for it.
+    virtual void Form_Activate() {}
 
 private:
     friend class Control;

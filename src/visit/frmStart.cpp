@@ -282,11 +282,22 @@ work::Visit frmStart::visitValues() const
             .operatingPeriod = lblSelectedOperatingPeriodLog.caption()};
 }
 
-void frmStart::keepWrittenVisit(const std::optional<std::string>& item)
+void frmStart::Form_Activate()
 {
-    if (item)
-        lstStaVisit.addItem(*item);
-    frameStopDate.setVisible(false);
+    loadWritten();
+}
+
+void frmStart::loadWritten()
+{
+    const std::vector<work::WrittenBlock>& written = program.document().written;
+    for (; blocksLoaded < written.size(); ++blocksLoaded) {
+        const work::WrittenBlock& block = written[blocksLoaded];
+        if (!block.connectedHeader)
+            continue;
+        if (block.visitItem)
+            lstStaVisit.addItem(*block.visitItem);
+        frameStopDate.setVisible(false);
+    }
 }
 
 }  // namespace rl

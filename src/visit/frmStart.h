@@ -28,9 +28,6 @@ public:
 
     // The visit as the file writers take it.
     work::Visit visitValues() const;
-    // After the visit's lines are written: a visit added joins the station-visit list, and the
-    // stop date frame closes.
-    void keepWrittenVisit(const std::optional<std::string>& item);
 
     // ---- main page: trip, project and station
     ui::Frame frameStart{*this, "frameStart", nullptr, "Trip Project and Station Selection"};
@@ -354,8 +351,13 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
 
 private:
+    // The connected visits written since this screen last loaded them: a visit added joins the
+    // station-visit list, and the stop date frame closes (frmStart.cpp).
+    void loadWritten();
+    std::size_t blocksLoaded = 0;
     // project and station (frmStart_station.cpp)
     void MSHFlexProjects_Click();
     void lstProjects_Click();

@@ -84,6 +84,7 @@ void frmStart::openForNewLoggerFile(const work::Document& document)
 
 void frmStart::forgetFileStations()
 {
+    loadWritten();
     lblStation.setVisible(false);
     lstStaVisit.clear();
 }

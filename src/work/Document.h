@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,20 @@ struct Answers {
     Answer moreData = Answer::Unanswered;
 };
 
+// What one activity-details block put in the file that the screens show after it: committed by
+// the write step, loaded by each screen that shows it.
+struct WrittenBlock {
+    std::optional<std::string> trip;        // the trip the results now belong to
+    std::optional<std::string> station;     // the stand-alone station the results belong to
+    std::optional<std::string> shownVisit;  // the connected visit number the results belong to
+    std::optional<std::string> visitItem;   // the station-visit list item of a visit added
+    bool connectedHeader = false;           // the connected visit's lines were written
+    // The group filters the activity sets; unset keeps the earlier one.
+    std::optional<std::string> activityType;
+    bool noIntent = false;
+    std::optional<std::string> community;
+};
+
 // The work in progress as one document: the screens load what they show from it and commit
 // what the person chose on their own step; a new file starts from a fresh one, keeping only
 // what the reset keeps on purpose. The file writers read nothing else.
@@ -93,6 +108,10 @@ struct Document : Work {
 
     // The data-logger run.
     LoggerRun logger;
+
+    // The activity-details blocks written in this run, in their order: each screen that
+    // follows them remembers how many it has loaded.
+    std::vector<WrittenBlock> written;
 };
 
 }  // namespace rl::work

@@ -65,13 +65,13 @@ protected:
     rl::work::Entry details()
     {
         commitSteps();
-        return rl::steps::detailsOnScreens(program());
+        return rl::steps::detailsOnScreens(program().document());
     }
     rl::work::Entry kav(rl::records::KavKind kind,
                         rl::records::KavSource source = rl::records::KavSource::EnteredResults)
     {
         commitSteps();
-        return rl::steps::kavOnScreens(program(), kind, source);
+        return rl::steps::kavOnScreens(program().document(), kind, source);
     }
 
     std::string batchFile(const std::string& name)

@@ -248,7 +248,7 @@ TEST_F(EveryField, EachKavResultFieldHoldsItsOwnSource)
     entry().txtIndividual.setText(" IND-81");
     commitSteps();
     commitResults();
-    rl::steps::writeEnteredResults(program());
+    rl::steps::writeEnteredResults(program().platform(), program().document());
 
     const std::vector<Lines> records = kavRecords(tp.file("c:\\reedlark\\kav\\a.txt"));
     ASSERT_EQ(records.size(), 1u);
@@ -511,7 +511,7 @@ TEST_F(EveryField, EachResultAndLaboratoryLineHoldsItsOwnSource)
         result().chkSTI.setValue(c.individuals ? 1 : 0);
         commitSteps();
         commitResults();
-        rl::steps::writeEnteredResults(program());
+        rl::steps::writeEnteredResults(program().platform(), program().document());
         std::string expected;
         for (const std::string& line : c.lines)
             expected += line + "\r\n";
@@ -541,10 +541,10 @@ TEST_F(EveryField, EachBioResultGroupLineHoldsItsOwnSource)
     r.lstResults.addItem("Bcount,14,");
     r.lstPcount.addItem("Pcount,15,");
     commitResults();
-    rl::steps::writeBioResultGroupLines(program());
-    rl::steps::writeFrequencyClassGroup(program(),
+    rl::steps::writeBioResultGroupLines(program().platform(), program().document());
+    rl::steps::writeFrequencyClassGroup(program().platform(), program().document(),
                                         rl::records::FrequencyClass::ByBiologicalCondition);
-    rl::steps::writeFrequencyClassGroup(program(),
+    rl::steps::writeFrequencyClassGroup(program().platform(), program().document(),
                                         rl::records::FrequencyClass::ByPhysicalCondition);
 
     const Lines lines = {

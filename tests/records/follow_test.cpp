@@ -18,25 +18,25 @@ protected:
 };
 
 // One station-visit item per visit line, the station as the visit screen holds it; the result
-// screen shows the trip and the last visit written.
+// screen shows the trip and the last visit written once it is shown.
 TEST_F(FollowWritten, TheVisitListAndTheResultScreenFollowTheVisitLines)
 {
     newFile("spring.txt");
     existingTripVisit("rb-riv-001", " 3 ");
     fieldActivity("FM-01");
     commitSteps();
-    rl::steps::writeActivityDetails(program());
+    rl::steps::writeActivityDetails(program().platform(), program().document());
     nextActivity(true, true);
     fieldActivity("FM-02");
     commitSteps();
-    rl::steps::writeActivityDetails(program());
+    rl::steps::writeActivityDetails(program().platform(), program().document());
     nextActivity(true, false);
     start().txtVisitNumber.setText("4");
     start().lblVisitNumber.setCaption("4");
     program().document().context.visit = "4";
     fieldActivity("FM-03");
     commitSteps();
-    rl::steps::writeActivityDetails(program());
+    rl::steps::writeActivityDetails(program().platform(), program().document());
 
     // "Enter More Data For:" leaves out the header lines of what stays the same.
     const std::string file = batchFile("spring.txt");
@@ -51,6 +51,8 @@ TEST_F(FollowWritten, TheVisitListAndTheResultScreenFollowTheVisitLines)
             found += std::string_view(file).substr(from, end - from).starts_with(key);
         EXPECT_EQ(found, count) << key;
     }
+    start().show();
+    entry().show();
     const std::string station = "rb-riv-001" + std::string(15, ' ');
     EXPECT_EQ(start().lstStaVisit.items(), (Lines{station + "3", station + "4"}));
     EXPECT_EQ(entry().lblTripId.caption(), "RB-2024-SPRING");
@@ -66,11 +68,13 @@ TEST_F(FollowWritten, TheResultScreenShowsANewTripTyped)
     program().document().context.visit = "1";
     fieldActivity("LK-01");
     commitSteps();
-    rl::steps::writeActivityDetails(program());
+    rl::steps::writeActivityDetails(program().platform(), program().document());
+    entry().show();
     EXPECT_EQ(entry().lblTripId.caption(), "RB-2025-WINTER");
 }
 
-// The characteristic groups offered next are filtered by the activity just written.
+// The characteristic groups offered next are filtered by the activity just written, once the
+// group screen is shown.
 TEST_F(FollowWritten, TheGroupScreenFiltersFollowTheActivityWritten)
 {
     newFile("a.txt");
@@ -95,7 +99,8 @@ TEST_F(FollowWritten, TheGroupScreenFiltersFollowTheActivityWritten)
              {&groups().lblNeedActivityType, &groups().lblNeedIntent, &groups().lblNeedCommunity})
             l->setCaption("earlier");
         commitSteps();
-        rl::steps::writeActivityDetails(program());
+        rl::steps::writeActivityDetails(program().platform(), program().document());
+        groups().show();
         EXPECT_EQ((Lines{groups().lblNeedActivityType.caption(), groups().lblNeedIntent.caption(),
                          groups().lblNeedCommunity.caption()}),
                   (Lines{c.type, c.intent, c.community}))
@@ -116,7 +121,7 @@ TEST_F(FollowWritten, TheGearPageStartsAgainOnceASampleIsWritten)
     g.samplingDuration = {"2", "hours"};
     g.fishedDistance = {"0.5", "nmi"};
     commitSteps();
-    rl::steps::writeActivityDetails(program());
+    rl::steps::writeActivityDetails(program().platform(), program().document());
     EXPECT_NE(batchFile("fish.txt").find("Fished Distance,0.5,nmi,"), std::string::npos);
 
     rl::frmBiological& b = gear();
@@ -137,7 +142,7 @@ TEST_F(FollowWritten, TheLimitsGridIsLeftWithoutTextsOnceKavResultsAreWritten)
     program().document().lab.rows.at(0).detection = "0.1";
     commitResults();
     commitSteps();
-    rl::steps::writeEnteredResults(program());
+    rl::steps::writeEnteredResults(program().platform(), program().document());
 
     ASSERT_NE(kavFile("survey.txt"), "");
     const std::vector<rl::work::LimitRow>& rows = program().document().lab.rows;

@@ -116,7 +116,7 @@ TEST_F(LineRules, ALineBreakInAValueBecomesABlank)
     fieldActivity("A-1");
     activity().txtFieldActivityComment.setText("Riffle\r\nand run\n");
     commitSteps();
-    rl::steps::writeActivityDetails(program());
+    rl::steps::writeActivityDetails(program().platform(), program().document());
     EXPECT_NE(batchFile("a.txt").find("Field Activity Comments,\"Riffle  and run \",\r\n"),
               std::string::npos);
 }
@@ -129,7 +129,7 @@ TEST_F(LineRules, NoResultStillLeavesTheFileInPlace)
         newFile("empty.txt", kav);
         groupRows("FIELDWAT", {{"WT", "Water temperature", "deg C", ""}});
         commitSteps();
-        rl::steps::writeEnteredResults(program());
+        rl::steps::writeEnteredResults(program().platform(), program().document());
         const std::string path =
             std::string(kav ? "c:\\reedlark\\kav\\" : "c:\\reedlark\\batchfile\\") + "empty.txt";
         EXPECT_TRUE(tp.platform.files().exists(path)) << path;
