@@ -368,8 +368,16 @@ protected:
         user().pick(act.lstCommunity, community);
         user().click(act.cmdNext);
         // The next activity of the visit keeps the date the screen holds.
+        datedPastTheProjects(base::Date{2024, 4, 30});
+    }
+
+    // The activity's start date picked where the calendar is offered, then on past the projects
+    // screen: the first project where one is offered, no quality control.
+    void datedPastTheProjects(const base::Date& date)
+    {
+        auto& act = program().frmActivity();
         if (act.calActivity.seen())
-            user().pickDate(act.calActivity, base::Date{2024, 4, 30});
+            user().pickDate(act.calActivity, date);
         user().click(act.cmdActDateTimeNext);
         auto& prj = program().frmProject();
         ASSERT_TRUE(prj.visible());

@@ -37,15 +37,8 @@ protected:
     // From the calendar to the sample options' amounts page, the transport skipped.
     void onToTheAmounts()
     {
-        auto& act = program().frmActivity();
-        user().pickDate(act.calActivity, base::Date{2024, 4, 16});
-        user().click(act.cmdActDateTimeNext);
-        auto& prj = program().frmProject();
-        ASSERT_TRUE(prj.visible());
-        if (prj.lstProjects.seen())
-            user().pick(prj.lstProjects, 0);
-        user().click(prj.optNo);
-        user().click(prj.cmdNext);
+        ASSERT_TRUE(program().frmActivity().calActivity.seen());
+        datedPastTheProjects(base::Date{2024, 4, 16});
         surfaceDepth();
         vanDornGrab();
         user().click(program().frmSample().cmdContinue);
