@@ -399,16 +399,14 @@ void frmCharacteristicGroup::Form_Activate()
 // Before any filter changes or is read, so the blocks count in the order written.
 void frmCharacteristicGroup::loadWritten()
 {
-    const std::vector<work::WrittenBlock>& written = program.document().written;
-    for (; blocksLoaded < written.size(); ++blocksLoaded) {
-        const work::WrittenBlock& block = written[blocksLoaded];
+    m_written.loadNew(program.document().written, [this](const work::WrittenBlock& block) {
         if (block.activityType)
             lblNeedActivityType.setCaption(*block.activityType);
         if (block.noIntent)
             lblNeedIntent.setCaption("");
         if (block.community)
             lblNeedCommunity.setCaption(*block.community);
-    }
+    });
 }
 
 void frmCharacteristicGroup::loadTrip(const work::Document& document)

@@ -306,7 +306,7 @@ private:
     // The filters that the activities written since this screen last loaded them set: type,
     // intent and community (frmCharacteristicGroup.cpp).
     void loadWritten();
-    std::size_t blocksLoaded = 0;
+    work::WrittenReader m_written;
     // frmCharacteristicGroup.cpp
     void cmdBioView_Click();
     void cmdOK_Click();

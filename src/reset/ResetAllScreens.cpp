@@ -126,11 +126,8 @@ void resetStep(Program& program, const reset::Pass& pass)
 
 void ResetAllScreens(Program& program, ResetVariant variant)
 {
-    // Every ending starts the next file afresh: no context of this one carries over.
-    program.document().context = {};
+    // Every ending starts the next file afresh.
     work::beginFile(program.document());
-    program.document().logger = {};
-    program.document().sampleLeftBack = false;
     for (int s = 0; s <= static_cast<int>(Step::Tail); ++s) {
         // The mode is read at each step: the final screen follows it as it is then.
         const bool standAlone = work::standAlone(program.work());

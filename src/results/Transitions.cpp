@@ -114,7 +114,6 @@ void afterProjects(Program& program)
 void beginActivity(Program& program)
 {
     work::beginActivity(program.document());
-    program.document().sampleLeftBack = false;
     program.frmActivity().clearComment();
     program.frmResult().beginActivity();
     program.frmSample().clearDepth();

@@ -272,16 +272,14 @@ void frmDataEntry::Form_Activate()
 // In the order written, so a later setting is not undone by an earlier block.
 void frmDataEntry::loadWritten()
 {
-    const std::vector<work::WrittenBlock>& written = program.document().written;
-    for (; blocksLoaded < written.size(); ++blocksLoaded) {
-        const work::WrittenBlock& block = written[blocksLoaded];
+    m_written.loadNew(program.document().written, [this](const work::WrittenBlock& block) {
         if (block.trip)
             lblTripId.setCaption(*block.trip);
         if (block.shownVisit)
             lblVisitNumber.setCaption(*block.shownVisit);
         if (block.station)
             lblsite.setCaption(*block.station);
-    }
+    });
 }
 
 void frmDataEntry::showCommunity(const std::string& community)

@@ -308,7 +308,7 @@ private:
     // The trip, station and visit of the blocks written since this screen last loaded them
     // (frmDataEntry.cpp).
     void loadWritten();
-    std::size_t blocksLoaded = 0;
+    work::WrittenReader m_written;
     // frmDataEntry.cpp
     void cmdLabTest_Click();
     // frmDataEntry_grid.cpp

@@ -230,12 +230,10 @@ void frmStandAlone::Form_Activate()
 
 void frmStandAlone::loadWritten()
 {
-    const std::vector<work::WrittenBlock>& written = program.document().written;
-    for (; blocksLoaded < written.size(); ++blocksLoaded) {
-        const work::WrittenBlock& block = written[blocksLoaded];
+    m_written.loadNew(program.document().written, [this](const work::WrittenBlock& block) {
         if (!block.connectedHeader && block.visitItem)
             lstStaVisit.addItem(*block.visitItem);
-    }
+    });
 }
 
 }  // namespace rl

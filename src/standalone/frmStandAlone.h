@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "context/Screen.h"
+#include "work/Document.h"
 #include "work/Visit.h"
 
 namespace rl {
@@ -238,7 +239,7 @@ private:
     // The stand-alone visits written since this screen last loaded them join the
     // station-visit list (frmStandAlone.cpp).
     void loadWritten();
-    std::size_t blocksLoaded = 0;
+    work::WrittenReader m_written;
     void mnuResults_Click();
     void mnuExit_Click();
     void mnuOpenResults_Click();

@@ -289,15 +289,13 @@ void frmStart::Form_Activate()
 
 void frmStart::loadWritten()
 {
-    const std::vector<work::WrittenBlock>& written = program.document().written;
-    for (; blocksLoaded < written.size(); ++blocksLoaded) {
-        const work::WrittenBlock& block = written[blocksLoaded];
+    m_written.loadNew(program.document().written, [this](const work::WrittenBlock& block) {
         if (!block.connectedHeader)
-            continue;
+            return;
         if (block.visitItem)
             lstStaVisit.addItem(*block.visitItem);
         frameStopDate.setVisible(false);
-    }
+    });
 }
 
 }  // namespace rl

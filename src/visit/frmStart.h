@@ -357,7 +357,7 @@ private:
     // The connected visits written since this screen last loaded them: a visit added joins the
     // station-visit list, and the stop date frame closes (frmStart.cpp).
     void loadWritten();
-    std::size_t blocksLoaded = 0;
+    work::WrittenReader m_written;
     // project and station (frmStart_station.cpp)
     void MSHFlexProjects_Click();
     void lstProjects_Click();

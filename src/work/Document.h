@@ -75,6 +75,22 @@ struct WrittenBlock {
     std::optional<std::string> community;
 };
 
+// Reads the blocks written since a screen last looked, in their order, each once: `loaded`
+// counts what the screen has taken.
+class WrittenReader {
+public:
+    // Hands each block written since the last call to `load`, oldest first.
+    template <class Load>
+    void loadNew(const std::vector<WrittenBlock>& written, Load&& load)
+    {
+        for (; m_loaded < written.size(); ++m_loaded)
+            load(written[m_loaded]);
+    }
+
+private:
+    std::size_t m_loaded = 0;
+};
+
 // The work in progress as one document: the screens load what they show from it and commit
 // what the person chose on their own step; a new file starts from a fresh one, keeping only
 // what the reset keeps on purpose. The file writers read nothing else.

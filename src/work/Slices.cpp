@@ -60,6 +60,7 @@ void keepGroupRows(Laboratory& lab, const CharacteristicGroup& group)
 
 void beginActivity(Document& document)
 {
+    document.sampleLeftBack = false;
     document.depth = {};
     document.collection = {};
     document.sample = {};
@@ -71,6 +72,9 @@ void beginActivity(Document& document)
 
 void beginFile(Document& document)
 {
+    // No context or logger run of the last file carries over.
+    document.context = {};
+    document.logger = {};
     beginActivity(document);
     // The laboratory waits for the next file; carriedLaboratory offers it to the same
     // organization only.

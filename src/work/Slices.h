@@ -2,7 +2,7 @@
 
 #include "work/Document.h"
 
-// The sample half of the document as the road moves on: which slices start afresh at a new
+// The document as the road moves on: which slices start afresh at a new
 // activity, group or file, and what carries over on purpose.
 namespace rl::work {
 
@@ -24,9 +24,11 @@ Laboratory carriedLaboratory(const Document& document);
 // none with a text, until the next group builds it anew.
 void keepGroupRows(Laboratory& lab, const CharacteristicGroup& group);
 
-// A new activity: no depth, collection, sample, gear, group, results or bio group of the last.
+// A new activity: no depth, collection, sample, gear, group, results or bio group of the last,
+// and no way back to its sample.
 void beginActivity(Document& document);
-// A new file: a new activity's slices, and the laboratory kept for the same organization only.
+// A new file: no context or logger run of the last, a new activity's slices, and the laboratory
+// kept for the same organization only.
 void beginFile(Document& document);
 
 }  // namespace rl::work
