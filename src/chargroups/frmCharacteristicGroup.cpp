@@ -17,7 +17,6 @@
 #include "context/Program.h"
 #include "results/frmDataEntry.h"
 #include "standalone/frmStandAlone.h"
-#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -268,7 +267,7 @@ void frmCharacteristicGroup::listActivityGroupsAgain()
     const bool habitat =
         category == "Routine Habitat Assessment" || category == "Replicate Habitat Assessment";
     std::optional<std::string> failure;
-    if (!habitat && program.frmStart().chkDataLogger.value() == 1) {
+    if (!habitat && program.document().loggerWork) {
         const chargroups::GroupQuery q =
             chargroups::loggerGroups(chargroups::activityCategories(program));
         failure = runQuery(program, data, q.sql, q.values);

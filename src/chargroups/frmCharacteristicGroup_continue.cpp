@@ -184,6 +184,9 @@ void frmCharacteristicGroup::cmdLoggerNext_Click()
             lstFinalOut.addItem(id);
         return;
     }
+    // Stand-alone readings are saved under the group file as picked.
+    program.document().logger.group = lblCharacteristicGroup.caption();
+    program.document().logger.rowIds = lstFinalOut.items();
 
     const frmStandAlone& sa = program.frmStandAlone();
     const std::string installation = sa.lblSelectedInstallationId.caption();

@@ -10,7 +10,6 @@
 #include "results/frmDataEntry.h"
 #include "sample/ReferenceLists.h"
 #include "standalone/frmStandAlone.h"
-#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -44,7 +43,7 @@ void frmResult::continueConnected()
     chargroups::GroupQuery q;
     if (habitat)
         q = chargroups::habitatGroups(a);
-    else if (category == kPortableLogger || program.frmStart().chkDataLogger.value() == 1)
+    else if (category == kPortableLogger || program.document().loggerWork)
         q = chargroups::loggerGroups(a);
     else
         q = chargroups::activityGroups(a);

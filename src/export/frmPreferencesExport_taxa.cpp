@@ -77,16 +77,16 @@ void frmPreferencesExport::MSHFlexCritters_Click()
 
 void frmPreferencesExport::lstSpeciesOut_Click()
 {
-    lblSpeciesOut.setCaption(lstSpeciesOut.text());
+    m_speciesOut = lstSpeciesOut.text();
     cmdTaxaDelete.setEnabled(true);
 }
 
 void frmPreferencesExport::cmdTaxaDelete_Click()
 {
     if (lstSpeciesOut.listIndex() >= 0)
-        lblSpeciesOut.setCaption(lstSpeciesOut.text());
+        m_speciesOut = lstSpeciesOut.text();
     for (int i = lstSpeciesOut.listCount() - 1; i >= 0; --i)
-        if (lstSpeciesOut.list(i) == lblSpeciesOut.caption())
+        if (lstSpeciesOut.list(i) == m_speciesOut)
             lstSpeciesOut.removeItem(i);
     cmdTaxaDelete.setEnabled(false);
 }

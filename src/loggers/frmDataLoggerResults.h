@@ -8,10 +8,6 @@
 
 namespace rl {
 
-namespace loggers {
-struct LoggerHeader;
-}
-
 // Where a data-logger run ends: an instrument file found, displayed and converted into the
 // logger file, or a reading typed and saved; then "Enter More Data?".
 // Handlers: frmDataLoggerResults.cpp (set-up, menus, leaving, the more-data answers),
@@ -76,8 +72,6 @@ public:
     ui::Frame frameWarning{*this, "frameWarning", &frameLoggerFiles,
                            "Do NOT import a logger file until all preparation is complete.  "
                            "Click Help for step by step directions"};
-    // The working table of the conversion: twelve text columns, never shown.
-    ui::FlexGrid MSFlexLog{*this, "MSFlexLog", &frameLoggerFiles};
 
     // ---- the installation and operating period the readings belong to
     ui::Label lblInstallationIDCaption{*this, "lblInstallationIDCaption", nullptr,
@@ -102,7 +96,6 @@ public:
     ui::Label lblUnits{*this, "lblUnits", nullptr, "Units"};
     ui::Label lblResult{*this, "lblResult", nullptr, "Result"};
     ui::FlexGrid MSFlexresult{*this, "MSFlexresult"};
-    ui::CheckBox AutoReturn{*this, "AutoReturn", nullptr, "Check1"};
     ui::CommandButton cmdSave{*this, "cmdSave", nullptr, "Save"};
 
     // ---- "Enter More Data?"
@@ -149,9 +142,6 @@ private:
     void fileLogger_Click();
     void cmdView_Click();
     void cmdConvert_Click();
-    // The logger file's header as this run holds it: the organization as picked, the
-    // installation and operating period chosen on the visit screen, the group and its row IDs.
-    loggers::LoggerHeader currentHeader();
 
     // record date, reading grid and Save (frmDataLoggerResults_readings.cpp)
     void cmdContinue_Click();

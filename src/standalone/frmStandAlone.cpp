@@ -9,7 +9,6 @@
 #include "reset/ResetAllScreens.h"
 #include "sample/frmSample.h"
 #include "startup/frmLogon.h"
-#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -18,7 +17,7 @@ namespace {
 // Both results menus begin stand-alone work: no data logger, and no group picked yet.
 void beginStandAloneWork(Program& program)
 {
-    program.frmStart().forgetDataLogger();
+    program.document().loggerWork = false;
     program.frmLogon().beginStandAloneMode();
     program.frmCharacteristicGroup().clearPickedGroupName();
 }

@@ -27,6 +27,7 @@ void frmLogon::openExistingFilesPage(bool kav)
     chkNew.setValue(0);
     chkOpen.setValue(1);
     chkLogger.setValue(0);
+    program.document().loggerWork = false;
     if (kav) {
         chkKav.setValue(1);
     } else {
@@ -74,6 +75,7 @@ void frmLogon::openExistingFilesPage(bool kav)
 void frmLogon::mnuDataLoggerOpen_Click()
 {
     chkLogger.setValue(1);
+    program.document().loggerWork = true;
     chkStandAlone.setValue(0);
     program.frmStart().openForExistingLoggerFile();
 
@@ -145,7 +147,7 @@ void frmLogon::fileExistingLogger_Click()
     lstFile.setVisible(true);
     program.platform().closeAll();
     m_deleteFolder = kLoggerFolder;
-    if (program.frmStart().chkDataLogger.value() == 1)
+    if (program.document().loggerWork)
         previewFile(kLoggerFolder + lblSelectedFile.caption());
 }
 

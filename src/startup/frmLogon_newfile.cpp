@@ -59,6 +59,7 @@ void frmLogon::openNewFilePage()
     program.platform().closeAll();
     program.frmStart().openForNewFile(program.document());
     chkLogger.setValue(0);
+    program.document().loggerWork = false;
     chkNew.setValue(1);
     chkOpen.setValue(0);
     program.frmCharacteristicGroup().showSelectionTitle();
@@ -78,6 +79,8 @@ void frmLogon::openNewFilePage()
 void frmLogon::mnuDataLoggerNew_Click()
 {
     chkLogger.setValue(1);
+    program.document().loggerWork = true;
+    program.document().loggerConvert = true;
     program.platform().closeAll();
     chkStandAlone.setValue(0);
     // A data-logger file has no trip, station or visit.
@@ -177,7 +180,7 @@ void frmLogon::cmdAccept_Click()
         return;
     }
     auto& start = program.frmStart();
-    const bool logger = start.chkDataLogger.value() == 1;
+    const bool logger = program.document().loggerWork;
     // The organization list comes first: when the database fails, nothing has changed yet.
     if (logger && !fillOrganizations())
         return;
@@ -263,9 +266,9 @@ void frmLogon::cmdReplaceYes_Click()
     frameAccept.setVisible(false);
     showSelectedFile(txtNewFile.text());
     const bool kav = work::kavFile(program.work().format);
-    m_deleteFolder = program.frmStart().chkDataLogger.value() == 1 ? kLoggerFolder
-                     : kav                                         ? kKavFolder
-                                                                   : kBatchFolder;
+    m_deleteFolder = program.document().loggerWork ? kLoggerFolder
+                     : kav                         ? kKavFolder
+                                                   : kBatchFolder;
 }
 
 void frmLogon::cmdFormatNext_Click()

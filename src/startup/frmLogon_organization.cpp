@@ -47,9 +47,9 @@ void frmLogon::MSHFlexOrganization_Click()
     program.document().context = {};
     start.clearTripAndVisit();
 
-    if (start.chkDataLogger.value() == 1) {
+    if (program.document().loggerWork) {
         auto& loggers = program.frmDataLoggerResults();
-        const bool convert = start.chkLoggerConvert.value() == 1;
+        const bool convert = program.document().loggerConvert;
         start.openLoggerSelection(convert);
         loggers.prepareForLoggerFile(convert);
         if (convert) {

@@ -15,13 +15,11 @@ frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Sta
     // Until a project is picked only the project choice is offered.
     setShown({&lblTripNumber,
               &MSHFlexStation,
-              &frameNoStations,
               &lblStationIsNumber,
               &lblVisit,
               &txtVisitNumber,
               &lblVisitNumber,
               &cmdVisitCheck,
-              &MSHFlexVisit,
               &frameVisit,
               &cmdKavNext,
               &frameChangeDate,
@@ -29,14 +27,10 @@ frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Sta
               &frameLocation,
               &txtALP,
               &lblSequence,
-              &MSHFlexWell,
-              &MSHFlexPipe,
               &frameDate,
               &frameTime,
               &frameStopDate,
               &lblStopDateCheck,
-              &lblStartValidate,
-              &lblStopValidate,
               &frameTimeDateDisplay,
               &lblStartHour,
               &lblStartMinute,
@@ -46,23 +40,15 @@ frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Sta
               &lblStopSecond,
               &frameDateError,
               &frameDatabaseError,
-              &chkDataLogger,
-              &chkLoggerConvert,
               &lstStaVisit,
               &frameDataLogger,
-              &lstAdlIsNumber,
-              &lstOpprdIsNumber,
-              &lblAdlIsNumber,
-              &FramOrgDisplay,
               &lblInstallationID,
               &MSHFlexInstallationID,
               &lblOperatingPeriod,
               &MSHFlexOperatingPeriod,
               &lblSelectedInstallationId,
               &lblModel,
-              &lblSelectedOperatingPeriodLog,
-              &lstInstallationID,
-              &lstOperatingPeriod},
+              &lblSelectedOperatingPeriodLog},
              false);
     cmdDataLoggerContinue.setEnabled(false);
     cmdVisitCheck.setEnabled(false);
@@ -84,15 +70,9 @@ frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Sta
     MSHFlexProjects.bind(AdodcProject);
     MSHFlexStation.setColumns({"identification_cd", "name", "tsmstatn_is_number"});
     MSHFlexStation.bind(AdodcStation);
-    MSHFlexVisit.setColumns({"id_number"});
-    MSHFlexVisit.bind(AdodcVisit);
     MSHFlexALP.setColumns(
         {"type_code", "sequence_number", "tsmpipe_is_number", "tsmwell_is_number", "point_name"});
     MSHFlexALP.bind(AdodcALP);
-    MSHFlexWell.setColumns({"tsmwell_is_number", "id_number", "tsmwell_org_id"});
-    MSHFlexWell.bind(AdodcWellhead);
-    MSHFlexPipe.setColumns({"tsmpipe_is_number", "id_number", "tsmpipe_org_id"});
-    MSHFlexPipe.bind(AdodcPipe);
 
     MSHFlexProjects.Click = [this] { MSHFlexProjects_Click(); };
     lstProjects.Click = [this] { lstProjects_Click(); };
@@ -193,14 +173,13 @@ void frmStart::clearVisitTimes()
     setShown({&lblStopHourLabel, &lblStopMinuteLabel, &txtStartHour, &txtStartMinute, &lblHourLabel,
               &lblMinuteLabel});
     // Dates of an earlier visit take no part in this visit's order check.
-    lblStartValidate.setCaption("");
-    lblStopValidate.setCaption("");
+    m_startPicked.clear();
+    m_stopPicked.clear();
 }
 
 void frmStart::clearTripAndVisit()
 {
     setCaption("Project And Station Selection");
-    lstOpprdIsNumber.clear();
     optChangeDateYes.setValue(false);
     optChangeDateNo.setValue(false);
     setShown({&frameChangeDate, &frameTime, &frameStopDate, &frameTimeDateDisplay, &frameVisit},
@@ -234,8 +213,8 @@ void frmStart::showTrip(const std::string& id, const std::string& name,
 void frmStart::openForTrip()
 {
     m_pointForVisit = false;
-    setShown({&frameNoStations, &frameTime, &frameStopDate, &frameVisit, &frameTimeDateDisplay,
-              &frameLocation, &lblVisit, &frameChangeDate},
+    setShown({&frameTime, &frameStopDate, &frameVisit, &frameTimeDateDisplay, &frameLocation,
+              &lblVisit, &frameChangeDate},
              false);
     program.frmSampleOptions().takeVisitLocation("");
     // No station is picked yet: its captions wait for the pick, the visit check and the way on

@@ -57,10 +57,10 @@ void frmStart::VisitStartCalendar_Click()
     if (lblStopDateCheck.caption().empty()) {
         cmdDeleteStopDate.setEnabled(false);
         lblStartDate.setCaption(picked);
-        lblStartValidate.setCaption(picked);
+        m_startPicked = picked;
     } else {
         lblStopDate.setCaption(picked);
-        lblStopValidate.setCaption(picked);
+        m_stopPicked = picked;
         lblStopDate.setVisible(true);
         lblStopDateCaption.setVisible(true);
         cmdDeleteStopDate.setEnabled(true);
@@ -73,11 +73,11 @@ void frmStart::VisitStartCalendar_Click()
 // Dates only: an arrival and a departure on the same day pass whatever their times.
 void frmStart::checkDateOrder()
 {
-    if (!base::Date::parse(lblStopValidate.caption()).valid()) {
+    if (!base::Date::parse(m_stopPicked).valid()) {
         frameDateError.setVisible(false);
         return;
     }
-    if (stopDateBeforeStart(lblStartValidate.caption(), lblStopValidate.caption())) {
+    if (stopDateBeforeStart(m_startPicked, m_stopPicked)) {
         frameDateError.setVisible(true);
         cmdSave.setEnabled(false);
         frameCalendar.setVisible(true);
@@ -224,7 +224,7 @@ void frmStart::cmdDeleteStopDate_Click()
     optStopDate.setValue(false);
     lblStopTime.setCaption("");
     // A deleted departure takes no further part in the order check.
-    lblStopValidate.setCaption("");
+    m_stopPicked.clear();
 }
 
 // ---- the question and the page
@@ -246,8 +246,8 @@ void frmStart::optChangeDateNo_Click()
     lstStopTimeZone.setVisible(false);
     lblStartTime.setCaption("");
     lblStopTime.setCaption("");
-    lblStartValidate.setCaption("");
-    lblStopValidate.setCaption("");
+    m_startPicked.clear();
+    m_stopPicked.clear();
     lblStationIdSelectName.setVisible(true);
 }
 

@@ -29,7 +29,6 @@ void frmStart::showOrganization(const std::string& id, const std::string& name)
 
 void frmStart::clearLoggerAndLocationPicks()
 {
-    lblAdlIsNumber.setCaption("");
     lblALP.setCaption("");
     lblAlpPoint.setCaption("");
 }
@@ -45,7 +44,6 @@ void frmStart::placeSaveButton(bool kav)
 void frmStart::openForNewFile(const work::Document& document)
 {
     frameDataLogger.setVisible(false);
-    chkDataLogger.setValue(0);
     lblTrip.setVisible(true);
     lblStationIDSelect.setCaption("");
     setShown({&lblStation, &lblStationIDSelect, &lblOptions}, false);
@@ -66,9 +64,6 @@ void frmStart::prepareForFileFormat(bool kav)
 
 void frmStart::openForNewLoggerFile(const work::Document& document)
 {
-    chkLoggerConvert.setValue(1);
-    chkDataLogger.setValue(1);
-
     lblSelectedInstallationId.setCaption("");
     lblSelectedOperatingPeriodLog.setCaption("");
     lblInstallationID.setVisible(false);
@@ -92,7 +87,6 @@ void frmStart::forgetFileStations()
 void frmStart::openForExistingFile(bool kav)
 {
     frameDataLogger.setVisible(false);
-    chkDataLogger.setValue(0);
 
     lblVisit.setVisible(false);
     txtVisitNumber.setText("");
@@ -109,7 +103,6 @@ void frmStart::openForExistingFile(bool kav)
 
 void frmStart::openForExistingLoggerFile()
 {
-    chkDataLogger.setValue(1);
     frameVisit.setVisible(false);
     lblTrip.setVisible(false);
     lblStation.setVisible(false);
@@ -120,13 +113,8 @@ void frmStart::openForExistingLoggerFile()
 void frmStart::openLoggerSelection(bool convert)
 {
     setBusy(false);
-    if (convert) {
+    if (convert)
         setCaption("Automatic Data Logger Selection");
-        lstAdlIsNumber.clear();
-        lstOpprdIsNumber.clear();
-        lstInstallationID.clear();
-        lstOperatingPeriod.clear();
-    }
     // The location page of an earlier KAV visit is not this file's, nor the visit page: the
     // selection takes their place.
     setShown({&frameLocation, &frameStart, &cmdSave}, false);
@@ -147,7 +135,6 @@ void frmStart::clearForTripChoice()
 {
     frameStart.setVisible(true);
     MSHFlexStation.clear();
-    MSHFlexVisit.clear();
     txtVisitNumber.setText("");
     lblVisitNumber.setCaption("");
     cmdVisitCheck.setEnabled(false);

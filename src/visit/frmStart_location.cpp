@@ -43,13 +43,13 @@ void frmStart::MSHFlexALP_Click()
         txtALP.setText(base::trim(MSHFlexALP.textMatrix(row, 3)));
         lblAlpPoint.setCaption(txtALP.text());
         lblSequence.setCaption("");
-        lookUpPointId(AdodcWellhead, MSHFlexWell, kWellQuery);
+        lookUpPointId(AdodcWellhead, kWellQuery);
     }
     if (lblALP.caption() == "END OF PIPE") {
         txtALP.setText(base::trim(MSHFlexALP.textMatrix(row, 2)));
         lblAlpPoint.setCaption(txtALP.text());
         lblSequence.setCaption("");
-        lookUpPointId(AdodcPipe, MSHFlexPipe, kPipeQuery);
+        lookUpPointId(AdodcPipe, kPipeQuery);
     }
     // The point picked leads on; the station's step is behind it.
     cmdAlpNext.setEnabled(true);
@@ -60,7 +60,7 @@ void frmStart::MSHFlexALP_Click()
 
 // The well's or pipe's ID number in place of its internal number; a point that the lookup
 // does not find keeps its internal number.
-bool frmStart::lookUpPointId(ui::DataControl& data, ui::BoundGrid& grid, const std::string& sql)
+bool frmStart::lookUpPointId(ui::DataControl& data, const std::string& sql)
 {
     if (txtALP.text().empty())
         return false;
@@ -68,7 +68,7 @@ bool frmStart::lookUpPointId(ui::DataControl& data, ui::BoundGrid& grid, const s
         return false;
     if (data.recordset().rows.empty())
         return false;
-    lblAlpPoint.setCaption(base::trim(grid.textMatrix(grid.row(), 1)));
+    lblAlpPoint.setCaption(base::trim(data.recordset().text(0, "id_number")));
     return true;
 }
 

@@ -1,13 +1,12 @@
 // The logger installation and operating period of a new logger file, its header lines, and
 // the organization's data-logger groups offered next.
 #include "base/Text.h"
-#include "chargroups/frmCharacteristicGroup.h"
-#include "chargroups/frmResult.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "loggers/LoggerFile.h"
 #include "loggers/frmDataLoggerResults.h"
+#include "navigation/VisitRoutes.h"
 #include "startup/TripText.h"
 #include "visit/frmStart.h"
 
@@ -85,7 +84,6 @@ void frmStart::MSHFlexInstallationID_Click()
     lblSelectedInstallationId.setCaption(id);
     lblSelectedInstallationId.setVisible(true);
     program.frmDataLoggerResults().showInstallationToConvert(id);
-    lblAdlIsNumber.setCaption(number);
     lblModel.setCaption(MSHFlexInstallationID.textMatrix(r, 2));
     setShown(
         {&MSHFlexOperatingPeriod, &lblOperatingPeriod, &lblSelectedOperatingPeriodLog, &lblModel});
@@ -149,18 +147,12 @@ void frmStart::cmdDataLoggerContinue_Click()
     setShown({&cmdDataLoggerContinue, &frameDataLogger}, false);
     program.document().visit = visitValues();
 
-    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
-    hide();
-    groups.show();
-    program.frmDataLoggerResults().takeLoggerChoice(lblSelectedInstallationId.caption(),
-                                                    lblSelectedOperatingPeriodLog.caption());
-    program.frmResult().hide();
     std::vector<std::string> items;
     const base::ResultSet& rows = AdodcLoggerGroups.recordset();
     for (std::size_t r = 0; r < rows.rows.size(); ++r)
         items.push_back(rows.text(r, "id_code") + "\t\t" + rows.text(r, "name"));
-    groups.offerLoggerGroups(lblSelectedInstallationId.caption(),
-                             lblSelectedOperatingPeriodLog.caption(), items);
+    hide();
+    routes::afterLoggerChoice(program, items);
 }
 
 }  // namespace rl

@@ -54,8 +54,6 @@ void frmStart::resetForNextFile(const reset::Pass& pass)
             setShown({&frameVisit, &frameTimeDateDisplay, &frameTime, &frameStopDate,
                       &lblStationIDSelect, &lblTrip},
                      false);
-            if (pass.in(v::notLogger))
-                FramOrgDisplay.setVisible(false);
             if (pass.in(v::QR))
                 setAllEnabled({&cmdVisitCheck, &cmdKavNext}, false);
             break;

@@ -124,6 +124,12 @@ struct Document : Work {
 
     // The data-logger run.
     LoggerRun logger;
+    // Data-logger work: set by the start-up screen's logger menus (a new or an existing logger
+    // file), cleared by its batch and KAV menus and by stand-alone work; the reset keeps it.
+    bool loggerWork = false;
+    // A new logger file was begun in this run: its organization's pick empties the selection
+    // for a conversion. Set by the start-up screen's new logger file menu, never cleared.
+    bool loggerConvert = false;
 
     // The activity-details blocks written in this run, in their order: each screen that
     // follows them remembers how many it has loaded.

@@ -37,7 +37,7 @@ TEST_F(LoggerPictures, TheLoggerSelectionOfTheVisitScreenIsDrawn)
     logon.lblOrganizationSelect.setCaption("REEDBAY ");
     t.program.work().organization = rl::work::Organization("REEDBAY ");
     rl::frmStart& s = t.program.frmStart();
-    s.chkDataLogger.setValue(1);
+    t.program.document().loggerWork = true;
     s.openLoggerSelection(true);
     s.show();
     u.click(s.cmdLoggerNext);

@@ -61,7 +61,9 @@ inline std::string probe(rl::Program& p, const std::string& path)
         part = field.substr(d + 1);
         field = field.substr(0, d);
     }
-    // The document's continuation answers: "document.sameVisit", ...
+    // The document's continuation answers: "document.sameVisit", ...; its data-logger work.
+    if (screen == "document" && field == "loggerWork")
+        return p.document().loggerWork ? "1" : "0";
     if (screen == "document") {
         const rl::work::Answers& a = p.document().answers;
         const rl::work::Answer answer = field == "moreData"      ? a.moreData

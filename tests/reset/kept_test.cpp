@@ -32,10 +32,8 @@ const std::vector<Field> kKept = {
     {"frmStart", "lblTripNumber"},
     {"frmStart", "lblStationIsNumber"},
     {"frmStart", "lblStationIDSelect"},
-    {"frmStart", "chkLoggerConvert"},
     {"frmStart", "lblSelectedInstallationId"},
     {"frmStart", "lblSelectedOperatingPeriodLog"},
-    {"frmStart", "chkDataLogger"},
     {"frmStart", "lstProjects"},
     {"frmActivity", "lstParentID"},
     {"frmProject", "lblSelectedProjectId"},
@@ -166,8 +164,12 @@ TEST_P(KeptFields, NoVariantWritesWhatTheNextFileReadsFromTheLast)
         });
         for (const Field& f : kKept)
             before.emplace_back(&f, stateOf(*program().find(f.screen, f.field)));
+        program().document().loggerWork = true;
+        program().document().loggerConvert = true;
 
         reset(GetParam());
+        EXPECT_TRUE(program().document().loggerWork);
+        EXPECT_TRUE(program().document().loggerConvert);
 
         for (const auto& [f, state] : before)
             EXPECT_EQ(stateOf(*program().find(f->screen, f->field)), state)

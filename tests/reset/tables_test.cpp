@@ -166,7 +166,6 @@ const std::vector<Line>& expected()
          Visible,
          0,
          v::all},
-        {"frmStart", {"FramOrgDisplay"}, Visible, 0, v::notLogger},
         {"frmStart", {"cmdVisitCheck", "cmdKavNext"}, Enabled, 0, v::QR},
         {"frmStart", {"txtALP"}, Text, 0, v::all},
         {"frmStart", {"lblALP"}, Caption, 0, v::LY},

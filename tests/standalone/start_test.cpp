@@ -136,7 +136,7 @@ TEST_F(StandAloneStart, NewResultsShowsTheFormatPage)
         EXPECT_TRUE(sa().txtTripID.enabled());
         EXPECT_EQ(logon().chkStandAlone.value(), 1);
         EXPECT_FALSE(logon().visible());
-        EXPECT_EQ(tp().program.frmStart().chkDataLogger.value(), 0);
+        EXPECT_FALSE(tp().program.document().loggerWork);
     }
 }
 

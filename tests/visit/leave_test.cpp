@@ -65,7 +65,8 @@ TEST_F(VisitScreen, ContinueWithAnActivityAlreadySetKeepsItAndHandsOnTheChangedV
 TEST_F(VisitScreen, SameActivityGoesToTheResultScreenWithItsTypePreset)
 {
     tp.program.document().answers.sameActivity = rl::work::Answer::Yes;
-    tp.program.frmActivity().lblActivityCategory.setCaption("Routine Sample");
+    // The activity as its screen committed it.
+    tp.program.document().activity.category = "Routine Sample";
     pickStation(0, 1);
     checkVisit("7");
     user.click(s.optChangeDateNo);
