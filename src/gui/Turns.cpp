@@ -110,10 +110,6 @@ std::vector<std::string> valuesOf(const std::string& form)
         {"frmStandAlone",
          {"chkOpen", "lblSelectedOperatingPeriod", "lblStartHour", "lblStartMinute",
           "lblStopDateCheck", "lblStopHour", "lblStopMinute", "lstStaVisit", "lstTripDate"}},
-        {"frmStart",
-         {"lblSequence", "lblStartHour", "lblStartMinute", "lblStartSecond", "lblStationIsNumber",
-          "lblStopDateCheck", "lblStopHour", "lblStopMinute", "lblStopSecond", "lblTripNumber",
-          "lstStaVisit", "txtALP"}},
     };
     auto it = values.find(form);
     return it == values.end() ? std::vector<std::string>{} : it->second;

@@ -13,9 +13,7 @@ namespace rl {
 frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Station Selection")
 {
     // Until a project is picked only the project choice is offered.
-    setShown({&lblTripNumber,
-              &MSHFlexStation,
-              &lblStationIsNumber,
+    setShown({&MSHFlexStation,
               &lblVisit,
               &txtVisitNumber,
               &lblVisitNumber,
@@ -25,22 +23,12 @@ frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Sta
               &frameChangeDate,
               &frameQuit,
               &frameLocation,
-              &txtALP,
-              &lblSequence,
               &frameDate,
               &frameTime,
               &frameStopDate,
-              &lblStopDateCheck,
               &frameTimeDateDisplay,
-              &lblStartHour,
-              &lblStartMinute,
-              &lblStartSecond,
-              &lblStopHour,
-              &lblStopMinute,
-              &lblStopSecond,
               &frameDateError,
               &frameDatabaseError,
-              &lstStaVisit,
               &frameDataLogger,
               &lblInstallationID,
               &MSHFlexInstallationID,
@@ -165,9 +153,6 @@ void frmStart::clearVisitTimes()
     setShown({&lblStartDateCaption, &lblStartTimeCaption, &lblStartTimeZoneCaption,
               &lblStopDateCaption, &lblStopTimeCaption, &lblStopTimeZoneCaption},
              false);
-    for (ui::Label* l : {&lblStartHour, &lblStartMinute, &lblStartSecond, &lblStopHour,
-                         &lblStopMinute, &lblStopSecond})
-        l->setCaption("");
     // A new entry starts from the start hour: the stop boxes and the zone lists wait for it.
     setShown({&lstStartTimeZone, &lstStopTimeZone, &txtStopHour, &txtStopMinute}, false);
     setShown({&lblStopHourLabel, &lblStopMinuteLabel, &txtStartHour, &txtStartMinute, &lblHourLabel,
@@ -220,7 +205,7 @@ void frmStart::openForTrip()
     // No station is picked yet: its captions wait for the pick, the visit check and the way on
     // for a station.
     cmdSave.setEnabled(false);
-    lblStationIsNumber.setCaption("");
+    m_stationNumber.clear();
     lblStationIDSelect.setCaption("");
     lblStationIdSelectName.setCaption("");
     setShown({&lblStation, &lblStationIDSelect, &lblStationIdSelectName});
@@ -247,16 +232,17 @@ void frmStart::cmdDatabaseErrorOK_Click()
 work::Visit frmStart::visitValues() const
 {
     return {.trip = lblTripSelect.caption(),
-            .tripNumber = lblTripNumber.caption(),
+            .tripNumber = m_tripNumber,
             .station = lblStationIDSelect.caption(),
+            .stationNumber = m_stationNumber,
             .number = txtVisitNumber.text(),
             .shownNumber = lblVisitNumber.caption(),
             .arrival = {lblStartDate.caption(), lblStartTime.caption(), lblStartTimeZone.caption()},
             .departure = {lblStopDate.caption(), lblStopTime.caption(), lblStopTimeZone.caption()},
             .locationType = lblALP.caption(),
             .locationPoint = lblAlpPoint.caption(),
-            .locationTyped = txtALP.text(),
-            .sequence = lblSequence.caption(),
+            .locationTyped = m_pointNumber,
+            .sequence = m_sequence,
             .installation = lblSelectedInstallationId.caption(),
             .operatingPeriod = lblSelectedOperatingPeriodLog.caption()};
 }
@@ -269,11 +255,8 @@ void frmStart::Form_Activate()
 void frmStart::loadWritten()
 {
     m_written.loadNew(program.document().written, [this](const work::WrittenBlock& block) {
-        if (!block.connectedHeader)
-            return;
-        if (block.visitItem)
-            lstStaVisit.addItem(*block.visitItem);
-        frameStopDate.setVisible(false);
+        if (block.connectedHeader)
+            frameStopDate.setVisible(false);
     });
 }
 

@@ -33,7 +33,6 @@ public:
     ui::Frame frameStart{*this, "frameStart", nullptr, "Trip Project and Station Selection"};
     ui::Label lblTripSelect{*this, "lblTripSelect", &frameStart};
     ui::Label lblTripSelectName{*this, "lblTripSelectName", &frameStart};
-    ui::Label lblTripNumber{*this, "lblTripNumber", &frameStart};
     ui::DataControl AdodcProject{*this, "AdodcProject", &frameStart};
     ui::DataControl adodcTrip{*this, "adodcTrip", &frameStart};
     ui::BoundGrid MSHFlexProjects{*this, "MSHFlexProjects", &frameStart};
@@ -46,7 +45,6 @@ public:
     ui::Label lblStation{*this, "lblStation", &frameStart, "Station ID:"};
     ui::Label lblStationIDSelect{*this, "lblStationIDSelect", &frameStart};
     ui::Label lblStationIdSelectName{*this, "lblStationIdSelectName", &frameStart};
-    ui::Label lblStationIsNumber{*this, "lblStationIsNumber", &frameStart};
     ui::Label lblVisit{*this, "lblVisit", &frameStart, "Visit Number:"};
     ui::TextBox txtVisitNumber{*this, "txtVisitNumber", &frameStart};
     ui::Label lblVisitNumber{*this, "lblVisitNumber", &frameStart};
@@ -92,8 +90,6 @@ public:
     ui::Label lblAlpPoint{*this, "lblAlpPoint", &frameLocation};
     ui::CommandButton cmdAlpNext{*this, "cmdAlpNext", &frameLocation, "Next =>"};
     ui::CommandButton cmdALPSkip{*this, "cmdALPSkip", &frameLocation, "Clear"};
-    ui::TextBox txtALP{*this, "txtALP", &frameLocation};
-    ui::Label lblSequence{*this, "lblSequence", &frameLocation};
     ui::DataControl AdodcWellhead{*this, "AdodcWellhead", &frameLocation};
     ui::DataControl AdodcPipe{*this, "AdodcPipe", &frameLocation};
 
@@ -123,7 +119,6 @@ public:
     ui::Label lblTripStopTimeDisplay{*this, "lblTripStopTimeDisplay", &frameTripStopDate};
     ui::Label lblDeleteStopDate{*this, "lblDeleteStopDate", &frameCalendar, "Delete Stop Date?"};
     ui::CommandButton cmdDeleteStopDate{*this, "cmdDeleteStopDate", &frameCalendar, "Delete =>"};
-    ui::Label lblStopDateCheck{*this, "lblStopDateCheck", &frameCalendar};
 
     ui::Frame frameTime{*this, "frameTime", &frameDate};
     ui::Label lblTime{*this, "lblTime", &frameTime, "Visit Start Time"};
@@ -170,12 +165,6 @@ public:
     ui::Label lblStopTimeZoneCaption{*this, "lblStopTimeZoneCaption", &frameTimeDateDisplay,
                                      "Stop Time Zone:"};
     ui::Label lblStopTimeZone{*this, "lblStopTimeZone", &frameTimeDateDisplay};
-    ui::Label lblStartHour{*this, "lblStartHour", &frameTimeDateDisplay};
-    ui::Label lblStartMinute{*this, "lblStartMinute", &frameTimeDateDisplay};
-    ui::Label lblStartSecond{*this, "lblStartSecond", &frameTimeDateDisplay};
-    ui::Label lblStopHour{*this, "lblStopHour", &frameTimeDateDisplay};
-    ui::Label lblStopMinute{*this, "lblStopMinute", &frameTimeDateDisplay};
-    ui::Label lblStopSecond{*this, "lblStopSecond", &frameTimeDateDisplay};
 
     ui::Frame frameDateError{*this, "frameDateError"};
     ui::Label lblDateError{*this, "lblDateError", &frameDateError,
@@ -192,7 +181,6 @@ public:
     ui::Label lblOrganizationIdDisplay{*this, "lblOrganizationIdDisplay", &frameStart};
     ui::Label lblOrganizationNameDisplay{*this, "lblOrganizationNameDisplay", &frameStart};
     ui::Label lblTrip{*this, "lblTrip", &frameStart};
-    ui::ListBox lstStaVisit{*this, "lstStaVisit", &frameStart};
     ui::Label lblOptions{*this, "lblOptions"};
 
     // ---- "Automatic Data Logger Selection": installation and operating period of a logger file
@@ -409,6 +397,13 @@ private:
 
     // The visit's start and stop dates as picked on the calendar, for the order check.
     std::string m_startPicked, m_stopPicked;
+    // The database's numbers of the trip and of the station picked.
+    std::string m_tripNumber, m_stationNumber;
+    // The calendar takes the visit's stop date, not its start date.
+    bool m_pickingStop = false;
+    // The location point picked: its number (a well's or pipe's internal number, or the
+    // sequence), and the sequence number of a sequenced point type.
+    std::string m_pointNumber, m_sequence;
     // Location points the last station pick found (0 after a failed lookup).
     std::size_t m_alpPoints = 0;
     // The location step is for a new activity at the same visit: no date question follows.

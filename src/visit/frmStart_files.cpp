@@ -81,7 +81,6 @@ void frmStart::forgetFileStations()
 {
     loadWritten();
     lblStation.setVisible(false);
-    lstStaVisit.clear();
 }
 
 void frmStart::openForExistingFile(bool kav)
@@ -150,7 +149,7 @@ void frmStart::showPickedTrip(const work::Document& document, const std::string&
     loadTrip(document);
     lblTripSelectName.setCaption(name);
     lblTripStartDate.setCaption(document.context.tripStart);
-    lblTripNumber.setCaption(document.context.tripNumber);
+    m_tripNumber = document.context.tripNumber;
 }
 
 void frmStart::openForPickedTrip(const work::Document& document, const std::string& name)
@@ -183,7 +182,7 @@ void frmStart::openForNewTrip(const work::Document& document, const std::string&
 
 void frmStart::openForTripOfFile(const work::Document& document, const std::string& organization)
 {
-    lblTripNumber.setCaption(document.context.tripNumber);
+    m_tripNumber = document.context.tripNumber;
     // No project is picked yet, so no station belongs to this visit.
     MSHFlexStation.clear();
     MSHFlexStation.setVisible(true);

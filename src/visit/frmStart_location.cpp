@@ -28,27 +28,27 @@ bool isSequenceType(const std::string& type)
 void frmStart::MSHFlexALP_Click()
 {
     const int row = MSHFlexALP.row();
-    txtALP.setText("");
+    m_pointNumber.clear();
     const std::string type = MSHFlexALP.textMatrix(row, 0);
     program.frmSampleOptions().takeVisitLocation(type);
     lblALP.setCaption(base::trim(type));
 
     if (isSequenceType(lblALP.caption())) {
         const std::string sequence = base::trim(MSHFlexALP.textMatrix(row, 1));
-        txtALP.setText(sequence);
+        m_pointNumber = sequence;
         lblAlpPoint.setCaption(sequence);
-        lblSequence.setCaption(sequence);
+        m_sequence = sequence;
     }
     if (lblALP.caption() == "WELL HEAD") {
-        txtALP.setText(base::trim(MSHFlexALP.textMatrix(row, 3)));
-        lblAlpPoint.setCaption(txtALP.text());
-        lblSequence.setCaption("");
+        m_pointNumber = base::trim(MSHFlexALP.textMatrix(row, 3));
+        lblAlpPoint.setCaption(m_pointNumber);
+        m_sequence.clear();
         lookUpPointId(AdodcWellhead, kWellQuery);
     }
     if (lblALP.caption() == "END OF PIPE") {
-        txtALP.setText(base::trim(MSHFlexALP.textMatrix(row, 2)));
-        lblAlpPoint.setCaption(txtALP.text());
-        lblSequence.setCaption("");
+        m_pointNumber = base::trim(MSHFlexALP.textMatrix(row, 2));
+        lblAlpPoint.setCaption(m_pointNumber);
+        m_sequence.clear();
         lookUpPointId(AdodcPipe, kPipeQuery);
     }
     // The point picked leads on; the station's step is behind it.
@@ -62,9 +62,9 @@ void frmStart::MSHFlexALP_Click()
 // does not find keeps its internal number.
 bool frmStart::lookUpPointId(ui::DataControl& data, const std::string& sql)
 {
-    if (txtALP.text().empty())
+    if (m_pointNumber.empty())
         return false;
-    if (!runOrReport(data, sql, {program.work().organization.id(), base::trim(txtALP.text())}))
+    if (!runOrReport(data, sql, {program.work().organization.id(), base::trim(m_pointNumber)}))
         return false;
     if (data.recordset().rows.empty())
         return false;
@@ -75,10 +75,10 @@ bool frmStart::lookUpPointId(ui::DataControl& data, const std::string& sql)
 void frmStart::cmdALPSkip_Click()
 {
     // Nothing of the point cleared is written: not its type, point or sequence.
-    txtALP.setText("");
+    m_pointNumber.clear();
     lblALP.setCaption("");
     lblAlpPoint.setCaption("");
-    lblSequence.setCaption("");
+    m_sequence.clear();
     program.frmSampleOptions().takeVisitLocation("");
 }
 

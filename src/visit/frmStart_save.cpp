@@ -47,7 +47,7 @@ void frmStart::cmdSave_Click()
     // The visit is handed on: its pages wait for the next visit.
     cmdSave.setEnabled(false);
     setShown({&frameDateTimeOptions, &frameCalendar, &frameTime, &frameStopDate}, false);
-    lblStopDateCheck.setCaption("");
+    m_pickingStop = false;
     frameStart.setVisible(false);
     frameVisit.setVisible(false);
 }

@@ -57,7 +57,7 @@ void frmStart::resetVisit()
     optChangeDateNo.setValue(false);
     cmdSave.setEnabled(false);
     program.frmSampleOptions().takeVisitLocation("");
-    txtALP.setText("");
+    m_pointNumber.clear();
     lblAlpPoint.setCaption("");
     frameLocation.setVisible(false);
     setShown({&frameVisit, &frameChangeDate, &frameDateTimeOptions, &frameTime, &frameStopDate,

@@ -27,8 +27,9 @@ struct Visit {
     std::string trip;          // the existing trip picked
     std::string tripNumber;
     std::string station;
-    std::string number;       // the visit number typed
-    std::string shownNumber;  // the visit number shown once the check passed
+    std::string stationNumber;  // the database's number of the station picked
+    std::string number;         // the visit number typed
+    std::string shownNumber;    // the visit number shown once the check passed
     Moment arrival, departure;
     std::string locationType, locationPoint;  // the location point picked, by type and point
     std::string locationTyped;                // the location point typed

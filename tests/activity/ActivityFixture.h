@@ -58,13 +58,13 @@ protected:
         // What the visit screen leaves: trip, station and visit, handed on to the activity screen.
         rl::frmStart& start = program().frmStart();
         start.lblTripSelect.setCaption("TRIP-2026-01");
-        start.lblTripNumber.setCaption("101");
         start.lblStationIDSelect.setCaption("STN-0042");
-        start.lblStationIsNumber.setCaption("202");
         start.lblVisitNumber.setCaption("1");
         start.lblProjectID.setCaption("LAKE01");
         start.lblProjectName.setCaption("Lake Survey");
         // The visit's step committed them to the document; the activity screen shows them.
+        program().document().visit.tripNumber = "101";
+        program().document().visit.stationNumber = "202";
         rl::work::ActivityContext& context = program().document().context;
         context.trip = "TRIP-2026-01";
         context.station = "STN-0042";

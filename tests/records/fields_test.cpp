@@ -19,7 +19,6 @@ protected:
     void fillActivity()
     {
         start().lblTripSelect.setCaption("TRIP-01");
-        start().lblTripNumber.setCaption("1001");
         start().lblStationIDSelect.setCaption("sta-02");
         start().txtVisitNumber.setText("7");
         start().lblVisitNumber.setCaption("7");
@@ -31,10 +30,13 @@ protected:
         start().lblStopDate.setCaption("04-17-2024");
         start().lblStopTime.setCaption("1700");
         start().lblStopTimeZone.setCaption("PDT Pacific Daylight Time");
-        start().txtALP.setText("P-37");
         start().lblALP.setCaption("WELL HEAD");
         start().lblAlpPoint.setCaption("P-37");
-        start().lblSequence.setCaption("SEQ-47");
+        visitAsLeft = [](rl::work::Visit& v) {
+            v.tripNumber = "1001";
+            v.locationTyped = "P-37";
+            v.sequence = "SEQ-47";
+        };
 
         project().lblProjectID.setCaption("PRJ-05");
         project().lstSelectedProjects.clear();
@@ -320,7 +322,10 @@ TEST_F(EveryField, EachActivityDetailsLineHoldsItsOwnSource)
               }));
 
     // Without a location point of the visit, the sample's own location is written.
-    start().txtALP.setText("");
+    visitAsLeft = [](rl::work::Visit& v) {
+        v.tripNumber = "1001";
+        v.sequence = "SEQ-47";
+    };
     start().lblALP.setCaption("");
     start().lblAlpPoint.setCaption("");
     options().lblLocation.setCaption("LOCATION-48");

@@ -37,7 +37,6 @@ const Fields kEveryVariant = {
     "frmStart.lblStopDate",
     "frmStart.lblStopTime",
     "frmStart.lblStopTimeZone",
-    "frmStart.txtALP",
     "frmStart.lblALP",
     "frmStart.lblAlpPoint",
 
@@ -154,7 +153,6 @@ const Fields kEveryVariant = {
 // Emptied by every variant but the automatic logger's (LY, LN), which goes on with the same
 // activity context.
 const Fields kAllButLogger = {
-    "frmStart.lblSequence",
     "frmProject.optNo",
     "frmProject.optYes",
     "frmProject.lblMatrix",

@@ -41,9 +41,7 @@ const std::vector<Case>& cases()
              s.txtStartMinute.setText("30");
              s.txtStopHour.setText("14");
              s.txtStopMinute.setText("45");
-             s.lblStartMinute.setCaption("30");
              s.lblStartTime.setCaption("1030");
-             s.lblStopDateCheck.setCaption("X");
              s.lblStartTimeZone.setCaption("EST Eastern Standard Time");
              s.frameLocation.setVisible(true);
              s.cmdVisitCheck.setEnabled(true);
@@ -53,9 +51,7 @@ const std::vector<Case>& cases()
           "  frmStart.txtStopMinute_Change", "  frmStart.txtStartHour_Change",
           "  frmStart.txtStartMinute_Change"},
          {{"frmStart.lblVisitNumber", ""},
-          {"frmStart.lblStartMinute", ""},
           {"frmStart.lblStartTime", ""},
-          {"frmStart.lblStopMinute", ""},
           {"frmStart.lblStopTime", ""},
           {"frmStart.lblStartTimeZone", ""},
           {"frmStart.txtStartHour", ""},
@@ -77,16 +73,13 @@ const std::vector<Case>& cases()
              s.txtStartMinute.setText("30");
              s.txtStopHour.setText("14");
              s.txtStopMinute.setText("45");
-             s.lblStopDateCheck.setCaption("X");
              s.lblStartTimeZone.setCaption("EST Eastern Standard Time");
              s.lblStopTimeZone.setCaption("EST Eastern Standard Time");
          },
          {"frmStart.txtStopHour_Change", "frmStart.txtStopMinute_Change",
           "frmStart.txtStartHour_Change", "frmStart.txtStartMinute_Change"},
          // A time without its hour is no time: the time labels stay empty.
-         {{"frmStart.lblStartMinute", "00"},
-          {"frmStart.lblStartTime", ""},
-          {"frmStart.lblStopMinute", "00"},
+         {{"frmStart.lblStartTime", ""},
           {"frmStart.lblStopTime", ""},
           {"frmStart.lblStartTimeZone", ""},
           {"frmStart.lblStopTimeZone", ""},

@@ -29,8 +29,6 @@ const std::vector<Field> kKept = {
     {"frmStandAlone", "lblStartTimeZone"},
     {"frmStandAlone", "lblStopDate"},
     {"frmStandAlone", "lblStopTimeZone"},
-    {"frmStart", "lblTripNumber"},
-    {"frmStart", "lblStationIsNumber"},
     {"frmStart", "lblStationIDSelect"},
     {"frmStart", "lblSelectedInstallationId"},
     {"frmStart", "lblSelectedOperatingPeriodLog"},

@@ -221,8 +221,8 @@ TEST_P(Detours, ANewKavStationAsksForItsOwnLocationPoint)
 
         pick(s.MSHFlexStation, c.station);
         EXPECT_FALSE(s.cmdSave.usable());
-        EXPECT_EQ(s.lblALP.caption() + s.lblAlpPoint.caption() + s.lblSequence.caption() +
-                      s.txtALP.text(),
+        EXPECT_EQ(s.lblALP.caption() + s.lblAlpPoint.caption() + s.visitValues().sequence +
+                      s.visitValues().locationTyped,
                   "");
         user().click(s.cmdKavNext);
         EXPECT_EQ(s.frameLocation.seen(), c.locationStep);

@@ -39,7 +39,6 @@ TEST_F(VisitScreen, ContinueHandsTheVisitToTheActivityAndResultScreens)
     // Left for the next visit: main page, date frames and "Continue =>" closed.
     EXPECT_FALSE(s.cmdSave.enabled());
     EXPECT_FALSE(s.frameStart.visible());
-    EXPECT_EQ(s.lblStopDateCheck.caption(), "");
     EXPECT_FALSE(tp.program.ended());
 }
 
@@ -154,7 +153,7 @@ TEST_F(VisitScreen, KavStationWithSeveralPointsGoesThroughTheLocationStep)
     // A second station pick forgets the point and waits for the new station's step.
     user.pickRow(s.MSHFlexStation, 1);
     EXPECT_EQ(s.lblALP.caption(), "");
-    EXPECT_EQ(s.txtALP.text(), "");
+    EXPECT_EQ(s.visitValues().locationTyped, "");
     EXPECT_EQ(tp.program.frmSampleOptions().lblLocation.caption(), "");
     EXPECT_FALSE(s.cmdSave.usable());
 }
