@@ -25,7 +25,6 @@ void frmStart::handOverVisit()
         context.visit = lblVisitNumber.caption();
         context.visitStart = lblStartDate.caption();
         context.visitStop = lblStopDate.caption();
-        dataEntry.keepVisit(context.visit);
         if (!txtVisitNumber.text().empty())
             dataEntry.showVisitNumber(txtVisitNumber.text());
         activity.showTripAndVisit(context);

@@ -65,7 +65,6 @@ const std::vector<Field> kKept = {
     {"frmDataEntry", "chkSameVisitYes"},
     {"frmDataEntry", "chkSameActivityNo"},
     {"frmDataEntry", "chkAnotherCritterYes"},
-    {"frmDataEntry", "chkSameCharacteristicGroupNo"},
     {"frmDataEntry", "chkTaxonYes"},
     {"frmCharacteristicGroup", "lstGroups"},
     {"frmCharacteristicGroup", "lstFinalOut"},
