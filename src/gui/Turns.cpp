@@ -75,7 +75,6 @@ std::vector<std::string> valuesOf(const std::string& form)
           "cmdCharacteristicGroupView", "lblGroupId", "lblHabitatType", "lblMyPos",
           "lblSelectedPath", "lstCharType", "lstDisplayName", "lstFinalOut", "lstPcodes",
           "lstUnits", "lstUsedGroup", "lstUsedHabitat"}},
-        {"frmDataEntry", {"chkField", "chkSample"}},
         {"frmDataLoggerResults", {"AutoReturn", "MSFlexLog"}},
         {"frmLogon",
          {"MSHFlexTrip", "chkBatch", "chkKav", "chkLogger", "chkNew", "chkOpen", "chkSaveKAV"}},

@@ -36,8 +36,6 @@ frmDataEntry::frmDataEntry(Program& program) : Screen(program, "frmDataEntry", "
               &frameMessage,
               &AdodcChar,
               &AdodcChoice,
-              &chkField,
-              &chkSample,
               &lblActivityCategory,
               &lblBioPart,
               &lblCommunity,
@@ -195,12 +193,6 @@ void frmDataEntry::takeGroupTaxon(const std::string& taxon, const std::string& s
 void frmDataEntry::takeGroupSpeciesNumber(const std::string& speciesNumber)
 {
     m_kavSpeciesNumber = base::trim(speciesNumber);
-}
-
-void frmDataEntry::markActivityType(bool field, bool sample)
-{
-    chkField.setValue(field ? 1 : 0);
-    chkSample.setValue(sample ? 1 : 0);
 }
 
 void frmDataEntry::showActivityContext(const work::ActivityContext& context)

@@ -180,8 +180,6 @@ public:
     ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
 
     // The data-entry context, never shown: earlier screens write it, the writers read it.
-    ui::CheckBox chkField{*this, "chkField"};
-    ui::CheckBox chkSample{*this, "chkSample"};
     ui::Label lblActivityCategory{*this, "lblActivityCategory"};
     ui::Label lblBioPart{*this, "lblBioPart"};
     ui::Label lblCommunity{*this, "lblCommunity"};
@@ -211,8 +209,6 @@ public:
     void takeGroupTaxon(const std::string& taxon, const std::string& speciesNumber);
     // The species number the KAV records of the group's results carry, trimmed.
     void takeGroupSpeciesNumber(const std::string& speciesNumber);
-    // Marks the activity's type (field measurement or sample) for the steps that read it.
-    void markActivityType(bool field, bool sample);
     // What the activity screen hands on as the person describes the activity.
     // The activity's ID and start date in the activity details.
     void showActivityContext(const work::ActivityContext& context);

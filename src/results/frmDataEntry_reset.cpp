@@ -1,6 +1,7 @@
 #include "results/frmDataEntry.h"
 
 #include "common/Visibility.h"
+#include "context/Program.h"
 #include "reset/ResetPass.h"
 
 namespace rl {
@@ -29,8 +30,7 @@ void frmDataEntry::resetForNextFile(const reset::Pass& pass)
                                         &chkNotReported, &chkBelowQuantification})
                     c->setValue(0);
                 lblActivityCategory.setCaption("");
-                chkField.setValue(0);
-                chkSample.setValue(0);
+                program.document().typeMarks = {};
             }
             break;
         case Step::Swap:

@@ -49,7 +49,6 @@ void frmStart::cmdSave_Click()
         return;
     }
     frmActivity& activity = program.frmActivity();
-    frmDataEntry& dataEntry = program.frmDataEntry();
     if (!kavMode())
         frameDate.setVisible(false);
     handOverVisit();
@@ -69,7 +68,8 @@ void frmStart::cmdSave_Click()
     lblStopDateCheck.setCaption("");
     frameStart.setVisible(false);
     frameVisit.setVisible(false);
-    activity.pickMarkedType(dataEntry.chkField.value() == 1, dataEntry.chkSample.value() == 1);
+    activity.pickMarkedType(program.document().typeMarks.field,
+                            program.document().typeMarks.sample);
     program.platform().closeAll();
 
     if (program.document().answers.sameActivity == work::Answer::Yes) {

@@ -163,8 +163,6 @@ const Fields kAllButLogger = {
     "frmDataEntry.lblBioPart",
     "frmDataEntry.txtIndividual",
     "frmDataEntry.lblActivityCategory",
-    "frmDataEntry.chkField",
-    "frmDataEntry.chkSample",
     "frmCharacteristicGroup.lblCharacteristicGroup",
 };
 
@@ -237,6 +235,7 @@ TEST_F(ResetClears, EveryVariantEmptiesWhatTheWritersReadOfTheLastFile)
         rl::frmDataEntry& entry = program().frmDataEntry();
         entry.takeGroupTaxon("1", "1");
         program().document().visit.shownNumber = "1";
+        program().document().typeMarks = {.field = true, .sample = true};
         entry.cmdLabTest.press();
         reset(v);
         expectEmpty(kEveryVariant, v);
@@ -248,6 +247,8 @@ TEST_F(ResetClears, EveryVariantEmptiesWhatTheWritersReadOfTheLastFile)
             const rl::work::EnteredResults entered = program().frmDataEntry().enteredResults();
             EXPECT_FALSE(entered.withLab) << nameOf(v);
             EXPECT_EQ(entered.subjectTaxon + entered.speciesNumber, "") << nameOf(v);
+            const rl::work::TypeMarks marks = program().document().typeMarks;
+            EXPECT_FALSE(marks.field || marks.sample) << nameOf(v);
         }
         if (!logger && v != ResetVariant::OD && v != ResetVariant::PD)
             expectEmpty(kNewFileOnly, v);

@@ -63,7 +63,6 @@ const std::vector<Line>& expected()
          v::notLogger},
         {"frmDataEntry", {"txtIndividual"}, Text, 0, v::notLogger},
         {"frmDataEntry", {"lblActivityCategory"}, Caption, 0, v::notLogger},
-        {"frmDataEntry", {"chkField", "chkSample"}, Value, 0, v::notLogger},
         {"frmDataEntry", {""}, Screen, 0, v::newOrQuit | v::PD},
         {"frmDataEntry",
          {"lblTripId", "lblsite", "lblActivityID", "lblVisitNumber"},

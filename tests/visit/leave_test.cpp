@@ -6,7 +6,7 @@ namespace visittest {
 TEST_F(VisitScreen, ContinueHandsTheVisitToTheActivityAndResultScreens)
 {
     s.lblTripStopDateDisplay.setCaption("10-03-2004");
-    tp.program.frmDataEntry().chkField.setValue(1);  // the previous activity's type
+    tp.program.document().typeMarks.field = true;  // the previous activity's type
     pickStation(0, 1);
     checkVisit("7");
     user.click(s.optChangeDateYes);
