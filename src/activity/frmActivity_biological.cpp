@@ -122,7 +122,6 @@ void frmActivity::chooseIntent(Intent intent)
 
     const std::string text = intentText(static_cast<int>(intent));
     lblIntentDisplay.setCaption(text);
-    program.frmDataEntry().showIntent(text);
     program.frmCharacteristicGroup().showIntent(text);
     program.frmResult().takeIntent(text, intent == Intent::Individual, tissue);
 }

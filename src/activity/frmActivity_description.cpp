@@ -56,10 +56,10 @@ void frmActivity::txtNewActivity_Change()
     // Bring back the type of the previous activity. Result entry discarded on the way here
     // (a fish survey's groups, a stand-alone visit) forgot its marks of the type; the option
     // still chosen here stands for them, or a click on it would offer nothing.
-    const frmDataEntry& entry = program.frmDataEntry();
-    const bool marked = entry.chkField.value() == 1 || entry.chkSample.value() == 1;
-    const bool fieldMark = marked ? entry.chkField.value() == 1 : optField.value();
-    const bool sampleMark = marked ? entry.chkSample.value() == 1 : optSample.value();
+    const work::TypeMarks& marks = program.document().typeMarks;
+    const bool marked = marks.field || marks.sample;
+    const bool fieldMark = marked ? marks.field : optField.value();
+    const bool sampleMark = marked ? marks.sample : optSample.value();
     const bool sampleSide = optSample.value() || sampleMark;
     const bool fieldSide = optField.value() || fieldMark;
     if (!sampleSide && fieldSide) {
@@ -160,7 +160,7 @@ void frmActivity::optField_Click()
     if (!optField.value())
         return;
     optSample.setValue(false);
-    program.frmDataEntry().markActivityType(true, false);
+    program.document().typeMarks = {.field = true, .sample = false};
     cmdActDateTimeNext.setEnabled(false);
     lstActivityCategory.setVisible(true);
 
@@ -188,7 +188,7 @@ void frmActivity::optSample_Click()
     if (!optSample.value())
         return;
     optField.setValue(false);
-    program.frmDataEntry().markActivityType(false, true);
+    program.document().typeMarks = {.field = false, .sample = true};
     lstActivityCategory.setVisible(true);
     setShown({&lblMediumLabel, &lblSelectedMedium}, false);
 

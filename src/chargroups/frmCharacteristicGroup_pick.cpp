@@ -58,7 +58,6 @@ void frmCharacteristicGroup::pickGroup(const ui::ListBox& list, bool habitat)
         }
     const std::string groupId = base::trim(lblCharacteristicGroup.caption());
     const std::string org = program.work().organization.id();
-    program.frmDataEntry().showGroup(groupId);
     lblCharacteristicGroup.setVisible(true);
     frameNotUse.setVisible(false);
 

@@ -21,7 +21,6 @@ frmDataEntry::frmDataEntry(Program& program) : Screen(program, "frmDataEntry", "
               &FrameChoice,
               &cmbStandDisplay,
               &cmbStandList,
-              &chkChoice,
               &frameSingleTaxonIndividual,
               &lblSpeciesNumberCaption,
               &lblSpeciesNumber,
@@ -29,9 +28,6 @@ frmDataEntry::frmDataEntry(Program& program) : Screen(program, "frmDataEntry", "
               &frameMoreData,
               &frameTaxonAbundance,
               &frameMoreCritters,
-              &lblSameCharacteristicGroup,
-              &chkSameCharacteristicGroupYes,
-              &chkSameCharacteristicGroupNo,
               &cmdNext,
               &cmdAnotherCritterNext,
               &frameConfirm,
@@ -40,21 +36,11 @@ frmDataEntry::frmDataEntry(Program& program) : Screen(program, "frmDataEntry", "
               &frameMessage,
               &AdodcChar,
               &AdodcChoice,
-              &lblVisit,
-              &chkField,
-              &chkSample,
               &lblActivityCategory,
               &lblBioPart,
-              &lblKavSubjectTaxon,
-              &lblKavSpeciesNumber,
-              &lblIntent,
               &lblCommunity,
               &lblBioResultGroup,
-              &lblBioResultGroupType,
-              &lblCount,
-              &lblGroup,
-              &chkLab,
-              &chkLabInfo},
+              &lblCount},
              false);
     setAllEnabled({&cmdTaxonConfirm, &cmdCritterConfirm}, false);
     Image1.setPicture("tile", 96, 96);
@@ -187,32 +173,26 @@ void frmDataEntry::showMessage(const std::string& text)
 void frmDataEntry::cmdLabTest_Click()
 {
     frmLabInfo& lab = program.frmLabInfo();
-    if (chkLabInfo.value() == 1) {
+    if (m_labBuilt) {
         hide();
         lab.reopen();
         return;
     }
-    chkLabInfo.setValue(1);
+    m_labBuilt = true;
     hide();
-    chkLab.setValue(1);
+    m_withLab = true;
     lab.openForGroup(program.frmCharacteristicGroup().groupRows(), MSFlexresult);
 }
 
 void frmDataEntry::takeGroupTaxon(const std::string& taxon, const std::string& speciesNumber)
 {
-    lblKavSubjectTaxon.setCaption(base::trim(taxon));
+    m_kavSubjectTaxon = base::trim(taxon);
     takeGroupSpeciesNumber(speciesNumber);
 }
 
 void frmDataEntry::takeGroupSpeciesNumber(const std::string& speciesNumber)
 {
-    lblKavSpeciesNumber.setCaption(base::trim(speciesNumber));
-}
-
-void frmDataEntry::markActivityType(bool field, bool sample)
-{
-    chkField.setValue(field ? 1 : 0);
-    chkSample.setValue(sample ? 1 : 0);
+    m_kavSpeciesNumber = base::trim(speciesNumber);
 }
 
 void frmDataEntry::showActivityContext(const work::ActivityContext& context)
@@ -239,11 +219,6 @@ void frmDataEntry::offerStepsForActivityType(bool field, bool sample)
 void frmDataEntry::showActivityCategory(const std::string& category)
 {
     lblActivityCategory.setCaption(category);
-}
-
-void frmDataEntry::showIntent(const std::string& intent)
-{
-    lblIntent.setCaption(intent);
 }
 
 void frmDataEntry::showTrip(const std::string& trip)
@@ -294,17 +269,17 @@ void frmDataEntry::showBioPart(const std::string& part)
 
 void frmDataEntry::takeActivitySubjectTaxon(const std::string& taxon)
 {
-    lblKavSubjectTaxon.setCaption(taxon);
+    m_kavSubjectTaxon = taxon;
 }
 
 work::EnteredResults frmDataEntry::enteredResults() const
 {
     work::EnteredResults entered{.rows = {},
-                                 .withLab = chkLab.value() != 0,
+                                 .withLab = m_withLab,
                                  .individual = txtIndividual.text(),
-                                 .visit = lblVisit.caption(),
-                                 .subjectTaxon = lblKavSubjectTaxon.caption(),
-                                 .speciesNumber = lblKavSpeciesNumber.caption(),
+                                 .visit = {},
+                                 .subjectTaxon = m_kavSubjectTaxon,
+                                 .speciesNumber = m_kavSpeciesNumber,
                                  .bioPart = lblBioPart.caption()};
     for (int r = 0; r < MSFlexresult.rows(); ++r)
         entered.rows.push_back({MSFlexresult.textMatrix(r, 0), MSFlexresult.textMatrix(r, 3)});

@@ -36,10 +36,6 @@ public:
     void showTrip(const std::string& trip);
     void showStation(const std::string& station);
     void showVisitNumber(const std::string& visit);
-    // The visit the results belong to, as the writers read it.
-    void keepVisit(const std::string& visit) { lblVisit.setCaption(visit); }
-    // The group picked on the group screen, shown with its results.
-    void showGroup(const std::string& group) { lblGroup.setCaption(group); }
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuQuit{*this, "mnuQuit", nullptr, "Quit"};
@@ -119,7 +115,6 @@ public:
     ui::Label lblClickClose{*this, "lblClickClose", &FrameChoice,
                             "Click Close To Exit Choice List =>"};
     ui::CommandButton cmdChoiceClose{*this, "cmdChoiceClose", &FrameChoice, "Close"};
-    ui::CheckBox chkChoice{*this, "chkChoice"};
 
     // "Enter More Results?"
     ui::Frame frameEnterMoreData{*this, "frameEnterMoreData", nullptr, "Enter More Results?"};
@@ -152,12 +147,6 @@ public:
     ui::CheckBox chkAnotherCritterYes{*this, "chkAnotherCritterYes", &frameMoreCritters, "Yes"};
     ui::CheckBox chkAnotherCritterNo{*this, "chkAnotherCritterNo", &frameMoreCritters, "No"};
     ui::CommandButton cmdCritterConfirm{*this, "cmdCritterConfirm", &frameMoreCritters, "Confirm"};
-    ui::Label lblSameCharacteristicGroup{*this, "lblSameCharacteristicGroup", &frameMoreCritters,
-                                         "Same Characterstic Group?"};
-    ui::CheckBox chkSameCharacteristicGroupYes{*this, "chkSameCharacteristicGroupYes",
-                                               &frameMoreCritters, "Yes"};
-    ui::CheckBox chkSameCharacteristicGroupNo{*this, "chkSameCharacteristicGroupNo",
-                                              &frameMoreCritters, "No"};
     ui::CommandButton cmdNext{*this, "cmdNext", &frameMoreData, "Next =>"};
     ui::CommandButton cmdAnotherCritterNext{*this, "cmdAnotherCritterNext", &frameMoreData,
                                             "Next =>"};
@@ -191,23 +180,11 @@ public:
     ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
 
     // The data-entry context, never shown: earlier screens write it, the writers read it.
-    ui::Label lblVisit{*this, "lblVisit"};
-    ui::CheckBox chkField{*this, "chkField"};
-    ui::CheckBox chkSample{*this, "chkSample"};
     ui::Label lblActivityCategory{*this, "lblActivityCategory"};
     ui::Label lblBioPart{*this, "lblBioPart"};
-    ui::Label lblKavSubjectTaxon{*this, "lblKavSubjectTaxon"};
-    ui::Label lblKavSpeciesNumber{*this, "lblKavSpeciesNumber"};
-    ui::Label lblIntent{*this, "lblIntent"};
     ui::Label lblCommunity{*this, "lblCommunity"};
     ui::Label lblBioResultGroup{*this, "lblBioResultGroup"};
-    ui::Label lblBioResultGroupType{*this, "lblBioResultGroupType"};
     ui::Label lblCount{*this, "lblCount"};
-    // The group picked on the group screen.
-    ui::Label lblGroup{*this, "lblGroup"};
-    // Laboratory details prepared for these results; the limits grid built for this group.
-    ui::CheckBox chkLab{*this, "chkLab"};
-    ui::CheckBox chkLabInfo{*this, "chkLabInfo"};
 
     // Moves the result grid's current cell to the result column of the next row and keeps it
     // in view; the last row stays current.
@@ -232,8 +209,6 @@ public:
     void takeGroupTaxon(const std::string& taxon, const std::string& speciesNumber);
     // The species number the KAV records of the group's results carry, trimmed.
     void takeGroupSpeciesNumber(const std::string& speciesNumber);
-    // Marks the activity's type (field measurement or sample) for the steps that read it.
-    void markActivityType(bool field, bool sample);
     // What the activity screen hands on as the person describes the activity.
     // The activity's ID and start date in the activity details.
     void showActivityContext(const work::ActivityContext& context);
@@ -243,8 +218,7 @@ public:
     void offerStepsForActivityType(bool field, bool sample);
     // The activity's category, for the steps that test it.
     void showActivityCategory(const std::string& category);
-    // The biological activity's intent, community and part, for the writers.
-    void showIntent(const std::string& intent);
+    // The biological activity's community and part, for the writers.
     void showCommunity(const std::string& community);
     void showBioPart(const std::string& part);
     // The activity's subject taxon as picked, carried by the KAV records of its results.
@@ -309,6 +283,14 @@ private:
     // (frmDataEntry.cpp).
     void loadWritten();
     work::WrittenReader m_written;
+    // The choice list is open: a click on a result cell enters its choice.
+    bool m_choiceOpen = false;
+    // The laboratory details were prepared for these results; the limits grid was built for
+    // this group (a later "Add Lab Info =>" only reopens it).
+    bool m_withLab = false;
+    bool m_labBuilt = false;
+    // The subject taxon and species number the KAV records of the group's results carry.
+    std::string m_kavSubjectTaxon, m_kavSpeciesNumber;
     // frmDataEntry.cpp
     void cmdLabTest_Click();
     // frmDataEntry_grid.cpp

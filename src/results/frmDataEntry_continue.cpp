@@ -24,16 +24,17 @@ void frmDataEntry::cmdEnterMoreDataYes_Click()
     cmdChoices.setEnabled(false);
     const bool groupsLeft = groups.dropEnteredGroup();
     frameMoreData.setVisible(true);
-    chkLab.setValue(0);
-    chkLabInfo.setValue(0);
+    m_withLab = false;
+    m_labBuilt = false;
     chkSameActivityYes.setEnabled(groupsLeft);
     frameDefaultAll.setVisible(false);
     clearDefaultBoxes();
-    if (!work::writesKav(program.work().format))
-        for (ui::Label* l :
-             {&lblIntent, &lblCommunity, &lblCount, &lblBioResultGroup, &lblBioResultGroupType,
-              &lblKavSubjectTaxon, &lblKavSpeciesNumber, &lblBioPart})
+    if (!work::writesKav(program.work().format)) {
+        for (ui::Label* l : {&lblCommunity, &lblCount, &lblBioResultGroup, &lblBioPart})
             l->setCaption("");
+        m_kavSubjectTaxon.clear();
+        m_kavSpeciesNumber.clear();
+    }
     if (MSFlexresult.rows() > 0)
         MSFlexresult.setCellBackColor(GridCellEditor::kWindowColor);
     // The station row starts every cycle; the biological questions cover it below.
@@ -107,10 +108,7 @@ void frmDataEntry::clearRowsBelowStation()
     setShown({&chkSameVisitYes, &chkSameVisitNo, &chkSameActivityYes, &chkSameActivityNo}, false);
     chkAnotherCritterYes.setValue(0);
     chkAnotherCritterNo.setValue(0);
-    chkSameCharacteristicGroupYes.setValue(0);
-    chkSameCharacteristicGroupNo.setValue(0);
-    setShown({&frameMoreCritters, &chkSameCharacteristicGroupYes, &chkSameCharacteristicGroupNo},
-             false);
+    frameMoreCritters.setVisible(false);
 }
 
 void frmDataEntry::commitAnswers()

@@ -11,13 +11,13 @@ namespace rl {
 void frmDataEntry::showSubjectTaxon(const std::string& taxon)
 {
     lblSubjectTaxon.setCaption(taxon);
-    lblKavSubjectTaxon.setCaption(taxon);
+    m_kavSubjectTaxon = taxon;
 }
 
 void frmDataEntry::showSpeciesNumber(const std::string& number)
 {
     lblSpeciesNumber.setCaption(number);
-    lblKavSpeciesNumber.setCaption("");
+    m_kavSpeciesNumber.clear();
 }
 
 void frmDataEntry::clearIndividualTaxon()
@@ -74,7 +74,6 @@ void frmDataEntry::cmdCritterConfirm_Click()
         result.markIndividuals(false);
         setShown({&cmdTempSave, &frameMoreCritters}, false);
         frameTaxonAbundance.setVisible(true);
-        lblBioResultGroupType.setCaption("");
         return;
     }
     result.markIndividuals(true);
@@ -82,7 +81,6 @@ void frmDataEntry::cmdCritterConfirm_Click()
     cmdTempSave.setEnabled(false);
     setShown({&frameDefault, &cmdNext}, false);
     cmdSave.setEnabled(false);
-    lblIntent.setCaption("Taxon Abundance");
 }
 
 void frmDataEntry::cmdAnotherCritterNext_Click()
@@ -100,7 +98,6 @@ void frmDataEntry::cmdTaxonConfirm_Click()
     if (chkTaxonNo.value() == 1 && chkTaxonYes.value() != 1) {
         setShown({&frameTaxonAbundance, &cmdNext, &cmdTempSave}, false);
         setShown({&chkSameStationYes, &chkSameStationNo, &lblSameStation});
-        lblIntent.setCaption("");
         result.endTaxonAbundance();
         return;
     }
@@ -109,7 +106,6 @@ void frmDataEntry::cmdTaxonConfirm_Click()
     program.document().answers.moreData = work::Answer::Yes;
     result.closeBioGroupInputs();
     program.frmActivity().showIntent("Taxon Abundance");
-    lblIntent.setCaption("Taxon Abundance");
 }
 
 }  // namespace rl

@@ -106,6 +106,8 @@ struct Document : Work {
 
     // The activity and its projects.
     Activity activity;
+    // The activity type's marks, committed by the activity screen's type pick.
+    TypeMarks typeMarks;
     Projects projects;
     // The activity begun was left by "<= Go Back" from its sample screen: the stand-alone
     // set-up's "Continue =>" goes back to it rather than to a new activity. A new activity

@@ -43,8 +43,7 @@ TEST_F(BiologicalTest, IntentsExcludeEachOtherAndPresetTheResultType)
             act().chkIndividual.value() + act().chkTissue.value() + act().chkTaxonAbundance.value();
         EXPECT_EQ(checked, 1);
         for (const std::string& where :
-             {program().frmDataEntry().lblIntent.caption(),
-              program().frmCharacteristicGroup().lblIntent.caption(),
+             {program().frmCharacteristicGroup().lblIntent.caption(),
               program().frmCharacteristicGroup().lblNeedIntent.caption(),
               result().lblIntent.caption(), act().lblIntentDisplay.caption()})
             EXPECT_EQ(where, c.text);
@@ -84,7 +83,7 @@ TEST_F(BiologicalTest, AMissingSpeciesFileLeavesAnEmptyListAndNoMessage)
     EXPECT_EQ(act().fault(), "");
     user().type(act().cmbSubjectTaxon, "Salmo trutta");
     EXPECT_EQ(act().lblSubjectTaxonView.caption(), "Salmo trutta");
-    EXPECT_EQ(program().frmDataEntry().lblKavSubjectTaxon.caption(), "Salmo trutta");
+    EXPECT_EQ(program().frmDataEntry().enteredResults().subjectTaxon, "Salmo trutta");
 }
 
 TEST_F(BiologicalTest, ABiopartWithACommaIsQuotedOnlyForTheBatchFile)

@@ -44,8 +44,8 @@ TEST_F(ActivityTest, TypeFillsItsCategoriesAndMediaAndMarksTheResultScreens)
         EXPECT_EQ(act().lstActivityCategory.items(), c.categories);
         EXPECT_EQ(act().lstMedium.items(), c.media);
         EXPECT_FALSE(act().lstMedium.seen()) << "the media come with the category";
-        EXPECT_EQ(program().frmDataEntry().chkField.value(), c.field);
-        EXPECT_EQ(program().frmDataEntry().chkSample.value(), c.sampleFlag);
+        EXPECT_EQ(program().document().typeMarks.field, c.field == 1);
+        EXPECT_EQ(program().document().typeMarks.sample, c.sampleFlag == 1);
         EXPECT_EQ(act().lblActivityType.caption(), c.words);
         EXPECT_EQ(result().lblActivityType.caption(), c.words);
     }

@@ -231,7 +231,7 @@ TEST_F(PortableTest, EachContinuationLeadsToItsScreenWithItsFlags)
         // What the last answers left.
         program().document().answers.sameVisit = rl::work::Answer::Yes;
         program().document().answers.sameActivity = rl::work::Answer::Yes;
-        program().frmDataEntry().chkField.setValue(1);
+        program().document().typeMarks.field = true;
         rl::frmPortableDataLogger& p = portable();
         count("1");
         user().click(p.cmdLinesContinue);

@@ -153,7 +153,12 @@ protected:
     {
         program().document().bioGroup = result().bioGroupValues();
         program().document().entered = entry().enteredResults();
+        if (labGiven)
+            program().document().entered.withLab = true;
     }
+
+    // The laboratory step was taken for the group (result entry's "Add Lab Info =>").
+    bool labGiven = false;
 
     FakeDatabase halven;
     TestProgram tp{Options{.db = &halven}};

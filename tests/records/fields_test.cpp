@@ -23,7 +23,6 @@ protected:
         start().txtVisitNumber.setText("7");
         start().lblVisitNumber.setCaption("7");
         program().document().context.visit = "7";
-        entry().lblVisit.setCaption("VISIT-03");
         start().lblStartDate.setCaption("DATE-04");
         start().lblStartTime.setCaption("0800");
         start().lblStartTimeZone.setCaption("PST Pacific Standard Time");
@@ -110,7 +109,7 @@ protected:
         d.lab.time = " AT45 ";
         d.lab.zone = " AZ46 ";
         // The laboratory details were given for the group.
-        entry().chkLab.setValue(1);
+        labGiven = true;
     }
 
     // The bio result group and the sampling effort.
@@ -138,8 +137,7 @@ protected:
         result().lblVisit.setCaption("GVISIT-03");
         result().cmbSubjectTaxon.setText("GTAXON-50");
         result().txtSpeciesNumber.setText("GSP51");
-        entry().lblKavSubjectTaxon.setCaption("TAXON-50");
-        entry().lblKavSpeciesNumber.setCaption("SP51");
+        entry().takeGroupTaxon("TAXON-50", "SP51");
         entry().lblBioPart.setCaption("PART-52");
         rl::work::Gear& g = program().document().gear;
         g.fishedDistance = {"D54", "DU55"};
@@ -216,9 +214,17 @@ TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
     const auto record = [&](KavKind kind) {
         return kavRecords(rl::records::KavRecord(kav(kind), kind).line(row()))[0];
     };
-    // Only a group by physical condition carries a common class and its unit.
+    // Only a group by physical condition carries a common class and its unit; a KAV file has
+    // no visits of its own.
     EXPECT_EQ(record(KavKind::Biological),
-              expected(88, {&kActivityBlock, &kBiologicalBlock}, {72, 73}));
+              expected(88, {&kActivityBlock, &kBiologicalBlock}, {3, 72, 73}));
+    // The results' visit is the one the visit screen committed, where the file has visits.
+    start().lblVisitNumber.setCaption("VISIT-03");
+    for (const bool kavChosen : {true, false}) {
+        program().document().format.kav = kavChosen;
+        EXPECT_EQ(record(KavKind::Biological).at(2), kavChosen ? "" : "VISIT-03");
+    }
+    program().document().format.kav = true;
     // A frequency-class group's record carries the visit and taxon of its own page.
     const auto classFields = [&](rl::records::KavSource source) {
         const Lines f = kavRecords(
@@ -511,7 +517,7 @@ TEST_F(EveryField, EachResultAndLaboratoryLineHoldsItsOwnSource)
         lab.date = "ADATE-7";
         lab.time = "AT8";
         lab.zone = "AZ9";
-        entry().chkLab.setValue(c.lab ? 1 : 0);
+        labGiven = c.lab;
         entry().txtIndividual.setText(" IND-3");
         result().chkSTI.setValue(c.individuals ? 1 : 0);
         commitSteps();

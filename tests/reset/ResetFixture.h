@@ -74,6 +74,11 @@ inline std::string probe(rl::Program& p, const std::string& path)
                : answer == rl::work::Answer::No ? "No"
                                                 : "Unanswered";
     }
+    // What result entry commits of its results: "entered.subjectTaxon".
+    if (screen == "entered") {
+        const rl::work::EnteredResults e = p.frmDataEntry().enteredResults();
+        return field == "subjectTaxon" ? e.subjectTaxon : "<no such field>";
+    }
     ui::Control* c = p.find(screen, field);
     if (!c)
         return "<no such field>";

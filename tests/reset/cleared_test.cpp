@@ -133,7 +133,6 @@ const Fields kEveryVariant = {
     "frmDataEntry.lblsite",
     "frmDataEntry.lblActivityID",
     "frmDataEntry.lblVisitNumber",
-    "frmDataEntry.lblVisit",
 
     "frmResult.lblTrip",
     "frmResult.lblStation",
@@ -158,16 +157,10 @@ const Fields kAllButLogger = {
     "frmProject.lblMatrix",
     "frmProject.txtChainOfCustody",
     "frmSampleOptions.lstSelectedPersonnel.count",
-    "frmDataEntry.chkLab",
-    "frmDataEntry.lblIntent",
     "frmDataEntry.lblCommunity",
-    "frmDataEntry.lblKavSubjectTaxon",
-    "frmDataEntry.lblKavSpeciesNumber",
     "frmDataEntry.lblBioPart",
     "frmDataEntry.txtIndividual",
     "frmDataEntry.lblActivityCategory",
-    "frmDataEntry.chkField",
-    "frmDataEntry.chkSample",
     "frmCharacteristicGroup.lblCharacteristicGroup",
 };
 
@@ -236,11 +229,25 @@ TEST_F(ResetClears, EveryVariantEmptiesWhatTheWritersReadOfTheLastFile)
         fill(kEveryVariant);
         fill(kAllButLogger);
         fill(kNewFileOnly);
+        // Result entry's own marks of the last group: its KAV taxon and its laboratory step.
+        rl::frmDataEntry& entry = program().frmDataEntry();
+        entry.takeGroupTaxon("1", "1");
+        program().document().visit.shownNumber = "1";
+        program().document().typeMarks = {.field = true, .sample = true};
+        entry.cmdLabTest.press();
         reset(v);
         expectEmpty(kEveryVariant, v);
+        // The visit the results' KAV records carry.
+        EXPECT_EQ(program().document().visit.shownNumber, "") << nameOf(v);
         const bool logger = v == ResetVariant::LY || v == ResetVariant::LN;
-        if (!logger)
+        if (!logger) {
             expectEmpty(kAllButLogger, v);
+            const rl::work::EnteredResults entered = program().frmDataEntry().enteredResults();
+            EXPECT_FALSE(entered.withLab) << nameOf(v);
+            EXPECT_EQ(entered.subjectTaxon + entered.speciesNumber, "") << nameOf(v);
+            const rl::work::TypeMarks marks = program().document().typeMarks;
+            EXPECT_FALSE(marks.field || marks.sample) << nameOf(v);
+        }
         if (!logger && v != ResetVariant::OD && v != ResetVariant::PD)
             expectEmpty(kNewFileOnly, v);
     }

@@ -149,7 +149,7 @@ const std::vector<Case>& cases()
              a.lblSubjectTaxonView.setCaption("Salmo trutta");
              a.frameSubjectTaxon.setVisible(false);
              a.lblSubjectTaxonViewCaption.setVisible(false);
-             p.frmDataEntry().lblKavSubjectTaxon.setCaption("Salmo trutta");
+             p.frmDataEntry().takeActivitySubjectTaxon("Salmo trutta");
          },
          {"frmActivity.chkIndividual_Click", "frmActivity.cmbSubjectTaxon_Change"},
          {{"frmActivity.frameSubjectTaxon.visible", "shown"},
@@ -158,7 +158,7 @@ const std::vector<Case>& cases()
           {"frmActivity.lblSubjectTaxonView", ""},
           {"frmActivity.lblSubjectTaxonView.visible", "shown"},
           {"frmActivity.lblSubjectTaxonViewCaption.visible", "shown"},
-          {"frmDataEntry.lblKavSubjectTaxon", ""}}},
+          {"entered.subjectTaxon", ""}}},
 
         {"the same intent in stand-alone work leaves the taxon frame as it was",
          true,

@@ -61,7 +61,6 @@ const std::vector<Field> kKept = {
     {"frmDataEntry", "chkSameVisitYes"},
     {"frmDataEntry", "chkSameActivityNo"},
     {"frmDataEntry", "chkAnotherCritterYes"},
-    {"frmDataEntry", "chkSameCharacteristicGroupNo"},
     {"frmDataEntry", "chkTaxonYes"},
     {"frmCharacteristicGroup", "lstGroups"},
     {"frmCharacteristicGroup", "lstFinalOut"},

@@ -149,7 +149,7 @@ TEST_P(Detours, AVisitChangedAfterGoingBackIsHandedOnWhole)
     EXPECT_EQ(act.lblStationName.caption(), "Reed River at Mill Bridge");
     EXPECT_EQ(act.lblVisit.caption(), "3");
     EXPECT_EQ(program().frmDataEntry().lblsite.caption(), "RB-RIV-001");
-    EXPECT_EQ(program().frmDataEntry().lblVisit.caption(), "3");
+    EXPECT_EQ(program().document().visit.shownNumber, "3");
 
     measurementToProjects();
     auto& prj = program().frmProject();
