@@ -101,7 +101,7 @@ void frmActivity::chooseIntent(Intent intent)
     setShown({&lblSubjectTaxon, &cmbSubjectTaxon}, !abundance);
     if (abundance) {
         frameSubjectTaxon.setVisible(false);
-        chkSubjectTaxon.setValue(0);
+        program.document().taxaFromActivity = false;
     }
     setShown({&lblSpeciesNumber, &txtSpeciesNumber}, !abundance);
     setShown({&lstBiopart, &lblSelectedBiopartLabel, &lblBioPart, &lblBioPartLabel}, tissue);
@@ -203,7 +203,7 @@ void frmActivity::cmbBiologicalBack_Click()
 
 void frmActivity::cmdTaxon_Click()
 {
-    chkSubjectTaxon.setValue(1);
+    program.document().taxaFromActivity = true;
     hide();
     program.frmPreferencesExport().openForSpecies(program.work().organization.id());
 }

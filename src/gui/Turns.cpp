@@ -67,9 +67,6 @@ std::vector<std::vector<std::string>> turnsOf(const std::string& form)
 std::vector<std::string> valuesOf(const std::string& form)
 {
     static const std::map<std::string, std::vector<std::string>> values{
-        {"frmActivity",
-         {"chkSubjectTaxon", "lblActStartHour", "lblActStartMinute", "lblActStopDateCheck",
-          "lblActStopHour", "lblActStopMinute", "lblParentIdDelete", "lblSubjectTaxonSelected"}},
         {"frmCharacteristicGroup",
          {"MSHFlexCharacteristicGroups", "chkCreated", "chkImported", "chkNoGroups", "cmdBioView",
           "cmdCharacteristicGroupView", "lblGroupId", "lblHabitatType", "lblMyPos",

@@ -1,13 +1,12 @@
 // The sample screen as a whole: its start, menus, messages and the way back.
 #include "sample/frmSample.h"
 
-#include "activity/frmProject.h"
 #include "base/Text.h"
-#include "chargroups/frmResult.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
+#include "navigation/ActivityRoutes.h"
 
 namespace rl {
 
@@ -172,18 +171,17 @@ void frmSample::skip()
     frameSampleCollection.setVisible(false);
     clearDepth();
     commitDepth();
-    if (!mnuSampleSpecifications.enabled()) {
+    const bool sampleFollows = mnuSampleSpecifications.enabled();
+    if (!sampleFollows)
         hide();
-        program.frmResult().show();
-    }
-    program.frmResult().offerActivitySave();
+    routes::afterDepthSkipped(program, sampleFollows);
 }
 
 void frmSample::cmdGoBack_Click()
 {
     hide();
     program.document().sampleLeftBack = true;
-    program.frmProject().show();
+    routes::backFromSample(program);
 }
 
 work::Depth frmSample::depthValues() const

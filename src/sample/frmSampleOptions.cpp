@@ -6,9 +6,9 @@
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
+#include "navigation/ActivityRoutes.h"
 #include "sample/Lookups.h"
 #include "sample/ReferenceLists.h"
-#include "sample/frmSample.h"
 
 namespace rl {
 
@@ -143,7 +143,7 @@ bool frmSampleOptions::query(ui::DataControl& data, const char* sql,
 void frmSampleOptions::backToSample()
 {
     hide();
-    program.frmSample().show();
+    routes::backFromSampleOptions(program);
 }
 
 void frmSampleOptions::takeVisitLocation(const std::string& type)

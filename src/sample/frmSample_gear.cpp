@@ -5,10 +5,10 @@
 #include "common/ReferenceListFormat.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
+#include "navigation/ActivityRoutes.h"
 #include "sample/Lookups.h"
 #include "sample/ReferenceLists.h"
 #include "sample/frmSample.h"
-#include "sample/frmSampleOptions.h"
 #include "visit/frmStart.h"
 #include "work/Slices.h"
 
@@ -88,7 +88,7 @@ void frmSample::mnuSampleSpecifications_Click()
     frameDepthOptions.setVisible(false);
     frameSampleCollection.setVisible(true);
     MSHFlexSampleCollection.setVisible(true);
-    const std::string org = base::toUpper(program.frmStart().lblOrganizationIdDisplay.caption());
+    const std::string org = program.work().organization.id();
     query(AdodcSampleCollection, kProcedureQuery, {base::rtrim(org)});
 }
 
@@ -256,7 +256,7 @@ void frmSample::cmdContinue_Click()
     commitDepth();
     work::takeCollection(program.document(), collectionValues());
     hide();
-    program.frmSampleOptions().openAtTransport();
+    routes::afterCollection(program);
 }
 
 }  // namespace rl

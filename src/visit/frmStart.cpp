@@ -279,7 +279,10 @@ work::Visit frmStart::visitValues() const
             .locationTyped = txtALP.text(),
             .sequence = lblSequence.caption(),
             .installation = lblSelectedInstallationId.caption(),
-            .operatingPeriod = lblSelectedOperatingPeriodLog.caption()};
+            .operatingPeriod = lblSelectedOperatingPeriodLog.caption(),
+            .stationNumber = lblStationIsNumber.caption(),
+            .projectId = lblProjectID.caption(),
+            .projectName = lblProjectName.caption()};
 }
 
 void frmStart::Form_Activate()

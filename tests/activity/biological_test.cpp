@@ -163,7 +163,7 @@ TEST_F(BiologicalTest, TheTaxonButtonOpensTheListEditorForTheOrganization)
     EXPECT_EQ(pe.lblOrganization.caption(), "ORG1");
     EXPECT_TRUE(pe.optSpecies.value());
     EXPECT_FALSE(pe.optDataLogger.enabled());
-    EXPECT_EQ(act().chkSubjectTaxon.value(), 1);
+    EXPECT_TRUE(program().document().taxaFromActivity);
 }
 
 }  // namespace
