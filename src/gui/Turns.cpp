@@ -106,8 +106,6 @@ std::vector<std::string> valuesOf(const std::string& form)
           "lblTypeIndicator",
           "txtCommonClass",
           "txtUOM"}},
-        {"frmSample", {"lblFieldGearNumber"}},
-        {"frmSampleOptions", {"FrameADODC", "frameSampleLabels"}},
         {"frmStandAlone",
          {"chkOpen", "lblSelectedOperatingPeriod", "lblStartHour", "lblStartMinute",
           "lblStopDateCheck", "lblStopHour", "lblStopMinute", "lstStaVisit", "lstTripDate"}},

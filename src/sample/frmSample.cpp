@@ -17,7 +17,7 @@ frmSample::frmSample(Program& program)
     for (ui::Frame* f : {&frameDepth, &frameActualDepth, &frameDepthRange, &frameDepthOptions,
                          &frameSampleCollection, &frameGearConfigurationError, &frameMessage})
         f->setVisible(false);
-    for (ui::Label* l : {&lblFieldGear, &lblFieldGearNumber, &lblGearConfigurationList})
+    for (ui::Label* l : {&lblFieldGear, &lblGearConfigurationList})
         l->setVisible(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &MSHFlexGear, &MSHFlexGearConfiguration, &lstStandFieldGear,
@@ -129,7 +129,7 @@ void frmSample::arrangeForActivity(bool sample, bool field)
 
     const bool standAlone = work::standAlone(program.work());
     const bool procedure = !lblSampleCollectionProcedureID.caption().empty();
-    const bool gear = !lblFieldGearNumber.caption().empty();
+    const bool gear = !m_gearNumber.empty();
     const bool configuration = !lblGearConfiguration.caption().empty();
     if (standAlone && !procedure)
         lstStandSampleCollection.setVisible(true);

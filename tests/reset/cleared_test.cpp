@@ -87,7 +87,6 @@ const Fields kEveryVariant = {
 
     "frmSampleOptions.lblSampleTransportID",
     "frmSampleOptions.lblSelectedPerson",
-    "frmSampleOptions.lblLocation",
     "frmSampleOptions.txtSampleVolume",
     "frmSampleOptions.lblVolumeUnits",
     "frmSampleOptions.txtSampleWeight",
@@ -238,8 +237,10 @@ TEST_F(ResetClears, EveryVariantEmptiesWhatTheWritersReadOfTheLastFile)
         fill(kEveryVariant);
         fill(kAllButLogger);
         fill(kNewFileOnly);
+        program().frmSampleOptions().takeVisitLocation("1");
         reset(v);
         expectEmpty(kEveryVariant, v);
+        EXPECT_EQ(program().frmSampleOptions().sampleValues().location, "") << nameOf(v);
         const bool logger = v == ResetVariant::LY || v == ResetVariant::LN;
         if (!logger)
             expectEmpty(kAllButLogger, v);

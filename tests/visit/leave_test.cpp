@@ -154,7 +154,7 @@ TEST_F(VisitScreen, KavStationWithSeveralPointsGoesThroughTheLocationStep)
     user.pickRow(s.MSHFlexStation, 1);
     EXPECT_EQ(s.lblALP.caption(), "");
     EXPECT_EQ(s.txtALP.text(), "");
-    EXPECT_EQ(tp.program.frmSampleOptions().lblLocation.caption(), "");
+    EXPECT_EQ(tp.program.frmSampleOptions().visitLocation(), "");
     EXPECT_FALSE(s.cmdSave.usable());
 }
 

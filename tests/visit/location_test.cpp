@@ -15,7 +15,7 @@ protected:
         return {s.lblALP.caption(), s.txtALP.text(), s.lblAlpPoint.caption(),
                 s.lblSequence.caption()};
     }
-    std::string location() { return tp.program.frmSampleOptions().lblLocation.caption(); }
+    std::string location() { return tp.program.frmSampleOptions().visitLocation(); }
 };
 
 TEST_F(LocationPoint, EachTypeFillsThePointItsWay)
