@@ -6,7 +6,7 @@
 #include "common/SubjectTaxonList.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
-#include "export/frmPreferencesExport.h"
+#include "navigation/ActivityRoutes.h"
 #include "results/frmDataEntry.h"
 
 namespace rl {
@@ -205,7 +205,7 @@ void frmActivity::cmdTaxon_Click()
 {
     program.document().taxaFromActivity = true;
     hide();
-    program.frmPreferencesExport().openForSpecies(program.work().organization.id());
+    routes::taxonListFromActivity(program);
 }
 
 void frmActivity::cmdViewBiological_Click()

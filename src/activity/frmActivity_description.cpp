@@ -39,8 +39,6 @@ void frmActivity::txtNewActivity_Change()
     if (!id.empty()) {
         setShown({&frameActivityType, &frameActivityComments});
         lblNewActivity.setCaption(id);
-        program.frmDataEntry().showActivityId(id);
-        program.frmCharacteristicGroup().showActivityId(id);
     } else {
         cmdActDateTimeNext.setEnabled(false);
         cmdOK.setEnabled(false);

@@ -4,6 +4,7 @@
 #include "activity/frmProject.h"
 #include "chargroups/frmResult.h"
 #include "context/Program.h"
+#include "export/frmPreferencesExport.h"
 #include "results/frmDataEntry.h"
 #include "sample/frmBiological.h"
 #include "sample/frmSample.h"
@@ -32,6 +33,11 @@ void backFromActivity(Program& program, bool fullReset, bool visitKnown)
         program.frmStart().goBackFromActivity(visitKnown);
     else
         program.frmStart().comeBackFromActivity(visitKnown);
+}
+
+void taxonListFromActivity(Program& program)
+{
+    program.frmPreferencesExport().openForSpecies(program.work().organization.id());
 }
 
 void backFromProjects(Program& program)

@@ -13,6 +13,9 @@ void afterActivity(Program& program);
 // The activity screen's "<= Go Back" (fullReset) or "Exit": back to the visit step, told
 // whether the visit shown was chosen.
 void backFromActivity(Program& program, bool fullReset, bool visitKnown);
+// The activity's "Taxon =>" (its way back committed): the subject-taxon list editor, for the
+// file's organization.
+void taxonListFromActivity(Program& program);
 // The projects screen's "<= Go Back": the activity screen again, its "Continue =>" offered.
 void backFromProjects(Program& program);
 // The sample screen's "<= Go Back": the projects screen again.
