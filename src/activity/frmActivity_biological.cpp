@@ -6,7 +6,7 @@
 #include "common/SubjectTaxonList.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
-#include "export/frmPreferencesExport.h"
+#include "navigation/ActivityRoutes.h"
 #include "results/frmDataEntry.h"
 
 namespace rl {
@@ -101,7 +101,7 @@ void frmActivity::chooseIntent(Intent intent)
     setShown({&lblSubjectTaxon, &cmbSubjectTaxon}, !abundance);
     if (abundance) {
         frameSubjectTaxon.setVisible(false);
-        chkSubjectTaxon.setValue(0);
+        program.document().taxaFromActivity = false;
     }
     setShown({&lblSpeciesNumber, &txtSpeciesNumber}, !abundance);
     setShown({&lstBiopart, &lblSelectedBiopartLabel, &lblBioPart, &lblBioPartLabel}, tissue);
@@ -202,9 +202,9 @@ void frmActivity::cmbBiologicalBack_Click()
 
 void frmActivity::cmdTaxon_Click()
 {
-    chkSubjectTaxon.setValue(1);
+    program.document().taxaFromActivity = true;
     hide();
-    program.frmPreferencesExport().openForSpecies(program.work().organization.id());
+    routes::taxonListFromActivity(program);
 }
 
 void frmActivity::cmdViewBiological_Click()

@@ -39,8 +39,6 @@ void frmActivity::txtNewActivity_Change()
     if (!id.empty()) {
         setShown({&frameActivityType, &frameActivityComments});
         lblNewActivity.setCaption(id);
-        program.frmDataEntry().showActivityId(id);
-        program.frmCharacteristicGroup().showActivityId(id);
     } else {
         cmdActDateTimeNext.setEnabled(false);
         cmdOK.setEnabled(false);
@@ -150,8 +148,6 @@ void frmActivity::resetForFirstActivity(bool fieldType)
     for (ui::Label* l : {&lblMediumDisplay, &lblActivityCategoryDisplay, &lblIntentDisplay,
                          &lblCommunityView, &lblSpeciesNumberView, &lblBioPartView})
         l->setCaption("");
-    if (fieldType)
-        lblSubjectTaxonSelected.setCaption("");
     cmdViewBiological.setEnabled(false);
 }
 
@@ -323,7 +319,7 @@ void frmActivity::cmdOK_Click()
         o->setValue(false);
     if (lblActStopDate.caption().empty())
         optStopTime.setEnabled(false);
-    lblActStopDateCheck.setCaption("");
+    m_pickingStopDate = false;
 
     const std::string category = lblActivityCategory.caption();
     const std::string medium = lblSelectedMedium.caption();

@@ -1,7 +1,6 @@
 #include "activity/frmProject.h"
 
 #include "activity/ActivityLists.h"
-#include "activity/frmActivity.h"
 #include "base/Text.h"
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
@@ -9,8 +8,7 @@
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
-#include "startup/frmLogon.h"
-#include "visit/frmStart.h"
+#include "navigation/ActivityRoutes.h"
 
 namespace rl {
 
@@ -115,9 +113,8 @@ void frmProject::loadTripProjects()
     dropMatrixWhereNotTaken();
 
     const std::string org = program.work().organization.column();
-    // The trip and station as the visit's "Continue =>" committed them.
-    const std::string trip = program.document().visit.tripNumber;
-    const std::string station = program.document().visit.stationNumber;
+    const std::string& trip = program.document().context.tripNumber;
+    const std::string& station = program.document().visit.stationNumber;
     const bool read = runOrReport(AdodcProject, kTripProjectsSql, {org, org, org, trip, station});
 
     lstProjects.clear();
@@ -203,9 +200,8 @@ void frmProject::qcAnswered()
 
 bool frmProject::takesMatrix()
 {
-    const std::string& medium = program.frmActivity().lblSelectedMedium.caption();
-    const std::string& category = program.frmActivity().lblActivityCategory.caption();
-    return medium != kBiological && !isHabitat(category);
+    const work::Activity& activity = program.document().activity;
+    return activity.medium != kBiological && !isHabitat(activity.category);
 }
 
 void frmProject::offerMatrix()
@@ -237,7 +233,7 @@ void frmProject::cmdMatrixClear_Click()
 void frmProject::cmdGoBack_Click()
 {
     hide();
-    program.frmActivity().showFromProjects();
+    routes::backFromProjects(program);
 }
 
 void frmProject::openForActivity()
@@ -267,10 +263,10 @@ void frmProject::openForActivity()
         cmdProjectClear.setEnabled(false);
         lstProjects.clear();
         lstSelectedProjects.clear();
-        const frmStart& start = program.frmStart();
-        lblProjectName.setCaption(start.lblProjectName.caption());
-        lblSelectedProjectId.setCaption(start.lblProjectID.caption());
-        lblProjectID.setCaption(start.lblProjectID.caption());
+        const work::Visit& visit = program.document().visit;
+        lblProjectName.setCaption(visit.projectName);
+        lblSelectedProjectId.setCaption(visit.projectId);
+        lblProjectID.setCaption(visit.projectId);
         frameProjects.setVisible(false);
         frameSelectedProject.setVisible(true);
         frameSelectedProject.setTop(120);

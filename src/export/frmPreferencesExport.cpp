@@ -112,7 +112,7 @@ void frmPreferencesExport::openForReferenceLists()
     optCharacteristicGroups.setValue(false);
     optSpecies.setValue(false);
     // This road returns to the start-up screen, whatever an earlier taxon road left.
-    program.frmActivity().clearSubjectTaxonMark();
+    program.document().taxaFromActivity = false;
     program.frmResult().clearSubjectTaxonMark();
 }
 
@@ -218,9 +218,8 @@ void frmPreferencesExport::mnuExit_Click()
               &frameHabitat, &frameFileCreated, &frameMessage},
              false);
 
-    auto& activity = program.frmActivity();
     auto& result = program.frmResult();
-    if (activity.chkSubjectTaxon.value() == 1 || result.chkSubjectTaxon.value() == 1) {
+    if (program.document().taxaFromActivity || result.chkSubjectTaxon.value() == 1) {
         optCharacteristicGroups.setEnabled(true);
         optSampleCollectionProcedures.setEnabled(true);
         optSpecies.setValue(false);

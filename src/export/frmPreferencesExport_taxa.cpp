@@ -107,7 +107,7 @@ void frmPreferencesExport::cmdTaxaSave_Click()
     }
     resetTaxonEditor();
     program.platform().closeAll();
-    if (program.frmActivity().chkSubjectTaxon.value() == 1 ||
+    if (program.document().taxaFromActivity ||
         program.frmResult().chkSubjectTaxon.value() == 1)
         returnFromTaxa();
     else
@@ -143,7 +143,7 @@ void frmPreferencesExport::returnFromTaxa()
     hide();
     program.platform().closeAll();
     reloadSubjectTaxonLists();
-    if (program.frmActivity().chkSubjectTaxon.value() == 1)
+    if (program.document().taxaFromActivity)
         program.frmActivity().show();
     else
         program.frmResult().show();

@@ -117,7 +117,6 @@ void beginActivity(Program& program)
     program.frmActivity().clearComment();
     program.frmResult().beginActivity();
     program.frmSample().clearDepth();
-    program.frmSampleOptions().forgetTrawl();
 }
 
 void nextActivity(Program& program)

@@ -244,7 +244,10 @@ work::Visit frmStart::visitValues() const
             .locationTyped = m_pointNumber,
             .sequence = m_sequence,
             .installation = lblSelectedInstallationId.caption(),
-            .operatingPeriod = lblSelectedOperatingPeriodLog.caption()};
+            .operatingPeriod = lblSelectedOperatingPeriodLog.caption(),
+            .stationNumber = lblStationIsNumber.caption(),
+            .projectId = lblProjectID.caption(),
+            .projectName = lblProjectName.caption()};
 }
 
 void frmStart::Form_Activate()

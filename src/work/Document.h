@@ -113,6 +113,9 @@ struct Document : Work {
     // set-up's "Continue =>" goes back to it rather than to a new activity. A new activity
     // begins without it.
     bool sampleLeftBack = false;
+    // The species list was opened by the activity screen's "Taxon =>": closing it goes back
+    // there. An abundance intent, the next activity and a new file forget it.
+    bool taxaFromActivity = false;
 
     // The sample, its procedure and gear, the group and the results.
     Depth depth;

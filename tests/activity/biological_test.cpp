@@ -161,7 +161,8 @@ TEST_F(BiologicalTest, TheTaxonButtonOpensTheListEditorForTheOrganization)
     EXPECT_TRUE(pe.visible());
     EXPECT_EQ(pe.lblOrganization.caption(), "ORG1");
     EXPECT_TRUE(pe.optSpecies.value());
-    EXPECT_EQ(act().chkSubjectTaxon.value(), 1);
+    EXPECT_FALSE(pe.optDataLogger.enabled());
+    EXPECT_TRUE(program().document().taxaFromActivity);
 }
 
 }  // namespace

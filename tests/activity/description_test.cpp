@@ -36,8 +36,6 @@ TEST_F(ActivityTest, TypeFillsItsCategoriesAndMediaAndMarksTheResultScreens)
     EXPECT_FALSE(act().frameActivityType.seen());
     user().type(act().txtNewActivity, "A1");
     EXPECT_TRUE(act().frameActivityType.seen());
-    EXPECT_EQ(program().frmDataEntry().lblActivityID.caption(), "A1");
-    EXPECT_EQ(program().frmCharacteristicGroup().lblSelectedActivity.caption(), "A1");
     EXPECT_FALSE(act().lstActivityCategory.seen()) << "no type yet";
     for (const auto& c : cases) {
         user().click(c.sample ? static_cast<ui::Control&>(act().optSample) : act().optField);

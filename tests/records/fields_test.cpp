@@ -334,7 +334,7 @@ TEST_F(EveryField, EachActivityDetailsLineHoldsItsOwnSource)
     };
     start().lblALP.setCaption("");
     start().lblAlpPoint.setCaption("");
-    options().lblLocation.setCaption("LOCATION-48");
+    options().takeVisitLocation("LOCATION-48");
     program().document().sample = options().sampleValues();
     const Lines lines = rl::records::activityDetailsBlock(details()).lines;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Location,LOCATION-48,"), lines.end());

@@ -116,10 +116,6 @@ const std::vector<Case>& cases()
              a.txtActStartMinute.setText("15");
              a.txtActStopHour.setText("11");
              a.txtActStopMinute.setText("30");
-             a.lblActStartHour.setCaption("09");
-             a.lblActStartMinute.setCaption("15");
-             a.lblActStopHour.setCaption("11");
-             a.lblActStopMinute.setCaption("30");
              a.lblActStartTimeZone.setCaption("EST");
              a.lblActStopTimeZone.setCaption("EST");
              a.txtNewActivity.setText("FM-01");
@@ -129,11 +125,7 @@ const std::vector<Case>& cases()
          {"frmActivity.txtActStartHour_Change", "frmActivity.txtActStartMinute_Change",
           "frmActivity.txtActStopHour_Change", "frmActivity.txtActStopMinute_Change",
           "frmActivity.txtNewActivity_Change"},
-         {{"frmActivity.lblActStartHour", ""},
-          {"frmActivity.lblActStartMinute", ""},
-          {"frmActivity.lblActStopHour", ""},
-          {"frmActivity.lblActStopMinute", "00"},
-          {"frmActivity.lblActStartTime", ""},
+         {{"frmActivity.lblActStartTime", ""},
           {"frmActivity.lblActStopTime", ""},
           {"frmActivity.cmdActDateTimeNext.enabled", "disabled"},
           {"frmActivity.cmdOK.enabled", "disabled"}}},

@@ -40,7 +40,6 @@ const std::vector<Field> kKept = {
     {"frmBiological", "lblGearType"},
     {"frmBiological", "lstTrawlStart"},
     {"frmBiological", "frameTrawl"},
-    {"frmSample", "lblFieldGearNumber"},
     {"frmSample", "lstStandSampleCollection"},
     {"frmSample", "cmdDepthSave"},
     {"frmSampleOptions", "lblTrip"},

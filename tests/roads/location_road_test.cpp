@@ -53,7 +53,7 @@ TEST_P(LocationPoints, PipeAndSequencePointsOfABatchVisit)
     EXPECT_EQ(s.visitValues().locationTyped, "41");
     EXPECT_EQ(s.lblAlpPoint.caption(), "OUTFALL-3");
     EXPECT_EQ(s.visitValues().sequence, "");
-    EXPECT_EQ(program().frmSampleOptions().lblLocation.caption(), "END OF PIPE");
+    EXPECT_EQ(program().frmSampleOptions().visitLocation(), "END OF PIPE");
 
     user().pickRow(s.MSHFlexALP, 1);
     EXPECT_EQ(s.lblALP.caption(), "SAMPLING");

@@ -15,7 +15,7 @@ protected:
         const rl::work::Visit v = s.visitValues();
         return {s.lblALP.caption(), v.locationTyped, s.lblAlpPoint.caption(), v.sequence};
     }
-    std::string location() { return tp.program.frmSampleOptions().lblLocation.caption(); }
+    std::string location() { return tp.program.frmSampleOptions().visitLocation(); }
 };
 
 TEST_F(LocationPoint, EachTypeFillsThePointItsWay)
