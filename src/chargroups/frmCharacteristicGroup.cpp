@@ -4,20 +4,16 @@
 
 #include <algorithm>
 
-#include "activity/frmActivity.h"
 #include "base/Text.h"
 #include "chargroups/GroupFiles.h"
 #include "chargroups/GroupQueries.h"
-#include "chargroups/frmResult.h"
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Messages.h"
 #include "common/ReferenceListFormat.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
-#include "results/frmDataEntry.h"
-#include "standalone/frmStandAlone.h"
-#include "visit/frmStart.h"
+#include "navigation/GroupRoutes.h"
 
 namespace rl {
 
@@ -264,11 +260,11 @@ void frmCharacteristicGroup::openForNextGroupOfActivity()
 void frmCharacteristicGroup::listActivityGroupsAgain()
 {
     ui::DataControl& data = AdodcCharacteristicGroups;
-    const std::string category = program.frmActivity().lblActivityCategory.caption();
+    const std::string& category = program.document().activity.category;
     const bool habitat =
         category == "Routine Habitat Assessment" || category == "Replicate Habitat Assessment";
     std::optional<std::string> failure;
-    if (!habitat && program.frmStart().chkDataLogger.value() == 1) {
+    if (!habitat && program.document().loggerFile) {
         const chargroups::GroupQuery q =
             chargroups::loggerGroups(chargroups::activityCategories(program));
         failure = runQuery(program, data, q.sql, q.values);
@@ -354,8 +350,7 @@ void frmCharacteristicGroup::cmdBioView_Click()
 void frmCharacteristicGroup::cmdOK_Click()
 {
     frameNoGroup.setVisible(false);
-    hide();
-    program.frmStandAlone().show();
+    routes::backFromNoGroupFile(program);
 }
 
 void frmCharacteristicGroup::cmdNoGroupsContinue_Click()
@@ -370,12 +365,8 @@ void frmCharacteristicGroup::cmdNoGroupNo_Click()
 
 void frmCharacteristicGroup::cmdNoGroupYes_Click()
 {
-    frmDataEntry& entry = program.frmDataEntry();
-    entry.openWithoutGroup();
-    program.frmResult().clearGroupType();
     frameIfNoMatch.setVisible(false);
-    hide();
-    entry.show();
+    routes::withoutGroup(program);
 }
 
 void frmCharacteristicGroup::cmdNoRowID_Click()

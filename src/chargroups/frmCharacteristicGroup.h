@@ -297,6 +297,18 @@ public:
     // The group's results are entered next: its details put away and the screen hidden, no
     // "Next =>" left.
     void leaveForGroupFileResults();
+    // What the picked group's "Continue =>" leads to.
+    struct ChosenGroup {
+        bool habitat = false;              // a habitat group's questions
+        bool portable = false;             // a portable logger's: its line goes with its block
+        std::string lineId;                // portable: the ID its block's group line carries
+        std::vector<std::string> rowIds;   // portable: the group's row IDs
+        bool labSample = false;            // stand-alone: a laboratory sample's group
+        bool noGroups = false;             // connected: "no group" was answered
+    };
+    // "Continue =>" takes the picked group: its line written (batch), the group committed to the
+    // document; nothing when the line could not be written (this screen says why).
+    std::optional<ChosenGroup> takeChosenGroup();
 
 protected:
     void Form_Load() override;
@@ -329,7 +341,6 @@ private:
     void cmdNext_Click();
     void cmdLoggerNext_Click();
     void fillRowsFromGrid(const ui::FlexGrid& grid);
-    void finishConnected();
     bool writeGroupLine(const std::string& folder, const std::string& groupId);
     // frmCharacteristicGroup_lists.cpp
     // "No group" shown and answered exactly when there is no group file.

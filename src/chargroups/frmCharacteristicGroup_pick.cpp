@@ -9,7 +9,6 @@
 #include "loggers/frmDataLoggerResults.h"
 #include "results/frmDataEntry.h"
 #include "sample/ReferenceLists.h"
-#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -84,7 +83,7 @@ void frmCharacteristicGroup::pickGroup(const ui::ListBox& list, bool habitat)
 
     const ui::BoundGrid& rows = questions ? MSHFlexHabitatCharacteristics : MSHFlexCharacteristics;
     const bool usable = !rows.textMatrix(0, 0).empty();
-    const bool logger = program.frmStart().chkDataLogger.value() == 1;
+    const bool logger = program.document().loggerFile;
     cmdNext.setVisible(usable && !logger);
     cmdNext.setEnabled(usable && !logger);
     frameNotUse.setVisible(!usable);
@@ -109,7 +108,7 @@ void frmCharacteristicGroup::cmdModify_Click()
 
 void frmCharacteristicGroup::fileImported_Click()
 {
-    const bool logger = program.frmStart().chkDataLogger.value() == 1;
+    const bool logger = program.document().loggerFile;
     cmdNext.setEnabled(false);
     frameStandAloneNotUse.setVisible(false);
     frameIfNoMatch.setVisible(true);

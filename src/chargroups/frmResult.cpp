@@ -1,6 +1,5 @@
 #include "chargroups/frmResult.h"
 
-#include "activity/frmActivity.h"
 #include "chargroups/frmCharacteristicGroup.h"
 #include "common/Colours.h"
 #include "common/HelpAndFileInfo.h"
@@ -8,10 +7,9 @@
 #include "common/SubjectTaxonList.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
+#include "navigation/GroupRoutes.h"
 #include "records/ActivityDetails.h"
 #include "results/WriteSteps.h"
-#include "sample/frmSample.h"
-#include "sample/frmSampleOptions.h"
 
 namespace rl {
 
@@ -200,17 +198,7 @@ void frmResult::cmdReturn_Click()
 {
     frameAreYouSure.setVisible(false);
     cmdActivityDetailsSave.setEnabled(true);
-    frmActivity& act = program.frmActivity();
-    frmSampleOptions& options = program.frmSampleOptions();
-    if (act.optSample.value()) {
-        hide();
-        options.showWithSampleInformation();
-    }
-    if (act.optField.value()) {
-        options.closeSampleInformation();
-        hide();
-        program.frmSample().show();
-    }
+    routes::backFromResults(program);
 }
 
 void frmResult::arrangeForField()

@@ -262,7 +262,6 @@ public:
     ui::CommandButton cmdMoreOtherData{*this, "cmdMoreOtherData", &frameMoreNonTaxonData, "Yes"};
     ui::CommandButton cmdNoMoreOtherData{*this, "cmdNoMoreOtherData", &frameMoreNonTaxonData, "No"};
     ui::CommandButton cmdOtherData{*this, "cmdOtherData", &frameMoreNonTaxonData, "Continue =>"};
-    ui::CheckBox chkOtherData{*this, "chkOtherData"};
 
     ui::Image Image1{*this, "Image1"};
 
@@ -327,10 +326,10 @@ private:
     void cmdReturn_Click();
     // frmResult_groups.cpp
     void cmdContinue_Click();
-    void continueConnected();
-    void continueStandAlone();
-    void takeOnlyGroupFile(const std::string& folder, const std::string& name);
-    void toCharacteristicGroups();
+    // Field or sample results: no individuals to enter.
+    bool fieldOrSampleResults() const;
+    // What kept the groups from being listed, shown on this page ("" shows nothing).
+    void showGroupsFailure(const std::string& error);
     void showMessage(const std::string& text);
     // frmResult_bio.cpp
     // Wires the bio result group pages and sets their first state.
@@ -390,10 +389,12 @@ private:
     void cmdNoMoreOtherData_Click();
     // frmResult_otherdata.cpp
     void cmdOtherData_Click();
-    void backToResultEntry();
+    void forgetActivityShown();
 
     // "Add =>" takes a new count: set by a row added, cleared by the next change of the count.
     bool m_bcountAdded = false;
+    // "Enter Other Types Of Data?" answered Yes, until its "Continue =>" acts on it.
+    bool m_otherData = false;
 };
 
 }  // namespace rl

@@ -66,13 +66,13 @@ void frmResult::offerMoreTaxonAbundance()
 void frmResult::cmdMoreOtherData_Click()
 {
     cmdOtherData.setEnabled(true);
-    chkOtherData.setValue(1);
+    m_otherData = true;
 }
 
 void frmResult::cmdNoMoreOtherData_Click()
 {
     cmdOtherData.setEnabled(true);
-    chkOtherData.setValue(0);
+    m_otherData = false;
 }
 
 }  // namespace rl

@@ -46,6 +46,7 @@ void frmStart::openForNewFile(const work::Document& document)
 {
     frameDataLogger.setVisible(false);
     chkDataLogger.setValue(0);
+    program.document().loggerFile = false;
     lblTrip.setVisible(true);
     lblStationIDSelect.setCaption("");
     setShown({&lblStation, &lblStationIDSelect, &lblOptions}, false);
@@ -68,6 +69,7 @@ void frmStart::openForNewLoggerFile(const work::Document& document)
 {
     chkLoggerConvert.setValue(1);
     chkDataLogger.setValue(1);
+    program.document().loggerFile = true;
 
     lblSelectedInstallationId.setCaption("");
     lblSelectedOperatingPeriodLog.setCaption("");
@@ -93,6 +95,7 @@ void frmStart::openForExistingFile(bool kav)
 {
     frameDataLogger.setVisible(false);
     chkDataLogger.setValue(0);
+    program.document().loggerFile = false;
 
     lblVisit.setVisible(false);
     txtVisitNumber.setText("");
@@ -110,6 +113,7 @@ void frmStart::openForExistingFile(bool kav)
 void frmStart::openForExistingLoggerFile()
 {
     chkDataLogger.setValue(1);
+    program.document().loggerFile = true;
     frameVisit.setVisible(false);
     lblTrip.setVisible(false);
     lblStation.setVisible(false);

@@ -51,10 +51,9 @@ TEST_F(BioTest, NoLeadsToTheSecondQuestionUnanswered)
     EXPECT_FALSE(r.cmdOtherData.enabled());
     EXPECT_FALSE(r.cmdMoreTaxonContinue.enabled());
     user().click(r.cmdMoreOtherData);
-    EXPECT_EQ(r.chkOtherData.value(), 1);
     EXPECT_TRUE(r.cmdOtherData.enabled());
     user().click(r.cmdNoMoreOtherData);
-    EXPECT_EQ(r.chkOtherData.value(), 0);
+    EXPECT_TRUE(r.cmdOtherData.enabled());
 }
 
 // A group that could not be written stays on its page to be written again; nothing moves on.

@@ -51,7 +51,7 @@ TEST_F(GroupFileTest, NoGroupFileSaysSoAndOkLeadsToTheStandAloneScreen)
 TEST_F(GroupFileTest, TheOnlyGroupFileIsTakenAtOnceWithoutALine)
 {
     writeGroupFile("REEDBAY", "PH01.txt", ph01);
-    program().frmStandAlone().txtTripID.setText("TRIP9");
+    program().document().context.trip = "TRIP9";  // as the stand-alone set-up commits it
     activity({});
     toGroups();
     ASSERT_TRUE(entry().visible());
@@ -135,12 +135,11 @@ TEST_F(GroupFileTest, AStandAloneLoggerGroupOffersTheRecordDatesOfItsPeriod)
     writeGroupFile("REEDBAY", "LOG1.txt",
                    {groupLine("LOG1", "LWT", "Water temp", "deg C", "Data Logger", "Water")});
     writeGroupFile("REEDBAY", "LOG2.txt", {groupLine("LOG2", "LDO", "DO", "mg/l")});
-    rl::frmStandAlone& sa = program().frmStandAlone();
-    sa.lblSelectedInstallationId.setCaption("SONDE-01");
+    program().document().logger.installation = "SONDE-01";
     const std::string dates = "c:\\reedlark\\import\\REEDBAY\\datalogger\\SONDE-01\\";
     std::filesystem::create_directories(tp->path(dates));
     writeBytes(tp->path(dates + "P1.txt"), "03-01-2024 091500\r\n03-01-2024 093000\r\n");
-    program().frmStart().chkDataLogger.setValue(1);
+    program().document().loggerFile = true;
     needs("Data Logger", "Water");
     struct Case {
         const char* period;
@@ -149,7 +148,7 @@ TEST_F(GroupFileTest, AStandAloneLoggerGroupOffersTheRecordDatesOfItsPeriod)
     for (const Case& c :
          {Case{"P1.txt", {"03-01-2024 091500", "03-01-2024 093000"}}, Case{"P9.txt", {}}}) {
         SCOPED_TRACE(c.period);
-        sa.lblSelectedOperatingPeriod.setCaption(c.period);
+        program().document().logger.operatingPeriod = c.period;
         activity({});
         toGroups();
         pickFile("LOG1.txt");

@@ -44,7 +44,7 @@ TEST_F(GroupTest, ContinueListsTheGroupsThatFitTheActivity)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         open();
-        program().frmStart().chkDataLogger.setValue(c.logger ? 1 : 0);
+        program().document().loggerFile = c.logger;
         activity(c.activity);
         toGroups();
         result().show();

@@ -24,7 +24,7 @@ TEST_F(GroupTest, APickLoadsTheGroupsRowsInSequenceOrOffersNoWayOn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group);
         open();
-        program().frmStart().chkDataLogger.setValue(c.logger ? 1 : 0);
+        program().document().loggerFile = c.logger;
         activity(c.activity);
         toGroups();
         pick(c.group);

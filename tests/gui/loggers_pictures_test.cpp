@@ -38,6 +38,7 @@ TEST_F(LoggerPictures, TheLoggerSelectionOfTheVisitScreenIsDrawn)
     t.program.work().organization = rl::work::Organization("REEDBAY ");
     rl::frmStart& s = t.program.frmStart();
     s.chkDataLogger.setValue(1);
+    t.program.document().loggerFile = true;
     s.openLoggerSelection(true);
     s.show();
     u.click(s.cmdLoggerNext);

@@ -35,6 +35,7 @@ protected:
         logon.txtNewFile.setText("sonde.txt");
         rl::frmStart& start = program().frmStart();
         start.chkDataLogger.setValue(1);
+        program().document().loggerFile = true;
         start.chkLoggerConvert.setValue(1);
         start.lblSelectedInstallationId.setCaption("SONDE-01");
         start.lblSelectedOperatingPeriodLog.setCaption("SONDE01_2024B.TXT");

@@ -210,6 +210,7 @@ TEST_F(LoggerTest, GoBackAndExitBothReturnToTheLoggerSelection)
         r.MSFlexLog.setTextMatrix(0, 0, "71504");
         rl::frmStart& start = program().frmStart();
         start.chkDataLogger.setValue(1);
+        program().document().loggerFile = true;
         if (exitMenu)
             user().openMenu(r.mnuExit);
         else

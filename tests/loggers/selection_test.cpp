@@ -24,6 +24,7 @@ protected:
         writeBytes(tp->path(kLoggerFile), "");
         rl::frmStart& s = start();
         s.chkDataLogger.setValue(1);
+        program().document().loggerFile = true;
         s.frameStart.setVisible(false);
         s.frameDataLogger.setVisible(true);
         s.show();
