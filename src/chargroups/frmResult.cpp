@@ -23,11 +23,8 @@ frmResult::frmResult(Program& program)
     setShown({&chkField, &chkBiological, &chkHabitat, &chkSamples, &chkIndividual, &chkTissue,
               &chkSaved, &chkSubjectTaxon},
              false);
-    setShown({&lblOldSampleField, &lblNewSampleField}, false);
     setBackColor({&txtBioResultGroup, &cmbSubjectTaxon, &txtCount}, colours::kRequired);
     cmdNext.setVisible(false);
-    chkSameGroup.setVisible(false);
-    chkNewGroup.setVisible(false);
 
     chkField.Click = [this] { chkField_Click(); };
     chkBiological.Click = [this] { chkBiological_Click(); };
@@ -239,10 +236,6 @@ void frmResult::chkHabitat_Click()
     for (ui::CheckBox* box : {&chkBiological, &chkSamples, &chkField, &chkTissue, &chkIndividual})
         box->setValue(0);
     arrangeForField();
-    if (program.document().answers.moreData != work::Answer::Yes)
-        lblOldSampleField.setCaption("f");
-    else
-        lblNewSampleField.setCaption("f");
 }
 
 void frmResult::chkBiological_Click()
@@ -261,8 +254,6 @@ void frmResult::chkBiological_Click()
               &cmbSubjectTaxon, &frameSubjectTaxon, &lblSpeciesNumber, &txtSpeciesNumber,
               &lblResultGroupDescription, &txtResultGroupDescription},
              false);
-    chkSameGroup.setValue(0);
-    chkNewGroup.setValue(0);
     program.frmCharacteristicGroup().hideGroupLists();
 }
 

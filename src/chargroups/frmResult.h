@@ -91,14 +91,10 @@ public:
     ui::Label lblIntent{*this, "lblIntent"};
     ui::Label lblCommunity{*this, "lblCommunity"};
     ui::Label lblCommunityDisplay{*this, "lblCommunityDisplay"};
-    ui::Label lblOldSampleField{*this, "lblOldSampleField"};
-    ui::Label lblNewSampleField{*this, "lblNewSampleField"};
     // 1 while the subject-taxon list editor is open from this screen.
     ui::CheckBox chkSubjectTaxon{*this, "chkSubjectTaxon"};
     // The biological result pages own these; the taxon-abundance type resets them.
     ui::CommandButton cmdNext{*this, "cmdNext", nullptr, "Next =>"};
-    ui::CheckBox chkSameGroup{*this, "chkSameGroup"};
-    ui::CheckBox chkNewGroup{*this, "chkNewGroup"};
 
     // Group type page (frmResult_bio.cpp)
     ui::Frame frameBiological{*this, "frameBiological"};
@@ -255,7 +251,6 @@ public:
     ui::CommandButton cmdNoMoreData{*this, "cmdNoMoreData", &frameMoreData, "No"};
     ui::CommandButton cmdMoreTaxonContinue{*this, "cmdMoreTaxonContinue", &frameMoreData,
                                            "Continue =>"};
-    ui::CheckBox chkMoreTaxon{*this, "chkMoreTaxon"};
     ui::Frame frameMoreNonTaxonData{*this, "frameMoreNonTaxonData"};
     ui::Label lblMoreNonTaxonData{*this, "lblMoreNonTaxonData", &frameMoreNonTaxonData,
                                   "Enter Other Types Of Data?"};
@@ -395,6 +390,8 @@ private:
     bool m_bcountAdded = false;
     // "Enter Other Types Of Data?" answered Yes, until its "Continue =>" acts on it.
     bool m_otherData = false;
+    // "Enter More Taxon Abundance Data?" answered Yes, until its "Continue =>" acts on it.
+    bool m_moreTaxon = false;
 };
 
 }  // namespace rl

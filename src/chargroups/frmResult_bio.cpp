@@ -139,7 +139,7 @@ void frmResult::setUpBioPages()
              false);
     // Never shown: the type as the writers read it, the answers, the values behind the lists.
     setShown({&lblGroupType, &lblBioResultGroupType, &lblTypeIndicator, &lblGroupTypeDisplay,
-              &chkMoreTaxon, &txtCommonClass, &txtUOM, &AdodcUOM, &cmbUOM},
+              &txtCommonClass, &txtUOM, &AdodcUOM, &cmbUOM},
              false);
     setShown({&lblBioResultGroup, &txtBioResultGroup, &lblCount, &txtCount, &lblSubjectTaxon,
               &cmbSubjectTaxon, &lblSpeciesNumber, &txtSpeciesNumber, &lblResultGroupDescription,

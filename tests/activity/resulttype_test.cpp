@@ -23,7 +23,7 @@ TEST_F(ActivityTest, EachResultTypeClearsTheOthersAndArrangesItsPage)
         SCOPED_TRACE(c.box->name());
         // Another type before, and what the biological result pages may have left behind.
         (c.box == &r.chkBiological ? r.chkField : r.chkBiological).setValue(1);
-        for (ui::CheckBox* b : {&r.chkMTPC, &r.chkSTI, &r.chkSameGroup, &r.chkNewGroup})
+        for (ui::CheckBox* b : {&r.chkMTPC, &r.chkSTI})
             b->setValue(1);
         for (ui::Control* v : std::initializer_list<ui::Control*>{
                  &r.cmdSave, &r.cmdNext, &r.frameBiological, &r.txtBioResultGroup, &cg.lstHabitat,
@@ -44,23 +44,19 @@ TEST_F(ActivityTest, EachResultTypeClearsTheOthersAndArrangesItsPage)
         if (c.bioTaxon) {
             EXPECT_FALSE(r.cmdNext.visible());
             EXPECT_FALSE(r.txtBioResultGroup.visible());
-            EXPECT_EQ(r.chkSameGroup.value(), 0);
-            EXPECT_EQ(r.chkNewGroup.value(), 0);
         }
     }
 }
 
-TEST_F(ActivityTest, AHabitatResultTypeMarksTheFieldSideOfTheFile)
+TEST_F(ActivityTest, AHabitatResultTypeLeadsOnLikeAFieldOne)
 {
     rl::frmResult& r = result();
-    r.chkHabitat.setValue(1);
-    EXPECT_EQ(r.lblOldSampleField.caption(), "f") << "the file's first activity";
-    EXPECT_EQ(r.lblNewSampleField.caption(), "");
-
     r.chkField.setValue(1);
     program().document().answers.moreData = rl::work::Answer::Yes;
+    r.cmdContinue.setVisible(false);
     r.chkHabitat.setValue(1);
-    EXPECT_EQ(r.lblNewSampleField.caption(), "f");
+    EXPECT_EQ(r.chkField.value(), 0);
+    EXPECT_TRUE(r.cmdContinue.visible());
 
     // Setting a box to 0 changes nothing else.
     r.cmdContinue.setVisible(false);

@@ -13,11 +13,9 @@ TEST_F(BioTest, YesClearsTheGroupAndKeepsTheClassAndUnit)
     user().click(r.cmdPcountNo);
     ASSERT_FALSE(r.cmdMoreTaxonContinue.enabled());
     user().click(r.cmdMoreData);
-    EXPECT_EQ(r.chkMoreTaxon.value(), 1);
     user().click(r.cmdMoreTaxonContinue);
     EXPECT_TRUE(r.frameBiological.seen());
     EXPECT_FALSE(r.frameMoreData.visible());
-    EXPECT_EQ(r.chkMoreTaxon.value(), 0);
     EXPECT_EQ(r.chkSTFCP.value(), 0);
     EXPECT_EQ(r.lblBioResultGroupType.caption(), "");
     EXPECT_EQ(r.lblTypeIndicator.caption(), "");
