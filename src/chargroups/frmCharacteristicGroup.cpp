@@ -22,11 +22,9 @@ frmCharacteristicGroup::frmCharacteristicGroup(Program& program)
 {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&lstGroups,
                                                               &lstHabitat,
-                                                              &lstPcodes,
                                                               &cmdNext,
                                                               &cmdLoggerNext,
                                                               &cmdBioView,
-                                                              &cmdCharacteristicGroupView,
                                                               &frameCharacteristics,
                                                               &MSHFlexHabitatCharacteristics,
                                                               &MSFlexCharacteristics,
@@ -35,27 +33,16 @@ frmCharacteristicGroup::frmCharacteristicGroup(Program& program)
                                                               &lblActivityUseNo,
                                                               &frameNoActivityMatch,
                                                               &frameGoToHalven,
-                                                              &chkNoGroups,
                                                               &frameNoGroup,
                                                               &frameIfNoMatch,
                                                               &frameNoGroupConfirm,
                                                               &frameStandAloneNotUse,
                                                               &frameNotUse,
                                                               &frameStandAlone,
-                                                              &lblSelectedPath,
-                                                              &chkImported,
-                                                              &chkCreated,
                                                               &lstFinalOut,
                                                               &lstDisplayName,
                                                               &lstUnits,
-                                                              &lblHabitatType,
-                                                              &lblGroupId,
-                                                              &lblMyPos,
-                                                              &lstCharType,
-                                                              &lstUsedGroup,
-                                                              &lstUsedHabitat,
                                                               &AdodcCharacteristicGroups,
-                                                              &MSHFlexCharacteristicGroups,
                                                               &AdodcCharacteristics,
                                                               &AdodcHabitatCharacteristics,
                                                               &AdodcHabitat,
@@ -64,8 +51,6 @@ frmCharacteristicGroup::frmCharacteristicGroup(Program& program)
 
     Image1.setPicture("tile", 96, 96);
     setBackground(Image1);
-    MSHFlexCharacteristicGroups.setColumns(chargroups::groupListColumns(), 2);
-    MSHFlexCharacteristicGroups.bind(AdodcCharacteristicGroups);
     MSHFlexCharacteristics.setColumns(chargroups::characteristicColumns(), 4);
     MSHFlexCharacteristics.bind(AdodcCharacteristics);
     MSHFlexHabitatCharacteristics.setColumns(chargroups::habitatQuestionColumns(), 3);
@@ -97,7 +82,6 @@ void frmCharacteristicGroup::Form_Load()
 {
     const std::initializer_list<std::pair<ui::FlexGrid*, std::vector<int>>> widths = {
         {&MSFlexCharacteristics, {1200, 3000, 1000, 1200}},
-        {&MSHFlexCharacteristicGroups, {1500, 4000}},
         {&MSHFlexCharacteristics, {1200, 4000}},
         {&MSHFlexHabitatCharacteristics, {1200, 3000, 3000}},
     };
@@ -109,8 +93,6 @@ void frmCharacteristicGroup::Form_Load()
 void frmCharacteristicGroup::forgetActivityGroups()
 {
     lstGroups.setVisible(false);
-    lstUsedGroup.clear();
-    lstUsedHabitat.clear();
 }
 
 void frmCharacteristicGroup::prepareForMoreData()
@@ -188,7 +170,6 @@ bool frmCharacteristicGroup::fittingGroupFileLeft()
 void frmCharacteristicGroup::hideGroupLists()
 {
     lstHabitat.setVisible(false);
-    lstPcodes.setVisible(false);
 }
 
 void frmCharacteristicGroup::takeResultGroupType(const std::string& type)
@@ -252,8 +233,7 @@ void frmCharacteristicGroup::openForNextGroupOfActivity()
 {
     show();
     frameCharacteristics.setVisible(false);
-    setAllEnabled({&cmdCharacteristicGroupView, &cmdBioView}, false);
-    MSHFlexCharacteristicGroups.setVisible(false);
+    cmdBioView.setEnabled(false);
     lblCharacteristicGroup.setCaption("");
 }
 
@@ -282,14 +262,12 @@ void frmCharacteristicGroup::listActivityGroupsAgain()
 
 void frmCharacteristicGroup::forgetGroupBeforeRoute()
 {
-    lstPcodes.clear();
     MSFlexCharacteristics.clear();
     setShown({&lblCharacteristicGroup, &frameCharacteristics}, false);
 }
 
 void frmCharacteristicGroup::forgetGroupForMoreTaxa()
 {
-    lstPcodes.clear();
     MSFlexCharacteristics.clear();
     lblCharacteristicGroup.setVisible(false);
     lblGroupName.setCaption("");
@@ -309,13 +287,11 @@ std::string frmCharacteristicGroup::listGroups(const std::string& sql,
     list.clear();
     if (const auto error = runQuery(program, AdodcCharacteristicGroups, sql, values))
         return *error;
-    // The grid shows one empty row for an empty result: count the rows the query found.
-    const int rows = static_cast<int>(AdodcCharacteristicGroups.recordset().rows.size());
-    const ui::BoundGrid& grid = MSHFlexCharacteristicGroups;
-    for (int r = 0; r < rows; ++r) {
-        std::string item = grid.textMatrix(r, 0) + "\t\t" + grid.textMatrix(r, 1);
+    const base::ResultSet& rs = AdodcCharacteristicGroups.recordset();
+    for (std::size_t r = 0; r < rs.rows.size(); ++r) {
+        std::string item = rs.text(r, "ID_CODE") + "\t\t" + rs.text(r, "NAME");
         if (habitat)
-            item += "\t" + grid.textMatrix(r, 2);
+            item += "\t" + rs.text(r, "CHAR_DEFINED_IND");
         list.addItem(item);
     }
     return {};

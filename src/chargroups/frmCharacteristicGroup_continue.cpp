@@ -115,7 +115,7 @@ std::optional<frmCharacteristicGroup::ChosenGroup> frmCharacteristicGroup::takeC
     }
     work::takeGroup(program.document(), groupValues());
     if (!standAlone) {
-        chosen.noGroups = chkNoGroups.value() == 1;
+        chosen.noGroups = m_noGroups;
         hideGroupFileDetails(false);
         if (base::held(program.work().output.created))
             program.platform().closeAll();
@@ -141,7 +141,7 @@ void frmCharacteristicGroup::cmdLoggerNext_Click()
             showMessage(fileMessage(e));
             return;
         }
-    } else if (chkImported.value() != 1 && chkCreated.value() == 1 && rowCount() > 0 &&
+    } else if (!m_fileImported && m_fileCreated && rowCount() > 0 &&
                !writeGroupLine(kLoggerFolder, lblSelected.caption())) {
         // The file flags only tell how a stand-alone group was taken.
         return;

@@ -26,8 +26,7 @@ TEST_F(ActivityTest, EachResultTypeClearsTheOthersAndArrangesItsPage)
         for (ui::CheckBox* b : {&r.chkMTPC, &r.chkSTI})
             b->setValue(1);
         for (ui::Control* v : std::initializer_list<ui::Control*>{
-                 &r.cmdSave, &r.cmdNext, &r.frameBiological, &r.txtBioResultGroup, &cg.lstHabitat,
-                 &cg.lstPcodes})
+                 &r.cmdSave, &r.cmdNext, &r.frameBiological, &r.txtBioResultGroup, &cg.lstHabitat})
             v->setVisible(true);
 
         c.box->setValue(1);
@@ -39,7 +38,6 @@ TEST_F(ActivityTest, EachResultTypeClearsTheOthersAndArrangesItsPage)
         EXPECT_FALSE(r.cmdSave.visible());
         EXPECT_FALSE(r.frameBiological.visible());
         EXPECT_FALSE(cg.lstHabitat.visible());
-        EXPECT_FALSE(cg.lstPcodes.visible());
         EXPECT_EQ(r.chkMTPC.value() == 0 && r.chkSTI.value() == 0, c.groupBoxesOff);
         if (c.bioTaxon) {
             EXPECT_FALSE(r.cmdNext.visible());

@@ -42,7 +42,6 @@ TEST_F(GroupFileTest, NoGroupFileSaysSoAndOkLeadsToTheStandAloneScreen)
     activity({});
     toGroups();
     EXPECT_TRUE(groups().frameNoGroup.seen());
-    EXPECT_EQ(groups().chkNoGroups.value(), 1);
     user().click(groups().cmdOK);
     EXPECT_FALSE(groups().visible());
     EXPECT_TRUE(program().frmStandAlone().visible());
@@ -58,7 +57,6 @@ TEST_F(GroupFileTest, TheOnlyGroupFileIsTakenAtOnceWithoutALine)
     EXPECT_EQ(column(entry().MSFlexresult, 0), (Items{"PH", "WTEMP-LON"}));
     EXPECT_EQ(entry().MSFlexresult.textMatrix(1, 1), "Temperature, water");
     EXPECT_EQ(groups().lstUnits.items(), (Items{"None", "deg C"}));
-    EXPECT_EQ(groups().chkCreated.value(), 1);
     EXPECT_EQ(entry().lblTripId.caption(), "TRIP9");
     EXPECT_EQ(tp->file(output()), "");
 }
