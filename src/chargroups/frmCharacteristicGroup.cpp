@@ -4,19 +4,16 @@
 
 #include <algorithm>
 
-#include "activity/frmActivity.h"
 #include "base/Text.h"
 #include "chargroups/GroupFiles.h"
 #include "chargroups/GroupQueries.h"
-#include "chargroups/frmResult.h"
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Messages.h"
 #include "common/ReferenceListFormat.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
-#include "results/frmDataEntry.h"
-#include "standalone/frmStandAlone.h"
+#include "navigation/GroupRoutes.h"
 
 namespace rl {
 
@@ -25,11 +22,9 @@ frmCharacteristicGroup::frmCharacteristicGroup(Program& program)
 {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&lstGroups,
                                                               &lstHabitat,
-                                                              &lstPcodes,
                                                               &cmdNext,
                                                               &cmdLoggerNext,
                                                               &cmdBioView,
-                                                              &cmdCharacteristicGroupView,
                                                               &frameCharacteristics,
                                                               &MSHFlexHabitatCharacteristics,
                                                               &MSFlexCharacteristics,
@@ -38,27 +33,16 @@ frmCharacteristicGroup::frmCharacteristicGroup(Program& program)
                                                               &lblActivityUseNo,
                                                               &frameNoActivityMatch,
                                                               &frameGoToHalven,
-                                                              &chkNoGroups,
                                                               &frameNoGroup,
                                                               &frameIfNoMatch,
                                                               &frameNoGroupConfirm,
                                                               &frameStandAloneNotUse,
                                                               &frameNotUse,
                                                               &frameStandAlone,
-                                                              &lblSelectedPath,
-                                                              &chkImported,
-                                                              &chkCreated,
                                                               &lstFinalOut,
                                                               &lstDisplayName,
                                                               &lstUnits,
-                                                              &lblHabitatType,
-                                                              &lblGroupId,
-                                                              &lblMyPos,
-                                                              &lstCharType,
-                                                              &lstUsedGroup,
-                                                              &lstUsedHabitat,
                                                               &AdodcCharacteristicGroups,
-                                                              &MSHFlexCharacteristicGroups,
                                                               &AdodcCharacteristics,
                                                               &AdodcHabitatCharacteristics,
                                                               &AdodcHabitat,
@@ -67,8 +51,6 @@ frmCharacteristicGroup::frmCharacteristicGroup(Program& program)
 
     Image1.setPicture("tile", 96, 96);
     setBackground(Image1);
-    MSHFlexCharacteristicGroups.setColumns(chargroups::groupListColumns(), 2);
-    MSHFlexCharacteristicGroups.bind(AdodcCharacteristicGroups);
     MSHFlexCharacteristics.setColumns(chargroups::characteristicColumns(), 4);
     MSHFlexCharacteristics.bind(AdodcCharacteristics);
     MSHFlexHabitatCharacteristics.setColumns(chargroups::habitatQuestionColumns(), 3);
@@ -100,7 +82,6 @@ void frmCharacteristicGroup::Form_Load()
 {
     const std::initializer_list<std::pair<ui::FlexGrid*, std::vector<int>>> widths = {
         {&MSFlexCharacteristics, {1200, 3000, 1000, 1200}},
-        {&MSHFlexCharacteristicGroups, {1500, 4000}},
         {&MSHFlexCharacteristics, {1200, 4000}},
         {&MSHFlexHabitatCharacteristics, {1200, 3000, 3000}},
     };
@@ -112,8 +93,6 @@ void frmCharacteristicGroup::Form_Load()
 void frmCharacteristicGroup::forgetActivityGroups()
 {
     lstGroups.setVisible(false);
-    lstUsedGroup.clear();
-    lstUsedHabitat.clear();
 }
 
 void frmCharacteristicGroup::prepareForMoreData()
@@ -191,7 +170,6 @@ bool frmCharacteristicGroup::fittingGroupFileLeft()
 void frmCharacteristicGroup::hideGroupLists()
 {
     lstHabitat.setVisible(false);
-    lstPcodes.setVisible(false);
 }
 
 void frmCharacteristicGroup::takeResultGroupType(const std::string& type)
@@ -255,19 +233,18 @@ void frmCharacteristicGroup::openForNextGroupOfActivity()
 {
     show();
     frameCharacteristics.setVisible(false);
-    setAllEnabled({&cmdCharacteristicGroupView, &cmdBioView}, false);
-    MSHFlexCharacteristicGroups.setVisible(false);
+    cmdBioView.setEnabled(false);
     lblCharacteristicGroup.setCaption("");
 }
 
 void frmCharacteristicGroup::listActivityGroupsAgain()
 {
     ui::DataControl& data = AdodcCharacteristicGroups;
-    const std::string category = program.frmActivity().lblActivityCategory.caption();
+    const std::string& category = program.document().activity.category;
     const bool habitat =
         category == "Routine Habitat Assessment" || category == "Replicate Habitat Assessment";
     std::optional<std::string> failure;
-    if (!habitat && program.document().loggerWork) {
+    if (!habitat && program.document().loggerFile) {
         const chargroups::GroupQuery q =
             chargroups::loggerGroups(chargroups::activityCategories(program));
         failure = runQuery(program, data, q.sql, q.values);
@@ -285,14 +262,12 @@ void frmCharacteristicGroup::listActivityGroupsAgain()
 
 void frmCharacteristicGroup::forgetGroupBeforeRoute()
 {
-    lstPcodes.clear();
     MSFlexCharacteristics.clear();
     setShown({&lblCharacteristicGroup, &frameCharacteristics}, false);
 }
 
 void frmCharacteristicGroup::forgetGroupForMoreTaxa()
 {
-    lstPcodes.clear();
     MSFlexCharacteristics.clear();
     lblCharacteristicGroup.setVisible(false);
     lblGroupName.setCaption("");
@@ -312,13 +287,11 @@ std::string frmCharacteristicGroup::listGroups(const std::string& sql,
     list.clear();
     if (const auto error = runQuery(program, AdodcCharacteristicGroups, sql, values))
         return *error;
-    // The grid shows one empty row for an empty result: count the rows the query found.
-    const int rows = static_cast<int>(AdodcCharacteristicGroups.recordset().rows.size());
-    const ui::BoundGrid& grid = MSHFlexCharacteristicGroups;
-    for (int r = 0; r < rows; ++r) {
-        std::string item = grid.textMatrix(r, 0) + "\t\t" + grid.textMatrix(r, 1);
+    const base::ResultSet& rs = AdodcCharacteristicGroups.recordset();
+    for (std::size_t r = 0; r < rs.rows.size(); ++r) {
+        std::string item = rs.text(r, "ID_CODE") + "\t\t" + rs.text(r, "NAME");
         if (habitat)
-            item += "\t" + grid.textMatrix(r, 2);
+            item += "\t" + rs.text(r, "CHAR_DEFINED_IND");
         list.addItem(item);
     }
     return {};
@@ -353,8 +326,7 @@ void frmCharacteristicGroup::cmdBioView_Click()
 void frmCharacteristicGroup::cmdOK_Click()
 {
     frameNoGroup.setVisible(false);
-    hide();
-    program.frmStandAlone().show();
+    routes::backFromNoGroupFile(program);
 }
 
 void frmCharacteristicGroup::cmdNoGroupsContinue_Click()
@@ -369,12 +341,8 @@ void frmCharacteristicGroup::cmdNoGroupNo_Click()
 
 void frmCharacteristicGroup::cmdNoGroupYes_Click()
 {
-    frmDataEntry& entry = program.frmDataEntry();
-    entry.openWithoutGroup();
-    program.frmResult().clearGroupType();
     frameIfNoMatch.setVisible(false);
-    hide();
-    entry.show();
+    routes::withoutGroup(program);
 }
 
 void frmCharacteristicGroup::cmdNoRowID_Click()

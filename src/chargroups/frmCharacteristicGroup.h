@@ -50,7 +50,6 @@ public:
                                "Available Characteristic Groups:"};
     ui::ListBox lstGroups{*this, "lstGroups"};
     ui::ListBox lstHabitat{*this, "lstHabitat"};
-    ui::ListBox lstPcodes{*this, "lstPcodes"};
     // "Imported From HALVEN": stand-alone, the organization's characteristic group files in
     // place of the lists
     ui::Frame frameStandAlone{*this, "frameStandAlone"};
@@ -58,9 +57,6 @@ public:
     ui::FileList fileImported{*this, "fileImported", &frameStandAlone};
     ui::Label lblSelectedCaption{*this, "lblSelectedCaption", &frameStandAlone, "Selected File:"};
     ui::Label lblSelected{*this, "lblSelected", &frameStandAlone};
-    ui::Label lblSelectedPath{*this, "lblSelectedPath", &frameStandAlone};
-    ui::CheckBox chkImported{*this, "chkImported", &frameStandAlone, "imported"};
-    ui::CheckBox chkCreated{*this, "chkCreated", &frameStandAlone, "created"};
 
     // The logger installation and operating-period log of a data-logger run
     ui::Label lblInstallationID{*this, "lblInstallationID"};
@@ -71,8 +67,6 @@ public:
     ui::CommandButton cmdNext{*this, "cmdNext", nullptr, "Continue =>"};
     ui::CommandButton cmdLoggerNext{*this, "cmdLoggerNext", nullptr, "Continue =>"};
     ui::CommandButton cmdBioView{*this, "cmdBioView", nullptr, "Refresh =>"};
-    ui::CommandButton cmdCharacteristicGroupView{*this, "cmdCharacteristicGroupView", nullptr,
-                                                 "Refresh =>"};
 
     // "Contents Of Selected Characteristic Group"
     ui::Frame frameCharacteristics{*this, "frameCharacteristics", nullptr,
@@ -143,7 +137,6 @@ public:
         "Characteristic Group matching the combination of categories in the box to the right, "
         "then maximize this window and click Refresh button to enter data with the new group"};
     ui::Label lblGoToHalvenPointer{*this, "lblGoToHalvenPointer", &frameGoToHalven, "==>"};
-    ui::CheckBox chkNoGroups{*this, "chkNoGroups", &frameGoToHalven};
 
     // The answers when no group can be used
     ui::Frame frameNoGroup{*this, "frameNoGroup"};
@@ -189,15 +182,8 @@ public:
     ui::ListBox lstDisplayName{*this, "lstDisplayName"};
     ui::ListBox lstUnits{*this, "lstUnits"};
 
-    // Working values, never shown
-    ui::Label lblHabitatType{*this, "lblHabitatType"};
-    ui::Label lblGroupId{*this, "lblGroupId"};
-    ui::Label lblMyPos{*this, "lblMyPos"};
-    ui::ListBox lstCharType{*this, "lstCharType"};
-    ui::ListBox lstUsedGroup{*this, "lstUsedGroup"};
-    ui::ListBox lstUsedHabitat{*this, "lstUsedHabitat"};
+    // The query of the group lists
     ui::DataControl AdodcCharacteristicGroups{*this, "AdodcCharacteristicGroups"};
-    ui::BoundGrid MSHFlexCharacteristicGroups{*this, "MSHFlexCharacteristicGroups"};
 
     ui::Image Image1{*this, "Image1"};
 
@@ -297,6 +283,18 @@ public:
     // The group's results are entered next: its details put away and the screen hidden, no
     // "Next =>" left.
     void leaveForGroupFileResults();
+    // What the picked group's "Continue =>" leads to.
+    struct ChosenGroup {
+        bool habitat = false;              // a habitat group's questions
+        bool portable = false;             // a portable logger's: its line goes with its block
+        std::string lineId;                // portable: the ID its block's group line carries
+        std::vector<std::string> rowIds;   // portable: the group's row IDs
+        bool labSample = false;            // stand-alone: a laboratory sample's group
+        bool noGroups = false;             // connected: "no group" was answered
+    };
+    // "Continue =>" takes the picked group: its line written (batch), the group committed to the
+    // document; nothing when the line could not be written (this screen says why).
+    std::optional<ChosenGroup> takeChosenGroup();
 
 protected:
     void Form_Load() override;
@@ -307,6 +305,15 @@ private:
     // intent and community (frmCharacteristicGroup.cpp).
     void loadWritten();
     work::WrittenReader m_written;
+    // The picked habitat group's indicator: "U" for user-defined questions.
+    std::string m_habitatType;
+    // Stand-alone: the program path of the group file picked or taken.
+    std::string m_selectedPath;
+    // Stand-alone: how the group was taken, picked from the list (imported) or taken as the
+    // only file (created); a created group's logger line is written at its "Continue =>".
+    bool m_fileImported = false, m_fileCreated = false;
+    // Stand-alone: the organization has no group file.
+    bool m_noGroups = false;
     // frmCharacteristicGroup.cpp
     void cmdBioView_Click();
     void cmdOK_Click();
@@ -329,7 +336,6 @@ private:
     void cmdNext_Click();
     void cmdLoggerNext_Click();
     void fillRowsFromGrid(const ui::FlexGrid& grid);
-    void finishConnected();
     bool writeGroupLine(const std::string& folder, const std::string& groupId);
     // frmCharacteristicGroup_lists.cpp
     // "No group" shown and answered exactly when there is no group file.

@@ -2,21 +2,16 @@
 // screen) with the group's "Char Group ID" line, and the data-logger results.
 #include <optional>
 
-#include "activity/frmActivity.h"
 #include "base/Text.h"
 #include "chargroups/GroupFiles.h"
 #include "chargroups/frmCharacteristicGroup.h"
-#include "chargroups/frmResult.h"
 #include "common/CategoryNames.h"
 #include "common/Messages.h"
 #include "common/ReferenceListFormat.h"
 #include "context/Program.h"
 #include "loggers/LoggerFile.h"
-#include "loggers/frmDataLoggerResults.h"
-#include "loggers/frmPortableDataLogger.h"
 #include "records/Append.h"
-#include "results/frmDataEntry.h"
-#include "standalone/frmStandAlone.h"
+#include "navigation/GroupRoutes.h"
 #include "work/OutputFolders.h"
 #include "work/Slices.h"
 
@@ -78,75 +73,54 @@ std::vector<std::string> frmCharacteristicGroup::groupRows() const
     return rows;
 }
 
-void frmCharacteristicGroup::finishConnected()
-{
-    program.frmDataEntry().prepareForConnectedGroup(chkNoGroups.value() == 1,
-                                                    program.frmResult().chkSTI.value() == 1);
-    hideGroupFileDetails(false);
-    if (base::held(program.work().output.created))
-        program.platform().closeAll();
-}
-
 void frmCharacteristicGroup::cmdNext_Click()
 {
-    frmDataEntry& entry = program.frmDataEntry();
-    entry.offerSaveWithGrid();
+    routes::afterGroupChosen(program);
+}
+
+std::optional<frmCharacteristicGroup::ChosenGroup> frmCharacteristicGroup::takeChosenGroup()
+{
+    const work::Document& doc = program.document();
     const bool standAlone = work::standAlone(program.work());
-    const bool habitat =
+    ChosenGroup chosen;
+    chosen.habitat =
         !standAlone && !MSHFlexCharacteristics.visible() && MSHFlexHabitatCharacteristics.visible();
-    const ui::FlexGrid& source = habitat ? MSHFlexHabitatCharacteristics : MSHFlexCharacteristics;
+    const ui::FlexGrid& source =
+        chosen.habitat ? MSHFlexHabitatCharacteristics : MSHFlexCharacteristics;
     const std::string id = groupId();
     // A group without rows gets no line: the import would find a group without results.
     const bool rows = standAlone ? rowCount() > 0 : !source.textMatrix(0, 0).empty();
     const bool groupLine = work::batchChosen(program.work().format) && rows;
     // A portable logger's group line goes with its block, written at its "Save".
-    const bool portable = !standAlone && !habitat &&
-                          program.frmActivity().lblActivityCategory.caption() == kPortableLogger;
-    if (groupLine && !portable && !writeGroupLine(kBatchFolder, id))
-        return;
+    chosen.portable = !standAlone && !chosen.habitat && doc.activity.category == kPortableLogger;
+    if (groupLine && !chosen.portable && !writeGroupLine(kBatchFolder, id))
+        return std::nullopt;
 
-    // The bio group's type stays for its results: an individuals group is entered per
-    // individual, and the questions after the results offer the activity's next group.
-    const bool individuals = program.frmResult().chkSTI.value() == 1;
     if (standAlone) {
         program.document().context.groupFilesEntered.push_back(lblSelected.caption());
-        const bool labSample = reflist::categoryValue(lblCommunity.caption()).empty() &&
-                               reflist::categoryValue(lblActivity.caption()) == "Sample";
-        entry.prepareForStandAloneGroup(individuals, labSample);
+        chosen.labSample = reflist::categoryValue(lblCommunity.caption()).empty() &&
+                           reflist::categoryValue(lblActivity.caption()) == "Sample";
     } else {
         cmdBioView.setVisible(false);
-        entry.emptyResultGrid();
         for (ui::ListBox* list : {&lstUnits, &lstDisplayName, &lstFinalOut})
             list->clear();
-        if (portable) {
+        if (chosen.portable) {
             work::takeGroup(program.document(), groupValues());
-            hide();
-            std::vector<std::string> rowIds;
+            chosen.lineId = groupLine ? id : std::string();
             for (int i = 0; i < source.rows(); ++i)
-                rowIds.push_back(source.textMatrix(i, 0));
-            program.frmPortableDataLogger().openForGroup(groupLine ? id : std::string(), rowIds);
-            return;
+                chosen.rowIds.push_back(source.textMatrix(i, 0));
+            return chosen;
         }
         fillRowsFromGrid(source);
     }
-
     work::takeGroup(program.document(), groupValues());
-    entry.layOutGroupRows(groupRows(), habitat);
-
-    if (standAlone) {
-        hide();
-        entry.openForStandAloneGroupResults(individuals);
-        return;
+    if (!standAlone) {
+        chosen.noGroups = m_noGroups;
+        hideGroupFileDetails(false);
+        if (base::held(program.work().output.created))
+            program.platform().closeAll();
     }
-    finishConnected();
-    if (habitat) {
-        hide();
-        entry.show();
-        return;
-    }
-    const bool choices = program.frmActivity().chkIndividual.value() == 1;
-    hide();
-    entry.openForGroupResults(choices);
+    return chosen;
 }
 
 void frmCharacteristicGroup::cmdLoggerNext_Click()
@@ -167,44 +141,18 @@ void frmCharacteristicGroup::cmdLoggerNext_Click()
             showMessage(fileMessage(e));
             return;
         }
-    } else if (chkImported.value() != 1 && chkCreated.value() == 1 && rowCount() > 0 &&
+    } else if (!m_fileImported && m_fileCreated && rowCount() > 0 &&
                !writeGroupLine(kLoggerFolder, lblSelected.caption())) {
         // The file flags only tell how a stand-alone group was taken.
         return;
     }
     cmdLoggerNext.setVisible(false);
-
-    frmDataLoggerResults& results = program.frmDataLoggerResults();
-    hide();
     if (!standAlone) {
-        const work::LoggerRun& run = program.document().logger;
-        results.openForConnectedReadings(run.installation, run.operatingPeriod);
         lstFinalOut.clear();
-        for (const std::string& id : run.rowIds)
+        for (const std::string& id : program.document().logger.rowIds)
             lstFinalOut.addItem(id);
-        return;
     }
-    // Stand-alone readings are saved under the group file as picked.
-    program.document().logger.group = lblCharacteristicGroup.caption();
-    program.document().logger.rowIds = lstFinalOut.items();
-
-    const frmStandAlone& sa = program.frmStandAlone();
-    const std::string installation = sa.lblSelectedInstallationId.caption();
-    const std::string period = sa.lblSelectedOperatingPeriod.caption();
-    std::optional<std::vector<std::string>> recordDates;
-    try {
-        if (!reflist::plainName(installation) || !reflist::plainName(period))
-            throw platform::FileError("No operating period file \"" + period + "\"");
-        const std::string org = program.work().standAloneOrganization.id();
-        if (const std::string problem = reflist::organizationFolderProblem(org); !problem.empty())
-            throw platform::FileError(problem);
-        const std::string path =
-            reflist::organizationFolder(org) + "\\datalogger\\" + installation + "\\" + period;
-        recordDates = program.platform().files().readLines(path);
-    } catch (const platform::FileError&) {
-        // No record dates to offer: the frame goes away without a word.
-    }
-    results.openForStandAloneReadings(recordDates);
+    routes::afterLoggerGroupChosen(program);
 }
 
 }  // namespace rl

@@ -48,7 +48,7 @@ int frmCharacteristicGroup::listGroupFiles(const std::string& folder)
 void frmCharacteristicGroup::showNoGroupFile(int files)
 {
     frameNoGroup.setVisible(files == 0);
-    chkNoGroups.setValue(files == 0 ? 1 : 0);
+    m_noGroups = files == 0;
 }
 
 void frmCharacteristicGroup::openOnFirstGroupFiles(int files)
@@ -62,8 +62,8 @@ void frmCharacteristicGroup::openOnFirstGroupFiles(int files)
             f->setVisible(false);
         MSFlexCharacteristics.clear();
         MSFlexCharacteristics.setRows(0);
-        chkCreated.setValue(1);
-        chkImported.setValue(0);
+        m_fileCreated = true;
+        m_fileImported = false;
         for (ui::ListBox* l : {&lstUnits, &lstFinalOut, &lstDisplayName})
             l->clear();
         for (ui::Label* l : {&lblRowID, &lblUnits, &lblUOM, &lblFraction})
@@ -85,7 +85,7 @@ void frmCharacteristicGroup::offerGroupFiles(int files)
     frameStandAlone.setVisible(true);
     MSFlexCharacteristics.clear();
     MSFlexCharacteristics.setVisible(false);
-    for (ui::ListBox* l : {&lstCharType, &lstDisplayName, &lstFinalOut, &lstUnits})
+    for (ui::ListBox* l : {&lstDisplayName, &lstFinalOut, &lstUnits})
         l->clear();
     lblSelected.setCaption("");
     fileImported.refresh();
@@ -97,7 +97,7 @@ std::vector<std::string> frmCharacteristicGroup::takeOnlyGroupFile(const std::st
                                                                    const std::string& name)
 {
     lblSelected.setCaption(name);
-    lblSelectedPath.setCaption(folder + name);
+    m_selectedPath = folder + name;
     program.document().context.groupFilesEntered.push_back(name);
     std::vector<std::string> lines;
     try {

@@ -11,7 +11,6 @@ void frmCharacteristicGroup::offerLoggerGroups(const std::string& installation,
     hideGroupFiles();
     lblInstallationID.setCaption(installation);
     lblOperatingPeriodLogID.setCaption(period);
-    lstPcodes.clear();
     lstGroups.clear();
     lstGroups.setVisible(true);
     for (const std::string& item : items)

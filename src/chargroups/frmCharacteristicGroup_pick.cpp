@@ -54,14 +54,14 @@ void frmCharacteristicGroup::pickGroup(const ui::ListBox& list, bool habitat)
             const std::string item = list.list(i);
             lblCharacteristicGroup.setCaption(groupIdOf(item));
             // Only habitat groups carry the indicator of user-defined questions.
-            lblHabitatType.setCaption(habitat ? base::right(item, 1) : "");
+            m_habitatType = habitat ? base::right(item, 1) : "";
         }
     const std::string groupId = base::trim(lblCharacteristicGroup.caption());
     const std::string org = program.work().organization.id();
     lblCharacteristicGroup.setVisible(true);
     frameNotUse.setVisible(false);
 
-    const bool questions = lblHabitatType.caption() == "U";
+    const bool questions = m_habitatType == "U";
     ui::DataControl& data = questions ? AdodcHabitatCharacteristics : AdodcCharacteristics;
     const chargroups::GroupQuery q = questions ? chargroups::habitatQuestions(org, groupId)
                                                : chargroups::groupCharacteristics(org, groupId);
@@ -82,7 +82,7 @@ void frmCharacteristicGroup::pickGroup(const ui::ListBox& list, bool habitat)
 
     const ui::BoundGrid& rows = questions ? MSHFlexHabitatCharacteristics : MSHFlexCharacteristics;
     const bool usable = !rows.textMatrix(0, 0).empty();
-    const bool logger = program.document().loggerWork;
+    const bool logger = program.document().loggerFile;
     cmdNext.setVisible(usable && !logger);
     cmdNext.setEnabled(usable && !logger);
     frameNotUse.setVisible(!usable);
@@ -107,7 +107,7 @@ void frmCharacteristicGroup::cmdModify_Click()
 
 void frmCharacteristicGroup::fileImported_Click()
 {
-    const bool logger = program.document().loggerWork;
+    const bool logger = program.document().loggerFile;
     cmdNext.setEnabled(false);
     frameStandAloneNotUse.setVisible(false);
     frameIfNoMatch.setVisible(true);
@@ -122,8 +122,8 @@ void frmCharacteristicGroup::fileImported_Click()
     for (ui::Label* l :
          {&lblGroupName, &lblActivity, &lblMedium, &lblIntent, &lblCommunity, &lblResultGroup})
         l->setCaption("");
-    chkCreated.setValue(0);
-    chkImported.setValue(1);
+    m_fileCreated = false;
+    m_fileImported = true;
     lstUnits.clear();
     lstFinalOut.clear();
     lstDisplayName.clear();
@@ -133,16 +133,16 @@ void frmCharacteristicGroup::fileImported_Click()
         if (fileImported.selected(i)) {
             lblSelected.setCaption(fileImported.list(i));
             try {
-                lblSelectedPath.setCaption(chargroups::groupFilePath(
-                    program.work().standAloneOrganization.id(), fileImported.list(i)));
+                m_selectedPath = chargroups::groupFilePath(
+                    program.work().standAloneOrganization.id(), fileImported.list(i));
             } catch (const platform::FileError& e) {
-                lblSelectedPath.setCaption("");
+                m_selectedPath.clear();
                 showMessage(sample::listMessage(e));
             }
         }
-    if (!lblSelectedPath.caption().empty()) {
+    if (!m_selectedPath.empty()) {
         program.platform().closeAll();
-        readGroupFile(lblSelectedPath.caption(), logger);
+        readGroupFile(m_selectedPath, logger);
     }
     if (logger) {
         cmdLoggerNext.setVisible(true);

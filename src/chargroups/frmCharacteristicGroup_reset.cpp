@@ -19,11 +19,8 @@ void frmCharacteristicGroup::resetForNextFile(const reset::Pass& pass)
             for (ui::Label* l : {&lblTrip, &lblStation, &lblVisit, &lblSelectedActivity, &lblDate})
                 l->setCaption("");
             lstHabitat.clear();
-            lstPcodes.clear();
-            lstUsedGroup.clear();
-            lstUsedHabitat.clear();
             if (pass.in(v::notLogger)) {
-                setAllEnabled({&cmdCharacteristicGroupView, &cmdBioView}, true);
+                cmdBioView.setEnabled(true);
                 frameCharacteristics.setVisible(false);
                 MSHFlexCharacteristics.clear();
                 MSHFlexHabitatCharacteristics.clear();
@@ -34,7 +31,6 @@ void frmCharacteristicGroup::resetForNextFile(const reset::Pass& pass)
             break;
         case Step::Tail:
             // The group and result tail; the group boxes after the result-entry labels.
-            lstPcodes.clear();
             MSFlexCharacteristics.clear();
             if (pass.in(v::notLogger))
                 lblCharacteristicGroup.setCaption("");

@@ -1,6 +1,5 @@
 #include "chargroups/frmResult.h"
 
-#include "activity/frmActivity.h"
 #include "chargroups/frmCharacteristicGroup.h"
 #include "common/Colours.h"
 #include "common/HelpAndFileInfo.h"
@@ -8,10 +7,9 @@
 #include "common/SubjectTaxonList.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
+#include "navigation/GroupRoutes.h"
 #include "records/ActivityDetails.h"
 #include "results/WriteSteps.h"
-#include "sample/frmSample.h"
-#include "sample/frmSampleOptions.h"
 
 namespace rl {
 
@@ -25,11 +23,8 @@ frmResult::frmResult(Program& program)
     setShown({&chkField, &chkBiological, &chkHabitat, &chkSamples, &chkIndividual, &chkTissue,
               &chkSaved, &chkSubjectTaxon},
              false);
-    setShown({&lblOldSampleField, &lblNewSampleField}, false);
     setBackColor({&txtBioResultGroup, &cmbSubjectTaxon, &txtCount}, colours::kRequired);
     cmdNext.setVisible(false);
-    chkSameGroup.setVisible(false);
-    chkNewGroup.setVisible(false);
 
     chkField.Click = [this] { chkField_Click(); };
     chkBiological.Click = [this] { chkBiological_Click(); };
@@ -200,17 +195,7 @@ void frmResult::cmdReturn_Click()
 {
     frameAreYouSure.setVisible(false);
     cmdActivityDetailsSave.setEnabled(true);
-    frmActivity& act = program.frmActivity();
-    frmSampleOptions& options = program.frmSampleOptions();
-    if (act.optSample.value()) {
-        hide();
-        options.showWithSampleInformation();
-    }
-    if (act.optField.value()) {
-        options.closeSampleInformation();
-        hide();
-        program.frmSample().show();
-    }
+    routes::backFromResults(program);
 }
 
 void frmResult::arrangeForField()
@@ -251,10 +236,6 @@ void frmResult::chkHabitat_Click()
     for (ui::CheckBox* box : {&chkBiological, &chkSamples, &chkField, &chkTissue, &chkIndividual})
         box->setValue(0);
     arrangeForField();
-    if (program.document().answers.moreData != work::Answer::Yes)
-        lblOldSampleField.setCaption("f");
-    else
-        lblNewSampleField.setCaption("f");
 }
 
 void frmResult::chkBiological_Click()
@@ -273,8 +254,6 @@ void frmResult::chkBiological_Click()
               &cmbSubjectTaxon, &frameSubjectTaxon, &lblSpeciesNumber, &txtSpeciesNumber,
               &lblResultGroupDescription, &txtResultGroupDescription},
              false);
-    chkSameGroup.setValue(0);
-    chkNewGroup.setValue(0);
     program.frmCharacteristicGroup().hideGroupLists();
 }
 

@@ -91,14 +91,10 @@ public:
     ui::Label lblIntent{*this, "lblIntent"};
     ui::Label lblCommunity{*this, "lblCommunity"};
     ui::Label lblCommunityDisplay{*this, "lblCommunityDisplay"};
-    ui::Label lblOldSampleField{*this, "lblOldSampleField"};
-    ui::Label lblNewSampleField{*this, "lblNewSampleField"};
     // 1 while the subject-taxon list editor is open from this screen.
     ui::CheckBox chkSubjectTaxon{*this, "chkSubjectTaxon"};
     // The biological result pages own these; the taxon-abundance type resets them.
     ui::CommandButton cmdNext{*this, "cmdNext", nullptr, "Next =>"};
-    ui::CheckBox chkSameGroup{*this, "chkSameGroup"};
-    ui::CheckBox chkNewGroup{*this, "chkNewGroup"};
 
     // Group type page (frmResult_bio.cpp)
     ui::Frame frameBiological{*this, "frameBiological"};
@@ -255,14 +251,12 @@ public:
     ui::CommandButton cmdNoMoreData{*this, "cmdNoMoreData", &frameMoreData, "No"};
     ui::CommandButton cmdMoreTaxonContinue{*this, "cmdMoreTaxonContinue", &frameMoreData,
                                            "Continue =>"};
-    ui::CheckBox chkMoreTaxon{*this, "chkMoreTaxon"};
     ui::Frame frameMoreNonTaxonData{*this, "frameMoreNonTaxonData"};
     ui::Label lblMoreNonTaxonData{*this, "lblMoreNonTaxonData", &frameMoreNonTaxonData,
                                   "Enter Other Types Of Data?"};
     ui::CommandButton cmdMoreOtherData{*this, "cmdMoreOtherData", &frameMoreNonTaxonData, "Yes"};
     ui::CommandButton cmdNoMoreOtherData{*this, "cmdNoMoreOtherData", &frameMoreNonTaxonData, "No"};
     ui::CommandButton cmdOtherData{*this, "cmdOtherData", &frameMoreNonTaxonData, "Continue =>"};
-    ui::CheckBox chkOtherData{*this, "chkOtherData"};
 
     ui::Image Image1{*this, "Image1"};
 
@@ -327,10 +321,10 @@ private:
     void cmdReturn_Click();
     // frmResult_groups.cpp
     void cmdContinue_Click();
-    void continueConnected();
-    void continueStandAlone();
-    void takeOnlyGroupFile(const std::string& folder, const std::string& name);
-    void toCharacteristicGroups();
+    // Field or sample results: no individuals to enter.
+    bool fieldOrSampleResults() const;
+    // What kept the groups from being listed, shown on this page ("" shows nothing).
+    void showGroupsFailure(const std::string& error);
     void showMessage(const std::string& text);
     // frmResult_bio.cpp
     // Wires the bio result group pages and sets their first state.
@@ -390,10 +384,14 @@ private:
     void cmdNoMoreOtherData_Click();
     // frmResult_otherdata.cpp
     void cmdOtherData_Click();
-    void backToResultEntry();
+    void forgetActivityShown();
 
     // "Add =>" takes a new count: set by a row added, cleared by the next change of the count.
     bool m_bcountAdded = false;
+    // "Enter Other Types Of Data?" answered Yes, until its "Continue =>" acts on it.
+    bool m_otherData = false;
+    // "Enter More Taxon Abundance Data?" answered Yes, until its "Continue =>" acts on it.
+    bool m_moreTaxon = false;
 };
 
 }  // namespace rl

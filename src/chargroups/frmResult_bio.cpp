@@ -8,6 +8,7 @@
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
+#include "navigation/GroupRoutes.h"
 #include "export/frmPreferencesExport.h"
 #include "records/BioGroupWriters.h"
 #include "results/WriteSteps.h"
@@ -138,7 +139,7 @@ void frmResult::setUpBioPages()
              false);
     // Never shown: the type as the writers read it, the answers, the values behind the lists.
     setShown({&lblGroupType, &lblBioResultGroupType, &lblTypeIndicator, &lblGroupTypeDisplay,
-              &chkMoreTaxon, &chkOtherData, &txtCommonClass, &txtUOM, &AdodcUOM, &cmbUOM},
+              &txtCommonClass, &txtUOM, &AdodcUOM, &cmbUOM},
              false);
     setShown({&lblBioResultGroup, &txtBioResultGroup, &lblCount, &txtCount, &lblSubjectTaxon,
               &cmbSubjectTaxon, &lblSpeciesNumber, &txtSpeciesNumber, &lblResultGroupDescription,
@@ -161,6 +162,8 @@ void frmResult::Form_Load()
 
 void frmResult::groupTypeChanged(ui::CheckBox& box)
 {
+    if (&box == &chkSTI)
+        program.document().individualsMarked = box.value() == 1;
     if (box.value() == 1)
         groupTypeChosen(box);
     if (&box == &chkMTPC)
@@ -415,22 +418,17 @@ void frmResult::cmdSave_Click()
     // the species number typed for it.
     const std::string speciesNumber = txtSpeciesNumber.text();
     txtSpeciesNumber.setText("");
-    frmDataEntry& entry = program.frmDataEntry();
-    entry.takeGroupSpeciesNumber(speciesNumber);
     hideGroupInputs(*this);
     frameBiological.setVisible(false);
-    program.frmCharacteristicGroup().needResultGroupType(base::trim(lblGroupType.caption()));
-    if (chkSTI.value() == 1)
-        entry.allowSave(false);
-    if (chkMTPC.value() == 1 || chkSTGS.value() == 1)
-        entry.allowSave(true);
+    const bool censusOrSummary = chkMTPC.value() == 1 || chkSTGS.value() == 1;
     clearFrequencyClassPages();
     txtCommonClass.setText("");
     txtUOM.setText("");
     // What stays of the group is its results' records'.
     commitBioGroup();
     hide();
-    toCharacteristicGroups();
+    showGroupsFailure(routes::afterBioGroupSaved(program, speciesNumber, censusOrSummary,
+                                                 fieldOrSampleResults()));
 }
 
 }  // namespace rl

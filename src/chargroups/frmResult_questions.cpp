@@ -6,14 +6,14 @@ namespace rl {
 
 void frmResult::cmdMoreData_Click()
 {
-    chkMoreTaxon.setValue(1);
+    m_moreTaxon = true;
     cmdMoreTaxonContinue.setEnabled(true);
     cmdMoreTaxonContinue.setFocus();
 }
 
 void frmResult::cmdNoMoreData_Click()
 {
-    chkMoreTaxon.setValue(0);
+    m_moreTaxon = false;
     cmdMoreTaxonContinue.setEnabled(true);
 }
 
@@ -21,7 +21,7 @@ void frmResult::cmdNoMoreData_Click()
 void frmResult::cmdMoreTaxonContinue_Click()
 {
     cmdMoreTaxonContinue.setEnabled(false);
-    if (chkMoreTaxon.value() == 1)
+    if (m_moreTaxon)
         frameBiological.setVisible(true);
     else
         frameMoreNonTaxonData.setVisible(true);
@@ -42,7 +42,7 @@ void frmResult::cmdMoreTaxonContinue_Click()
     lblSelectedLifestage.setCaption("");
     cmbCommonClass.setText("");
     lstPcount.clear();
-    chkMoreTaxon.setValue(0);
+    m_moreTaxon = false;
 }
 
 void frmResult::offerMoreTaxonAbundance()
@@ -66,13 +66,13 @@ void frmResult::offerMoreTaxonAbundance()
 void frmResult::cmdMoreOtherData_Click()
 {
     cmdOtherData.setEnabled(true);
-    chkOtherData.setValue(1);
+    m_otherData = true;
 }
 
 void frmResult::cmdNoMoreOtherData_Click()
 {
     cmdOtherData.setEnabled(true);
-    chkOtherData.setValue(0);
+    m_otherData = false;
 }
 
 }  // namespace rl

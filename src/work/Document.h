@@ -126,6 +126,9 @@ struct Document : Work {
     CharacteristicGroup group;
     EnteredResults entered;
     BioGroup bioGroup;
+    // The bio group type marked on the result screen is single-taxon individuals: its results
+    // are entered per individual. Follows the mark as it changes.
+    bool individualsMarked = false;
 
     // The data-logger run.
     LoggerRun logger;

@@ -23,11 +23,10 @@ TEST_F(ActivityTest, EachResultTypeClearsTheOthersAndArrangesItsPage)
         SCOPED_TRACE(c.box->name());
         // Another type before, and what the biological result pages may have left behind.
         (c.box == &r.chkBiological ? r.chkField : r.chkBiological).setValue(1);
-        for (ui::CheckBox* b : {&r.chkMTPC, &r.chkSTI, &r.chkSameGroup, &r.chkNewGroup})
+        for (ui::CheckBox* b : {&r.chkMTPC, &r.chkSTI})
             b->setValue(1);
         for (ui::Control* v : std::initializer_list<ui::Control*>{
-                 &r.cmdSave, &r.cmdNext, &r.frameBiological, &r.txtBioResultGroup, &cg.lstHabitat,
-                 &cg.lstPcodes})
+                 &r.cmdSave, &r.cmdNext, &r.frameBiological, &r.txtBioResultGroup, &cg.lstHabitat})
             v->setVisible(true);
 
         c.box->setValue(1);
@@ -39,28 +38,23 @@ TEST_F(ActivityTest, EachResultTypeClearsTheOthersAndArrangesItsPage)
         EXPECT_FALSE(r.cmdSave.visible());
         EXPECT_FALSE(r.frameBiological.visible());
         EXPECT_FALSE(cg.lstHabitat.visible());
-        EXPECT_FALSE(cg.lstPcodes.visible());
         EXPECT_EQ(r.chkMTPC.value() == 0 && r.chkSTI.value() == 0, c.groupBoxesOff);
         if (c.bioTaxon) {
             EXPECT_FALSE(r.cmdNext.visible());
             EXPECT_FALSE(r.txtBioResultGroup.visible());
-            EXPECT_EQ(r.chkSameGroup.value(), 0);
-            EXPECT_EQ(r.chkNewGroup.value(), 0);
         }
     }
 }
 
-TEST_F(ActivityTest, AHabitatResultTypeMarksTheFieldSideOfTheFile)
+TEST_F(ActivityTest, AHabitatResultTypeLeadsOnLikeAFieldOne)
 {
     rl::frmResult& r = result();
-    r.chkHabitat.setValue(1);
-    EXPECT_EQ(r.lblOldSampleField.caption(), "f") << "the file's first activity";
-    EXPECT_EQ(r.lblNewSampleField.caption(), "");
-
     r.chkField.setValue(1);
     program().document().answers.moreData = rl::work::Answer::Yes;
+    r.cmdContinue.setVisible(false);
     r.chkHabitat.setValue(1);
-    EXPECT_EQ(r.lblNewSampleField.caption(), "f");
+    EXPECT_EQ(r.chkField.value(), 0);
+    EXPECT_TRUE(r.cmdContinue.visible());
 
     // Setting a box to 0 changes nothing else.
     r.cmdContinue.setVisible(false);

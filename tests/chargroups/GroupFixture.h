@@ -62,6 +62,11 @@ protected:
         act.lblMediumDisplay.setCaption(a.medium);
         act.lblIntentDisplay.setCaption(a.intent);
         act.lblCommunityView.setCaption(a.community);
+        // What the activity screen's "Continue =>" commits of it.
+        rl::work::Activity& committed = program().document().activity;
+        committed.sample = a.type == "Sample";
+        committed.field = !committed.sample;
+        committed.category = a.category;
         rl::frmResult& r = result();
         if (a.category.find("Habitat") != std::string::npos)
             r.chkHabitat.setValue(1);

@@ -13,11 +13,9 @@ TEST_F(BioTest, YesClearsTheGroupAndKeepsTheClassAndUnit)
     user().click(r.cmdPcountNo);
     ASSERT_FALSE(r.cmdMoreTaxonContinue.enabled());
     user().click(r.cmdMoreData);
-    EXPECT_EQ(r.chkMoreTaxon.value(), 1);
     user().click(r.cmdMoreTaxonContinue);
     EXPECT_TRUE(r.frameBiological.seen());
     EXPECT_FALSE(r.frameMoreData.visible());
-    EXPECT_EQ(r.chkMoreTaxon.value(), 0);
     EXPECT_EQ(r.chkSTFCP.value(), 0);
     EXPECT_EQ(r.lblBioResultGroupType.caption(), "");
     EXPECT_EQ(r.lblTypeIndicator.caption(), "");
@@ -51,10 +49,9 @@ TEST_F(BioTest, NoLeadsToTheSecondQuestionUnanswered)
     EXPECT_FALSE(r.cmdOtherData.enabled());
     EXPECT_FALSE(r.cmdMoreTaxonContinue.enabled());
     user().click(r.cmdMoreOtherData);
-    EXPECT_EQ(r.chkOtherData.value(), 1);
     EXPECT_TRUE(r.cmdOtherData.enabled());
     user().click(r.cmdNoMoreOtherData);
-    EXPECT_EQ(r.chkOtherData.value(), 0);
+    EXPECT_TRUE(r.cmdOtherData.enabled());
 }
 
 // A group that could not be written stays on its page to be written again; nothing moves on.

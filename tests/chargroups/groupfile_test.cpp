@@ -42,7 +42,6 @@ TEST_F(GroupFileTest, NoGroupFileSaysSoAndOkLeadsToTheStandAloneScreen)
     activity({});
     toGroups();
     EXPECT_TRUE(groups().frameNoGroup.seen());
-    EXPECT_EQ(groups().chkNoGroups.value(), 1);
     user().click(groups().cmdOK);
     EXPECT_FALSE(groups().visible());
     EXPECT_TRUE(program().frmStandAlone().visible());
@@ -51,14 +50,13 @@ TEST_F(GroupFileTest, NoGroupFileSaysSoAndOkLeadsToTheStandAloneScreen)
 TEST_F(GroupFileTest, TheOnlyGroupFileIsTakenAtOnceWithoutALine)
 {
     writeGroupFile("REEDBAY", "PH01.txt", ph01);
-    program().frmStandAlone().txtTripID.setText("TRIP9");
+    program().document().context.trip = "TRIP9";  // as the stand-alone set-up commits it
     activity({});
     toGroups();
     ASSERT_TRUE(entry().visible());
     EXPECT_EQ(column(entry().MSFlexresult, 0), (Items{"PH", "WTEMP-LON"}));
     EXPECT_EQ(entry().MSFlexresult.textMatrix(1, 1), "Temperature, water");
     EXPECT_EQ(groups().lstUnits.items(), (Items{"None", "deg C"}));
-    EXPECT_EQ(groups().chkCreated.value(), 1);
     EXPECT_EQ(entry().lblTripId.caption(), "TRIP9");
     EXPECT_EQ(tp->file(output()), "");
 }
@@ -135,12 +133,11 @@ TEST_F(GroupFileTest, AStandAloneLoggerGroupOffersTheRecordDatesOfItsPeriod)
     writeGroupFile("REEDBAY", "LOG1.txt",
                    {groupLine("LOG1", "LWT", "Water temp", "deg C", "Data Logger", "Water")});
     writeGroupFile("REEDBAY", "LOG2.txt", {groupLine("LOG2", "LDO", "DO", "mg/l")});
-    rl::frmStandAlone& sa = program().frmStandAlone();
-    sa.lblSelectedInstallationId.setCaption("SONDE-01");
+    program().document().logger.installation = "SONDE-01";
     const std::string dates = "c:\\reedlark\\import\\REEDBAY\\datalogger\\SONDE-01\\";
     std::filesystem::create_directories(tp->path(dates));
     writeBytes(tp->path(dates + "P1.txt"), "03-01-2024 091500\r\n03-01-2024 093000\r\n");
-    program().document().loggerWork = true;
+    program().document().loggerFile = true;
     needs("Data Logger", "Water");
     struct Case {
         const char* period;
@@ -149,7 +146,7 @@ TEST_F(GroupFileTest, AStandAloneLoggerGroupOffersTheRecordDatesOfItsPeriod)
     for (const Case& c :
          {Case{"P1.txt", {"03-01-2024 091500", "03-01-2024 093000"}}, Case{"P9.txt", {}}}) {
         SCOPED_TRACE(c.period);
-        sa.lblSelectedOperatingPeriod.setCaption(c.period);
+        program().document().logger.operatingPeriod = c.period;
         activity({});
         toGroups();
         pickFile("LOG1.txt");

@@ -68,8 +68,7 @@ protected:
         rl::frmResult& result = program().frmResult();
         result.show();
         result.frameMoreNonTaxonData.setVisible(true);
-        result.cmdOtherData.setEnabled(true);
-        silently([&] { result.chkOtherData.setValue(answer); });
+        user().click(answer == 1 ? result.cmdMoreOtherData : result.cmdNoMoreOtherData);
         return result;
     }
 
@@ -364,7 +363,6 @@ TEST_F(Callers, OtherDataLeadsBackToResultEntryAndWritesNothing)
                   {"document.moreData", "Yes"},
                   {"frmResult.chkSTGS", "0"},
                   {"frmResult.chkSTI", "1"},
-                  {"frmResult.chkOtherData", "0"},
                   {"frmActivity.chkTaxonAbundance", "0"},
                   {"frmActivity.frameTime.visible", "hidden"},
                   {"frmActivity.cmdOK.enabled", "enabled"},
@@ -377,7 +375,7 @@ TEST_F(Callers, OtherDataInStandAloneWorkKeepsTheAnswer)
     fileInProgress(true, false);
     user().click(otherDataAnswered(1).cmdOtherData);
     EXPECT_EQ(file(kBatchFile), kBlock);
-    expectValues({{"document.moreData", "Yes"}, {"frmResult.chkOtherData", "1"}});
+    expectValues({{"document.moreData", "Yes"}});
 }
 
 // ---- The data-logger question

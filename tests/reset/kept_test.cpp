@@ -67,8 +67,6 @@ const std::vector<Field> kKept = {
     {"frmCharacteristicGroup", "lstUnits"},
     {"frmCharacteristicGroup", "lblNeedActivityType"},
     {"frmCharacteristicGroup", "lblNeedResultGroup"},
-    {"frmCharacteristicGroup", "chkImported"},
-    {"frmCharacteristicGroup", "chkNoGroups"},
     {"frmResult", "chkBiological"},
     {"frmResult", "txtBioResultGroup"},
     {"frmResult", "cmbSubjectTaxon"},

@@ -1,0 +1,253 @@
+#include "navigation/GroupRoutes.h"
+
+#include <optional>
+#include <vector>
+
+#include "base/Text.h"
+#include "chargroups/GroupFiles.h"
+#include "chargroups/GroupQueries.h"
+#include "chargroups/frmCharacteristicGroup.h"
+#include "chargroups/frmResult.h"
+#include "common/CategoryNames.h"
+#include "common/ReferenceListFormat.h"
+#include "context/Program.h"
+#include "loggers/frmDataLoggerResults.h"
+#include "loggers/frmPortableDataLogger.h"
+#include "reset/ResetAllScreens.h"
+#include "results/Transitions.h"
+#include "results/frmDataEntry.h"
+#include "sample/ReferenceLists.h"
+#include "sample/frmSample.h"
+#include "sample/frmSampleOptions.h"
+#include "activity/frmActivity.h"
+#include "standalone/frmStandAlone.h"
+#include "startup/frmLogon.h"
+#include "visit/frmStart.h"
+
+namespace rl::routes {
+
+namespace {
+
+// Connected: the activity's groups from HALVEN, by its category (a logger visit's, a habitat
+// assessment's or the activity's own).
+std::string toDatabaseGroups(Program& program)
+{
+    frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
+    cg.prepareGroupList();
+
+    const work::Document& doc = program.document();
+    const chargroups::ActivityCategories a = chargroups::activityCategories(program);
+    const std::string& category = doc.activity.category;
+    const bool habitat = isHabitat(category);
+    chargroups::GroupQuery q;
+    if (habitat)
+        q = chargroups::habitatGroups(a);
+    else if (category == kPortableLogger || doc.loggerFile)
+        q = chargroups::loggerGroups(a);
+    else
+        q = chargroups::activityGroups(a);
+    if (std::string error = cg.listGroups(q.sql, q.values, habitat); !error.empty())
+        return error;
+    program.frmResult().hide();
+    cg.openOnGroupList(habitat);
+    return {};
+}
+
+// Stand-alone: the organization's only group file, taken without a choice, its results next.
+void takeOnlyGroupFile(Program& program, const std::string& folder, const std::string& name)
+{
+    frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
+    const std::vector<std::string> rows = cg.takeOnlyGroupFile(folder, name);
+    if (rows.empty())
+        return;
+    cg.leaveForGroupFileResults();
+    const work::Document& doc = program.document();
+    program.frmDataEntry().openForGroupFileResults(rows, doc.individualsMarked,
+                                                   doc.context.trip, doc.context.station,
+                                                   doc.context.visit);
+}
+
+// Stand-alone: the organization's group files, the only one taken straight on at the file's
+// first activity.
+std::string toGroupFiles(Program& program, bool fieldOrSamples)
+{
+    frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
+    std::string folder;
+    try {
+        folder = chargroups::groupFolder(program.work().standAloneOrganization.id());
+    } catch (const platform::FileError& e) {
+        return sample::listMessage(e);
+    }
+    const int files = cg.listGroupFiles(folder);
+
+    frmResult& result = program.frmResult();
+    if (program.document().answers.moreData != work::Answer::Yes) {
+        result.hide();
+        cg.openOnFirstGroupFiles(files);
+        if (files == 0)
+            return {};
+        if (files == 1) {
+            takeOnlyGroupFile(program, folder, cg.fileImported.list(0));
+            return {};
+        }
+    }
+
+    // The file list, for a pick.
+    result.hide();
+    cg.offerGroupFiles(files);
+    if (fieldOrSamples)
+        program.frmDataEntry().closeIndividuals();
+    return {};
+}
+
+// The record dates of the stand-alone run's operating period; none when its file cannot be read.
+std::optional<std::vector<std::string>> recordDates(Program& program)
+{
+    const work::LoggerRun& run = program.document().logger;
+    try {
+        if (!reflist::plainName(run.installation) || !reflist::plainName(run.operatingPeriod))
+            throw platform::FileError("No operating period file \"" + run.operatingPeriod + "\"");
+        const std::string org = program.work().standAloneOrganization.id();
+        if (const std::string problem = reflist::organizationFolderProblem(org); !problem.empty())
+            throw platform::FileError(problem);
+        const std::string path = reflist::organizationFolder(org) + "\\datalogger\\" +
+                                 run.installation + "\\" + run.operatingPeriod;
+        return program.platform().files().readLines(path);
+    } catch (const platform::FileError&) {
+        // No record dates to offer: the frame goes away without a word.
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::string toCharacteristicGroups(Program& program, bool fieldOrSamples)
+{
+    program.frmDataEntry().prepareGrid(program.frmActivity());
+    if (!work::standAlone(program.work()))
+        return toDatabaseGroups(program);
+    return toGroupFiles(program, fieldOrSamples);
+}
+
+std::string afterBioGroupSaved(Program& program, const std::string& speciesNumber,
+                               bool censusOrSummary, bool fieldOrSamples)
+{
+    frmDataEntry& entry = program.frmDataEntry();
+    entry.takeGroupSpeciesNumber(speciesNumber);
+    const work::Document& doc = program.document();
+    program.frmCharacteristicGroup().needResultGroupType(base::trim(doc.bioGroup.typeCode));
+    // An individuals group is saved per individual; a census or summary at once.
+    if (doc.individualsMarked)
+        entry.allowSave(false);
+    if (censusOrSummary)
+        entry.allowSave(true);
+    return toCharacteristicGroups(program, fieldOrSamples);
+}
+
+void afterOtherData(Program& program, bool otherData)
+{
+    if (!otherData) {
+        // The reset has hidden every set-up frame but the stand-alone trip frame.
+        ResetAllScreens(program, ResetVariant::OD);
+        program.frmResult().hide();
+        if (work::standAlone(program.work()))
+            program.frmStandAlone().openForNextFile();
+        else
+            program.frmLogon().show();
+        return;
+    }
+    // The same file goes on with a new activity: result entry asks "Enter More Data For:" from
+    // its first answer, and the activity's biological details are gone.
+    program.frmResult().hide();
+    program.frmDataEntry().openForMoreData();
+    program.frmActivity().forgetBiologicalDetails();
+    transitions::beginActivity(program);
+    // The file already holds its organization and trip lines.
+    program.document().answers.moreData = work::Answer::Yes;
+    if (work::standAlone(program.work()))
+        return;
+    program.frmStart().continueFile();
+    program.frmCharacteristicGroup().forgetPickedGroup();
+    program.frmSample().closeCollectionPage();
+    program.frmSampleOptions().closeContainerPages();
+}
+
+void backFromResults(Program& program)
+{
+    const work::Activity& activity = program.document().activity;
+    frmSampleOptions& options = program.frmSampleOptions();
+    if (activity.sample) {
+        program.frmResult().hide();
+        options.showWithSampleInformation();
+    }
+    if (activity.field) {
+        options.closeSampleInformation();
+        program.frmResult().hide();
+        program.frmSample().show();
+    }
+}
+
+void afterGroupChosen(Program& program)
+{
+    frmDataEntry& entry = program.frmDataEntry();
+    entry.offerSaveWithGrid();
+    frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
+    const std::optional<frmCharacteristicGroup::ChosenGroup> chosen = cg.takeChosenGroup();
+    if (!chosen)
+        return;
+
+    // The bio group's type stays for its results: an individuals group is entered per
+    // individual, and the questions after the results offer the activity's next group.
+    const work::Document& doc = program.document();
+    const bool individuals = doc.individualsMarked;
+    const bool standAlone = work::standAlone(program.work());
+    if (standAlone)
+        entry.prepareForStandAloneGroup(individuals, chosen->labSample);
+    else
+        entry.emptyResultGrid();
+    if (chosen->portable) {
+        cg.hide();
+        program.frmPortableDataLogger().openForGroup(chosen->lineId, chosen->rowIds);
+        return;
+    }
+    entry.layOutGroupRows(cg.groupRows(), chosen->habitat);
+    cg.hide();
+    if (standAlone) {
+        entry.openForStandAloneGroupResults(individuals);
+        return;
+    }
+    entry.prepareForConnectedGroup(chosen->noGroups, individuals);
+    if (chosen->habitat)
+        entry.show();
+    else
+        entry.openForGroupResults(doc.activity.individual);
+}
+
+void afterLoggerGroupChosen(Program& program)
+{
+    frmDataLoggerResults& results = program.frmDataLoggerResults();
+    program.frmCharacteristicGroup().hide();
+    if (!work::standAlone(program.work())) {
+        const work::LoggerRun& run = program.document().logger;
+        results.openForConnectedReadings(run.installation, run.operatingPeriod);
+        return;
+    }
+    results.openForStandAloneReadings(recordDates(program));
+}
+
+void withoutGroup(Program& program)
+{
+    frmDataEntry& entry = program.frmDataEntry();
+    entry.openWithoutGroup();
+    program.frmResult().clearGroupType();
+    program.frmCharacteristicGroup().hide();
+    entry.show();
+}
+
+void backFromNoGroupFile(Program& program)
+{
+    program.frmCharacteristicGroup().hide();
+    program.frmStandAlone().show();
+}
+
+}  // namespace rl::routes
