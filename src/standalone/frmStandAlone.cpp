@@ -1,29 +1,13 @@
 #include "standalone/frmStandAlone.h"
 
-#include "activity/frmActivity.h"
-#include "chargroups/frmCharacteristicGroup.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
+#include "navigation/StartupRoutes.h"
 #include "reset/ResetAllScreens.h"
-#include "sample/frmSample.h"
-#include "startup/frmLogon.h"
-#include "visit/frmStart.h"
 
 namespace rl {
-
-namespace {
-
-// Both results menus begin stand-alone work: no data logger, and no group picked yet.
-void beginStandAloneWork(Program& program)
-{
-    program.frmStart().forgetDataLogger();
-    program.frmLogon().beginStandAloneMode();
-    program.frmCharacteristicGroup().clearPickedGroupName();
-}
-
-}  // namespace
 
 frmStandAlone::frmStandAlone(Program& program) : Screen(program, "frmStandAlone", "Stand Alone")
 {
@@ -146,7 +130,7 @@ void frmStandAlone::mnuResults_Click()
     frameStart.setVisible(false);
     frameFiles.setVisible(false);
     txtTripID.setEnabled(true);
-    beginStandAloneWork(program);
+    routes::standAloneWorkBegun(program);
     txtNewFile.setText("");
     fileListBatch.refresh();
     fileListBatch.setPath("c:\\reedlark\\batchfile\\");
@@ -173,10 +157,7 @@ void frmStandAlone::mnuResults_Click()
 void frmStandAlone::mnuOpenResults_Click()
 {
     chkOpen.setValue(1);
-    beginStandAloneWork(program);
-
-    program.frmActivity().closeDatePages();
-    program.frmSample().forgetFieldGearType();
+    routes::standAloneFilesOpened(program);
 
     setShown({&frameChangeDate, &frameStart}, false);
     frameFiles.setVisible(true);
@@ -195,10 +176,7 @@ void frmStandAlone::mnuOpenResults_Click()
 // Back to the mode choice; everything here stays as it is for the way back.
 void frmStandAlone::mnuExit_Click()
 {
-    hide();
-    auto& logon = program.frmLogon();
-    logon.show();
-    logon.comeBackFromStandAlone();
+    routes::leaveStandAlone(program);
 }
 
 // ---- Messages

@@ -205,11 +205,9 @@ public:
     ui::Label lblSelectedInstallationId{*this, "lblSelectedInstallationId"};
     ui::Label lblSelectedOperatingPeriod{*this, "lblSelectedOperatingPeriod"};
 
-    // ---- what the new-trip screen asks of this screen (frmStandAlone_trip.cpp)
-    // The new trip's projects offered in the project list, none of them picked yet.
-    void offerTripProjects(const std::vector<std::string>& items);
-    // Back from the new trip: the project and station page shown, the trip and organization
-    // fixed.
+    // ---- the way back from the new-trip screen (frmStandAlone_trip.cpp)
+    // Back from the new trip: the project and station page shown with the document's new trip
+    // projects offered, none of them picked yet; the trip and organization fixed.
     void openForTripProjects();
     // ---- what result entry asks of this screen as the file goes on (frmStandAlone_next.cpp)
     // More data for the file: the date answers and the organization list forgotten, the date
@@ -311,7 +309,8 @@ private:
 
     // frmStandAlone_save.cpp
     void cmdSave_Click();
-    void returnToActivity();
+    // The visit set up here as the document's context, the date entry afresh for the next visit
+    // and the organization's folders made.
     void handOverNewVisit();
 };
 

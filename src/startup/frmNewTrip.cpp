@@ -1,14 +1,12 @@
 #include "startup/frmNewTrip.h"
 
-#include "activity/frmProject.h"
 #include "base/Text.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/TimeEntry.h"
 #include "common/TypedValues.h"
 #include "context/Program.h"
-#include "standalone/frmStandAlone.h"
+#include "navigation/StartupRoutes.h"
 #include "startup/TripText.h"
-#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -176,10 +174,8 @@ void frmNewTrip::cmdTripDate_Click()
 
 void frmNewTrip::handProjectsOn()
 {
-    const auto& items = lstSelectedTripProjects.items();
-    program.frmStart().offerTripProjects(items);
-    program.frmProject().offerTripProjects(items);
-    program.frmStandAlone().offerTripProjects(items);
+    program.document().newTrip.projects = lstSelectedTripProjects.items();
+    routes::newTripProjectsChosen(program);
 }
 
 // ---- Date and time page
@@ -398,7 +394,7 @@ void frmNewTrip::cmdOption_Click()
 
 void frmNewTrip::txtTripName_Change()
 {
-    program.frmStart().showTripName(txtTripName.text());
+    routes::newTripNamed(program, txtTripName.text());
 }
 
 void frmNewTrip::cmdTripDescriptionBack_Click()

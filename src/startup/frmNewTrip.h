@@ -153,11 +153,10 @@ public:
 
     // The project ID of a project list item, cut as the current road writes it.
     std::string projectIdOf(const std::string& item) const;
-    // The stand-alone organization the new trip belongs to.
-    void showOrganization(const std::string& id) { lblOrgID.setCaption(id); }
-    // The stand-alone set-up's new trip: its ID shown and its projects offered, none chosen yet.
-    void showStandAloneTrip(const std::string& trip) { lblTripId.setCaption(trip); }
-    void offerStandAloneProjects(const std::vector<std::string>& projects);
+    // Opened for the stand-alone set-up's new trip: the document's stand-alone organization and
+    // typed trip shown, `projects` offered, none chosen yet.
+    void openForStandAloneTrip(const work::Document& document,
+                               const std::vector<std::string>& projects);
 
 protected:
     void Form_Load() override;

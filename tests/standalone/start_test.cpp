@@ -47,8 +47,9 @@ TEST_F(StandAloneStart, TheOrganizationListOpensOrClosesTheFilesMenu)
     }
 }
 
-// A line in lower case with trailing blanks: the new-trip screen gets the plain ID, the
-// organization label keeps the blanks, the pick stays selected for the writers.
+// A line in lower case with trailing blanks: the work's organization (which the new-trip screen
+// shows) is the plain ID, the organization label keeps the blanks, the pick stays selected for
+// the writers.
 TEST_F(StandAloneStart, APickedLineIsTakenInUpperCase)
 {
     write("c:\\reedlark\\import\\organization\\organization.txt", "FENWATCH\r\nabc  \r\n");
@@ -58,7 +59,7 @@ TEST_F(StandAloneStart, APickedLineIsTakenInUpperCase)
     user().pick(sa().lstOrganization, "abc  ");
     EXPECT_EQ(sa().lblOrganizationSelect.caption(), "ABC  ");
     EXPECT_TRUE(sa().lblOrganizationSelect.seen());
-    EXPECT_EQ(newTrip().lblOrgID.caption(), "ABC");
+    EXPECT_EQ(tp().program.work().standAloneOrganization.id(), "ABC");
     EXPECT_EQ(sa().lstOrganization.text(), "abc  ");
     EXPECT_TRUE(sa().cmdOrganizationAccept.enabled());
 }

@@ -96,6 +96,9 @@ TEST_F(NewTrip, ChosenProjectsGoToTheVisitProjectAndStandAloneLists)
                                              "LAKE01  \t\tLake Monitoring"};
     EXPECT_EQ(tp.program.frmStart().lstProjects.items(), chosen);
     EXPECT_EQ(tp.program.frmProject().lstProjects.items(), chosen);
+    // The stand-alone set-up takes them from the document as it opens on its project page.
+    EXPECT_EQ(tp.program.document().newTrip.projects, chosen);
+    tp.program.frmStandAlone().openForTripProjects();
     EXPECT_EQ(tp.program.frmStandAlone().lstProject.items(), chosen);
     EXPECT_FALSE(trip.frameProject.seen());
     EXPECT_TRUE(trip.frameDateTimeOptions.seen());
