@@ -140,9 +140,7 @@ std::optional<std::string> afterKavOrganization(Program& program)
 
 std::optional<std::string> askNewTripProjects(Program& program)
 {
-    auto& trip = program.frmNewTrip();
-    trip.sizeProjectGrid();
-    return runQuery(program, trip.AdodcProjects, kNewTripProjectQuery,
+    return runQuery(program, program.frmNewTrip().AdodcProjects, kNewTripProjectQuery,
                     {program.work().organization.column()});
 }
 

@@ -40,10 +40,7 @@ frmStandAlone::frmStandAlone(Program& program) : Screen(program, "frmStandAlone"
               &lblStartTimeZoneCaption, &lblStartTimeZone, &lblStopDateCaption, &lblStopDate,
               &lblStopTimeCaption, &lblStopTime, &lblStopTimeZoneCaption, &lblStopTimeZone},
              false);
-    setShown(
-        {&lblStartHour, &lblStartMinute, &lblStopHour, &lblStopMinute, &lblStopDateCheck, &chkOpen,
-         &lstStaVisit, &lstTripDate, &lblSelectedInstallationId, &lblSelectedOperatingPeriod},
-        false);
+    setShown({&lblSelectedInstallationId, &lblSelectedOperatingPeriod}, false);
     setAllEnabled({&cmdOrganizationAccept, &cmdOptionNext, &cmdTripAccept, &cmdStationNext,
                    &cmdSave, &cmdDeleteStopDate, &optStopTime, &cmdDelete, &mnuSep},
                   false);
@@ -109,7 +106,7 @@ void frmStandAlone::Form_Load()
     fileListBatch.setPath("c:\\reedlark\\batchfile");
     fileListExisting.setPath("c:\\reedlark\\batchfile");
     calStandAlone.setValue(program.platform().clock().today());
-    lblStopDateCheck.setCaption("");
+    m_calendarSetsDeparture = false;
     frameChangeDate.setVisible(false);
     readOrganizations();
     // Without an organization nothing can be set up; only Exit and Help are left.
@@ -126,7 +123,7 @@ void frmStandAlone::mnuResults_Click()
 
     lstOrganization.setEnabled(true);
     cmdOrganizationAccept.setEnabled(true);
-    chkOpen.setValue(0);
+    m_openedExistingFiles = false;
     frameStart.setVisible(false);
     frameFiles.setVisible(false);
     txtTripID.setEnabled(true);
@@ -149,14 +146,13 @@ void frmStandAlone::mnuResults_Click()
     showOrganization("");
     lstOrganization.setVisible(true);
     txtVisit.setText("");
-    lstTripDate.clear();
     cmdAccept.setVisible(false);
 }
 
 // Existing files: look and delete only; a stand-alone file cannot be continued.
 void frmStandAlone::mnuOpenResults_Click()
 {
-    chkOpen.setValue(1);
+    m_openedExistingFiles = true;
     routes::standAloneFilesOpened(program);
 
     setShown({&frameChangeDate, &frameStart}, false);
@@ -199,19 +195,6 @@ work::StandAloneVisit frmStandAlone::visitValues() const
             .number = txtVisit.text(),
             .arrival = {lblStartDate.caption(), lblStartTime.caption(), lblStartTimeZone.caption()},
             .departure = {lblStopDate.caption(), lblStopTime.caption(), lblStopTimeZone.caption()}};
-}
-
-void frmStandAlone::Form_Activate()
-{
-    loadWritten();
-}
-
-void frmStandAlone::loadWritten()
-{
-    m_written.loadNew(program.document().written, [this](const work::WrittenBlock& block) {
-        if (!block.connectedHeader && block.visitItem)
-            lstStaVisit.addItem(*block.visitItem);
-    });
 }
 
 }  // namespace rl

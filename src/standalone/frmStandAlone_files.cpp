@@ -49,8 +49,6 @@ void frmStandAlone::cmdAccept_Click()
     routes::standAloneFileNamed(program);
     cmdAccept.setVisible(false);
     readOrganizations();
-    loadWritten();
-    lstStaVisit.clear();
     auto& platform = program.platform();
     platform.closeAll();
     showSelectedFile("");

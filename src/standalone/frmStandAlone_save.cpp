@@ -48,7 +48,7 @@ void frmStandAlone::handOverNewVisit()
     setShown({&frameCalendar, &frameTime}, false);
     for (ui::OptionButton* o : {&optStartDate, &optStartTime, &optStopDate, &optStopTime})
         o->setValue(false);
-    lblStopDateCheck.setCaption("");
+    m_calendarSetsDeparture = false;
     frameDateTimeOptions.setVisible(false);
 
     if (base::held(txtNewFile.text()))

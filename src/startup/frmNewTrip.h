@@ -22,8 +22,6 @@ public:
 
     // The new trip as the file writers take it.
     work::NewTrip tripValues() const;
-    // The project grid's columns sized for the ID and the name.
-    void sizeProjectGrid();
     // Opened for the document's trip ID, of the organization shown: the projects the grid
     // read offered, none chosen yet, the project page first.
     void openForNewTrip(const work::Document& document, const std::string& organizationId,
@@ -47,7 +45,6 @@ public:
                                   "Available Trip Project ID's:"};
     ui::ListBox lstTripProjects{*this, "lstTripProjects", &frameProject};
     ui::DataControl AdodcProjects{*this, "AdodcProjects", &frameProject};
-    ui::BoundGrid MSHFlexProject{*this, "MSHFlexProject", &frameProject};
     ui::Label lblTripProjectID{*this, "lblTripProjectID", &frameProject};
     ui::Label lblProjectName{*this, "lblProjectName", &frameProject};
     ui::Label lblSelectedCaption{*this, "lblSelectedCaption", &frameProject,
@@ -75,7 +72,6 @@ public:
     ui::TextBox txtStartMinute{*this, "txtStartMinute", &frameTime};
     ui::Label lblTimeZone{*this, "lblTimeZone", &frameTime, "Time Zone:"};
     ui::ListBox lstTimeZone{*this, "lstTimeZone", &frameTime};
-    ui::Label lblSelectedTimeZone{*this, "lblSelectedTimeZone", &frameTime};
     ui::CommandButton cmdTimeAccept{*this, "cmdTimeAccept", &frameTime, "Accept"};
     ui::CommandButton cmdStartTimeClear{*this, "cmdStartTimeClear", &frameTime, "Cancel"};
     ui::Frame frameTripStopTime{*this, "frameTripStopTime", &frameDateTime, "New Trip Stop Time"};
@@ -85,7 +81,6 @@ public:
     ui::TextBox txtStopMinute{*this, "txtStopMinute", &frameTripStopTime};
     ui::Label lblStopTimeZone{*this, "lblStopTimeZone", &frameTripStopTime, "Time Zone:"};
     ui::ListBox lstStopTimeZone{*this, "lstStopTimeZone", &frameTripStopTime};
-    ui::Label lblSelectedStopTimeZone{*this, "lblSelectedStopTimeZone", &frameTripStopTime};
     ui::CommandButton cmdStopTime{*this, "cmdStopTime", &frameTripStopTime, "Accept"};
     ui::CommandButton cmdStopTimeClear{*this, "cmdStopTimeClear", &frameTripStopTime, "Cancel"};
     ui::CommandButton cmdBack{*this, "cmdBack", &frameDateTime, "<= Back To"};
@@ -145,10 +140,7 @@ public:
 
     // Whether a row of each zone list was chosen: "< None >" is a choice with an empty code. A
     // start zone whose code was emptied since (the reset between files) is no longer chosen.
-    bool startZoneChosen() const
-    {
-        return m_startZoneChosen && lblSelectedTimeZone.caption() == m_startZoneCode;
-    }
+    bool startZoneChosen() const { return m_startZoneChosen && m_startZone == m_startZoneCode; }
     bool stopZoneChosen() const { return m_stopZoneChosen; }
 
     // The project ID of a project list item, cut as the current road writes it.
@@ -163,7 +155,6 @@ protected:
 
 private:
     void lstTripProjects_Click();
-    void MSHFlexProject_Click();
     void lstSelectedTripProjects_Click();
     void cmdDelete_Click();
     void cmdTripDate_Click();
@@ -205,6 +196,9 @@ private:
     bool m_startZoneChosen = false;
     std::string m_startZoneCode;
     bool m_stopZoneChosen = false;
+    // The zone codes chosen for the start and the stop; the reset between files empties the
+    // start's.
+    std::string m_startZone, m_stopZone;
 };
 
 }  // namespace rl

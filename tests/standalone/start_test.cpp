@@ -132,7 +132,7 @@ TEST_F(StandAloneStart, NewResultsShowsTheFormatPage)
         EXPECT_FALSE(sa().fileListExisting.visible());
         EXPECT_FALSE(sa().cmdAccept.visible());
         EXPECT_EQ(sa().lblExistingFiles.caption(), "Existing Sample and Field Results Files");
-        EXPECT_EQ(sa().chkOpen.value(), 0);
+        EXPECT_FALSE(sa().openedExistingFiles());
         EXPECT_TRUE(sa().lstOrganization.enabled());
         EXPECT_TRUE(sa().txtTripID.enabled());
         EXPECT_EQ(logon().chkStandAlone.value(), 1);

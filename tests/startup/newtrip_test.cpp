@@ -155,7 +155,7 @@ TEST_F(NewTripDates, StartTimeIsPaddedAndNeedsAZoneChoice)
     EXPECT_EQ(trip.txtStartHour.text(), "79");
     tp.user.retype(trip.txtStartHour, "7");
     tp.user.pick(trip.lstTimeZone, "AK  Alaska Standard Time");
-    EXPECT_EQ(trip.lblSelectedTimeZone.caption(), "AK");
+    EXPECT_TRUE(trip.startZoneChosen());
     tp.user.click(trip.cmdTimeAccept);
     EXPECT_EQ(trip.txtStartHour.text(), "07");
     EXPECT_EQ(trip.txtStartMinute.text(), "05");
@@ -192,7 +192,6 @@ TEST_F(NewTripDates, TheResetBetweenFilesLeavesNoStartZoneChosen)
 
     rl::ResetAllScreens(tp.program, rl::ResetVariant::NB);
     EXPECT_FALSE(trip.startZoneChosen());
-    EXPECT_EQ(trip.lblSelectedTimeZone.caption(), "");
     // The next trip's time needs its own zone before it can be accepted.
     trip.show();
     tp.user.type(trip.txtStartHour, "9");
