@@ -1,6 +1,5 @@
 #include "startup/frmLogon.h"
 
-#include "activity/frmActivity.h"
 #include "base/Text.h"
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
@@ -8,11 +7,7 @@
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
-#include "export/frmPreferencesExport.h"
-#include "standalone/frmStandAlone.h"
-#include "startup/frmFileType.h"
-#include "startup/frmLogonQueries.h"
-#include "visit/frmStart.h"
+#include "navigation/StartupRoutes.h"
 
 namespace rl {
 
@@ -31,22 +26,34 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
     setBackground(Image1);
     Picture1.setPicture("reedlark", 400, 300);
 
-    setShown({&lblWarning,        &lblNotConnectedWarning,
-              &cmdHalvenContinue, &frameOracleLogon,
-              &cmdUIDok,          &frameTryAgain,
-              &frameFiles,        &FrameSaveFormat,
-              &frameAccept,       &frameNameError,
-              &frameOptions,      &frameDelete,
-              &chkSaveKAV,        &chkNew,
-              &chkOpen,           &chkLogger,
-              &chkBatch,          &chkKav,
-              &FrameOrganization, &lblKAVWarning,
-              &frameOrgDisplay,   &cmdKavContinue,
-              &frameTrip,         &frameNewTrip,
-              &lblNewTrip,        &txtTrip,
-              &frameError,        &MSHFlexTrip,
-              &FrameExistingTrip, &frameNoTrip,
-              &frameBatch,        &frameAbout,
+    setShown({&lblWarning,
+              &lblNotConnectedWarning,
+              &cmdHalvenContinue,
+              &frameOracleLogon,
+              &cmdUIDok,
+              &frameTryAgain,
+              &frameFiles,
+              &FrameSaveFormat,
+              &frameAccept,
+              &frameNameError,
+              &frameOptions,
+              &frameDelete,
+              &chkSaveKAV,
+              &chkBatch,
+              &chkKav,
+              &FrameOrganization,
+              &lblKAVWarning,
+              &frameOrgDisplay,
+              &cmdKavContinue,
+              &frameTrip,
+              &frameNewTrip,
+              &lblNewTrip,
+              &txtTrip,
+              &frameError,
+              &FrameExistingTrip,
+              &frameNoTrip,
+              &frameBatch,
+              &frameAbout,
               &frameMessage},
              false);
     setAllEnabled({&cmdKavContinue, &cmdOrgNext, &cmdTripAccept, &cmdTripNext, &cmdAccept,
@@ -56,9 +63,6 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
     txtOraclePassWord.setPasswordChar('*');
     MSHFlexOrganization.setColumns({"org_id", "name"});
     MSHFlexOrganization.bind(AdodcOrganization);
-    MSHFlexTrip.setColumns(
-        {"id_code", "tsrtrip_org_id", "name", "start_date", "tsrtrip_is_number"});
-    MSHFlexTrip.bind(adodcTrip);
     MSHFlexExistingTrip.setColumns({"id_code", "name", "start_date", "tsrtrip_is_number"});
     MSHFlexExistingTrip.bind(AdodcExistingTrip);
 
@@ -100,16 +104,19 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
         mnuNewFile_Click();
         mnuDataLoggerNew_Click();
     };
-    // Kept before the handler (for what it raises) and after it (for the boxes it sets).
+    // Kept before the handler (for what it raises) and after it (for the boxes it sets); the
+    // other screens follow the format as kept.
     chkBatch.Click = [this] {
         keepFormat();
         chkBatch_Click();
         keepFormat();
+        routes::formatChosen(this->program);
     };
     chkKav.Click = [this] {
         keepFormat();
         chkKav_Click();
         keepFormat();
+        routes::formatChosen(this->program);
     };
     // The new file's box is the work's new file: every change of it, by a person, a step or
     // the reset, is kept at once.
@@ -267,15 +274,13 @@ void frmLogon::cmdHalvenContinue_Click()
     if (chkHalvenConnect.value() == 1) {
         frameVersion.setVisible(false);
         frameOracleLogon.setVisible(true);
-        program.frmStandAlone().hide();
-        show();
+        routes::afterModeChosen(program);
         txtOracleID.setFocus();
     }
     if (chkStandAlone.value() == 1) {
         frameVersion.setVisible(false);
         frameOracleLogon.setVisible(false);
-        hide();
-        program.frmStandAlone().show();
+        routes::afterModeChosen(program);
     }
 }
 
@@ -284,29 +289,22 @@ void frmLogon::cmdHalvenContinue_Click()
 void frmLogon::mnuFiles_Click()
 {
     lblKAVWarning.setVisible(false);
-    program.frmActivity().closeCalendar();
     lblOrganizationSelect.setCaption("");
     lblOrganizationNameDisplay.setCaption("");
-    program.frmStart().clearLoggerAndLocationPicks();
-    program.frmFileType().showFileName("");
-    program.frmFileType().showFileType("");
+    program.work().fileInfo = {};
+    routes::fileTaskBegun(program);
 }
 
 void frmLogon::mnuNewFile_Click()
 {
-    chkLogger.setValue(0);
+    m_loggerFile = false;
 }
 
 void frmLogon::mnuReferenceLists_Click()
 {
-    auto& exp = program.frmPreferencesExport();
-    // Ask the database first: when it fails, the user stays here with a message.
-    exp.sizeOrganizationGrid();
-    if (!runOrReport(exp.AdodcOrganization, kOrganizationQuery, kOrganizationQueryParams))
-        return;
-
-    hide();
-    exp.openForReferenceLists();
+    // The database is asked first: when it fails, the user stays here with a message.
+    if (auto failure = routes::toReferenceLists(program))
+        showMessage(*failure);
 }
 
 void frmLogon::mnuExit_Click()

@@ -98,10 +98,7 @@ public:
     ui::CommandButton cmdYes{*this, "cmdYes", &frameDelete, "Yes"};
     ui::CommandButton cmdNo{*this, "cmdNo", &frameDelete, "No"};
 
-    // Mode and output file fields, never shown.
-    ui::CheckBox chkNew{*this, "chkNew", nullptr, "New"};
-    ui::CheckBox chkOpen{*this, "chkOpen", nullptr, "Open"};
-    ui::CheckBox chkLogger{*this, "chkLogger", nullptr, "logger"};
+    // The output file's format, never shown.
     ui::CheckBox chkBatch{*this, "chkBatch", nullptr, "Batch"};
     ui::CheckBox chkKav{*this, "chkKav", nullptr, "KAV"};
 
@@ -138,7 +135,6 @@ public:
     ui::Label lblTripError{*this, "lblTripError", &frameError,
                            "There Is Already A Trip With This ID Code.  Please Enter A Different "
                            "Trip ID Code."};
-    ui::BoundGrid MSHFlexTrip{*this, "MSHFlexTrip", &frameNewTrip};
     ui::DataControl adodcTrip{*this, "adodcTrip", &frameNewTrip};
     ui::Frame FrameExistingTrip{*this, "FrameExistingTrip", nullptr, "Select Existing Trip"};
     ui::DataControl AdodcExistingTrip{*this, "AdodcExistingTrip", &FrameExistingTrip};
@@ -291,9 +287,6 @@ private:
     // Asks for the trip's projects on the visit screen; false (with the message) on failure.
     bool queryTripProjects(const std::string& organization, const std::string& tripNumber);
 
-    // An existing trip's projects are in the visit screen's grid: the lists an earlier new trip
-    // filled must not offer projects of another trip.
-    void dropNewTripProjectLists();
     // Runs a query of this screen into a data control; false (with the message shown) when the
     // database fails.
     bool runOrReport(ui::DataControl& data, const std::string& sql,
@@ -302,6 +295,12 @@ private:
     // The folder of the file that the delete question names, fixed when that file is picked:
     // menus opened in between must not send the deletion elsewhere.
     std::string m_deleteFolder;
+    // Which files page the last Files menu opened: a file picked while a new one is named is
+    // only shown, one picked to view offers its options.
+    enum class FilesPage { None, New, Open };
+    FilesPage m_filesPage = FilesPage::None;
+    // The last Files menu chose a data-logger file, new or existing.
+    bool m_loggerFile = false;
 
     void showMessage(const std::string& text);
 };

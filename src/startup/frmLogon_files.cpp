@@ -1,13 +1,10 @@
 // Viewing and deleting existing output files.
-#include "activity/frmActivity.h"
-#include "chargroups/frmCharacteristicGroup.h"
 #include "common/FilePreview.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
-#include "sample/frmSample.h"
+#include "navigation/StartupRoutes.h"
 #include "startup/frmLogon.h"
-#include "visit/frmStart.h"
 #include "work/OutputFolders.h"
 
 namespace rl {
@@ -24,10 +21,8 @@ void frmLogon::mnuKAV_Click()
 
 void frmLogon::openExistingFilesPage(bool kav)
 {
-    chkNew.setValue(0);
-    chkOpen.setValue(1);
-    chkLogger.setValue(0);
-    program.document().loggerWork = false;
+    m_filesPage = FilesPage::Open;
+    m_loggerFile = false;
     if (kav) {
         chkKav.setValue(1);
     } else {
@@ -37,9 +32,6 @@ void frmLogon::openExistingFilesPage(bool kav)
 
     // A continued batch file already holds its organization and trip lines.
     program.document().answers.moreData = kav ? work::Answer::Unanswered : work::Answer::Yes;
-    program.frmStart().openForExistingFile(kav);
-    auto& groups = program.frmCharacteristicGroup();
-    groups.showSelectionTitle();
 
     frameFiles.setVisible(true);
     frameNewFile.setVisible(false);
@@ -67,17 +59,13 @@ void frmLogon::openExistingFilesPage(bool kav)
     fileExistingLogger.setVisible(false);
     frameAccept.setVisible(false);
 
-    groups.clearGroupShown();
-    program.frmActivity().openForExistingFile();
-    program.frmSample().forgetFieldGearType();
+    routes::existingFilesOpened(program);
 }
 
 void frmLogon::mnuDataLoggerOpen_Click()
 {
-    chkLogger.setValue(1);
-    program.document().loggerWork = true;
+    m_loggerFile = true;
     chkStandAlone.setValue(0);
-    program.frmStart().openForExistingLoggerFile();
 
     frameFiles.setVisible(true);
     frameOptions.setVisible(false);
@@ -102,7 +90,7 @@ void frmLogon::mnuDataLoggerOpen_Click()
     fileExistingLogger.setVisible(true);
     frameAccept.setVisible(false);
 
-    program.frmCharacteristicGroup().clearGroupShown();
+    routes::existingLoggerFilesOpened(program);
 }
 
 // ---- Picking a file
@@ -118,10 +106,10 @@ void frmLogon::fileListExisting_Click()
     lstFile.clear();
     cmdAccept.setEnabled(false);
     showSelectedFile(fileListExisting.fileName());
-    if (chkOpen.value() == 1)
+    if (m_filesPage == FilesPage::Open)
         frameOptions.setVisible(true);
     // A file picked while a new one is being named is only shown.
-    if (chkNew.value() == 1)
+    if (m_filesPage == FilesPage::New)
         frameOptions.setVisible(false);
     cmdAdd.setVisible(true);
     cmdDelete.setEnabled(true);
@@ -147,7 +135,7 @@ void frmLogon::fileExistingLogger_Click()
     lstFile.setVisible(true);
     program.platform().closeAll();
     m_deleteFolder = kLoggerFolder;
-    if (program.document().loggerWork)
+    if (m_loggerFile)
         previewFile(kLoggerFolder + lblSelectedFile.caption());
 }
 

@@ -57,6 +57,13 @@ struct OutputTarget {
     std::string created = {};
 };
 
+// The output file as the file info screen names it ("" for none): committed by the screen that
+// makes or opens the file, cleared with that screen by the reset.
+struct FileInfo {
+    std::string name = {};  // its program path (stand-alone: the name as typed)
+    std::string type = {};  // its kind ("KAV File", "HALVEN Batch File", ...)
+};
+
 // The user and password the logon proved; every query connects with them. Never logged or shown.
 struct Credentials {
     std::string user = {};
@@ -78,6 +85,7 @@ struct Work {
     Organization standAloneOrganization;
     OutputTarget output;            // the start-up screen's
     OutputTarget standAloneOutput;  // the stand-alone set-up's
+    FileInfo fileInfo;              // the file info screen's
     Credentials credentials;
 };
 

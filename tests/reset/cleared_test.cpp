@@ -20,7 +20,6 @@ const Fields kEveryVariant = {
     "frmNewTrip.lblNewTripStopDate",
     "frmNewTrip.lblNewTripStopTime",
     "frmNewTrip.lblNewTripStopTimeZone",
-    "frmNewTrip.lblSelectedTimeZone",
     "frmNewTrip.txtStartHour",
     "frmNewTrip.txtStartMinute",
     "frmNewTrip.txtTripName",

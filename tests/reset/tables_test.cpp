@@ -80,7 +80,7 @@ const std::vector<Line>& expected()
         {"frmNewTrip",
          {"lblTripId", "lblOrgID", "lblOrgName", "lblTripProjectID", "lblNewTripStartDate",
           "lblNewTripStartTime", "lblNewTripStartTimeZone", "lblNewTripStopDate",
-          "lblNewTripStopTime", "lblNewTripStopTimeZone", "lblSelectedTimeZone"},
+          "lblNewTripStopTime", "lblNewTripStopTimeZone"},
          Caption,
          0,
          v::all},

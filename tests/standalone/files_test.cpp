@@ -147,7 +147,7 @@ TEST_F(StandAloneFiles, ExistingBatchFilesArePreviewedAndDeleted)
     write("c:\\reedlark\\kav\\kavfile.txt", "x\r\n");
 
     user().openMenu(sa().mnuOpenResults);
-    EXPECT_EQ(sa().chkOpen.value(), 1);
+    EXPECT_TRUE(sa().openedExistingFiles());
     EXPECT_EQ(logon().chkStandAlone.value(), 1);
     EXPECT_TRUE(sa().fileListExisting.seen());
     EXPECT_FALSE(sa().fileListBatch.visible());

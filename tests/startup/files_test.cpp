@@ -95,8 +95,6 @@ TEST_F(ExistingFiles, EachMenuListsItsOwnFolderAndSetsTheContinuationFlag)
     EXPECT_EQ(f.fileListExisting.items(), std::vector<std::string>{"b.txt"});
     EXPECT_EQ(tp.program.document().answers.moreData, rl::work::Answer::Yes);
     EXPECT_EQ(f.chkBatch.value(), 1);
-    EXPECT_EQ(f.chkOpen.value(), 1);
-    EXPECT_EQ(f.chkNew.value(), 0);
     EXPECT_FALSE(f.frameNewFile.visible());
     EXPECT_FALSE(f.fileExistingLogger.visible());
     EXPECT_EQ(tp.program.frmCharacteristicGroup().caption(), "Characteristic Group Selection");
@@ -118,8 +116,7 @@ TEST_F(ExistingFiles, EachMenuListsItsOwnFolderAndSetsTheContinuationFlag)
     EXPECT_FALSE(f.fileListExisting.visible());
     EXPECT_FALSE(f.txtNewFile.visible());
     EXPECT_EQ(tp.program.document().answers.moreData, rl::work::Answer::Yes);
-    EXPECT_TRUE(tp.program.document().loggerWork);
-    EXPECT_EQ(f.chkLogger.value(), 1);
+    EXPECT_EQ(start().chkDataLogger.value(), 1);
 }
 
 TEST_F(ExistingFiles, AnEmptyFileStillOffersItsOptions)

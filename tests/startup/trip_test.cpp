@@ -215,7 +215,6 @@ TEST_F(Trip, AnAcceptedNewTripIdOpensTheNewTripScreenWithTheOrganizationsProject
     EXPECT_EQ(t.lstSelectedTripProjects.listCount(), 0);
     EXPECT_EQ(t.lblOrgID.caption(), "21NC01  ");
     EXPECT_EQ(t.lblOrgName.caption(), "North Carolina Water Quality");
-    EXPECT_EQ(t.MSHFlexProject.colWidth(0), 1300);
 
     auto& p = tp.program;
     for (const std::string& shown :
