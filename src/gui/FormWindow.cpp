@@ -58,7 +58,8 @@ bool isCaption(const ui::Control& label)
     return !text.empty() && text.back() == ':' && text.size() <= 40;
 }
 
-// The widest a list grows for its items; wider ones show their ends cut.
+// The widest a list grows for its items; wider ones show their ends cut. A list still empty as
+// the screen is laid out is given that room too, where the window has it.
 constexpr int kWidestList = 360;
 
 bool isGrid(const WidgetView* v)
@@ -305,6 +306,7 @@ void FormWindow::build()
     }
     findTurns(children);
     m_columnHeads = columnsOf(m_form.name());
+    m_underCaption = underCaptionOf(m_form.name());
     for (const auto& [button, label] : buttonCaptionsOf(m_form.name())) {
         const ui::Control* b = m_form.find(button);
         const ui::Control* l = m_form.find(label);
@@ -534,8 +536,12 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
             column->addLayout(pairs);
             row = 0;
         }
-        pairs->addWidget(caption, row, 0, captionAlign);
-        pairs->addWidget(value, row, 1, valueAlign);
+        if (value) {
+            pairs->addWidget(caption, row, 0, captionAlign);
+            pairs->addWidget(value, row, 1, valueAlign);
+        } else {  // a line of its own across both columns
+            pairs->addWidget(caption, row, 0, 1, 2, captionAlign);
+        }
         ++row;
     };
     for (std::size_t i = 0; i < children.size();) {
@@ -579,8 +585,14 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
                                 static_cast<const ui::TextBox&>(box->control()).maxLength() <= 40;
             const Qt::Alignment boxAlign =
                 narrow ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment{};
-            addPair(v->widget(), box->widget(),
-                    Qt::AlignLeft | (oneLine ? Qt::AlignVCenter : Qt::AlignTop), boxAlign);
+            if (std::find(m_underCaption.begin(), m_underCaption.end(), box->control().name()) !=
+                m_underCaption.end()) {
+                addPair(v->widget(), nullptr, Qt::AlignLeft | Qt::AlignVCenter, {});
+                addPair(box->widget(), nullptr, {}, {});
+            } else {
+                addPair(v->widget(), box->widget(),
+                        Qt::AlignLeft | (oneLine ? Qt::AlignVCenter : Qt::AlignTop), boxAlign);
+            }
             i += 2;
             continue;
         }
@@ -838,13 +850,19 @@ std::vector<FormWindow::Held> FormWindow::showEverything()
             // A grid's values come later, wider than its captions: room for them to come.
             if (isGrid(v.get()) && !placedHost)
                 w->setMinimumWidth(std::max(w->minimumWidth(), m_gridRoom));
-            // A list filled already is as wide as its widest item, within reason.
-            if (auto* list = qobject_cast<QListView*>(w);
-                list && list->model() && list->model()->rowCount() > 0 && !placedHost)
+            // A list filled already is as wide as its widest item, within reason; one whose
+            // items come later has the room they may need where the window has it.
+            // A list standing under its caption is there for the room of its long items.
+            const bool under = std::find(m_underCaption.begin(), m_underCaption.end(),
+                                         v->control().name()) != m_underCaption.end();
+            if (auto* list = qobject_cast<QListView*>(w); list && list->model() && !placedHost)
                 w->setMinimumWidth(std::max(
                     w->minimumWidth(),
-                    std::min(kWidestList, widestItemWidth(*list) + 2 * list->frameWidth() +
-                                              list->verticalScrollBar()->sizeHint().width() + 4)));
+                    list->model()->rowCount() == 0
+                        ? std::max(m_listRoom, under ? kWidestList * 5 / 6 : 0)
+                        : std::min(kWidestList,
+                                   widestItemWidth(*list) + 2 * list->frameWidth() +
+                                       list->verticalScrollBar()->sizeHint().width() + 4)));
         }
     }
     // One of each shared place holds it.
@@ -875,16 +893,29 @@ void FormWindow::fixPlaces()
     // Grids with room for their values where that fits, then fewer grid rows, then wrapped
     // texts narrower.
     struct Try {
-        int rows, wrap, gridRoom;
+        int rows, wrap, gridRoom, listRoom;
     };
     std::vector<Try> tries;
+    // Lists whose items come later first have the room of the widest list, where the window
+    // as laid out without it leaves that room across; else they take what is left them.
+    int listShort = -1;
+    for (const auto& v : m_views)
+        if (const auto* list = qobject_cast<const QListView*>(v->widget());
+            list && !v->valueOnly() && !v->positioned() && list->model() &&
+            list->model()->rowCount() == 0)
+            listShort = std::max(listShort, kWidestList - list->width());
+    const int across = (screen() ? screen()->availableGeometry().width() : 1280) -
+                       kWindowFrame.width() - width();
+    if (listShort >= 0 && listShort <= across)
+        tries.push_back({12, WidgetView::kWrapWidth, 640, kWidestList});
     for (const int wrap : {WidgetView::kWrapWidth, 300})
         for (const int rows : {12, 8, 6})
             for (const int gridRoom : {640, 540, 0})
-                tries.push_back({rows, wrap, gridRoom});
-    for (const auto& [rows, wrap, gridRoom] : tries) {
+                tries.push_back({rows, wrap, gridRoom, 0});
+    for (const auto& [rows, wrap, gridRoom, listRoom] : tries) {
         m_gridRows = rows;
         m_gridRoom = gridRoom;
+        m_listRoom = listRoom;
         for (auto& v : m_views)
             v->setWrapWidth(wrap);
         held = showEverything();
@@ -901,6 +932,7 @@ void FormWindow::fixPlaces()
         settle();  // the tries in between were laid out afresh by the next
         m_gridRows = 12;
         m_gridRoom = 0;
+        m_listRoom = 0;
         for (auto& v : m_views)
             v->setWrapWidth(WidgetView::kWrapWidth);
         return;

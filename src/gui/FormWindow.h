@@ -212,8 +212,11 @@ private:
     bool m_fixed = false;              // every control keeps the place fixPlaces() gave it
     int m_gridRows = 12;               // the rows a grid shows before it scrolls
     int m_gridRoom = 0;                // the least width of a grid, for values still to come
+    int m_listRoom = 0;                // the least width of a list, for items still to come
     // Frames standing their parts in columns, and the parts heading each column after the first.
     std::map<std::string, std::vector<std::string>> m_columnHeads;
+    // Lists standing under their caption rather than beside it.
+    std::vector<std::string> m_underCaption;
     // Containers whose children sit where the model places them.
     std::vector<std::pair<QWidget*, std::vector<WidgetView*>>> m_canvases;
 };

@@ -140,6 +140,11 @@ TEST_F(RoadPictures, ConnectedBatchFileScreensAreDrawnWithTheirData)
     u.click(act.cmdOK);
     shoot(act, "5b-activity-date");
     u.pickDate(act.calActivity, base::Date{2024, 4, 16});
+    u.click(act.optStartTime);
+    u.type(act.txtActStartHour, "8");
+    shoot(act, "5c-activity-time");
+    guitest::expectWholeItems(renderer.window(act), "5c-activity-time");
+    u.pick(act.lstActStartTimeZone, "EST Eastern Standard Time");
     u.click(act.cmdActDateTimeNext);
     shoot(t.program.frmProject(), "6-projects");
 }
@@ -362,6 +367,7 @@ TEST_F(RoadPictures, StandAloneSetUpPagesAreDrawn)
     u.type(sa.txtVisit, "1");
     u.click(sa.cmdStationNext);
     shoot(sa, "sa6-project-station");
+    guitest::expectWholeItems(renderer.window(sa), "sa6-project-station");
     u.click(sa.optChangeDateYes);
     shoot(sa, "sa7-visit-calendar");
     u.pickDate(sa.calStandAlone, {2026, 12, 12});
