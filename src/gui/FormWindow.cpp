@@ -891,7 +891,7 @@ void FormWindow::fixPlaces()
     std::vector<Held> held;
     QSize outer;
     // Grids with room for their values where that fits, then fewer grid rows, then wrapped
-    // texts narrower.
+    // texts narrower, with fewer rows again.
     struct Try {
         int rows, wrap, gridRoom, listRoom;
     };
@@ -909,9 +909,10 @@ void FormWindow::fixPlaces()
     if (listShort >= 0 && listShort <= across)
         tries.push_back({12, WidgetView::kWrapWidth, 640, kWidestList});
     for (const int wrap : {WidgetView::kWrapWidth, 300})
-        for (const int rows : {12, 8, 6})
+        for (const int rows : {12, 8, 6, 4})
             for (const int gridRoom : {640, 540, 0})
-                tries.push_back({rows, wrap, gridRoom, 0});
+                if (rows > 4 || wrap < WidgetView::kWrapWidth)
+                    tries.push_back({rows, wrap, gridRoom, 0});
     for (const auto& [rows, wrap, gridRoom, listRoom] : tries) {
         m_gridRows = rows;
         m_gridRoom = gridRoom;
