@@ -106,7 +106,13 @@ std::vector<QRect> Surface::panels() const
     return rects;
 }
 
-void Surface::paintEvent(QPaintEvent*)
+void Surface::followPanels()
+{
+    if (!m_tile.isNull() && panels() != m_painted)
+        update();
+}
+
+void Surface::paintEvent(QPaintEvent* event)
 {
     if (m_tile.isNull())
         return;
@@ -115,8 +121,12 @@ void Surface::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QColor(0, 0, 0, 28));
     p.setBrush(palette().color(QPalette::Window));
-    for (const QRect& r : panels())
+    const std::vector<QRect> now = panels();
+    for (const QRect& r : now)
         p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    // Only a whole painting leaves no panel of before behind.
+    if (event->rect().contains(rect()))
+        m_painted = now;
 }
 
 TurnPlace::TurnPlace(QWidget* parent) : QWidget(parent)
@@ -737,6 +747,8 @@ void FormWindow::sync()
         fit();
     if (structure && !m_fixed)
         keepInPlace(held, heldAt);
+    if (m_shown)
+        m_surface->followPanels();
     drawFault();
     if (m_form.focused() != m_focus) {
         m_focus = m_form.focused();

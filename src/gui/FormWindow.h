@@ -40,12 +40,18 @@ public:
     // The plain panels under the shown controls: each frame, and the controls around it with
     // a little room, joined where they touch.
     std::vector<QRect> panels() const;
+    // The panels as last painted.
+    const std::vector<QRect>& panelsPainted() const { return m_painted; }
+    // Paints the whole surface again where its panels changed: a panel reaches past its
+    // controls, beyond what Qt repaints when one of them is hidden.
+    void followPanels();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QPixmap m_tile;
+    std::vector<QRect> m_painted;
 };
 
 // The one place of controls that take turns (see turnsOf()): as large as the largest of them

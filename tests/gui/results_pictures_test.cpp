@@ -99,6 +99,11 @@ TEST_F(ResultPictures, TheResultAndLaboratoryScreensAreDrawn)
     u.click(e.cmdSave);
     shoot(e, "5-are-you-sure");
     u.click(e.cmdTempSave);
+    // The grid hidden, its panel goes with it: nothing painted there stays as an empty box.
+    gui::FormWindow* w = renderer.window(e);
+    QApplication::processEvents();
+    ASSERT_FALSE(w->widgetFor(e.MSFlexresult)->isVisible());
+    EXPECT_EQ(w->surface()->panelsPainted(), w->surface()->panels());
     shoot(e, "6-more-results");
     u.click(e.cmdEnterMoreDataYes);
     u.click(e.chkSameStationYes);

@@ -149,6 +149,22 @@ TEST_F(RoadPictures, ConnectedBatchFileScreensAreDrawnWithTheirData)
     shoot(t.program.frmProject(), "6-projects");
 }
 
+// A KAV file's visit screen, its project and station picked.
+TEST_F(RoadPictures, KavVisitScreenIsDrawn)
+{
+    logOn();
+    u.openMenu(logon.mnuNewKAV);
+    u.type(logon.txtNewFile, "kav");
+    u.click(logon.cmdAccept);
+    u.click(logon.cmdFormatNext);
+    u.pickRow(logon.MSHFlexOrganization, rowOf(logon.MSHFlexOrganization, "REEDBAY"));
+    u.click(logon.cmdKavContinue);
+    auto& start = t.program.frmStart();
+    u.pickRow(start.MSHFlexProjects, rowOf(start.MSHFlexProjects, "RIVMON"));
+    u.pickRow(start.MSHFlexStation, rowOf(start.MSHFlexStation, "RB-RIV-002"));
+    shoot(start, "k1-kav-visit");
+}
+
 TEST_F(RoadPictures, SampleScreensAreDrawnWithTheirPages)
 {
     activityAtSpringVisit("trawl", "TR-01", true, "Routine Sample");
