@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
+#include <cctype>
 
 #include "gui/ControlViews.h"
 #include "gui/GridView.h"
@@ -56,6 +57,14 @@ bool isCaption(const ui::Control& label)
 {
     const std::string& text = label.caption();
     return !text.empty() && text.back() == ':' && text.size() <= 40;
+}
+
+// A few words naming a value, without the colon a caption mostly ends in.
+bool isBareCaption(const ui::Control& label)
+{
+    const std::string& text = label.caption();
+    return label.kind() == ui::Kind::Label && !text.empty() && text.size() <= 24 &&
+           std::isalnum(static_cast<unsigned char>(text.back()));
 }
 
 // The widest a list grows for its items; wider ones show their ends cut. A list still empty as
@@ -606,8 +615,16 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
             i += 2;
             continue;
         }
+        // Among such pairs, a short caption without its colon ("Visit Number") names the value
+        // after it all the same: one still to come, or one another pair follows.
+        const bool amongPairs =
+            pairs && isBareCaption(v->control()) && i + 1 < children.size() &&
+            (children[i + 1]->control().caption().empty() ||
+             (i + 2 < children.size() && children[i + 2]->control().kind() == ui::Kind::Label &&
+              isCaption(children[i + 2]->control())));
         if (kind == ui::Kind::Label && !nextTakesTurns && i + 1 < children.size() &&
-            children[i + 1]->control().kind() == ui::Kind::Label && isCaption(v->control())) {
+            children[i + 1]->control().kind() == ui::Kind::Label &&
+            (isCaption(v->control()) || amongPairs)) {
             // A caption ("Trip ID:") and the value shown after it read as one line; the value
             // has the line's whole width for what the screen fills in later.
             addPair(v->widget(), children[i + 1]->widget(), Qt::AlignLeft | Qt::AlignVCenter,
