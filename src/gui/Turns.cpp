@@ -88,6 +88,13 @@ std::map<std::string, std::vector<std::string>> columnsOf(const std::string& for
     return {};
 }
 
+std::vector<std::string> underCaptionOf(const std::string& form)
+{
+    if (form == "frmActivity")
+        return {"lstActStartTimeZone", "lstActStopTimeZone"};
+    return {};
+}
+
 std::vector<std::pair<std::string, std::string>> buttonCaptionsOf(const std::string& form)
 {
     if (form == "frmNewTrip")
