@@ -42,7 +42,7 @@ std::string toDatabaseGroups(Program& program)
     chargroups::GroupQuery q;
     if (habitat)
         q = chargroups::habitatGroups(a);
-    else if (category == kPortableLogger || doc.loggerFile)
+    else if (category == kPortableLogger || doc.loggerWork)
         q = chargroups::loggerGroups(a);
     else
         q = chargroups::activityGroups(a);

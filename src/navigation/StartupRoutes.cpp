@@ -116,8 +116,8 @@ void afterOrganizationPicked(Program& program, const std::string& name)
     // A fresh visit on the visit screen: a newly picked organization has no trip yet.
     start.clearTripAndVisit();
 
-    if (start.chkDataLogger.value() == 1) {
-        const bool convert = start.chkLoggerConvert.value() == 1;
+    if (program.document().loggerWork) {
+        const bool convert = program.document().loggerConvert;
         start.openLoggerSelection(convert);
         program.frmDataLoggerResults().prepareForLoggerFile(convert);
         if (convert) {
@@ -244,7 +244,7 @@ void afterNewTrip(Program& program)
 
 void standAloneWorkBegun(Program& program)
 {
-    program.frmStart().forgetDataLogger();
+    program.document().loggerWork = false;
     program.frmLogon().beginStandAloneMode();
     program.frmCharacteristicGroup().clearPickedGroupName();
 }

@@ -23,7 +23,6 @@ bool afterVisitSaved(Program& program, bool pointOnly, bool visitChanged)
     frmDataEntry& dataEntry = program.frmDataEntry();
     const bool kav = work::kavChosen(program.work().format);
     if (!kav) {
-        dataEntry.keepVisit(context.visit);
         if (!document.visit.number.empty())
             dataEntry.showVisitNumber(document.visit.number);
         activity.showTripAndVisit(context);
@@ -40,7 +39,7 @@ bool afterVisitSaved(Program& program, bool pointOnly, bool visitChanged)
         return false;
 
     activity.focusActivityId();
-    activity.pickMarkedType(dataEntry.chkField.value() == 1, dataEntry.chkSample.value() == 1);
+    activity.pickMarkedType(document.typeMarks.field, document.typeMarks.sample);
     program.platform().closeAll();
     if (document.answers.sameActivity == work::Answer::Yes) {
         // The same activity goes on with its result type preset.

@@ -23,6 +23,7 @@ void frmLogon::openExistingFilesPage(bool kav)
 {
     m_filesPage = FilesPage::Open;
     m_loggerFile = false;
+    program.document().loggerWork = false;
     if (kav) {
         chkKav.setValue(1);
     } else {
@@ -65,6 +66,7 @@ void frmLogon::openExistingFilesPage(bool kav)
 void frmLogon::mnuDataLoggerOpen_Click()
 {
     m_loggerFile = true;
+    program.document().loggerWork = true;
     chkStandAlone.setValue(0);
 
     frameFiles.setVisible(true);

@@ -56,6 +56,7 @@ void frmLogon::openNewFilePage()
     // A file left open by an earlier step keeps what was written to it, and no "END".
     program.platform().closeAll();
     m_loggerFile = false;
+    program.document().loggerWork = false;
     m_filesPage = FilesPage::New;
 
     setShown({&frameNewFile, &lblSelectedFileName, &lblSelectedFile, &lblNewFileName, &txtNewFile});
@@ -73,6 +74,8 @@ void frmLogon::openNewFilePage()
 void frmLogon::mnuDataLoggerNew_Click()
 {
     m_loggerFile = true;
+    program.document().loggerWork = true;
+    program.document().loggerConvert = true;
     program.platform().closeAll();
     chkStandAlone.setValue(0);
     // A data-logger file has no trip, station or visit.

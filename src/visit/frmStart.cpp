@@ -245,7 +245,6 @@ work::Visit frmStart::visitValues() const
             .sequence = m_sequence,
             .installation = lblSelectedInstallationId.caption(),
             .operatingPeriod = lblSelectedOperatingPeriodLog.caption(),
-            .stationNumber = lblStationIsNumber.caption(),
             .projectId = lblProjectID.caption(),
             .projectName = lblProjectName.caption()};
 }

@@ -78,9 +78,6 @@ struct Credentials {
 struct Work {
     Mode mode = Mode::Connected;
     Format format;
-    // A data-logger file is made: set as the start-up screen opens its logger pages, cleared
-    // as it opens a batch or KAV file's.
-    bool loggerFile = false;
     Organization organization;
     Organization standAloneOrganization;
     OutputTarget output;            // the start-up screen's

@@ -63,14 +63,14 @@ protected:
         start.lblProjectID.setCaption("LAKE01");
         start.lblProjectName.setCaption("Lake Survey");
         // The visit's step committed them to the document; the activity screen shows them.
-        program().document().visit.tripNumber = "101";
-        program().document().visit.stationNumber = "202";
         rl::work::ActivityContext& context = program().document().context;
         context.trip = "TRIP-2026-01";
         context.station = "STN-0042";
         context.visit = "1";
         context.tripNumber = "101";
         program().document().visit = start.visitValues();
+        program().document().visit.tripNumber = "101";
+        program().document().visit.stationNumber = "202";
         act().showTripAndVisit(context);
         act().showStation(context);
         act().show();

@@ -161,7 +161,6 @@ TEST_F(BiologicalTest, TheTaxonButtonOpensTheListEditorForTheOrganization)
     EXPECT_TRUE(pe.visible());
     EXPECT_EQ(pe.lblOrganization.caption(), "ORG1");
     EXPECT_TRUE(pe.optSpecies.value());
-    EXPECT_FALSE(pe.optDataLogger.enabled());
     EXPECT_TRUE(program().document().taxaFromActivity);
 }
 

@@ -116,7 +116,7 @@ TEST_F(ExistingFiles, EachMenuListsItsOwnFolderAndSetsTheContinuationFlag)
     EXPECT_FALSE(f.fileListExisting.visible());
     EXPECT_FALSE(f.txtNewFile.visible());
     EXPECT_EQ(tp.program.document().answers.moreData, rl::work::Answer::Yes);
-    EXPECT_EQ(start().chkDataLogger.value(), 1);
+    EXPECT_TRUE(tp.program.document().loggerWork);
 }
 
 TEST_F(ExistingFiles, AnEmptyFileStillOffersItsOptions)

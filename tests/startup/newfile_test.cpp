@@ -99,7 +99,7 @@ TEST_F(NewFile, TheFormatFlagsFollowTheMenuAndPlaceTheVisitContinueButton)
     EXPECT_EQ(start().cmdSave.top(), 7560);
     EXPECT_EQ(start().cmdSave.left(), 10680);
     EXPECT_TRUE(start().cmdVisitCheck.isDefault());
-    EXPECT_EQ(start().chkDataLogger.value(), 0);
+    EXPECT_FALSE(tp.program.document().loggerWork);
 }
 
 TEST_F(NewFile, AnExistingNameAsksBeforeReplacingEvenInAnotherLetterCase)
@@ -206,8 +206,8 @@ TEST_F(NewFile, ALoggerFileIsLeftOpenAndIsCompleteAfterExit)
     auto& f = logon();
     newFile(f.mnuDataLoggerNew, "probe");
     const std::string path = "c:\\reedlark\\loggerfile\\probe.txt";
-    EXPECT_EQ(start().chkDataLogger.value(), 1);
-    EXPECT_EQ(start().chkLoggerConvert.value(), 1);
+    EXPECT_TRUE(tp.program.document().loggerWork);
+    EXPECT_TRUE(tp.program.document().loggerConvert);
     EXPECT_FALSE(f.frameFiles.visible());
     EXPECT_TRUE(f.FrameOrganization.seen());
     EXPECT_FALSE(f.FrameSaveFormat.visible());

@@ -157,7 +157,7 @@ TEST_F(VisitScreen, KavStationWithSeveralPointsGoesThroughTheLocationStep)
     user.pickRow(s.MSHFlexStation, 1);
     EXPECT_EQ(s.lblALP.caption(), "");
     EXPECT_EQ(s.visitValues().locationTyped, "");
-    EXPECT_EQ(tp.program.frmSampleOptions().lblLocation.caption(), "");
+    EXPECT_EQ(tp.program.frmSampleOptions().visitLocation(), "");
     EXPECT_FALSE(s.cmdSave.usable());
 }
 

@@ -131,7 +131,7 @@ TEST_F(VisitScreen, ProjectPickClearsTheVisitState)
     EXPECT_EQ(s.lblAlpPoint.caption(), "");
     EXPECT_EQ(s.visitValues().locationTyped, "");
     EXPECT_EQ(s.visitValues().sequence, "3");  // kept until the next point pick
-    EXPECT_EQ(tp.program.frmSampleOptions().lblLocation.caption(), "");
+    EXPECT_EQ(tp.program.frmSampleOptions().visitLocation(), "");
     EXPECT_FALSE(s.frameLocation.seen());
     EXPECT_FALSE(s.frameChangeDate.seen());
     EXPECT_FALSE(s.cmdSave.usable());
