@@ -13,7 +13,7 @@ void frmActivity::cmdActDateTimeNext_Click()
     commit(program.document());
 
     frmDataEntry& de = program.frmDataEntry();
-    de.prepareGrid(*this);
+    de.prepareGrid();
     de.offerStepsForActivityType(optField.value(), optSample.value());
 
     hide();

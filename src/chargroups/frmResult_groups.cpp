@@ -26,7 +26,7 @@ void frmResult::cmdContinue_Click()
 // The characteristic groups that fit the activity, for "Continue =>" and the bio group's "Save".
 void frmResult::toCharacteristicGroups()
 {
-    program.frmDataEntry().prepareGrid(program.frmActivity());
+    program.frmDataEntry().prepareGrid();
     if (!work::standAlone(program.work()))
         continueConnected();
     else

@@ -1,16 +1,13 @@
 #include "results/frmDataEntry.h"
 
-#include "activity/frmActivity.h"
 #include "base/Text.h"
-#include "chargroups/frmCharacteristicGroup.h"
 #include "common/Colours.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
+#include "navigation/ResultRoutes.h"
 #include "results/GridCellEditor.h"
-#include "results/frmLabInfo.h"
-#include "standalone/frmStandAlone.h"
 
 namespace rl {
 
@@ -144,19 +141,21 @@ void frmDataEntry::Form_Load()
     MSFlexresult.setFixedCols(3);
     program.platform().closeAll();
     if (work::standAlone(program.work())) {
-        frmStandAlone& sa = program.frmStandAlone();
-        lblTripId.setCaption(sa.txtTripID.text());
-        lblsite.setCaption(sa.lblStation.caption());
-        lblVisitNumber.setCaption(sa.txtVisit.text());
+        // As the stand-alone set-up's "Continue =>" committed them.
+        const work::ActivityContext& context = program.document().context;
+        lblTripId.setCaption(context.trip);
+        lblsite.setCaption(context.station);
+        lblVisitNumber.setCaption(context.visit);
     }
     frameConfirmSave.setVisible(false);
-    prepareGrid(program.frmActivity());
+    prepareGrid();
 }
 
-void frmDataEntry::prepareGrid(const frmActivity& act)
+void frmDataEntry::prepareGrid()
 {
-    const bool sample = act.optSample.value();
-    if (!sample && !act.optField.value())
+    const work::Activity& activity = program.document().activity;
+    const bool sample = activity.sample;
+    if (!sample && !activity.field)
         return;
     setShown({&frameDefault, &cmdLabTest, &lblLabInfo}, sample);
 }
@@ -172,16 +171,12 @@ void frmDataEntry::showMessage(const std::string& text)
 
 void frmDataEntry::cmdLabTest_Click()
 {
-    frmLabInfo& lab = program.frmLabInfo();
-    if (m_labBuilt) {
-        hide();
-        lab.reopen();
-        return;
+    const bool again = m_labBuilt;
+    if (!again) {
+        m_labBuilt = true;
+        m_withLab = true;
     }
-    m_labBuilt = true;
-    hide();
-    m_withLab = true;
-    lab.openForGroup(program.frmCharacteristicGroup().groupRows(), MSFlexresult);
+    routes::toLabInfo(program, again, enteredResults().rows);
 }
 
 void frmDataEntry::takeGroupTaxon(const std::string& taxon, const std::string& speciesNumber)
