@@ -14,30 +14,11 @@ namespace rl {
 frmDataEntry::frmDataEntry(Program& program) : Screen(program, "frmDataEntry", "Sample Results")
 {
     typed::guard(txtIndividual, {typed::InBatch::AsItStands, true}, program.work());
-    setShown({&frameDefaultAll,
-              &FrameChoice,
-              &cmbStandDisplay,
-              &cmbStandList,
-              &frameSingleTaxonIndividual,
-              &lblSpeciesNumberCaption,
-              &lblSpeciesNumber,
-              &frameEnterMoreData,
-              &frameMoreData,
-              &frameTaxonAbundance,
-              &frameMoreCritters,
-              &cmdNext,
-              &cmdAnotherCritterNext,
-              &frameConfirm,
-              &frameQuit,
-              &frameConfirmSave,
-              &frameMessage,
-              &AdodcChar,
-              &AdodcChoice,
-              &lblActivityCategory,
-              &lblBioPart,
-              &lblCommunity,
-              &lblBioResultGroup,
-              &lblCount},
+    setShown({&frameDefaultAll, &FrameChoice, &cmbStandDisplay, &cmbStandList,
+              &frameSingleTaxonIndividual, &lblSpeciesNumberCaption, &lblSpeciesNumber,
+              &frameEnterMoreData, &frameMoreData, &frameTaxonAbundance, &frameMoreCritters,
+              &cmdNext, &cmdAnotherCritterNext, &frameConfirm, &frameQuit, &frameConfirmSave,
+              &frameMessage, &AdodcChar, &AdodcChoice},
              false);
     setAllEnabled({&cmdTaxonConfirm, &cmdCritterConfirm}, false);
     Image1.setPicture("tile", 96, 96);
@@ -211,11 +192,6 @@ void frmDataEntry::offerStepsForActivityType(bool field, bool sample)
     }
 }
 
-void frmDataEntry::showActivityCategory(const std::string& category)
-{
-    lblActivityCategory.setCaption(category);
-}
-
 void frmDataEntry::showTrip(const std::string& trip)
 {
     loadWritten();
@@ -252,14 +228,9 @@ void frmDataEntry::loadWritten()
     });
 }
 
-void frmDataEntry::showCommunity(const std::string& community)
-{
-    lblCommunity.setCaption(community);
-}
-
 void frmDataEntry::showBioPart(const std::string& part)
 {
-    lblBioPart.setCaption(part);
+    m_bioPart = part;
 }
 
 void frmDataEntry::takeActivitySubjectTaxon(const std::string& taxon)
@@ -275,7 +246,7 @@ work::EnteredResults frmDataEntry::enteredResults() const
                                  .visit = {},
                                  .subjectTaxon = m_kavSubjectTaxon,
                                  .speciesNumber = m_kavSpeciesNumber,
-                                 .bioPart = lblBioPart.caption()};
+                                 .bioPart = m_bioPart};
     for (int r = 0; r < MSFlexresult.rows(); ++r)
         entered.rows.push_back({MSFlexresult.textMatrix(r, 0), MSFlexresult.textMatrix(r, 3)});
     return entered;

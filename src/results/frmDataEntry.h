@@ -177,13 +177,6 @@ public:
     ui::Label lblMessage{*this, "lblMessage", &frameMessage};
     ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
 
-    // The data-entry context, never shown: earlier screens write it, the writers read it.
-    ui::Label lblActivityCategory{*this, "lblActivityCategory"};
-    ui::Label lblBioPart{*this, "lblBioPart"};
-    ui::Label lblCommunity{*this, "lblCommunity"};
-    ui::Label lblBioResultGroup{*this, "lblBioResultGroup"};
-    ui::Label lblCount{*this, "lblCount"};
-
     // Moves the result grid's current cell to the result column of the next row and keeps it
     // in view; the last row stays current.
     void AdvanceResultRow();
@@ -213,10 +206,7 @@ public:
     void showActivityId(const std::string& id);
     // The default choices offered to a field measurement, the laboratory step to a sample.
     void offerStepsForActivityType(bool field, bool sample);
-    // The activity's category, for the steps that test it.
-    void showActivityCategory(const std::string& category);
-    // The biological activity's community and part, for the writers.
-    void showCommunity(const std::string& community);
+    // The biological activity's part as picked, carried by the KAV records of its results.
     void showBioPart(const std::string& part);
     // The activity's subject taxon as picked, carried by the KAV records of its results.
     void takeActivitySubjectTaxon(const std::string& taxon);
@@ -311,6 +301,8 @@ private:
     bool m_labBuilt = false;
     // The subject taxon and species number the KAV records of the group's results carry.
     std::string m_kavSubjectTaxon, m_kavSpeciesNumber;
+    // The biological activity's part the KAV records of its results carry.
+    std::string m_bioPart;
     // frmDataEntry.cpp
     void cmdLabTest_Click();
     // frmDataEntry_grid.cpp

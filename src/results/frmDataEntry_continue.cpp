@@ -26,8 +26,7 @@ void frmDataEntry::askMoreData(bool groupsLeft)
     frameDefaultAll.setVisible(false);
     clearDefaultBoxes();
     if (!work::writesKav(program.work().format)) {
-        for (ui::Label* l : {&lblCommunity, &lblCount, &lblBioResultGroup, &lblBioPart})
-            l->setCaption("");
+        m_bioPart.clear();
         m_kavSubjectTaxon.clear();
         m_kavSpeciesNumber.clear();
     }
