@@ -157,7 +157,6 @@ void frmActivity::lstCommunity_Click()
     program.frmResult().showCommunity(name);
     setShown({&lblCommunityViewCaption, &lblCommunityView}, true);
     lblCommunityView.setCaption(name);
-    program.frmDataEntry().showCommunity(name);
     cmdNext.setEnabled(true);
 }
 

@@ -212,7 +212,6 @@ void frmActivity::lstActivityCategory_Click()
     const std::string category = lstActivityCategory.text();
     lblActivityCategory.setCaption(category);
     lblActivityCategoryDisplay.setCaption(category);
-    program.frmDataEntry().showActivityCategory(category);
     frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
     cg.needActivityType(category == kRoutineMsr ? "Field Msr/Obs" : category);
     if (!category.empty()) {

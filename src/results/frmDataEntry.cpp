@@ -1,46 +1,24 @@
 #include "results/frmDataEntry.h"
 
-#include "activity/frmActivity.h"
 #include "base/Text.h"
-#include "chargroups/frmCharacteristicGroup.h"
 #include "common/Colours.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
+#include "navigation/ResultRoutes.h"
 #include "results/GridCellEditor.h"
-#include "results/frmLabInfo.h"
-#include "standalone/frmStandAlone.h"
 
 namespace rl {
 
 frmDataEntry::frmDataEntry(Program& program) : Screen(program, "frmDataEntry", "Sample Results")
 {
     typed::guard(txtIndividual, {typed::InBatch::AsItStands, true}, program.work());
-    setShown({&frameDefaultAll,
-              &FrameChoice,
-              &cmbStandDisplay,
-              &cmbStandList,
-              &frameSingleTaxonIndividual,
-              &lblSpeciesNumberCaption,
-              &lblSpeciesNumber,
-              &frameEnterMoreData,
-              &frameMoreData,
-              &frameTaxonAbundance,
-              &frameMoreCritters,
-              &cmdNext,
-              &cmdAnotherCritterNext,
-              &frameConfirm,
-              &frameQuit,
-              &frameConfirmSave,
-              &frameMessage,
-              &AdodcChar,
-              &AdodcChoice,
-              &lblActivityCategory,
-              &lblBioPart,
-              &lblCommunity,
-              &lblBioResultGroup,
-              &lblCount},
+    setShown({&frameDefaultAll, &FrameChoice, &cmbStandDisplay, &cmbStandList,
+              &frameSingleTaxonIndividual, &lblSpeciesNumberCaption, &lblSpeciesNumber,
+              &frameEnterMoreData, &frameMoreData, &frameTaxonAbundance, &frameMoreCritters,
+              &cmdNext, &cmdAnotherCritterNext, &frameConfirm, &frameQuit, &frameConfirmSave,
+              &frameMessage, &AdodcChar, &AdodcChoice},
              false);
     setAllEnabled({&cmdTaxonConfirm, &cmdCritterConfirm}, false);
     Image1.setPicture("tile", 96, 96);
@@ -144,19 +122,21 @@ void frmDataEntry::Form_Load()
     MSFlexresult.setFixedCols(3);
     program.platform().closeAll();
     if (work::standAlone(program.work())) {
-        frmStandAlone& sa = program.frmStandAlone();
-        lblTripId.setCaption(sa.txtTripID.text());
-        lblsite.setCaption(sa.lblStation.caption());
-        lblVisitNumber.setCaption(sa.txtVisit.text());
+        // As the stand-alone set-up's "Continue =>" committed them.
+        const work::ActivityContext& context = program.document().context;
+        lblTripId.setCaption(context.trip);
+        lblsite.setCaption(context.station);
+        lblVisitNumber.setCaption(context.visit);
     }
     frameConfirmSave.setVisible(false);
-    prepareGrid(program.frmActivity());
+    prepareGrid();
 }
 
-void frmDataEntry::prepareGrid(const frmActivity& act)
+void frmDataEntry::prepareGrid()
 {
-    const bool sample = act.optSample.value();
-    if (!sample && !act.optField.value())
+    const work::Activity& activity = program.document().activity;
+    const bool sample = activity.sample;
+    if (!sample && !activity.field)
         return;
     setShown({&frameDefault, &cmdLabTest, &lblLabInfo}, sample);
 }
@@ -172,16 +152,12 @@ void frmDataEntry::showMessage(const std::string& text)
 
 void frmDataEntry::cmdLabTest_Click()
 {
-    frmLabInfo& lab = program.frmLabInfo();
-    if (m_labBuilt) {
-        hide();
-        lab.reopen();
-        return;
+    const bool again = m_labBuilt;
+    if (!again) {
+        m_labBuilt = true;
+        m_withLab = true;
     }
-    m_labBuilt = true;
-    hide();
-    m_withLab = true;
-    lab.openForGroup(program.frmCharacteristicGroup().groupRows(), MSFlexresult);
+    routes::toLabInfo(program, again, enteredResults().rows);
 }
 
 void frmDataEntry::takeGroupTaxon(const std::string& taxon, const std::string& speciesNumber)
@@ -214,11 +190,6 @@ void frmDataEntry::offerStepsForActivityType(bool field, bool sample)
         cmdLabTest.setEnabled(true);
         cmdChoices.setEnabled(false);
     }
-}
-
-void frmDataEntry::showActivityCategory(const std::string& category)
-{
-    lblActivityCategory.setCaption(category);
 }
 
 void frmDataEntry::showTrip(const std::string& trip)
@@ -257,14 +228,9 @@ void frmDataEntry::loadWritten()
     });
 }
 
-void frmDataEntry::showCommunity(const std::string& community)
-{
-    lblCommunity.setCaption(community);
-}
-
 void frmDataEntry::showBioPart(const std::string& part)
 {
-    lblBioPart.setCaption(part);
+    m_bioPart = part;
 }
 
 void frmDataEntry::takeActivitySubjectTaxon(const std::string& taxon)
@@ -280,7 +246,7 @@ work::EnteredResults frmDataEntry::enteredResults() const
                                  .visit = {},
                                  .subjectTaxon = m_kavSubjectTaxon,
                                  .speciesNumber = m_kavSpeciesNumber,
-                                 .bioPart = lblBioPart.caption()};
+                                 .bioPart = m_bioPart};
     for (int r = 0; r < MSFlexresult.rows(); ++r)
         entered.rows.push_back({MSFlexresult.textMatrix(r, 0), MSFlexresult.textMatrix(r, 3)});
     return entered;

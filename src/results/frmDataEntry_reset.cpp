@@ -21,15 +21,13 @@ void frmDataEntry::resetForNextFile(const reset::Pass& pass)
                 m_withLab = false;
                 m_labBuilt = false;
                 setShown({&frameConfirm, &frameMoreData, &frameEnterMoreData}, false);
-                for (ui::Label* l : {&lblCommunity, &lblBioPart})
-                    l->setCaption("");
+                m_bioPart.clear();
                 m_kavSubjectTaxon.clear();
                 m_kavSpeciesNumber.clear();
                 txtIndividual.setText("");
                 for (ui::CheckBox* c : {&chkNotDetected, &chkNotQuantified, &chkAboveDetection,
                                         &chkNotReported, &chkBelowQuantification})
                     c->setValue(0);
-                lblActivityCategory.setCaption("");
                 program.document().typeMarks = {};
             }
             break;

@@ -59,6 +59,8 @@ struct Answers {
     Answer sameVisit = Answer::Unanswered;
     Answer sameActivity = Answer::Unanswered;
     Answer moreData = Answer::Unanswered;
+    // "More Taxon Abundance Data For This Activity?", as result entry's "Next =>" found it.
+    Answer moreTaxa = Answer::Unanswered;
 };
 
 // What one activity-details block put in the file that the screens show after it: committed by

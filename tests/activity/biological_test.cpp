@@ -100,7 +100,7 @@ TEST_F(BiologicalTest, ABiopartWithACommaIsQuotedOnlyForTheBatchFile)
         user().pick(act().lstBiopart, c.name);
         EXPECT_EQ(act().lblBioPart.caption(), c.batch);
         EXPECT_EQ(act().lblBioPartView.caption(), c.name);
-        EXPECT_EQ(program().frmDataEntry().lblBioPart.caption(), c.name);
+        EXPECT_EQ(program().frmDataEntry().enteredResults().bioPart, c.name);
     }
 }
 
@@ -126,7 +126,7 @@ TEST_F(BiologicalTest, ACommunityGoesToEveryScreenThatKeepsIt)
     for (const std::string& where :
          {act().lblCommunity.caption(), cg.lblNeedCommunity.caption(), cg.lblCommunity.caption(),
           result().lblCommunityDisplay.caption(), act().lblCommunityView.caption(),
-          program().frmDataEntry().lblCommunity.caption(), result().lblCommunity.caption()})
+          result().lblCommunity.caption()})
         EXPECT_EQ(where, "Benthic Macroinvertebrates");
     EXPECT_TRUE(act().cmdNext.enabled());
 

@@ -80,7 +80,6 @@ TEST_F(ActivityTest, CategoryAndMediumGiveTheGroupFilterAndTheResultMedium)
             EXPECT_EQ(act().lblSelectedMedium.caption(), "");
         }
         EXPECT_EQ(program().frmCharacteristicGroup().lblNeedActivityType.caption(), c.needType);
-        EXPECT_EQ(program().frmDataEntry().lblActivityCategory.caption(), c.category);
         EXPECT_EQ(act().cmdOK.enabled(), c.nextAtOnce);
         if (!c.nextAtOnce) {
             EXPECT_TRUE(act().frameReplicate.seen());

@@ -138,7 +138,7 @@ protected:
         result().cmbSubjectTaxon.setText("GTAXON-50");
         result().txtSpeciesNumber.setText("GSP51");
         entry().takeGroupTaxon("TAXON-50", "SP51");
-        entry().lblBioPart.setCaption("PART-52");
+        entry().showBioPart("PART-52");
         rl::work::Gear& g = program().document().gear;
         g.fishedDistance = {"D54", "DU55"};
         g.fishedDuration = {"T56", "TU57"};

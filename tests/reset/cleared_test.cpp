@@ -155,10 +155,7 @@ const Fields kAllButLogger = {
     "frmProject.lblMatrix",
     "frmProject.txtChainOfCustody",
     "frmSampleOptions.lstSelectedPersonnel.count",
-    "frmDataEntry.lblCommunity",
-    "frmDataEntry.lblBioPart",
     "frmDataEntry.txtIndividual",
-    "frmDataEntry.lblActivityCategory",
     "frmCharacteristicGroup.lblCharacteristicGroup",
 };
 
@@ -230,6 +227,7 @@ TEST_F(ResetClears, EveryVariantEmptiesWhatTheWritersReadOfTheLastFile)
         // Result entry's own marks of the last group: its KAV taxon and its laboratory step.
         rl::frmDataEntry& entry = program().frmDataEntry();
         entry.takeGroupTaxon("1", "1");
+        entry.showBioPart("1");
         program().document().visit.shownNumber = "1";
         program().document().typeMarks = {.field = true, .sample = true};
         entry.cmdLabTest.press();
@@ -244,7 +242,8 @@ TEST_F(ResetClears, EveryVariantEmptiesWhatTheWritersReadOfTheLastFile)
             expectEmpty(kAllButLogger, v);
             const rl::work::EnteredResults entered = program().frmDataEntry().enteredResults();
             EXPECT_FALSE(entered.withLab) << nameOf(v);
-            EXPECT_EQ(entered.subjectTaxon + entered.speciesNumber, "") << nameOf(v);
+            EXPECT_EQ(entered.subjectTaxon + entered.speciesNumber + entered.bioPart, "")
+                << nameOf(v);
             const rl::work::TypeMarks marks = program().document().typeMarks;
             EXPECT_FALSE(marks.field || marks.sample) << nameOf(v);
         }

@@ -47,6 +47,9 @@ protected:
         }
         (s.sample ? program().frmActivity().optSample : program().frmActivity().optField)
             .setValue(true);
+        // The activity's type as its "Continue =>" commits it.
+        program().document().activity.sample = s.sample;
+        program().document().activity.field = !s.sample;
         std::filesystem::create_directories(tp->path(output()).parent_path());
         writeBytes(tp->path(output()), "");
     }
