@@ -80,7 +80,6 @@ std::vector<std::string> valuesOf(const std::string& form)
           "chkSameCharacteristicGroupYes", "chkSample", "lblBioResultGroupType", "lblGroup",
           "lblIntent", "lblKavSpeciesNumber", "lblKavSubjectTaxon", "lblSameCharacteristicGroup"}},
         {"frmDataLoggerResults", {"AutoReturn", "MSFlexLog"}},
-        {"frmLogon", {"chkBatch", "chkKav", "chkSaveKAV"}},
         {"frmPreferencesExport",
          {"MSHFlexDisplay", "MSHFlexList", "MSHFlexTripProjects", "MSHFlexUOM", "lblGroupId",
           "lblOrganizationDisplay", "lblSpeciesOut", "optDataLogger"}},

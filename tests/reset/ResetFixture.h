@@ -72,6 +72,11 @@ inline std::string probe(rl::Program& p, const std::string& path)
                : answer == rl::work::Answer::No ? "No"
                                                 : "Unanswered";
     }
+    // The work's format: "work.batch", "work.kav", "work.saveKav" as "1" or "0".
+    if (screen == "work") {
+        const rl::work::Format& f = p.work().format;
+        return (field == "batch" ? f.batch : field == "kav" ? f.kav : f.saveKav) ? "1" : "0";
+    }
     ui::Control* c = p.find(screen, field);
     if (!c)
         return "<no such field>";
