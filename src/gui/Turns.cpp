@@ -68,10 +68,8 @@ std::vector<std::string> valuesOf(const std::string& form)
 {
     static const std::map<std::string, std::vector<std::string>> values{
         {"frmCharacteristicGroup", {"cmdBioView", "lstDisplayName", "lstFinalOut", "lstUnits"}},
-        {"frmLogon", {"chkBatch", "chkKav", "chkSaveKAV"}},
         {"frmResult",
-         {"chkBiological", "chkField", "chkHabitat", "chkIndividual", "chkSamples", "chkSaved",
-          "chkSubjectTaxon", "chkTissue", "lblBioResultGroupType", "lblCommunityDisplay",
+         {"chkSaved", "chkSubjectTaxon", "lblBioResultGroupType", "lblCommunityDisplay",
           "lblGroupType", "lblGroupTypeDisplay", "lblIntent", "lblTypeIndicator", "txtCommonClass",
           "txtUOM"}},
         {"frmStandAlone", {"lblSelectedOperatingPeriod"}},

@@ -18,7 +18,7 @@ void afterActivity(Program& program)
 {
     const work::Activity& activity = program.document().activity;
     frmDataEntry& entry = program.frmDataEntry();
-    entry.prepareGrid(program.frmActivity());
+    entry.prepareGrid();
     entry.offerStepsForActivityType(activity.field, activity.sample);
     program.frmProject().openForActivity();
 }

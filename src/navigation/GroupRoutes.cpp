@@ -123,7 +123,7 @@ std::optional<std::vector<std::string>> recordDates(Program& program)
 
 std::string toCharacteristicGroups(Program& program, bool fieldOrSamples)
 {
-    program.frmDataEntry().prepareGrid(program.frmActivity());
+    program.frmDataEntry().prepareGrid();
     if (!work::standAlone(program.work()))
         return toDatabaseGroups(program);
     return toGroupFiles(program, fieldOrSamples);

@@ -271,7 +271,7 @@ void standAloneFormatPicked(Program& program)
 
 void afterStandAloneFormat(Program& program, bool kav)
 {
-    program.frmLogon().useStandAloneFormat(kav);
+    program.frmLogon().chooseFormat(kav);
 }
 
 void standAloneFileNamed(Program& program)

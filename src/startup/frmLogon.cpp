@@ -26,35 +26,19 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
     setBackground(Image1);
     Picture1.setPicture("reedlark", 400, 300);
 
-    setShown({&lblWarning,
-              &lblNotConnectedWarning,
-              &cmdHalvenContinue,
-              &frameOracleLogon,
-              &cmdUIDok,
-              &frameTryAgain,
-              &frameFiles,
-              &FrameSaveFormat,
-              &frameAccept,
-              &frameNameError,
-              &frameOptions,
-              &frameDelete,
-              &chkSaveKAV,
-              &chkBatch,
-              &chkKav,
-              &FrameOrganization,
-              &lblKAVWarning,
-              &frameOrgDisplay,
-              &cmdKavContinue,
-              &frameTrip,
-              &frameNewTrip,
-              &lblNewTrip,
-              &txtTrip,
-              &frameError,
-              &FrameExistingTrip,
-              &frameNoTrip,
-              &frameBatch,
-              &frameAbout,
-              &frameMessage},
+    setShown({&lblWarning,        &lblNotConnectedWarning,
+              &cmdHalvenContinue, &frameOracleLogon,
+              &cmdUIDok,          &frameTryAgain,
+              &frameFiles,        &FrameSaveFormat,
+              &frameAccept,       &frameNameError,
+              &frameOptions,      &frameDelete,
+              &FrameOrganization, &lblKAVWarning,
+              &frameOrgDisplay,   &cmdKavContinue,
+              &frameTrip,         &frameNewTrip,
+              &lblNewTrip,        &txtTrip,
+              &frameError,        &FrameExistingTrip,
+              &frameNoTrip,       &frameBatch,
+              &frameAbout,        &frameMessage},
              false);
     setAllEnabled({&cmdKavContinue, &cmdOrgNext, &cmdTripAccept, &cmdTripNext, &cmdAccept,
                    &mnuFiles, &mnuEdit, &mnuSetup},
@@ -67,9 +51,8 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
     MSHFlexExistingTrip.bind(AdodcExistingTrip);
 
     chkHalvenConnect.Click = [this] { chkHalvenConnect_Click(); };
-    // The mode and format boxes are the work's mode and format: every change of a box, by a
-    // person, a step or the reset, is kept at once (the save box changes only with the others,
-    // with the stand-alone format or by the reset, which keep it too).
+    // The mode box is the work's mode: every change of it, by a person, a step or the reset, is
+    // kept at once.
     chkStandAlone.Click = [this] {
         keepMode();
         chkStandAlone_Click();
@@ -103,20 +86,6 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
         mnuFiles_Click();
         mnuNewFile_Click();
         mnuDataLoggerNew_Click();
-    };
-    // Kept before the handler (for what it raises) and after it (for the boxes it sets); the
-    // other screens follow the format as kept.
-    chkBatch.Click = [this] {
-        keepFormat();
-        chkBatch_Click();
-        keepFormat();
-        routes::formatChosen(this->program);
-    };
-    chkKav.Click = [this] {
-        keepFormat();
-        chkKav_Click();
-        keepFormat();
-        routes::formatChosen(this->program);
     };
     // The new file's box is the work's new file: every change of it, by a person, a step or
     // the reset, is kept at once.
@@ -207,24 +176,16 @@ void frmLogon::keepMode()
         chkStandAlone.value() == 1 ? work::Mode::StandAlone : work::Mode::Connected;
 }
 
-void frmLogon::keepFormat()
+void frmLogon::chooseFormat(bool kav)
 {
-    program.work().format = {.batch = chkBatch.value() == 1,
-                             .kav = chkKav.value() == 1,
-                             .saveKav = chkSaveKAV.value() == 1};
+    takeFormat(kav ? work::Format{.kav = true, .saveKav = true} : work::Format{.batch = true});
 }
 
-void frmLogon::useStandAloneFormat(bool kav)
+void frmLogon::takeFormat(const work::Format& format)
 {
-    if (kav) {
-        chkSaveKAV.setValue(1);
-        chkBatch.setValue(0);
-        chkKav.setValue(1);
-    } else {
-        chkBatch.setValue(1);
-        chkSaveKAV.setValue(0);
-    }
-    keepFormat();
+    program.work().format = format;
+    cmdFormatNext.setEnabled(format.batch || format.kav);
+    routes::formatChosen(program);
 }
 
 void frmLogon::useStandAloneFile(const std::string& name)

@@ -23,13 +23,7 @@ void frmLogon::openExistingFilesPage(bool kav)
 {
     m_filesPage = FilesPage::Open;
     m_loggerFile = false;
-    program.document().loggerWork = false;
-    if (kav) {
-        chkKav.setValue(1);
-    } else {
-        chkBatch.setValue(1);
-        chkKav.setValue(0);
-    }
+    chooseFormat(kav);
 
     // A continued batch file already holds its organization and trip lines.
     program.document().answers.moreData = kav ? work::Answer::Unanswered : work::Answer::Yes;

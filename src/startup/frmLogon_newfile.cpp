@@ -21,8 +21,7 @@ void frmLogon::mnuNewBatch_Click()
     fileListExisting.setPath("c:\\reedlark\\batchfile");
     // The folder may have changed since it was last read.
     fileListExisting.refresh();
-    chkBatch.setValue(1);
-    chkKav.setValue(0);
+    chooseFormat(false);
     FrameSaveFormat.setVisible(false);
     chkNewTrip.setEnabled(true);
     lblChoice.setCaption("Batch File");
@@ -38,8 +37,7 @@ void frmLogon::mnuNewKAV_Click()
     FrameSaveFormat.setVisible(false);
     fileListExisting.setPath("c:\\reedlark\\kav");
     fileListExisting.refresh();
-    chkBatch.setValue(0);
-    chkKav.setValue(1);
+    chooseFormat(true);
     cmdOrgNext.setEnabled(true);
     lblChoice.setCaption("KAV");
     openNewFilePage();
@@ -105,36 +103,6 @@ void frmLogon::mnuDataLoggerNew_Click()
 
     routes::newLoggerFileBegun(program);
     txtNewFile.setFocus();
-}
-
-// ---- Format flags
-
-void frmLogon::chkBatch_Click()
-{
-    if (chkBatch.value() == 1) {
-        chkKav.setValue(0);
-        chkSaveKAV.setValue(0);
-        cmdFormatNext.setEnabled(true);
-    }
-    afterFormatClick();
-}
-
-void frmLogon::chkKav_Click()
-{
-    if (chkKav.value() == 1) {
-        chkBatch.setValue(0);
-        chkSaveKAV.setValue(1);
-        cmdFormatNext.setEnabled(true);
-    }
-    afterFormatClick();
-}
-
-void frmLogon::afterFormatClick()
-{
-    if (chkBatch.value() == 0 && chkKav.value() == 0) {
-        cmdFormatNext.setEnabled(false);
-        chkSaveKAV.setValue(0);
-    }
 }
 
 // ---- The name

@@ -10,9 +10,10 @@ namespace rl::work {
 // Connected to HALVEN, or working from the reference lists alone.
 enum class Mode { Connected, StandAlone };
 
-// The format of the output file, as the start-up screen's format boxes hold it. The rules that
-// read it differ on purpose (a file with no box set is a batch file to the writers, not a KAV
-// file to the start-up screen); each is a function below.
+// The format of the output file, as the start-up screen's Files menus (or the stand-alone
+// set-up's format page) chose it. The rules that read it differ on purpose (a file with no format
+// set is a batch file to the writers, not a KAV file to the start-up screen); each is a function
+// below.
 struct Format {
     bool batch = false;    // a batch file was chosen
     bool kav = false;      // a KAV file was chosen
@@ -70,11 +71,11 @@ struct Credentials {
     base::Secret password = {};  // the program's one copy of it, wiped at the end
 };
 
-// The work in progress that every step asks about. Each value has one writer: the mode and
-// the format the start-up screen's boxes, the organization its pick (or the file added to),
-// the stand-alone organization the stand-alone pick, each output target the label and box of
-// the screen that names the file, the credentials the logon that proved them; the reset clears
-// them with their screens.
+// The work in progress that every step asks about. Each value has one writer: the mode the
+// start-up screen's box, the format its Files menus (or the stand-alone format page), the
+// organization its pick (or the file added to), the stand-alone organization the stand-alone
+// pick, each output target the label and box of the screen that names the file, the credentials
+// the logon that proved them; the reset clears them with their screens.
 struct Work {
     Mode mode = Mode::Connected;
     Format format;

@@ -52,7 +52,7 @@ protected:
         // What the start-up screen leaves: connected, logged on, batch format, organization.
         rl::frmLogon& logon = program().frmLogon();
         program().work().credentials = {"fieldbio", "s3cret;pwd"};
-        logon.chkBatch.setValue(1);
+        logon.chooseFormat(false);
         logon.lblOrganizationSelect.setCaption("ORG1");
         program().work().organization = rl::work::Organization("ORG1");
         // What the visit screen leaves: trip, station and visit, handed on to the activity screen.

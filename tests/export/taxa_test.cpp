@@ -24,7 +24,7 @@ protected:
     {
         auto& lg = logon();
         tp.program.work().credentials = {"fieldbio", "pw"};
-        lg.chkBatch.setValue(1);
+        lg.chooseFormat(false);
         lg.lblOrganizationSelect.setCaption("ABC");
         tp.program.work().organization = rl::work::Organization("ABC");
         act().show();

@@ -82,7 +82,7 @@ TEST_F(LoggerPictures, TheDataLoggerResultsScreenIsDrawn)
 TEST_F(LoggerPictures, ThePortableDataLoggerScreenIsDrawn)
 {
     rl::frmLogon& logon = t.program.frmLogon();
-    logon.chkBatch.setValue(1);
+    logon.chooseFormat(false);
     logon.txtNewFile.setText("pictures.txt");
     test::writeBytes(t.path("c:\\reedlark\\batchfile\\pictures.txt"), "");
     rl::frmPortableDataLogger& p = t.program.frmPortableDataLogger();

@@ -20,7 +20,7 @@ protected:
     {
         rl::frmLogon& logon = t.program.frmLogon();
         t.program.work().credentials = {db->user(), db->password()};
-        logon.chkBatch.setValue(1);
+        logon.chooseFormat(false);
         logon.txtNewFile.setText("pictures.txt");
         // Made when it was named, as the new-file step makes it.
         test::writeBytes(t.path("c:\\reedlark\\batchfile\\pictures.txt"), "");

@@ -274,7 +274,7 @@ TEST_F(RoadPictures, ResultTypeGroupAndResultScreensAreDrawn)
 TEST_F(RoadPictures, StandAloneGroupFilesAreDrawn)
 {
     logon.chkStandAlone.setValue(1);
-    logon.chkBatch.setValue(1);
+    logon.chooseFormat(false);
     t.program.frmStandAlone().lblOrganizationSelect.setCaption("REEDBAY");
     t.program.work().standAloneOrganization = rl::work::Organization("REEDBAY");
     const std::string folder = "c:\\reedlark\\import\\REEDBAY\\characteristics\\";

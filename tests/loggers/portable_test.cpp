@@ -181,8 +181,7 @@ TEST_F(PortableTest, NoCellEverHoldsALineBreak)
 
 TEST_F(PortableTest, KavWorkWritesNoPortableLines)
 {
-    program().frmLogon().chkBatch.setValue(0);
-    program().frmLogon().chkKav.setValue(1);
+    program().frmLogon().chooseFormat(true);
     const std::string before = tp->file("c:\\reedlark\\batchfile\\spring.txt");
     count("0");
     user().click(portable().cmdLinesContinue);

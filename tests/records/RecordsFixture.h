@@ -45,8 +45,7 @@ protected:
         std::filesystem::create_directories(made.parent_path());
         if (!std::filesystem::exists(made))
             writeBytes(made, "");
-        (kav ? logon().chkKav : logon().chkBatch).setValue(1);
-        logon().chkSaveKAV.setValue(kav ? 1 : 0);
+        logon().chooseFormat(kav);
         logon().txtNewFile.setText(name);
         logon().lblOrganizationSelect.setCaption("REEDBAY ");
         program().work().organization = rl::work::Organization("REEDBAY ");

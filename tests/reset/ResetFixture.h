@@ -79,6 +79,11 @@ inline std::string probe(rl::Program& p, const std::string& path)
         const rl::work::EnteredResults e = p.frmDataEntry().enteredResults();
         return field == "subjectTaxon" ? e.subjectTaxon : "<no such field>";
     }
+    // The work's format: "work.batch", "work.kav", "work.saveKav" as "1" or "0".
+    if (screen == "work") {
+        const rl::work::Format& f = p.work().format;
+        return (field == "batch" ? f.batch : field == "kav" ? f.kav : f.saveKav) ? "1" : "0";
+    }
     ui::Control* c = p.find(screen, field);
     if (!c)
         return "<no such field>";

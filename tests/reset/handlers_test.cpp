@@ -186,7 +186,7 @@ const std::vector<Case>& cases()
              l.lblNewTrip.setVisible(true);
              l.txtTrip.setVisible(true);
              l.txtNewFile.setText("spring.txt");
-             l.chkBatch.setValue(1);
+             l.chooseFormat(false);
              l.cmdAccept.setEnabled(true);
              l.cmdFormatNext.setEnabled(true);
              l.frameError.setVisible(true);
@@ -200,8 +200,8 @@ const std::vector<Case>& cases()
              p.frmStart().lblTripSelectName.setCaption("Spring run");
          },
          {"frmLogon.txtTrip_Change", "frmLogon.txtNewFile_Change", "frmLogon.chkNewTrip_Click",
-          "frmLogon.chkBatch_Click", "frmNewTrip.txtStartHour_Change",
-          "frmNewTrip.txtStartMinute_Change", "frmNewTrip.txtTripName_Change"},
+          "frmNewTrip.txtStartHour_Change", "frmNewTrip.txtStartMinute_Change",
+          "frmNewTrip.txtTripName_Change"},
          {{"frmLogon.cmdAccept.enabled", "disabled"},
           {"frmLogon.cmdFormatNext.enabled", "disabled"},
           {"frmLogon.frameError.visible", "hidden"},
@@ -218,12 +218,11 @@ const std::vector<Case>& cases()
          {V::NK, V::LY},
          [](rl::Program& p) {
              auto& l = p.frmLogon();
-             l.chkKav.setValue(1);
-             l.chkSaveKAV.setValue(1);
+             l.chooseFormat(true);
              p.frmStart().cmdSave.move(10560, 5160);
          },
-         {"frmLogon.chkKav_Click"},
-         {{"frmLogon.chkSaveKAV", "0"},
+         {},
+         {{"work.saveKav", "0"},
           {"frmStart.cmdSave.left", "10680"},
           {"frmStart.cmdSave.top", "7560"}}},
 
