@@ -23,6 +23,7 @@ void frmLogon::openExistingFilesPage(bool kav)
 {
     m_filesPage = FilesPage::Open;
     m_loggerFile = false;
+    program.document().loggerWork = false;
     chooseFormat(kav);
 
     // A continued batch file already holds its organization and trip lines.
