@@ -280,7 +280,6 @@ work::Visit frmStart::visitValues() const
             .sequence = lblSequence.caption(),
             .installation = lblSelectedInstallationId.caption(),
             .operatingPeriod = lblSelectedOperatingPeriodLog.caption(),
-            .stationNumber = lblStationIsNumber.caption(),
             .projectId = lblProjectID.caption(),
             .projectName = lblProjectName.caption()};
 }

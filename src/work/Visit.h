@@ -35,9 +35,8 @@ struct Visit {
     std::string sequence;
     // The installation and operating period of a data logger.
     std::string installation, operatingPeriod;
-    // The station's database number and the project picked for the visit; the projects screen
-    // offers the trip's projects at the station, or the project picked.
-    std::string stationNumber, projectId, projectName;
+    // The project picked for the visit, which an activity of a new trip or a KAV file takes.
+    std::string projectId, projectName;
 };
 
 // The visit as the stand-alone set-up screen holds it.

@@ -69,8 +69,8 @@ protected:
         context.trip = "TRIP-2026-01";
         context.station = "STN-0042";
         context.visit = "1";
-        context.tripNumber = "101";
-        program().document().visit = start.visitValues();
+        program().document().visit.projectId = "LAKE01";
+        program().document().visit.projectName = "Lake Survey";
         act().showTripAndVisit(context);
         act().showStation(context);
         act().show();
