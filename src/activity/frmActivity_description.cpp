@@ -169,7 +169,6 @@ void frmActivity::optField_Click()
     lblSelectedMedium.setVisible(false);
 
     lblActivityType.setCaption(kFieldType);
-    program.frmResult().showActivityType(kFieldType);
 
     lblActivityCategoryDisplay.setCaption("");
     setShown({&lblActivityCategoryLabel, &lblActivityCategory});
@@ -196,7 +195,6 @@ void frmActivity::optSample_Click()
     cmdOK.setEnabled(false);
 
     lblActivityType.setCaption(kSampleType);
-    program.frmResult().showActivityType(kSampleType);
 
     setShown({&lblActivityCategoryLabel, &lblActivityCategory});
     cmdActDateTimeNext.setEnabled(false);
@@ -213,8 +211,6 @@ void frmActivity::lstActivityCategory_Click()
     lblActivityCategory.setCaption(category);
     lblActivityCategoryDisplay.setCaption(category);
     program.frmDataEntry().showActivityCategory(category);
-    frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
-    cg.needActivityType(category == kRoutineMsr ? "Field Msr/Obs" : category);
     if (!category.empty()) {
         for (ui::OptionButton* o : {&optStartDate, &optStartTime, &optStopDate, &optStopTime})
             o->setValue(false);
@@ -239,7 +235,6 @@ void frmActivity::lstActivityCategory_Click()
         lblMediumDisplay.setCaption("");
         setShown({&frameParentID, &frameReplicate}, false);
         txtReplicate.setText("");
-        cg.needActivityType("Habitat");
         cmdOK.setEnabled(true);
     } else if (category == kReplicateHabitat) {
         frameReplicate.setVisible(true);
@@ -248,7 +243,6 @@ void frmActivity::lstActivityCategory_Click()
         lblMediumDisplay.setCaption("");
         cmdOK.setEnabled(false);
         frameDateTimeOptions.setVisible(false);
-        cg.needActivityType("Habitat");
         txtReplicate.setText("");
         txtReplicate.setFocus();
     } else if (category == kReplicateMsr && txtReplicate.text().empty()) {
@@ -279,8 +273,6 @@ void frmActivity::lstMedium_Click()
     const std::string medium = lstMedium.text();
     lblSelectedMedium.setCaption(medium);
     lblMediumDisplay.setCaption(medium);
-    program.frmCharacteristicGroup().needActivityMedium(medium);
-    program.frmResult().showMedium(medium);
     const std::string category = lblActivityCategory.caption();
     cmdOK.setEnabled(!category.empty() && !medium.empty());
     if (medium == kBiological) {
@@ -289,7 +281,6 @@ void frmActivity::lstMedium_Click()
         setShown({&frameCalendar, &frameDateTimeOptions}, false);
     } else {
         cmdViewBiological.setEnabled(false);
-        program.frmCharacteristicGroup().forgetBiologicalNeeds();
     }
     if (!lblActStartDate.caption().empty() && medium != kBiological) {
         allowContinue(true);
@@ -323,7 +314,6 @@ void frmActivity::cmdOK_Click()
 
     const std::string category = lblActivityCategory.caption();
     const std::string medium = lblSelectedMedium.caption();
-    program.frmResult().showActivityMedium(isHabitat(category) ? "" : medium);
     if (isHabitat(category)) {
         program.frmResult().markHabitat();
         clearIntents();
