@@ -27,10 +27,10 @@ void showActivityOnLaterScreens(Program& program, const work::Activity& activity
     if (activity.field || activity.sample)
         result.showActivityType(activity.field ? kFieldType : kSampleType);
     const std::string& category = activity.category;
-    groups.needActivityType(isHabitat(category)       ? "Habitat"
+    const bool habitat = isHabitat(category);
+    groups.needActivityType(habitat                   ? "Habitat"
                             : category == kRoutineMsr ? "Field Msr/Obs"
                                                       : category);
-    const bool habitat = isHabitat(category);
     if (!activity.medium.empty()) {
         groups.needActivityMedium(activity.medium);
         result.showMedium(activity.medium);

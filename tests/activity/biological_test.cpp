@@ -130,9 +130,8 @@ TEST_F(BiologicalTest, ACommunityGoesToEveryScreenThatKeepsIt)
     user().click(act().chkTaxonAbundance);
     EXPECT_EQ(act().lstCommunity.items(), rl::activity::communities());
     user().pick(act().lstCommunity, "Benthic Macroinvertebrates");
-    for (const std::string& where :
-         {act().lblCommunity.caption(), act().lblCommunityView.caption(),
-          program().frmDataEntry().lblCommunity.caption()})
+    for (const std::string& where : {act().lblCommunity.caption(), act().lblCommunityView.caption(),
+                                     program().frmDataEntry().lblCommunity.caption()})
         EXPECT_EQ(where, "Benthic Macroinvertebrates");
     EXPECT_TRUE(act().cmdNext.enabled());
 
@@ -150,9 +149,9 @@ TEST_F(BiologicalTest, ACommunityGoesToEveryScreenThatKeepsIt)
     // Its "Continue =>" hands the community to the group and result screens.
     user().click(act().cmdActDateTimeNext);
     const auto& cg = program().frmCharacteristicGroup();
-    for (const std::string& where : {cg.lblNeedCommunity.caption(), cg.lblCommunity.caption(),
-                                     result().lblCommunityDisplay.caption(),
-                                     result().lblCommunity.caption()})
+    for (const std::string& where :
+         {cg.lblNeedCommunity.caption(), cg.lblCommunity.caption(),
+          result().lblCommunityDisplay.caption(), result().lblCommunity.caption()})
         EXPECT_EQ(where, "Benthic Macroinvertebrates");
 }
 
