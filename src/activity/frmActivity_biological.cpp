@@ -122,8 +122,6 @@ void frmActivity::chooseIntent(Intent intent)
 
     const std::string text = intentText(static_cast<int>(intent));
     lblIntentDisplay.setCaption(text);
-    program.frmCharacteristicGroup().showIntent(text);
-    program.frmResult().takeIntent(text, intent == Intent::Individual, tissue);
 }
 
 void frmActivity::reloadSubjectTaxa()
@@ -153,8 +151,6 @@ void frmActivity::lstCommunity_Click()
 {
     const std::string name = lstCommunity.text();
     lblCommunity.setCaption(name);
-    program.frmCharacteristicGroup().showCommunity(name);
-    program.frmResult().showCommunity(name);
     setShown({&lblCommunityViewCaption, &lblCommunityView}, true);
     lblCommunityView.setCaption(name);
     cmdNext.setEnabled(true);

@@ -169,7 +169,6 @@ void frmActivity::optField_Click()
     lblSelectedMedium.setVisible(false);
 
     lblActivityType.setCaption(kFieldType);
-    program.frmResult().showActivityType(kFieldType);
 
     lblActivityCategoryDisplay.setCaption("");
     setShown({&lblActivityCategoryLabel, &lblActivityCategory});
@@ -196,7 +195,6 @@ void frmActivity::optSample_Click()
     cmdOK.setEnabled(false);
 
     lblActivityType.setCaption(kSampleType);
-    program.frmResult().showActivityType(kSampleType);
 
     setShown({&lblActivityCategoryLabel, &lblActivityCategory});
     cmdActDateTimeNext.setEnabled(false);
@@ -212,8 +210,6 @@ void frmActivity::lstActivityCategory_Click()
     const std::string category = lstActivityCategory.text();
     lblActivityCategory.setCaption(category);
     lblActivityCategoryDisplay.setCaption(category);
-    frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
-    cg.needActivityType(category == kRoutineMsr ? "Field Msr/Obs" : category);
     if (!category.empty()) {
         for (ui::OptionButton* o : {&optStartDate, &optStartTime, &optStopDate, &optStopTime})
             o->setValue(false);
@@ -238,7 +234,6 @@ void frmActivity::lstActivityCategory_Click()
         lblMediumDisplay.setCaption("");
         setShown({&frameParentID, &frameReplicate}, false);
         txtReplicate.setText("");
-        cg.needActivityType("Habitat");
         cmdOK.setEnabled(true);
     } else if (category == kReplicateHabitat) {
         frameReplicate.setVisible(true);
@@ -247,7 +242,6 @@ void frmActivity::lstActivityCategory_Click()
         lblMediumDisplay.setCaption("");
         cmdOK.setEnabled(false);
         frameDateTimeOptions.setVisible(false);
-        cg.needActivityType("Habitat");
         txtReplicate.setText("");
         txtReplicate.setFocus();
     } else if (category == kReplicateMsr && txtReplicate.text().empty()) {
@@ -278,8 +272,6 @@ void frmActivity::lstMedium_Click()
     const std::string medium = lstMedium.text();
     lblSelectedMedium.setCaption(medium);
     lblMediumDisplay.setCaption(medium);
-    program.frmCharacteristicGroup().needActivityMedium(medium);
-    program.frmResult().showMedium(medium);
     const std::string category = lblActivityCategory.caption();
     cmdOK.setEnabled(!category.empty() && !medium.empty());
     if (medium == kBiological) {
@@ -288,7 +280,6 @@ void frmActivity::lstMedium_Click()
         setShown({&frameCalendar, &frameDateTimeOptions}, false);
     } else {
         cmdViewBiological.setEnabled(false);
-        program.frmCharacteristicGroup().forgetBiologicalNeeds();
     }
     if (!lblActStartDate.caption().empty() && medium != kBiological) {
         allowContinue(true);
@@ -322,7 +313,6 @@ void frmActivity::cmdOK_Click()
 
     const std::string category = lblActivityCategory.caption();
     const std::string medium = lblSelectedMedium.caption();
-    program.frmResult().showActivityMedium(isHabitat(category) ? "" : medium);
     if (isHabitat(category)) {
         program.frmResult().markHabitat();
         clearIntents();

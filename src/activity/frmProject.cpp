@@ -9,6 +9,7 @@
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "navigation/ActivityRoutes.h"
+#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -113,8 +114,8 @@ void frmProject::loadTripProjects()
     dropMatrixWhereNotTaken();
 
     const std::string org = program.work().organization.column();
-    const std::string& trip = program.document().context.tripNumber;
-    const std::string& station = program.document().visit.stationNumber;
+    const std::string trip = program.frmStart().lblTripNumber.caption();
+    const std::string station = program.frmStart().lblStationIsNumber.caption();
     const bool read = runOrReport(AdodcProject, kTripProjectsSql, {org, org, org, trip, station});
 
     lstProjects.clear();

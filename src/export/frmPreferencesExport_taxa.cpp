@@ -107,8 +107,7 @@ void frmPreferencesExport::cmdTaxaSave_Click()
     }
     resetTaxonEditor();
     program.platform().closeAll();
-    if (program.document().taxaFromActivity ||
-        program.frmResult().chkSubjectTaxon.value() == 1)
+    if (program.document().taxaFromActivity || program.frmResult().chkSubjectTaxon.value() == 1)
         returnFromTaxa();
     else
         reloadSubjectTaxonLists();

@@ -2,7 +2,9 @@
 
 #include "activity/frmActivity.h"
 #include "activity/frmProject.h"
+#include "chargroups/frmCharacteristicGroup.h"
 #include "chargroups/frmResult.h"
+#include "common/CategoryNames.h"
 #include "context/Program.h"
 #include "export/frmPreferencesExport.h"
 #include "results/frmDataEntry.h"
@@ -14,9 +16,51 @@
 
 namespace rl::routes {
 
+namespace {
+
+// The result page's summary and the group screen's needs, as the committed activity gives
+// them; the projects' "Next =>" refines them (transitions::afterProjects).
+void showActivityOnLaterScreens(Program& program, const work::Activity& activity)
+{
+    frmResult& result = program.frmResult();
+    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
+    if (activity.field || activity.sample)
+        result.showActivityType(activity.field ? kFieldType : kSampleType);
+    const std::string& category = activity.category;
+    const bool habitat = isHabitat(category);
+    groups.needActivityType(habitat                   ? "Habitat"
+                            : category == kRoutineMsr ? "Field Msr/Obs"
+                                                      : category);
+    if (!activity.medium.empty()) {
+        groups.needActivityMedium(activity.medium);
+        result.showMedium(activity.medium);
+        // Only a biological activity is looked for by its intent and community.
+        if (activity.medium != kBiological)
+            groups.forgetBiologicalNeeds();
+    }
+    result.showActivityMedium(habitat ? "" : activity.medium);
+    if (activity.medium != kBiological)
+        return;
+    const char* intent = activity.individual       ? "Individual"
+                         : activity.taxonAbundance ? "Taxon Abundance"
+                         : activity.tissue         ? "Tissue"
+                                                   : nullptr;
+    if (intent) {
+        groups.showIntent(intent);
+        result.takeIntent(intent, activity.individual, activity.tissue);
+    }
+    if (!activity.community.empty()) {
+        groups.showCommunity(activity.community);
+        result.showCommunity(activity.community);
+    }
+}
+
+}  // namespace
+
 void afterActivity(Program& program)
 {
     const work::Activity& activity = program.document().activity;
+    showActivityOnLaterScreens(program, activity);
     frmDataEntry& entry = program.frmDataEntry();
     entry.prepareGrid();
     entry.offerStepsForActivityType(activity.field, activity.sample);

@@ -8,7 +8,8 @@ class Program;
 // and asks here where the person goes next.
 namespace routes {
 
-// The activity's "Continue =>" (committed): result entry readied for its type, the projects next.
+// The activity's "Continue =>" (committed): the group screen and the result page take the
+// activity, result entry is readied for its type, the projects screen comes next.
 void afterActivity(Program& program);
 // The activity screen's "<= Go Back" (fullReset) or "Exit": back to the visit step, told
 // whether the visit shown was chosen.

@@ -16,9 +16,8 @@ frmSampleOptions::frmSampleOptions(Program& program)
     : Screen(program, "frmSampleOptions", "Sample Transportatation And Optional Information"),
       ActivityDetails(static_cast<ui::Form&>(*this))
 {
-    for (ui::Frame* f :
-         {&frameSampleTransportOption, &frameSampleTransportID, &frameContainer,
-          &frameSampleSpecifications, &frameMessage})
+    for (ui::Frame* f : {&frameSampleTransportOption, &frameSampleTransportID, &frameContainer,
+                         &frameSampleSpecifications, &frameMessage})
         f->setVisible(false);
     for (ui::DataControl* d : {&AdodcSampleTransport, &AdodcPerson})
         d->setVisible(false);

@@ -9,7 +9,6 @@
 #include "sample/Lookups.h"
 #include "sample/ReferenceLists.h"
 #include "sample/frmSample.h"
-#include "visit/frmStart.h"
 #include "work/Slices.h"
 
 namespace rl {

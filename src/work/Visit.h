@@ -36,8 +36,7 @@ struct Visit {
     std::string sequence;
     // The installation and operating period of a data logger.
     std::string installation, operatingPeriod;
-    // The project picked for the visit; the projects screen offers the trip's projects at the
-    // station, or the project picked.
+    // The project picked for the visit, which an activity of a new trip or a KAV file takes.
     std::string projectId, projectName;
 };
 

@@ -71,6 +71,8 @@ protected:
         program().document().visit = start.visitValues();
         program().document().visit.tripNumber = "101";
         program().document().visit.stationNumber = "202";
+        program().document().visit.projectId = "LAKE01";
+        program().document().visit.projectName = "Lake Survey";
         act().showTripAndVisit(context);
         act().showStation(context);
         act().show();
