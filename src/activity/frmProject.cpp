@@ -114,8 +114,8 @@ void frmProject::loadTripProjects()
     dropMatrixWhereNotTaken();
 
     const std::string org = program.work().organization.column();
-    const std::string trip = program.frmStart().lblTripNumber.caption();
-    const std::string station = program.frmStart().lblStationIsNumber.caption();
+    const std::string trip = program.document().visit.tripNumber;
+    const std::string station = program.document().visit.stationNumber;
     const bool read = runOrReport(AdodcProject, kTripProjectsSql, {org, org, org, trip, station});
 
     lstProjects.clear();
