@@ -110,6 +110,7 @@ std::vector<std::string> valuesOf(const std::string& form)
         {"frmStandAlone",
          {"chkOpen", "lblSelectedOperatingPeriod", "lblStartHour", "lblStartMinute",
           "lblStopDateCheck", "lblStopHour", "lblStopMinute", "lstStaVisit", "lstTripDate"}},
+        {"frmStart", {"lblTripNumber"}},
     };
     auto it = values.find(form);
     return it == values.end() ? std::vector<std::string>{} : it->second;
