@@ -69,10 +69,10 @@ std::vector<std::string> valuesOf(const std::string& form)
     static const std::map<std::string, std::vector<std::string>> values{
         {"frmCharacteristicGroup", {"cmdBioView", "lstDisplayName", "lstFinalOut", "lstUnits"}},
         {"frmResult",
-         {"chkSaved", "chkSubjectTaxon", "lblBioResultGroupType", "lblCommunityDisplay",
-          "lblGroupType", "lblGroupTypeDisplay", "lblIntent", "lblTypeIndicator", "txtCommonClass",
-          "txtUOM"}},
+         {"chkSubjectTaxon", "lblBioResultGroupType", "lblCommunityDisplay", "lblGroupType",
+          "lblGroupTypeDisplay", "lblIntent", "lblTypeIndicator", "txtCommonClass", "txtUOM"}},
         {"frmStandAlone", {"lblSelectedOperatingPeriod"}},
+        {"frmStart", {"lblTripNumber"}},
     };
     auto it = values.find(form);
     return it == values.end() ? std::vector<std::string>{} : it->second;

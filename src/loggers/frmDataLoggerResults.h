@@ -22,13 +22,8 @@ public:
     void prepareForLoggerFile(bool convert);
 
     // ---- the installation and operating period chosen on the visit screen
-    // (frmDataLoggerResults_choice.cpp) The installation whose instrument file is converted.
-    void showInstallationToConvert(const std::string& id);
-    // The operating period whose instrument file is converted: its start and stop as the
-    // person checks the file against them, the installation and the period's log.
-    void showPeriodToConvert(const std::string& start, const std::string& stop,
-                             const std::string& installation, const std::string& log);
-    // The installation and period the logger file's readings belong to.
+    // (frmDataLoggerResults_choice.cpp) The installation and period the logger file's readings
+    // belong to.
     void takeLoggerChoice(const std::string& installation, const std::string& log);
     // Returns this screen to where the next file begins, one step of the reset at a time
     // (frmDataLoggerResults_reset.cpp).
@@ -116,8 +111,9 @@ public:
     ui::Image Image1{*this, "Image1"};
 
     // ---- what the group screen asks as a group's readings begin (frmDataLoggerResults_open.cpp)
-    // Connected: the screen shown for the readings of `installation` and `period`, the record
-    // date and time to pick, no question asked.
+    // Connected: the screen shown for the readings of `installation` and `period`, the
+    // conversion checked against the document's run, the record date and time to pick, no
+    // question asked.
     void openForConnectedReadings(const std::string& installation, const std::string& period);
     // Stand-alone: the screen shown with the period file's record dates to pick; without them
     // (`recordDates` empty: the file could not be read) the record date page closed.

@@ -13,7 +13,8 @@ namespace rl {
 frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Station Selection")
 {
     // Until a project is picked only the project choice is offered.
-    setShown({&MSHFlexStation,
+    setShown({&lblTripNumber,
+              &MSHFlexStation,
               &lblVisit,
               &txtVisitNumber,
               &lblVisitNumber,
@@ -232,7 +233,7 @@ void frmStart::cmdDatabaseErrorOK_Click()
 work::Visit frmStart::visitValues() const
 {
     return {.trip = lblTripSelect.caption(),
-            .tripNumber = m_tripNumber,
+            .tripNumber = lblTripNumber.caption(),
             .station = lblStationIDSelect.caption(),
             .stationNumber = m_stationNumber,
             .number = txtVisitNumber.text(),

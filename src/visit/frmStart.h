@@ -33,6 +33,7 @@ public:
     ui::Frame frameStart{*this, "frameStart", nullptr, "Trip Project and Station Selection"};
     ui::Label lblTripSelect{*this, "lblTripSelect", &frameStart};
     ui::Label lblTripSelectName{*this, "lblTripSelectName", &frameStart};
+    ui::Label lblTripNumber{*this, "lblTripNumber", &frameStart};
     ui::DataControl AdodcProject{*this, "AdodcProject", &frameStart};
     ui::DataControl adodcTrip{*this, "adodcTrip", &frameStart};
     ui::BoundGrid MSHFlexProjects{*this, "MSHFlexProjects", &frameStart};
@@ -397,8 +398,10 @@ private:
 
     // The visit's start and stop dates as picked on the calendar, for the order check.
     std::string m_startPicked, m_stopPicked;
-    // The database's numbers of the trip and of the station picked.
-    std::string m_tripNumber, m_stationNumber;
+    // The operating period's start and stop as picked, shown for checking the instrument file.
+    std::string m_periodStart, m_periodStop;
+    // The database's number of the station picked.
+    std::string m_stationNumber;
     // The calendar takes the visit's stop date, not its start date.
     bool m_pickingStop = false;
     // The location point picked: its number (a well's or pipe's internal number, or the

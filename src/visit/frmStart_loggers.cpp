@@ -5,7 +5,6 @@
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "loggers/LoggerFile.h"
-#include "loggers/frmDataLoggerResults.h"
 #include "navigation/VisitRoutes.h"
 #include "startup/TripText.h"
 #include "visit/frmStart.h"
@@ -83,7 +82,6 @@ void frmStart::MSHFlexInstallationID_Click()
         return;
     lblSelectedInstallationId.setCaption(id);
     lblSelectedInstallationId.setVisible(true);
-    program.frmDataLoggerResults().showInstallationToConvert(id);
     lblModel.setCaption(MSHFlexInstallationID.textMatrix(r, 2));
     setShown(
         {&MSHFlexOperatingPeriod, &lblOperatingPeriod, &lblSelectedOperatingPeriodLog, &lblModel});
@@ -109,12 +107,10 @@ void frmStart::MSHFlexOperatingPeriod_Click()
     cmdDataLoggerContinue.setEnabled(true);
     // The chosen period's start and stop, which the person checks the instrument file against.
     const int row = g.row();
-    program.frmDataLoggerResults().showPeriodToConvert(
-        g.textMatrix(row, kStartDate) + std::string(6, ' ') +
-            base::trim(g.textMatrix(row, kStartTime)),
-        g.textMatrix(row, kStopDate) + std::string(7, ' ') +
-            base::trim(g.textMatrix(row, kStopTime)),
-        lblSelectedInstallationId.caption(), log);
+    m_periodStart = g.textMatrix(row, kStartDate) + std::string(6, ' ') +
+                    base::trim(g.textMatrix(row, kStartTime));
+    m_periodStop = g.textMatrix(row, kStopDate) + std::string(7, ' ') +
+                   base::trim(g.textMatrix(row, kStopTime));
 }
 
 void frmStart::offerLoggerSelectionAgain()
@@ -135,7 +131,9 @@ void frmStart::cmdDataLoggerContinue_Click()
         return;
     // The choice starts the run afresh: a group confirmed before it is confirmed again after.
     program.document().logger = {.installation = lblSelectedInstallationId.caption(),
-                                 .operatingPeriod = lblSelectedOperatingPeriodLog.caption()};
+                                 .operatingPeriod = lblSelectedOperatingPeriodLog.caption(),
+                                 .periodStart = m_periodStart,
+                                 .periodStop = m_periodStop};
     try {
         loggers::writeUnfinishedLoggerFile(program.platform(), program.document());
     } catch (const platform::FileError& e) {

@@ -39,6 +39,8 @@ struct LoggerRun {
     std::string operatingPeriod = {};      // the operating period's log file name
     std::string group = {};                // "" until a group is confirmed
     std::vector<std::string> rowIds = {};  // the group's row IDs, in its order
+    // The period's start and stop as the selection shows them, for checking the instrument file.
+    std::string periodStart = {}, periodStop = {};
 };
 
 // A question the person answers on the way on ("Same Station?", "Same Visit?", ...): asked and

@@ -50,8 +50,8 @@ protected:
         logon().lblOrganizationSelect.setCaption("REEDBAY ");
         program().work().organization = rl::work::Organization("REEDBAY ");
     }
-    // What the visit screen holds beyond its labels (the trip's number, the location point
-    // typed and its sequence), as its "Continue =>" commits them.
+    // What the visit screen holds beyond its labels (the location point typed and its
+    // sequence), as its "Continue =>" commits them.
     std::function<void(rl::work::Visit&)> visitAsLeft;
     // What the visit's, the activity's, the new trip's and the stand-alone set-up's
     // "Continue =>" and the projects screen's "Next =>" commit of the screens as they stand.
@@ -89,7 +89,7 @@ protected:
     void existingTripVisit(const std::string& station, const std::string& visit)
     {
         start().lblTripSelect.setCaption("RB-2024-SPRING");
-        visitAsLeft = [](rl::work::Visit& v) { v.tripNumber = "1001"; };
+        start().lblTripNumber.setCaption("1001");
         start().lblStationIDSelect.setCaption(station);
         start().txtVisitNumber.setText(visit);
         start().lblVisitNumber.setCaption(visit);

@@ -19,6 +19,7 @@ protected:
     void fillActivity()
     {
         start().lblTripSelect.setCaption("TRIP-01");
+        start().lblTripNumber.setCaption("1001");
         start().lblStationIDSelect.setCaption("sta-02");
         start().txtVisitNumber.setText("7");
         start().lblVisitNumber.setCaption("7");
@@ -32,7 +33,6 @@ protected:
         start().lblALP.setCaption("WELL HEAD");
         start().lblAlpPoint.setCaption("P-37");
         visitAsLeft = [](rl::work::Visit& v) {
-            v.tripNumber = "1001";
             v.locationTyped = "P-37";
             v.sequence = "SEQ-47";
         };
@@ -328,10 +328,7 @@ TEST_F(EveryField, EachActivityDetailsLineHoldsItsOwnSource)
               }));
 
     // Without a location point of the visit, the sample's own location is written.
-    visitAsLeft = [](rl::work::Visit& v) {
-        v.tripNumber = "1001";
-        v.sequence = "SEQ-47";
-    };
+    visitAsLeft = [](rl::work::Visit& v) { v.sequence = "SEQ-47"; };
     start().lblALP.setCaption("");
     start().lblAlpPoint.setCaption("");
     options().takeVisitLocation("LOCATION-48");

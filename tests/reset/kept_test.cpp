@@ -27,6 +27,7 @@ const std::vector<Field> kKept = {
     {"frmStandAlone", "lblStartTimeZone"},
     {"frmStandAlone", "lblStopDate"},
     {"frmStandAlone", "lblStopTimeZone"},
+    {"frmStart", "lblTripNumber"},
     {"frmStart", "lblStationIDSelect"},
     {"frmStart", "lblSelectedInstallationId"},
     {"frmStart", "lblSelectedOperatingPeriodLog"},
