@@ -1004,6 +1004,32 @@ void FormWindow::fixPlaces()
     if (extent.isValid())
         m_surface->setMinimumSize(
             m_surface->minimumSize().expandedTo(QSize(extent.right() + 21, extent.bottom() + 17)));
+    // The window as large as all it ever shows and no larger: a flow that went on in more
+    // columns was given the screen's whole height.
+    const QSize chrome = size() - m_scroll->viewport()->size();
+    QSize fitted = (m_surface->minimumSize() + chrome).expandedTo(QSize(440, 240));
+    fitted.setWidth(std::max(fitted.width(), wholeMenuBarWidth()));
+    fitted = fitted.boundedTo(size());
+    if (fitted != size()) {
+        resize(fitted);
+        settle();
+    }
+}
+
+int FormWindow::wholeMenuBarWidth()
+{
+    if (m_menus.empty())
+        return 0;
+    std::vector<QAction*> hidden;
+    for (auto& m : m_menus)
+        if (!m->action()->isVisible()) {
+            hidden.push_back(m->action());
+            m->action()->setVisible(true);
+        }
+    const int width = menuBar()->sizeHint().width() + 8;
+    for (QAction* a : hidden)
+        a->setVisible(false);
+    return width;
 }
 
 QSize FormWindow::allAtOnce()
