@@ -880,8 +880,8 @@ std::vector<FormWindow::Held> FormWindow::showEverything()
             if (isGrid(v.get()) && !placedHost)
                 w->setMinimumWidth(std::max(w->minimumWidth(), m_gridRoom));
             // A list filled already is as wide as its widest item, within reason; one whose
-            // items come later has the room they may need where the window has it.
-            // A list standing under its caption is there for the room of its long items.
+            // items come later has the room they may need where the window has it, and one
+            // standing under its caption (for its long items) always has most of it.
             const bool under = std::find(m_underCaption.begin(), m_underCaption.end(),
                                          v->control().name()) != m_underCaption.end();
             if (auto* list = qobject_cast<QListView*>(w); list && list->model() && !placedHost)
