@@ -920,7 +920,7 @@ void FormWindow::fixPlaces()
     std::vector<Held> held;
     QSize outer;
     // Grids with room for their values where that fits, then fewer grid rows, then wrapped
-    // texts narrower, at last with fewer rows again and no room to spare.
+    // texts narrower, at last with fewer rows again and less room to spare.
     struct Try {
         int rows, wrap, gridRoom, listRoom;
     };
@@ -940,7 +940,7 @@ void FormWindow::fixPlaces()
     for (const int wrap : {WidgetView::kWrapWidth, 300})
         for (const int rows : {12, 8, 6, 4})
             for (const int gridRoom : {640, 540, 0})
-                if (rows > 4 || (wrap < WidgetView::kWrapWidth && gridRoom == 0))
+                if (rows > 4 || (wrap < WidgetView::kWrapWidth && gridRoom < 640))
                     tries.push_back({rows, wrap, gridRoom, 0});
     for (const auto& [rows, wrap, gridRoom, listRoom] : tries) {
         m_gridRows = rows;
