@@ -880,8 +880,8 @@ std::vector<FormWindow::Held> FormWindow::showEverything()
             if (isGrid(v.get()) && !placedHost)
                 w->setMinimumWidth(std::max(w->minimumWidth(), m_gridRoom));
             // A list filled already is as wide as its widest item, within reason; one whose
-            // items come later has the room they may need where the window has it.
-            // A list standing under its caption is there for the room of its long items.
+            // items come later has the room they may need where the window has it, and one
+            // standing under its caption (for its long items) always has most of it.
             const bool under = std::find(m_underCaption.begin(), m_underCaption.end(),
                                          v->control().name()) != m_underCaption.end();
             if (auto* list = qobject_cast<QListView*>(w); list && list->model() && !placedHost)
@@ -920,7 +920,7 @@ void FormWindow::fixPlaces()
     std::vector<Held> held;
     QSize outer;
     // Grids with room for their values where that fits, then fewer grid rows, then wrapped
-    // texts narrower, with fewer rows again.
+    // texts narrower, at last with fewer rows again and less room to spare.
     struct Try {
         int rows, wrap, gridRoom, listRoom;
     };
@@ -940,7 +940,7 @@ void FormWindow::fixPlaces()
     for (const int wrap : {WidgetView::kWrapWidth, 300})
         for (const int rows : {12, 8, 6, 4})
             for (const int gridRoom : {640, 540, 0})
-                if (rows > 4 || wrap < WidgetView::kWrapWidth)
+                if (rows > 4 || (wrap < WidgetView::kWrapWidth && gridRoom < 640))
                     tries.push_back({rows, wrap, gridRoom, 0});
     for (const auto& [rows, wrap, gridRoom, listRoom] : tries) {
         m_gridRows = rows;
@@ -1004,6 +1004,32 @@ void FormWindow::fixPlaces()
     if (extent.isValid())
         m_surface->setMinimumSize(
             m_surface->minimumSize().expandedTo(QSize(extent.right() + 21, extent.bottom() + 17)));
+    // The window as large as all it ever shows and no larger: a flow that went on in more
+    // columns was given the screen's whole height.
+    const QSize chrome = size() - m_scroll->viewport()->size();
+    QSize fitted = (m_surface->minimumSize() + chrome).expandedTo(QSize(440, 240));
+    fitted.setWidth(std::max(fitted.width(), wholeMenuBarWidth()));
+    fitted = fitted.boundedTo(size());
+    if (fitted != size()) {
+        resize(fitted);
+        settle();
+    }
+}
+
+int FormWindow::wholeMenuBarWidth()
+{
+    if (m_menus.empty())
+        return 0;
+    std::vector<QAction*> hidden;
+    for (auto& m : m_menus)
+        if (!m->action()->isVisible()) {
+            hidden.push_back(m->action());
+            m->action()->setVisible(true);
+        }
+    const int width = menuBar()->sizeHint().width() + 8;
+    for (QAction* a : hidden)
+        a->setVisible(false);
+    return width;
 }
 
 QSize FormWindow::allAtOnce()

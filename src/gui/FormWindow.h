@@ -138,6 +138,8 @@ private:
     };
     std::vector<Held> showEverything();
     void restore(const std::vector<Held>& held);
+    // The menu bar's width with every menu on it: it never folds one away.
+    int wholeMenuBarWidth();
     // How tall the screen's flow may grow before it goes on in another column.
     int flowHeight() const;
     // Where the window stands wholly inside the room on the screen, nearest to `at`.

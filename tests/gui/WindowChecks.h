@@ -378,6 +378,16 @@ inline void expectWholeCells(QWidget* window, const QString& where)
     }
 }
 
+// No shown grid scrolls across: every column it shows stands in its width.
+inline void expectGridsWhole(QWidget* window, const QString& where)
+{
+    for (QTableWidget* t : window->findChildren<QTableWidget*>())
+        if (t->isVisible()) {
+            EXPECT_FALSE(t->horizontalScrollBar()->isVisible())
+                << where.toStdString() << "/" << t->objectName().toStdString() << " scrolls across";
+        }
+}
+
 // Every item of the shown lists is read whole (a time zone's name, a project's line).
 inline void expectWholeItems(QWidget* window, const QString& where)
 {

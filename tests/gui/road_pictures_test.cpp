@@ -149,7 +149,7 @@ TEST_F(RoadPictures, ConnectedBatchFileScreensAreDrawnWithTheirData)
     shoot(t.program.frmProject(), "6-projects");
 }
 
-// A KAV file's visit screen, its project and station picked.
+// A KAV file's visit screen, its project and station picked and "Next =>" clicked.
 TEST_F(RoadPictures, KavVisitScreenIsDrawn)
 {
     logOn();
@@ -162,7 +162,9 @@ TEST_F(RoadPictures, KavVisitScreenIsDrawn)
     auto& start = t.program.frmStart();
     u.pickRow(start.MSHFlexProjects, rowOf(start.MSHFlexProjects, "RIVMON"));
     u.pickRow(start.MSHFlexStation, rowOf(start.MSHFlexStation, "RB-RIV-002"));
+    u.click(start.cmdKavNext);
     shoot(start, "k1-kav-visit");
+    guitest::expectGridsWhole(renderer.window(start), "k1-kav-visit");
 }
 
 TEST_F(RoadPictures, SampleScreensAreDrawnWithTheirPages)
