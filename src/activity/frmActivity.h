@@ -67,8 +67,6 @@ public:
     void showTripAndVisit(const work::ActivityContext& context);
     // Shows the station of the document's context, ID and name.
     void showStation(const work::ActivityContext& context);
-    // Shows the name of the document's station as soon as the station is picked.
-    void showStationName(const work::ActivityContext& context);
     // The KAV note shown for a KAV file, hidden otherwise.
     void showKavNote(bool kav);
     // Puts the cursor in the activity ID box.
@@ -322,6 +320,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // Names the station picked last, which the visit screen commits at its pick.
+    void Form_Activate() override;
 
 private:
     // Activity description

@@ -2,6 +2,7 @@
 // the type the results screen marked, the activity ID step.
 #include "activity/frmActivity.h"
 #include "common/Visibility.h"
+#include "context/Program.h"
 
 namespace rl {
 
@@ -21,9 +22,9 @@ void frmActivity::showStation(const work::ActivityContext& context)
     lblStationName.setCaption(context.stationName);
 }
 
-void frmActivity::showStationName(const work::ActivityContext& context)
+void frmActivity::Form_Activate()
 {
-    lblStationName.setCaption(context.stationName);
+    lblStationName.setCaption(program.document().context.stationName);
 }
 
 void frmActivity::showKavNote(bool kav)

@@ -77,11 +77,6 @@ public:
     void offerMatrix();
     // The project picked on the visit screen or the stand-alone set-up, as this screen shows it.
     void showProject(const std::string& id) { lblSelectedProjectId.setCaption(id); }
-    void showProject(const std::string& id, const std::string& name)
-    {
-        showProject(id);
-        lblProjectName.setCaption(name);
-    }
 
 protected:
     void Form_Load() override;

@@ -22,11 +22,10 @@ bool afterVisitSaved(Program& program, bool pointOnly, bool visitChanged)
     const work::ActivityContext& context = document.context;
     frmDataEntry& dataEntry = program.frmDataEntry();
     const bool kav = work::kavChosen(program.work().format);
-    if (!kav) {
-        if (!document.visit.number.empty())
-            dataEntry.showVisitNumber(document.visit.number);
+    if (!document.visit.number.empty())
+        dataEntry.showVisitNumber(document.visit.number);
+    if (!kav)
         activity.showTripAndVisit(context);
-    }
     // An activity begun before "<= Go Back" goes on at the visit chosen since.
     const bool begun = !activity.txtNewActivity.text().empty();
     if (!begun || visitChanged) {

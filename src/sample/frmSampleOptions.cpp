@@ -147,11 +147,6 @@ void frmSampleOptions::backToSample()
     routes::backFromSampleOptions(program);
 }
 
-void frmSampleOptions::takeVisitLocation(const std::string& type)
-{
-    m_location = type;
-}
-
 void frmSampleOptions::openAtTransport()
 {
     // Back from the sample screen, the person goes on from the page they left: the transport
@@ -208,7 +203,7 @@ work::Sample frmSampleOptions::sampleValues() const
             .containerColor = lblContainerColor.caption(),
             .duration = txtDuration.text(),
             .durationUnits = lblDurationUnits.caption(),
-            .location = m_location,
+            .location = program.document().visit.locationListed,
             .dataFile = txtDataFileNameLocation.text(),
             .transport = lblSampleTransportID.caption(),
             .person = lblSelectedPerson.caption(),

@@ -38,10 +38,6 @@ public:
     // Every activity opens this screen afresh: its description, container and transport pages
     // closed.
     void closeActivityPages();
-    // The type of the visit's location point a sample is taken at; "" for none.
-    void takeVisitLocation(const std::string& type);
-    // The type of the visit's location point the sample is taken at, as last taken.
-    const std::string& visitLocation() const { return m_location; }
     // The sample's collection is done: the screen offers the transport ID taken, or the
     // transport options while none is.
     void openAtTransport();
@@ -199,8 +195,6 @@ private:
     void cmdDelete_Click();
     void cmdNext_Click();
     void cmdOptionBack_Click();
-
-    std::string m_location;  // the visit's location point type (takeVisitLocation)
 };
 
 }  // namespace rl

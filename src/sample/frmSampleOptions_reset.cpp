@@ -17,7 +17,6 @@ void frmSampleOptions::resetForNextFile(const reset::Pass& pass)
                   &lblWeightUnits, &lblDurationUnits, &lblContainerTypeName, &lblContainerColor,
                   &lblContainerSizeUnits, &lblTemperaturePreservation})
                 l->setCaption("");
-            m_location.clear();
             for (ui::TextBox* t :
                  {&txtSampleVolume, &txtSampleWeight, &txtDuration, &txtDataFileNameLocation,
                   &txtChemicalPreservation, &txtContainerSize})

@@ -5,7 +5,6 @@
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
-#include "sample/frmSampleOptions.h"
 #include "startup/frmLogon.h"
 
 namespace rl {
@@ -202,7 +201,7 @@ void frmStart::openForTrip()
     setShown({&frameTime, &frameStopDate, &frameVisit, &frameTimeDateDisplay, &frameLocation,
               &lblVisit, &frameChangeDate},
              false);
-    program.frmSampleOptions().takeVisitLocation("");
+    m_locationListed.clear();
     // No station is picked yet: its captions wait for the pick, the visit check and the way on
     // for a station.
     cmdSave.setEnabled(false);
@@ -243,6 +242,7 @@ work::Visit frmStart::visitValues() const
             .locationType = lblALP.caption(),
             .locationPoint = lblAlpPoint.caption(),
             .locationTyped = m_pointNumber,
+            .locationListed = m_locationListed,
             .sequence = m_sequence,
             .installation = lblSelectedInstallationId.caption(),
             .operatingPeriod = lblSelectedOperatingPeriodLog.caption(),

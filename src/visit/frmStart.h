@@ -407,6 +407,7 @@ private:
     // The location point picked: its number (a well's or pipe's internal number, or the
     // sequence), and the sequence number of a sequenced point type.
     std::string m_pointNumber, m_sequence;
+    std::string m_locationListed;  // the picked point's type as its row holds it
     // Location points the last station pick found (0 after a failed lookup).
     std::size_t m_alpPoints = 0;
     // The location step is for a new activity at the same visit: no date question follows.

@@ -1,7 +1,6 @@
 // The additional location point of the visit.
 #include "base/Text.h"
 #include "context/Program.h"
-#include "sample/frmSampleOptions.h"
 #include "startup/frmLogon.h"
 #include "visit/frmStart.h"
 
@@ -30,7 +29,7 @@ void frmStart::MSHFlexALP_Click()
     const int row = MSHFlexALP.row();
     m_pointNumber.clear();
     const std::string type = MSHFlexALP.textMatrix(row, 0);
-    program.frmSampleOptions().takeVisitLocation(type);
+    m_locationListed = type;
     lblALP.setCaption(base::trim(type));
 
     if (isSequenceType(lblALP.caption())) {
@@ -79,7 +78,7 @@ void frmStart::cmdALPSkip_Click()
     lblALP.setCaption("");
     lblAlpPoint.setCaption("");
     m_sequence.clear();
-    program.frmSampleOptions().takeVisitLocation("");
+    m_locationListed.clear();
 }
 
 void frmStart::cmdAlpNext_Click()

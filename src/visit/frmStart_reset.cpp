@@ -59,6 +59,7 @@ void frmStart::resetForNextFile(const reset::Pass& pass)
             // The data-logger question empties the location type before the point, the others
             // after it; neither has a handler.
             m_pointNumber.clear();
+            m_locationListed.clear();
             if (pass.in(v::LY))
                 lblALP.setCaption("");
             lblAlpPoint.setCaption("");

@@ -1,5 +1,4 @@
 // Leaving the visit screen: "Continue =>", the KAV "Next =>", and Quit.
-#include "activity/frmProject.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "navigation/VisitRoutes.h"
@@ -66,7 +65,6 @@ void frmStart::cmdKavNext_Click()
         frameChangeDate.setVisible(false);
         cmdSave.setEnabled(true);
     }
-    program.frmProject().showProject(lblProjectID.caption(), lblProjectName.caption());
 }
 
 void frmStart::comeBackFromActivity(bool visitChosen)

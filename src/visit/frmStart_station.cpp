@@ -1,9 +1,7 @@
 // Project and station selection.
-#include "activity/frmActivity.h"
 #include "base/Text.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
-#include "sample/frmSampleOptions.h"
 #include "startup/frmLogon.h"
 #include "visit/frmStart.h"
 
@@ -108,9 +106,8 @@ void frmStart::MSHFlexStation_Click()
     lblStationIDSelect.setCaption(base::trim(cell(MSHFlexStation, 0)));
     const std::string name = base::trim(cell(MSHFlexStation, 1));
     lblStationIdSelectName.setCaption(name);
-    // The activity screen names the station as soon as it is picked.
+    // The activity screen names the station picked when it is next shown.
     program.document().context.stationName = name;
-    program.frmActivity().showStationName(program.document().context);
     m_stationNumber = base::trim(cell(MSHFlexStation, 2));
     // Another station is another visit: its date question comes back.
     m_pointForVisit = false;
@@ -126,7 +123,7 @@ void frmStart::MSHFlexStation_Click()
     cmdSave.setEnabled(false);
     cmdAlpNext.setEnabled(false);
     const bool pointsLoaded = loadLocationPoints();
-    program.frmSampleOptions().takeVisitLocation("");
+    m_locationListed.clear();
     if (!pointsLoaded) {
         // Without the station's points no visit can be set up: offer none until a pick works.
         txtVisitNumber.setText("");

@@ -3,8 +3,6 @@
 #include "base/Text.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
-#include "results/frmDataEntry.h"
-#include "sample/frmSampleOptions.h"
 #include "startup/frmLogon.h"
 #include "visit/frmStart.h"
 
@@ -34,7 +32,6 @@ void frmStart::txtVisitNumber_Change()
         // Blanks alone are no number.
         cmdVisitCheck.setEnabled(!lblStationIDSelect.caption().empty() &&
                                  !base::trim(txtVisitNumber.text()).empty());
-        program.frmDataEntry().showVisitNumber(txtVisitNumber.text());
         // A number typed over an accepted one has not been checked: no way on until it is,
         // so an unchecked number never reaches the file.
         if (!lblVisitNumber.caption().empty() &&
@@ -56,7 +53,7 @@ void frmStart::resetVisit()
     optChangeDateYes.setValue(false);
     optChangeDateNo.setValue(false);
     cmdSave.setEnabled(false);
-    program.frmSampleOptions().takeVisitLocation("");
+    m_locationListed.clear();
     m_pointNumber.clear();
     lblAlpPoint.setCaption("");
     frameLocation.setVisible(false);

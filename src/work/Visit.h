@@ -33,6 +33,7 @@ struct Visit {
     Moment arrival, departure;
     std::string locationType, locationPoint;  // the location point picked, by type and point
     std::string locationTyped;                // the location point typed
+    std::string locationListed;  // the point's type as its list row holds it: the sample's "Location"
     std::string sequence;
     // The installation and operating period of a data logger.
     std::string installation, operatingPeriod;

@@ -331,7 +331,7 @@ TEST_F(EveryField, EachActivityDetailsLineHoldsItsOwnSource)
     visitAsLeft = [](rl::work::Visit& v) { v.sequence = "SEQ-47"; };
     start().lblALP.setCaption("");
     start().lblAlpPoint.setCaption("");
-    options().takeVisitLocation("LOCATION-48");
+    program().document().visit.locationListed = "LOCATION-48";
     program().document().sample = options().sampleValues();
     const Lines lines = rl::records::activityDetailsBlock(details()).lines;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Location,LOCATION-48,"), lines.end());

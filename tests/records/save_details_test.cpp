@@ -39,6 +39,7 @@ TEST_F(SaveDetails, ABatchFileGetsTheBlockAndTheResultScreenTheVisit)
     saveAndConfirm();
     EXPECT_EQ(result().chkSaved.value(), 1);
     EXPECT_EQ(batchFile("spring.txt").rfind("Organization ID,REEDBAY,\r\nTrip ID,", 0), 0u);
+    entry().show();  // result entry shows the visit the block was written for
     EXPECT_EQ(entry().lblVisitNumber.caption(), "1");
     EXPECT_FALSE(start().frameStopDate.visible());
 }

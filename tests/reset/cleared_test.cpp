@@ -231,10 +231,10 @@ TEST_F(ResetClears, EveryVariantEmptiesWhatTheWritersReadOfTheLastFile)
         program().document().visit.shownNumber = "1";
         program().document().typeMarks = {.field = true, .sample = true};
         entry.cmdLabTest.press();
-        program().frmSampleOptions().takeVisitLocation("1");
+        program().document().visit.locationListed = "1";
         reset(v);
         expectEmpty(kEveryVariant, v);
-        EXPECT_EQ(program().frmSampleOptions().sampleValues().location, "") << nameOf(v);
+        EXPECT_EQ(program().document().visit.locationListed, "") << nameOf(v);
         // The visit the results' KAV records carry.
         EXPECT_EQ(program().document().visit.shownNumber, "") << nameOf(v);
         const bool logger = v == ResetVariant::LY || v == ResetVariant::LN;

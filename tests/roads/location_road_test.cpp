@@ -53,7 +53,7 @@ TEST_P(LocationPoints, PipeAndSequencePointsOfABatchVisit)
     EXPECT_EQ(s.visitValues().locationTyped, "41");
     EXPECT_EQ(s.lblAlpPoint.caption(), "OUTFALL-3");
     EXPECT_EQ(s.visitValues().sequence, "");
-    EXPECT_EQ(program().frmSampleOptions().visitLocation(), "END OF PIPE");
+    EXPECT_EQ(program().frmStart().visitValues().locationListed, "END OF PIPE");
 
     user().pickRow(s.MSHFlexALP, 1);
     EXPECT_EQ(s.lblALP.caption(), "SAMPLING");
@@ -96,7 +96,7 @@ TEST_P(LocationPoints, WellHeadOfAKavStationAndNoVisitWithoutAStation)
     user().click(s.cmdKavNext);
     ASSERT_TRUE(s.frameLocation.seen());
     EXPECT_FALSE(s.cmdSave.usable());
-    EXPECT_EQ(base::trim(program().frmProject().lblSelectedProjectId.caption()), "GWATER");
+    EXPECT_EQ(base::trim(s.visitValues().projectId), "GWATER");
 
     user().pickRow(s.MSHFlexALP, rowOf(s.MSHFlexALP, "WELL HEAD"));
     EXPECT_EQ(s.visitValues().locationTyped, "31");

@@ -271,7 +271,6 @@ TEST_F(Trip, NextOnTheNewTripScreenLeadsToTheVisitScreenWithTheTrip)
     defineTrip();
     s.lblStartDate.setCaption("06-01-2026");
     s.frameLocation.setVisible(true);
-    tp.program.frmSampleOptions().takeVisitLocation("WELL");
 
     db.failOn = "FROM tsmproj";
     user.click(newTrip().cmdContinue);
@@ -297,7 +296,7 @@ TEST_F(Trip, NextOnTheNewTripScreenLeadsToTheVisitScreenWithTheTrip)
     EXPECT_EQ(s.lstProjects.items(), std::vector<std::string>{"LAKES   \t\tLake Monitoring"});
     EXPECT_EQ(s.lblStartDate.caption(), "");
     EXPECT_FALSE(s.frameLocation.visible());
-    EXPECT_EQ(tp.program.frmSampleOptions().visitLocation(), "");
+    EXPECT_EQ(s.visitValues().locationListed, "");
     EXPECT_FALSE(s.txtVisitNumber.visible());
     EXPECT_FALSE(s.cmdVisitCheck.enabled());
     EXPECT_FALSE(s.cmdSave.enabled());

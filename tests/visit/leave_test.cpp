@@ -92,8 +92,8 @@ TEST_F(VisitScreen, KavRoadSkipsTheVisitAndHandsOnTheProject)
     user.click(s.cmdKavNext);
     EXPECT_FALSE(s.frameLocation.seen());
     EXPECT_FALSE(s.frameChangeDate.seen());
-    EXPECT_EQ(tp.program.frmProject().lblSelectedProjectId.caption(), "PROJ1   ");
-    EXPECT_EQ(tp.program.frmProject().lblProjectName.caption(), "River Survey");
+    EXPECT_EQ(s.visitValues().projectId, "PROJ1   ");
+    EXPECT_EQ(s.visitValues().projectName, "River Survey");
 
     user.click(s.cmdSave);
     auto& activity = tp.program.frmActivity();
@@ -157,7 +157,7 @@ TEST_F(VisitScreen, KavStationWithSeveralPointsGoesThroughTheLocationStep)
     user.pickRow(s.MSHFlexStation, 1);
     EXPECT_EQ(s.lblALP.caption(), "");
     EXPECT_EQ(s.visitValues().locationTyped, "");
-    EXPECT_EQ(tp.program.frmSampleOptions().visitLocation(), "");
+    EXPECT_EQ(tp.program.frmStart().visitValues().locationListed, "");
     EXPECT_FALSE(s.cmdSave.usable());
 }
 

@@ -15,7 +15,7 @@ protected:
         const rl::work::Visit v = s.visitValues();
         return {s.lblALP.caption(), v.locationTyped, s.lblAlpPoint.caption(), v.sequence};
     }
-    std::string location() { return tp.program.frmSampleOptions().visitLocation(); }
+    std::string location() { return tp.program.frmStart().visitValues().locationListed; }
 };
 
 TEST_F(LocationPoint, EachTypeFillsThePointItsWay)

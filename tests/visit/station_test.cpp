@@ -63,7 +63,7 @@ TEST_F(VisitScreen, StationPickFillsStationFieldsAndOpensVisitNumber)
 
     EXPECT_EQ(s.lblStationIDSelect.caption(), "STN-A");
     EXPECT_EQ(s.lblStationIdSelectName.caption(), "Alder Creek");
-    EXPECT_EQ(tp.program.frmActivity().lblStationName.caption(), "Alder Creek");
+    EXPECT_EQ(tp.program.document().context.stationName, "Alder Creek");
     EXPECT_EQ(s.visitValues().stationNumber, "501");
     EXPECT_EQ(db.last("tsmalp")->params, (std::vector<std::string>{"STN-A"}));
     EXPECT_EQ(s.MSHFlexALP.rows(), 5);
@@ -131,7 +131,7 @@ TEST_F(VisitScreen, ProjectPickClearsTheVisitState)
     EXPECT_EQ(s.lblAlpPoint.caption(), "");
     EXPECT_EQ(s.visitValues().locationTyped, "");
     EXPECT_EQ(s.visitValues().sequence, "3");  // kept until the next point pick
-    EXPECT_EQ(tp.program.frmSampleOptions().visitLocation(), "");
+    EXPECT_EQ(tp.program.frmStart().visitValues().locationListed, "");
     EXPECT_FALSE(s.frameLocation.seen());
     EXPECT_FALSE(s.frameChangeDate.seen());
     EXPECT_FALSE(s.cmdSave.usable());

@@ -87,11 +87,11 @@ TEST_F(VisitScreen, LocationPageOnlyForTwoOrMorePoints)
     }
 }
 
-TEST_F(VisitScreen, TypedNumberIsShownOnTheResultScreen)
+TEST_F(VisitScreen, TypedNumberIsHandedOnUpToThreeCharacters)
 {
     pickStation(0, 0);
     user.type(s.txtVisitNumber, "12");
-    EXPECT_EQ(tp.program.frmDataEntry().lblVisitNumber.caption(), "12");
+    EXPECT_EQ(s.visitValues().number, "12");
     user.type(s.txtVisitNumber, "34");  // at most 3 characters
     EXPECT_EQ(s.txtVisitNumber.text(), "123");
     EXPECT_TRUE(s.cmdVisitCheck.usable());
@@ -131,7 +131,7 @@ TEST_F(VisitScreen, EmptyingTheNumberResetsTheVisitButKeepsTypeAndSequence)
     EXPECT_EQ(s.lblVisitNumber.caption(), "");
     EXPECT_EQ(s.visitValues().locationTyped, "");
     EXPECT_EQ(s.lblAlpPoint.caption(), "");
-    EXPECT_EQ(tp.program.frmSampleOptions().visitLocation(), "");
+    EXPECT_EQ(tp.program.frmStart().visitValues().locationListed, "");
     EXPECT_EQ(s.lblALP.caption(), "SAMPLING");
     EXPECT_EQ(s.visitValues().sequence, "3");
     EXPECT_FALSE(s.frameLocation.seen());
