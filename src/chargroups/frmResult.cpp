@@ -20,18 +20,9 @@ frmResult::frmResult(Program& program)
     cmdBioTaxonContinue.setVisible(false);
     frameAreYouSure.setVisible(false);
     cmdSave.setVisible(false);
-    setShown({&chkField, &chkBiological, &chkHabitat, &chkSamples, &chkIndividual, &chkTissue,
-              &chkSaved, &chkSubjectTaxon},
-             false);
+    setShown({&chkSaved, &chkSubjectTaxon}, false);
     setBackColor({&txtBioResultGroup, &cmbSubjectTaxon, &txtCount}, colours::kRequired);
     cmdNext.setVisible(false);
-
-    chkField.Click = [this] { chkField_Click(); };
-    chkBiological.Click = [this] { chkBiological_Click(); };
-    chkHabitat.Click = [this] { chkHabitat_Click(); };
-    chkSamples.Click = [this] { chkSamples_Click(); };
-    chkIndividual.Click = [this] { chkIndividual_Click(); };
-    chkTissue.Click = [this] { chkTissue_Click(); };
 
     Image1.setPicture("tile", 96, 96);
     setBackground(Image1);
@@ -87,19 +78,16 @@ void frmResult::showActivityMedium(const std::string& medium)
 
 void frmResult::markHabitat()
 {
-    chkHabitat.setValue(1);
+    chooseResultType(ResultType::Habitat);
 }
 
 void frmResult::takeIntent(const std::string& intent, bool individual, bool tissue)
 {
     lblIntent.setCaption(intent);
-    if (individual) {
-        chkIndividual.setValue(1);
-        chkTissue.setValue(0);
-    } else if (tissue) {
-        chkIndividual.setValue(0);
-        chkTissue.setValue(1);
-    }
+    if (individual)
+        chooseResultType(ResultType::Individual);
+    else if (tissue)
+        chooseResultType(ResultType::Tissue);
     txtUOM.setText("");
     txtBioResultGroup.setText("");
 }
@@ -112,13 +100,7 @@ void frmResult::showCommunity(const std::string& community)
 
 void frmResult::presetResultType(ResultType type, const char* words)
 {
-    ui::CheckBox* const boxes[] = {&chkField,   &chkBiological, &chkHabitat,
-                                   &chkSamples, &chkIndividual, &chkTissue};
-    ui::CheckBox* const box = boxes[static_cast<int>(type)];
-    box->setValue(1);
-    for (ui::CheckBox* other : boxes)
-        if (other != box)
-            other->setValue(0);
+    chooseResultType(type);
     lblResultsType.setCaption(words);
     const bool bioTaxon = type == ResultType::Biological;
     cmdContinue.setVisible(!bioTaxon);
@@ -207,43 +189,8 @@ void frmResult::arrangeForField()
     cmdBioTaxonContinue.setVisible(false);
 }
 
-void frmResult::arrangeForSamples()
+void frmResult::arrangeForBiological()
 {
-    cmdSave.setVisible(false);
-    cmdContinue.setVisible(true);
-    cmdBioTaxonContinue.setVisible(false);
-    setShown({&frameBiological, &frameBioCondition, &frameBiologicalConditions, &frameCommonClass,
-              &framePcount, &framePhysicalCondition, &frameSexSelection, &frameSingleTaxon},
-             false);
-    program.frmCharacteristicGroup().hideGroupLists();
-    for (ui::CheckBox* box : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
-        box->setValue(0);
-}
-
-void frmResult::chkField_Click()
-{
-    if (chkField.value() != 1)
-        return;
-    for (ui::CheckBox* box : {&chkBiological, &chkSamples, &chkHabitat, &chkTissue, &chkIndividual})
-        box->setValue(0);
-    arrangeForField();
-}
-
-void frmResult::chkHabitat_Click()
-{
-    if (chkHabitat.value() != 1)
-        return;
-    for (ui::CheckBox* box : {&chkBiological, &chkSamples, &chkField, &chkTissue, &chkIndividual})
-        box->setValue(0);
-    arrangeForField();
-}
-
-void frmResult::chkBiological_Click()
-{
-    if (chkBiological.value() != 1)
-        return;
-    for (ui::CheckBox* box : {&chkSamples, &chkField, &chkHabitat, &chkTissue, &chkIndividual})
-        box->setValue(0);
     cmdSave.setVisible(false);
     cmdContinue.setVisible(false);
     cmdBioTaxonContinue.setVisible(true);
@@ -257,31 +204,44 @@ void frmResult::chkBiological_Click()
     program.frmCharacteristicGroup().hideGroupLists();
 }
 
-void frmResult::chkSamples_Click()
+void frmResult::arrangeForSamples()
 {
-    if (chkSamples.value() != 1)
-        return;
-    for (ui::CheckBox* box : {&chkBiological, &chkField, &chkHabitat, &chkTissue, &chkIndividual})
+    cmdSave.setVisible(false);
+    cmdContinue.setVisible(true);
+    cmdBioTaxonContinue.setVisible(false);
+    setShown({&frameBiological, &frameBioCondition, &frameBiologicalConditions, &frameCommonClass,
+              &framePcount, &framePhysicalCondition, &frameSexSelection, &frameSingleTaxon},
+             false);
+    program.frmCharacteristicGroup().hideGroupLists();
+    for (ui::CheckBox* box : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
         box->setValue(0);
-    arrangeForSamples();
 }
 
-void frmResult::chkIndividual_Click()
+void frmResult::holdResultType(std::optional<ResultType> type)
 {
-    if (chkIndividual.value() != 1)
-        return;
-    for (ui::CheckBox* box : {&chkBiological, &chkField, &chkHabitat, &chkTissue, &chkSamples})
-        box->setValue(0);
-    arrangeForSamples();
+    m_resultType = type;
+    program.document().habitatResultType = type == ResultType::Habitat;
 }
 
-void frmResult::chkTissue_Click()
+void frmResult::chooseResultType(ResultType type)
 {
-    if (chkTissue.value() != 1)
+    if (m_resultType == type)
         return;
-    for (ui::CheckBox* box : {&chkBiological, &chkField, &chkHabitat, &chkSamples, &chkIndividual})
-        box->setValue(0);
-    arrangeForSamples();
+    holdResultType(type);
+    switch (type) {
+        case ResultType::Field:
+        case ResultType::Habitat:
+            arrangeForField();
+            break;
+        case ResultType::Biological:
+            arrangeForBiological();
+            break;
+        case ResultType::Samples:
+        case ResultType::Individual:
+        case ResultType::Tissue:
+            arrangeForSamples();
+            break;
+    }
 }
 
 void frmResult::reloadSubjectTaxa()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,9 @@ public:
 
     // ---- what the visit, sample and stand-alone screens ask (frmResult_types.cpp)
     // Another group of the same activity: the result types offered with the one the activity's
-    // `category` (or its taxon abundance) calls for checked; handlers run.
+    // `category` (or its taxon abundance) calls for chosen.
     void presetResultType(const std::string& category, bool taxonAbundance);
-    // No sample, biological or field result type checked; handlers run.
+    // No sample, biological or field result type held (the page stays as it is).
     void clearResultTypes();
     // "Save Activity Details" offered unless the activity's details were saved.
     void offerActivitySave();
@@ -57,13 +58,6 @@ public:
     ui::CommandButton cmdContinue{*this, "cmdContinue", &frmResults, "Continue =>"};
     ui::CommandButton cmdBioTaxonContinue{*this, "cmdBioTaxonContinue", &frmResults, "Continue =>"};
 
-    // The result type of the current activity: never shown, exactly one is 1 once chosen.
-    ui::CheckBox chkField{*this, "chkField", nullptr, "  Field Measurements/Observations"};
-    ui::CheckBox chkBiological{*this, "chkBiological", nullptr, "  Biological/Taxon Abundance"};
-    ui::CheckBox chkHabitat{*this, "chkHabitat", nullptr, "  Habitat Assessment"};
-    ui::CheckBox chkSamples{*this, "chkSamples", nullptr, "  Samples"};
-    ui::CheckBox chkIndividual{*this, "chkIndividual", nullptr, "Individual"};
-    ui::CheckBox chkTissue{*this, "chkTissue", nullptr, "Tissue"};
     ui::CheckBox chkSaved{*this, "chkSaved"};
 
     // "Save Activity Details"
@@ -284,10 +278,16 @@ public:
     void takeIntent(const std::string& intent, bool individual, bool tissue);
     // The biological activity's community, shown.
     void showCommunity(const std::string& community);
-    // The result type the activity presets: one box on, the other five off (handlers run), its
-    // words shown and the way on that goes with it.
+    // The result type the activity presets: chosen as chooseResultType does, its words shown and
+    // the way on that goes with it.
     enum class ResultType { Field, Biological, Habitat, Samples, Individual, Tissue };
     void presetResultType(ResultType type, const char* words);
+    // The result type of the current activity: the page arranged for it when it differs from
+    // the one held (a biological type's inputs hidden, the group lists of an earlier pick put
+    // away, the bio group types cleared for a sample's).
+    void chooseResultType(ResultType type);
+    // The result type held; none until one is chosen.
+    std::optional<ResultType> resultType() const { return m_resultType; }
     // The activity details are offered for saving, without the question of a save begun.
     void offerDetailsSave();
     // Whether the group type is single-taxon individuals (STI): its individuals go on or are over.
@@ -305,15 +305,12 @@ private:
     // The bio group as the pages show it goes into the document on each of its steps.
     void commitBioGroup();
     // frmResult.cpp
-    void chkField_Click();
-    void chkBiological_Click();
-    void chkHabitat_Click();
-    void chkSamples_Click();
-    void chkIndividual_Click();
-    void chkTissue_Click();
-    // What setting a box to 1 does after the other five are cleared.
+    // The held result type changes; the document follows its habitat mark.
+    void holdResultType(std::optional<ResultType> type);
+    // What choosing a type does to the page.
     void arrangeForField();
     void arrangeForSamples();
+    void arrangeForBiological();
     void chkSaved_Click();
     void cmdActivityDetailsSave_Click();
     void cmdSureYes_Click();
@@ -392,6 +389,8 @@ private:
     bool m_otherData = false;
     // "Enter More Taxon Abundance Data?" answered Yes, until its "Continue =>" acts on it.
     bool m_moreTaxon = false;
+    // The result type of the current activity, as the activity presets it.
+    std::optional<ResultType> m_resultType;
 };
 
 }  // namespace rl

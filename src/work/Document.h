@@ -106,6 +106,9 @@ struct Document : Work {
 
     // The activity and its projects.
     Activity activity;
+    // The result screen holds a habitat assessment's result type for the activity (its type
+    // follows the activity's presets).
+    bool habitatResultType = false;
     Projects projects;
     // The activity begun was left by "<= Go Back" from its sample screen: the stand-alone
     // set-up's "Continue =>" goes back to it rather than to a new activity. A new activity

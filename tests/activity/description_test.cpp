@@ -91,7 +91,7 @@ TEST_F(ActivityTest, CategoryAndMediumGiveTheGroupFilterAndTheResultMedium)
         if (c.nextAtOnce) {
             user().click(act().cmdOK);
             EXPECT_EQ(result().lblActivityMedium.caption(), c.medium);
-            EXPECT_EQ(result().chkHabitat.value(), *c.medium ? 0 : 1);
+            EXPECT_EQ(result().resultType() == rl::frmResult::ResultType::Habitat, !*c.medium);
         }
     }
 }

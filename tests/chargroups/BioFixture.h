@@ -15,7 +15,7 @@ protected:
         writeRootFile("c:\\reedlark\\physical.txt",
                       "Fish Fork Length\r\nAge\r\nWeight\r\nGonad ripeness, visual scale of 5\r\n");
         rl::frmResult& r = result();
-        r.chkBiological.setValue(1);
+        r.chooseResultType(rl::frmResult::ResultType::Biological);
         r.chkSaved.setValue(1);
         r.show();
         user().click(r.cmdBioTaxonContinue);

@@ -134,7 +134,7 @@ TEST_F(ResultPictures, TheBioResultGroupPagesAreDrawn)
     t.program.frmDataEntry().hide();
     rl::frmResult& r = t.program.frmResult();
     r.reloadSubjectTaxa();  // the screen was loaded before the list was written
-    r.chkBiological.setValue(1);
+    r.chooseResultType(rl::frmResult::ResultType::Biological);
     r.chkSaved.setValue(1);  // the activity's details written
     r.show();
     u.click(r.cmdBioTaxonContinue);

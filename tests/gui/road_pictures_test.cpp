@@ -275,7 +275,7 @@ TEST_F(RoadPictures, StandAloneGroupFilesAreDrawn)
     groups.lblNeedActivityType.setCaption("Field Msr/Obs");
     groups.lblNeedActivityMedium.setCaption("Water");
     rl::frmResult& result = t.program.frmResult();
-    result.chkField.setValue(1);
+    result.chooseResultType(rl::frmResult::ResultType::Field);
     result.chkSaved.setValue(1);  // the activity's details written
     result.show();
     u.click(result.cmdContinue);

@@ -73,7 +73,6 @@ const std::vector<Field> kKept = {
     {"frmCharacteristicGroup", "lstUnits"},
     {"frmCharacteristicGroup", "lblNeedActivityType"},
     {"frmCharacteristicGroup", "lblNeedResultGroup"},
-    {"frmResult", "chkBiological"},
     {"frmResult", "txtBioResultGroup"},
     {"frmResult", "cmbSubjectTaxon"},
     {"frmResult", "txtSpeciesNumber"},
