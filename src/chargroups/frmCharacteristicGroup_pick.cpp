@@ -7,7 +7,6 @@
 #include "common/ReferenceListFormat.h"
 #include "context/Program.h"
 #include "loggers/frmDataLoggerResults.h"
-#include "results/frmDataEntry.h"
 #include "sample/ReferenceLists.h"
 
 namespace rl {
@@ -58,7 +57,6 @@ void frmCharacteristicGroup::pickGroup(const ui::ListBox& list, bool habitat)
         }
     const std::string groupId = base::trim(lblCharacteristicGroup.caption());
     const std::string org = program.work().organization.id();
-    program.frmDataEntry().showGroup(groupId);
     lblCharacteristicGroup.setVisible(true);
     frameNotUse.setVisible(false);
 
@@ -112,7 +110,6 @@ void frmCharacteristicGroup::fileImported_Click()
     cmdNext.setEnabled(false);
     frameStandAloneNotUse.setVisible(false);
     frameIfNoMatch.setVisible(true);
-    emptyGrid(program.frmDataEntry().MSFlexresult);
     emptyGrid(MSFlexCharacteristics);
     frameCharacteristics.setVisible(false);
     MSFlexCharacteristics.setVisible(true);
@@ -188,14 +185,13 @@ bool frmCharacteristicGroup::readGroupFile(const std::string& path, bool logger)
         showMessage(sample::listMessage(e));
         return false;
     }
-    ui::FlexGrid& target =
-        logger ? program.frmDataLoggerResults().MSFlexresult : program.frmDataEntry().MSFlexresult;
-    if (logger)
-        emptyGrid(target);
-    else {
+    // A logger group's rows go straight to the logger results; result entry lays a group's
+    // rows out when its "Continue =>" takes it.
+    ui::FlexGrid* const target = logger ? &program.frmDataLoggerResults().MSFlexresult : nullptr;
+    if (target)
+        emptyGrid(*target);
+    else
         frameTaxonAbundance.setVisible(true);
-        resultWidths(target);
-    }
     for (const std::string& line : lines) {
         const chargroups::GroupFileLine g = chargroups::cutGroupLine(line, logger ? 9 : 19);
         if (!g.rowId.empty()) {
@@ -206,9 +202,10 @@ bool frmCharacteristicGroup::readGroupFile(const std::string& path, bool logger)
             }
             const std::string row = g.rowId + "\t" + g.displayName;
             MSFlexCharacteristics.addItem(row);
-            target.addItem(row);
-            if (logger)
-                resultWidths(target);
+            if (target) {
+                target->addItem(row);
+                resultWidths(*target);
+            }
             lstFinalOut.addItem(g.rowId);
             lstDisplayName.addItem(g.displayName);
             lstUnits.addItem(g.units);

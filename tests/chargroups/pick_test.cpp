@@ -30,7 +30,6 @@ TEST_F(GroupTest, APickLoadsTheGroupsRowsInSequenceOrOffersNoWayOn)
         pick(c.group);
         rl::frmCharacteristicGroup& g = groups();
         EXPECT_EQ(g.lblCharacteristicGroup.caption(), c.group);
-        EXPECT_EQ(entry().lblGroup.caption(), c.group);
         EXPECT_EQ(g.MSHFlexHabitatCharacteristics.visible(), c.questions);
         EXPECT_EQ(g.MSHFlexCharacteristics.visible(), !c.questions);
         const ui::FlexGrid& rows =
