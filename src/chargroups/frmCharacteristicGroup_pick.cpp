@@ -185,13 +185,9 @@ bool frmCharacteristicGroup::readGroupFile(const std::string& path, bool logger)
         showMessage(sample::listMessage(e));
         return false;
     }
-    // A logger group's rows go straight to the logger results; result entry lays a group's
-    // rows out when its "Continue =>" takes it.
-    ui::FlexGrid* const target = logger ? &program.frmDataLoggerResults().MSFlexresult : nullptr;
-    if (target)
-        emptyGrid(*target);
-    else
+    if (!logger)
         frameTaxonAbundance.setVisible(true);
+    std::vector<std::string> rows;
     for (const std::string& line : lines) {
         const chargroups::GroupFileLine g = chargroups::cutGroupLine(line, logger ? 9 : 19);
         if (!g.rowId.empty()) {
@@ -202,10 +198,7 @@ bool frmCharacteristicGroup::readGroupFile(const std::string& path, bool logger)
             }
             const std::string row = g.rowId + "\t" + g.displayName;
             MSFlexCharacteristics.addItem(row);
-            if (target) {
-                target->addItem(row);
-                resultWidths(*target);
-            }
+            rows.push_back(row);
             lstFinalOut.addItem(g.rowId);
             lstDisplayName.addItem(g.displayName);
             lstUnits.addItem(g.units);
@@ -219,6 +212,16 @@ bool frmCharacteristicGroup::readGroupFile(const std::string& path, bool logger)
         // A habitat group's file has no categories.
         if (reflist::categoryValue(lblMedium.caption()).empty())
             lblActivity.setCaption("Habitat");
+    }
+    // A logger group's rows go straight to the logger results; result entry lays a group's
+    // rows out when its "Continue =>" takes it.
+    if (logger) {
+        ui::FlexGrid& results = program.frmDataLoggerResults().MSFlexresult;
+        emptyGrid(results);
+        for (const std::string& row : rows) {
+            results.addItem(row);
+            resultWidths(results);
+        }
     }
     return true;
 }
