@@ -9,7 +9,6 @@
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "navigation/GroupRoutes.h"
-#include "export/frmPreferencesExport.h"
 #include "records/BioGroupWriters.h"
 #include "results/WriteSteps.h"
 #include "results/frmDataEntry.h"
@@ -345,8 +344,7 @@ void frmResult::cmdBioContinue_Click()
 void frmResult::cmdSubjectTaxon_Click()
 {
     chkSubjectTaxon.setValue(1);
-    hide();
-    program.frmPreferencesExport().openForSpecies(program.work().organization.id(), true);
+    routes::toSubjectTaxonList(program);
 }
 
 // ---- what the group writers clear
