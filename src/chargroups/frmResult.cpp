@@ -20,7 +20,7 @@ frmResult::frmResult(Program& program)
     cmdBioTaxonContinue.setVisible(false);
     frameAreYouSure.setVisible(false);
     cmdSave.setVisible(false);
-    setShown({&chkSaved, &chkSubjectTaxon}, false);
+    chkSubjectTaxon.setVisible(false);
     setBackColor({&txtBioResultGroup, &cmbSubjectTaxon, &txtCount}, colours::kRequired);
     cmdNext.setVisible(false);
 
@@ -38,8 +38,7 @@ frmResult::frmResult(Program& program)
     cmdSureNo.Click = [this] { cmdSureNo_Click(); };
     cmdReturn.Click = [this] { cmdReturn_Click(); };
     cmdContinue.Click = [this] { cmdContinue_Click(); };
-    chkSaved.Click = [this] { chkSaved_Click(); };
-    chkSaved_Click();
+    showDetailsWritten();
     cmdOtherData.Click = [this] { cmdOtherData_Click(); };
 }
 
@@ -51,14 +50,20 @@ void frmResult::showMessage(const std::string& text)
 }
 
 // Results are written only under their activity's block.
-void frmResult::chkSaved_Click()
+void frmResult::showDetailsWritten()
 {
-    setAllEnabled({&cmdContinue, &cmdBioTaxonContinue}, chkSaved.value() == 1);
+    setAllEnabled({&cmdContinue, &cmdBioTaxonContinue}, program.document().detailsWritten);
+}
+
+void frmResult::Form_Activate()
+{
+    showDetailsWritten();
 }
 
 void frmResult::beginActivity()
 {
-    chkSaved.setValue(0);
+    program.document().detailsWritten = false;
+    showDetailsWritten();
 }
 
 void frmResult::showActivityType(const std::string& type)
@@ -109,7 +114,7 @@ void frmResult::presetResultType(ResultType type, const char* words)
 
 void frmResult::offerDetailsSave()
 {
-    frameSave.setVisible(chkSaved.value() == 0);
+    frameSave.setVisible(!program.document().detailsWritten);
     frameAreYouSure.setVisible(false);
 }
 
@@ -157,7 +162,8 @@ void frmResult::cmdSureYes_Click()
         showMessage(fileMessage(e));
         return;
     }
-    chkSaved.setValue(1);
+    program.document().detailsWritten = true;
+    showDetailsWritten();
     cmdReturn.setEnabled(false);
     // The way on to the result types, whatever an earlier activity or file left hidden.
     frmResults.setVisible(true);
@@ -170,7 +176,8 @@ void frmResult::cmdSureNo_Click()
 {
     frameAreYouSure.setVisible(false);
     cmdActivityDetailsSave.setEnabled(true);
-    chkSaved.setValue(0);
+    program.document().detailsWritten = false;
+    showDetailsWritten();
 }
 
 void frmResult::cmdReturn_Click()

@@ -58,7 +58,6 @@ public:
     ui::CommandButton cmdContinue{*this, "cmdContinue", &frmResults, "Continue =>"};
     ui::CommandButton cmdBioTaxonContinue{*this, "cmdBioTaxonContinue", &frmResults, "Continue =>"};
 
-    ui::CheckBox chkSaved{*this, "chkSaved"};
 
     // "Save Activity Details"
     ui::Frame frameSave{*this, "frameSave", nullptr, "Save Activity Details"};
@@ -311,7 +310,6 @@ private:
     void arrangeForField();
     void arrangeForSamples();
     void arrangeForBiological();
-    void chkSaved_Click();
     void cmdActivityDetailsSave_Click();
     void cmdSureYes_Click();
     void cmdSureNo_Click();
@@ -327,6 +325,9 @@ private:
     // Wires the bio result group pages and sets their first state.
     void setUpBioPages();
     void Form_Load() override;
+    // The way on to the results, offered once the activity's details are written.
+    void Form_Activate() override;
+    void showDetailsWritten();
     void groupTypeChanged(ui::CheckBox& box);
     void groupTypeChosen(ui::CheckBox& box);
     void txtBioResultGroup_Change();

@@ -2,6 +2,7 @@
 #include "chargroups/frmResult.h"
 #include "common/CategoryNames.h"
 #include "common/Visibility.h"
+#include "context/Program.h"
 
 namespace rl {
 
@@ -27,7 +28,7 @@ void frmResult::clearResultTypes()
 
 void frmResult::offerActivitySave()
 {
-    frameSave.setVisible(chkSaved.value() == 0);
+    frameSave.setVisible(!program.document().detailsWritten);
     frameAreYouSure.setVisible(false);
 }
 

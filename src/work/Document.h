@@ -109,6 +109,9 @@ struct Document : Work {
     // The result screen holds a habitat assessment's result type for the activity (its type
     // follows the activity's presets).
     bool habitatResultType = false;
+    // The activity's details block is in the file, so its results may follow: the result
+    // screen's "Yes" to saving them commits it; a new activity and a new file begin without it.
+    bool detailsWritten = false;
     Projects projects;
     // The activity begun was left by "<= Go Back" from its sample screen: the stand-alone
     // set-up's "Continue =>" goes back to it rather than to a new activity. A new activity

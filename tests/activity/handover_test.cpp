@@ -169,7 +169,7 @@ TEST_F(HandOverTest, EachContinueCommitsTheActivityAsItStandsThen)
 
 TEST_F(HandOverTest, SavedDetailsAreNotOfferedForSavingAgain)
 {
-    result().chkSaved.setValue(1);
+    program().document().detailsWritten = true;
     toProjects("A1", true, "Routine Sample", "Water");
     projectAndQc();
     expectResultType(rl::frmResult::ResultType::Samples, "Sample", false);

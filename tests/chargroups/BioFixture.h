@@ -16,7 +16,7 @@ protected:
                       "Fish Fork Length\r\nAge\r\nWeight\r\nGonad ripeness, visual scale of 5\r\n");
         rl::frmResult& r = result();
         r.chooseResultType(rl::frmResult::ResultType::Biological);
-        r.chkSaved.setValue(1);
+        program().document().detailsWritten = true;
         r.show();
         user().click(r.cmdBioTaxonContinue);
         ASSERT_TRUE(r.frameBiological.seen());

@@ -78,7 +78,8 @@ protected:
     // "Continue =>" of the result-type page, the activity's details written.
     void toGroups()
     {
-        result().chkSaved.setValue(1);
+        program().document().detailsWritten = true;
+        result().show();
         user().click(result().cmdContinue);
     }
 

@@ -135,7 +135,7 @@ TEST_F(ResultPictures, TheBioResultGroupPagesAreDrawn)
     rl::frmResult& r = t.program.frmResult();
     r.reloadSubjectTaxa();  // the screen was loaded before the list was written
     r.chooseResultType(rl::frmResult::ResultType::Biological);
-    r.chkSaved.setValue(1);  // the activity's details written
+    t.program.document().detailsWritten = true;  // the activity's details written
     r.show();
     u.click(r.cmdBioTaxonContinue);
     u.click(r.chkSTFCP);

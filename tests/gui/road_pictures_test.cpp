@@ -276,7 +276,7 @@ TEST_F(RoadPictures, StandAloneGroupFilesAreDrawn)
     groups.lblNeedActivityMedium.setCaption("Water");
     rl::frmResult& result = t.program.frmResult();
     result.chooseResultType(rl::frmResult::ResultType::Field);
-    result.chkSaved.setValue(1);  // the activity's details written
+    t.program.document().detailsWritten = true;  // the activity's details written
     result.show();
     u.click(result.cmdContinue);
     u.pick(groups.fileImported, "SED1.txt");

@@ -146,7 +146,6 @@ const Fields kEveryVariant = {
     "frmResult.chkSTFCB",
     "frmResult.chkSTFCP",
     "frmResult.chkSTI",
-    "frmResult.chkSaved",
 
     "frmCharacteristicGroup.lblSelected",
 };
@@ -238,8 +237,10 @@ TEST_F(ResetClears, EveryVariantEmptiesWhatTheWritersReadOfTheLastFile)
         fill(kEveryVariant);
         fill(kAllButLogger);
         fill(kNewFileOnly);
+        program().document().detailsWritten = true;
         reset(v);
         expectEmpty(kEveryVariant, v);
+        EXPECT_FALSE(program().document().detailsWritten) << nameOf(v);
         const bool logger = v == ResetVariant::LY || v == ResetVariant::LN;
         if (!logger)
             expectEmpty(kAllButLogger, v);

@@ -85,7 +85,7 @@ TEST_F(Biological, ElectroshockDetailsAndTheWayOnToTheResultPage)
     user().type(b.txtPassCount, "23");
     EXPECT_EQ(b.txtPassCount.text(), "2") << "one character";
     user().click(b.optTotalEnergizedTimeSeconds);
-    result().chkSaved.setValue(1);
+    program().document().detailsWritten = true;
     result().chooseResultType(rl::frmResult::ResultType::Samples);
 
     user().click(b.cmdContinue);
