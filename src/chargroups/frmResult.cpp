@@ -93,7 +93,7 @@ void frmResult::takeIntent(const std::string& intent, bool individual, bool tiss
         chooseResultType(ResultType::Individual);
     else if (tissue)
         chooseResultType(ResultType::Tissue);
-    txtUOM.setText("");
+    setClassUnit("");
     txtBioResultGroup.setText("");
 }
 
@@ -284,8 +284,8 @@ work::BioGroup frmResult::bioGroupValues() const
             .secondaryCondition = lblSecondaryBioCondition.caption(),
             .sexPicked = lblSexSelection.caption(),
             .lifestagePicked = lblSelectedLifestage.caption(),
-            .commonClass = txtCommonClass.text(),
-            .classUnit = txtUOM.text(),
+            .commonClass = m_commonClass,
+            .classUnit = m_classUnit,
             .sex = lblSex.caption(),
             .lifestage = lblLifeStage.caption(),
             .classCount = txtClassResultCount.text(),

@@ -145,12 +145,10 @@ public:
     ui::Label lblCommonClassCaption{*this, "lblCommonClassCaption", &frameCommonClass,
                                     "Common Class:"};
     ui::ComboBox cmbCommonClass{*this, "cmbCommonClass", &frameCommonClass};
-    ui::TextBox txtCommonClass{*this, "txtCommonClass", &frameCommonClass};
     ui::Label lblUOMCaption{*this, "lblUOMCaption", &frameCommonClass, "Unit of Measure:"};
     ui::DataControl AdodcUOM{*this, "AdodcUOM", &frameCommonClass};
     ui::DataCombo cmdUOM{*this, "cmdUOM", &frameCommonClass};
     ui::ComboBox cmbUOM{*this, "cmbUOM", &frameCommonClass};
-    ui::TextBox txtUOM{*this, "txtUOM", &frameCommonClass};
     ui::Label lblSexDisplayCaption{*this, "lblSexDisplayCaption", &frameCommonClass, "Sex:"};
     ui::Label lblSexDisplay{*this, "lblSexDisplay", &frameCommonClass};
     ui::Label lblLifestageDisplayCaption{*this, "lblLifestageDisplayCaption", &frameCommonClass,
@@ -258,6 +256,10 @@ public:
     ui::Label lblMessage{*this, "lblMessage", &frameMessage};
     ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
 
+    // The common class and its unit the physical-condition counts are for ("" until picked).
+    const std::string& commonClass() const { return m_commonClass; }
+    const std::string& classUnit() const { return m_classUnit; }
+
     // Fills the subject-taxon list again from the subject-taxon list file; runs no handler.
     void reloadSubjectTaxa();
     // Fills the subject-taxon list with `names`, the file's entries read once for several
@@ -352,8 +354,11 @@ private:
     void cmbCommonClass_Click();
     void loadUnits();
     void cmdUOM_Click();
-    void txtCommonClass_Change();
-    void txtUOM_Change();
+    // The class or unit changes; the counts are offered while both are set.
+    void setCommonClass(const std::string& value);
+    void setClassUnit(const std::string& value);
+    void commonClassChanged();
+    void classUnitChanged();
     void pcountCounts_Change();
     void cmdPcountContinue_Click();
     void cmdPcountYes_Click();
@@ -390,6 +395,8 @@ private:
     bool m_otherData = false;
     // "Enter More Taxon Abundance Data?" answered Yes, until its "Continue =>" acts on it.
     bool m_moreTaxon = false;
+    // The common class picked and its unit.
+    std::string m_commonClass, m_classUnit;
     // The result type of the current activity, as the activity presets it.
     std::optional<ResultType> m_resultType;
 };

@@ -243,8 +243,8 @@ void frmResult::cmdBcountContinue_Click()
     lblBioResultGroupType.setCaption("");
     clearGroupInputs();
     clearFrequencyClassPages();
-    txtCommonClass.setText("");
-    txtUOM.setText("");
+    setCommonClass("");
+    setClassUnit("");
     frameMoreData.setVisible(true);
     cmdBcountContinue.setEnabled(false);
     lstResults.clear();

@@ -26,7 +26,7 @@ TEST_F(BioTest, EachGroupTypeShowsItsInputsInBothModes)
             SCOPED_TRACE(std::string(c.code) + c.indicator + (standAlone ? " stand-alone" : ""));
             toBioPage(standAlone);
             rl::frmResult& r = result();
-            r.txtUOM.setText("mm");
+            r.cmbUOM.setText("mm");
             r.cmbSubjectTaxon.setText("Salmo trutta");
             entry().lblSubjectTaxon.setCaption("Esox");
             entry().MSFlexresult.setVisible(true);
@@ -40,7 +40,7 @@ TEST_F(BioTest, EachGroupTypeShowsItsInputsInBothModes)
             EXPECT_EQ(r.cmbSubjectTaxon.seen(), c.taxon);
             EXPECT_EQ(r.txtSpeciesNumber.seen(), c.taxon);
             EXPECT_EQ(r.cmbSubjectTaxon.text(), c.taxon ? "Salmo trutta" : "");
-            EXPECT_EQ(r.txtUOM.text(), c.unitKept ? "mm" : "");
+            EXPECT_EQ(r.classUnit(), c.unitKept ? "mm" : "");
             EXPECT_EQ(r.frameSubjectTaxon.visible(), c.taxon);
             EXPECT_EQ(entry().MSFlexresult.visible(), c.grid);
             EXPECT_EQ(entry().lblSubjectTaxon.caption(), c.taxon ? "Esox" : "");

@@ -21,8 +21,8 @@ TEST_F(BioTest, YesClearsTheGroupAndKeepsTheClassAndUnit)
     EXPECT_EQ(r.lblTypeIndicator.caption(), "");
     EXPECT_EQ(r.cmbSubjectTaxon.text(), "");
     EXPECT_TRUE(r.lstPcount.items().empty());
-    EXPECT_EQ(r.txtCommonClass.text(), "\"Length,Fork(Fish)\"");
-    EXPECT_EQ(r.txtUOM.text(), "mm");
+    EXPECT_EQ(r.commonClass(), "\"Length,Fork(Fish)\"");
+    EXPECT_EQ(r.classUnit(), "mm");
 
     // The next STFC/P group: a class picked shows the counts with the unit kept.
     describe(r.chkSTFCP, "G4", ">Baetis");

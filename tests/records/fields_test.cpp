@@ -124,8 +124,6 @@ protected:
         result().lblSecondaryBioCondition.setCaption("Lifestage");
         result().lblSexSelection.setCaption("sex-70");
         result().lblSelectedLifestage.setCaption("stage-71");
-        result().txtCommonClass.setText("CLASS-72");
-        result().txtUOM.setText("UOM-73");
         result().lblSex.setCaption("sex-74");
         result().lblLifeStage.setCaption("stage-75");
         result().txtClassResultCount.setText("N76");
@@ -211,6 +209,9 @@ TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
     fillActivity();
     fillBiological();
     commitResults();
+    // The class and unit the physical-condition page picked.
+    program().document().bioGroup.commonClass = "CLASS-72";
+    program().document().bioGroup.classUnit = "UOM-73";
     const auto record = [&](KavKind kind) {
         return kavRecords(rl::records::KavRecord(kav(kind), kind).line(row()))[0];
     };
@@ -536,11 +537,11 @@ TEST_F(EveryField, EachBioResultGroupLineHoldsItsOwnSource)
     r.lblLifeStage.setCaption("STAGE-9");
     r.lblPrimaryBioCondition.setCaption("PRIMARY-10");
     r.lblSecondaryBioCondition.setCaption("SECONDARY-11");
-    r.txtCommonClass.setText("CLASS-12");
-    r.txtUOM.setText("UOM-13");
     r.lstResults.addItem("Bcount,14,");
     r.lstPcount.addItem("Pcount,15,");
     commitResults();
+    program().document().bioGroup.commonClass = "CLASS-12";
+    program().document().bioGroup.classUnit = "UOM-13";
     rl::steps::writeBioResultGroupLines(program().platform(), program().document());
     rl::steps::writeFrequencyClassGroup(program().platform(), program().document(),
                                         rl::records::FrequencyClass::ByBiologicalCondition);

@@ -79,8 +79,6 @@ const std::vector<Field> kKept = {
     {"frmResult", "txtCount"},
     {"frmResult", "lblTypeIndicator"},
     {"frmResult", "lblPrimaryBioCondition"},
-    {"frmResult", "txtCommonClass"},
-    {"frmResult", "txtUOM"},
     {"frmResult", "txtClassResultCount"},
     {"frmResult", "lstResults"},
     {"frmResult", "lstPcount"},
