@@ -119,10 +119,6 @@ public:
     ui::Label lblSubjectTaxonHint{*this, "lblSubjectTaxonHint", &frameSubjectTaxon,
                                   "Click Taxon Button To Edit Bio Result Group Subject Taxon List"};
     ui::CommandButton cmdSubjectTaxon{*this, "cmdSubjectTaxon", &frameSubjectTaxon, "Taxon =>"};
-    // The chosen type as the writers read it: long name, type code, "B" or "P" for STFC.
-    ui::Label lblGroupType{*this, "lblGroupType"};
-    ui::Label lblBioResultGroupType{*this, "lblBioResultGroupType"};
-    ui::Label lblTypeIndicator{*this, "lblTypeIndicator"};
     ui::Label lblGroupTypeDisplay{*this, "lblGroupTypeDisplay"};
 
     // Physical condition (frmResult_pcount.cpp)
@@ -259,6 +255,11 @@ public:
     // The common class and its unit the physical-condition counts are for ("" until picked).
     const std::string& commonClass() const { return m_commonClass; }
     const std::string& classUnit() const { return m_classUnit; }
+    // The bio group type chosen as the writers read it: its long name (the groups must fit
+    // it), its code ("" once its group is written) and "B" or "P" for a frequency-class type.
+    const std::string& groupTypeName() const { return m_groupTypeName; }
+    const std::string& groupTypeCode() const { return m_groupTypeCode; }
+    const std::string& typeIndicator() const { return m_typeIndicator; }
 
     // Fills the subject-taxon list again from the subject-taxon list file; runs no handler.
     void reloadSubjectTaxa();
@@ -397,6 +398,8 @@ private:
     bool m_moreTaxon = false;
     // The common class picked and its unit.
     std::string m_commonClass, m_classUnit;
+    // The bio group type chosen (groupTypeName, groupTypeCode, typeIndicator).
+    std::string m_groupTypeName, m_groupTypeCode, m_typeIndicator;
     // The result type of the current activity, as the activity presets it.
     std::optional<ResultType> m_resultType;
 };

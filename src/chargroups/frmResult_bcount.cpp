@@ -240,7 +240,7 @@ void frmResult::cmdBcountContinue_Click()
     lblPrimaryCondition.setCaption("");
     lblSecondaryCondition.setCaption("");
     frameBiological.setVisible(false);
-    lblBioResultGroupType.setCaption("");
+    m_groupTypeCode.clear();
     clearGroupInputs();
     clearFrequencyClassPages();
     setCommonClass("");

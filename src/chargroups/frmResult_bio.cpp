@@ -135,7 +135,7 @@ void frmResult::setUpBioPages()
               &frameCount, &frameBcountDelete, &frameMoreData, &frameMoreNonTaxonData},
              false);
     // Never shown: the type as the writers read it, the answers, the values behind the lists.
-    setShown({&lblGroupType, &lblBioResultGroupType, &lblTypeIndicator, &lblGroupTypeDisplay,
+    setShown({&lblGroupTypeDisplay,
               &AdodcUOM, &cmbUOM},
              false);
     setShown({&lblBioResultGroup, &txtBioResultGroup, &lblCount, &txtCount, &lblSubjectTaxon,
@@ -180,9 +180,9 @@ void frmResult::groupTypeChosen(ui::CheckBox& box)
         else
             (this->*t.box).setValue(0);
     }
-    lblGroupType.setCaption(type->longName);
-    lblTypeIndicator.setCaption(type->indicator);
-    lblBioResultGroupType.setCaption(type->code);
+    m_groupTypeName = type->longName;
+    m_typeIndicator = type->indicator;
+    m_groupTypeCode = type->code;
     const bool mtpc = &box == &chkMTPC;
     const bool frequencyClass = *type->indicator != '\0';
     if (!frequencyClass) {
@@ -408,7 +408,7 @@ void frmResult::cmdSave_Click()
     // description and count. The taxon stays for the result screen in both formats.
     if (!work::writesKav(program.work().format)) {
         txtBioResultGroup.setText("");
-        lblBioResultGroupType.setCaption("");
+        m_groupTypeCode.clear();
         txtResultGroupDescription.setText("");
         txtCount.setText("");
     }

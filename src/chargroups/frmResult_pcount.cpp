@@ -265,7 +265,7 @@ void frmResult::cmdPcountNo_Click()
     }
     frameMoreData.setVisible(true);
     setShown({&cmdSave, &frameMore, &frameBiological}, false);
-    lblBioResultGroupType.setCaption("");
+    m_groupTypeCode.clear();
     clearGroupInputs();
     clearFrequencyClassPages();
 }

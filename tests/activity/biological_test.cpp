@@ -49,8 +49,9 @@ TEST_F(BiologicalTest, IntentsExcludeEachOtherAndPresetTheResultType)
               result().lblIntent.caption(), act().lblIntentDisplay.caption()})
             EXPECT_EQ(where, c.text);
         // Taxon abundance leaves the result-type boxes as the last intent set them.
-        EXPECT_EQ(result().resultType() == rl::frmResult::ResultType::Individual, c.resultIndividual == 1);
-        EXPECT_EQ(result().resultType() == rl::frmResult::ResultType::Tissue, c.resultTissue == 1);
+        using Type = rl::frmResult::ResultType;
+        EXPECT_EQ(result().resultType() == Type::Individual, c.resultIndividual == 1);
+        EXPECT_EQ(result().resultType() == Type::Tissue, c.resultTissue == 1);
         EXPECT_EQ(act().lstCommunity.seen(), c.community);
         EXPECT_EQ(act().cmbSubjectTaxon.seen(), c.taxon);
         EXPECT_EQ(act().lstBiopart.seen(), c.biopart);

@@ -71,7 +71,8 @@ protected:
         if (a.category.find("Habitat") != std::string::npos)
             r.chooseResultType(rl::frmResult::ResultType::Habitat);
         else
-            r.chooseResultType(a.type == "Sample" ? rl::frmResult::ResultType::Samples : rl::frmResult::ResultType::Field);
+            r.chooseResultType(a.type == "Sample" ? rl::frmResult::ResultType::Samples
+                                                  : rl::frmResult::ResultType::Field);
         r.show();
     }
 

@@ -32,8 +32,8 @@ TEST_F(BioTest, EachGroupTypeShowsItsInputsInBothModes)
             entry().MSFlexresult.setVisible(true);
             ui::CheckBox& box = r.*c.box;
             user().click(box);
-            EXPECT_EQ(r.lblBioResultGroupType.caption(), c.code);
-            EXPECT_EQ(r.lblTypeIndicator.caption(), c.indicator);
+            EXPECT_EQ(r.groupTypeCode(), c.code);
+            EXPECT_EQ(r.typeIndicator(), c.indicator);
             EXPECT_TRUE(r.txtBioResultGroup.seen());
             EXPECT_TRUE(r.txtResultGroupDescription.seen());
             EXPECT_EQ(r.txtCount.seen(), c.count);
@@ -46,8 +46,8 @@ TEST_F(BioTest, EachGroupTypeShowsItsInputsInBothModes)
             EXPECT_EQ(entry().lblSubjectTaxon.caption(), c.taxon ? "Esox" : "");
             EXPECT_FALSE(r.cmdBioContinue.enabled());
             if (*c.indicator == '\0') {
-                EXPECT_EQ(r.lblGroupTypeDisplay.caption(), r.lblGroupType.caption());
-                EXPECT_EQ(groups().lblNeedResultGroup.caption(), r.lblGroupType.caption());
+                EXPECT_EQ(r.lblGroupTypeDisplay.caption(), r.groupTypeName());
+                EXPECT_EQ(groups().lblNeedResultGroup.caption(), r.groupTypeName());
             }
 
             // Unchecking leaves the inputs; stand-alone shows the taxon editor button.
@@ -57,7 +57,7 @@ TEST_F(BioTest, EachGroupTypeShowsItsInputsInBothModes)
             user().click(box);
             EXPECT_EQ(box.value(), 0);
             EXPECT_EQ(r.txtBioResultGroup.text(), "G1");
-            EXPECT_EQ(r.lblBioResultGroupType.caption(), c.code);
+            EXPECT_EQ(r.groupTypeCode(), c.code);
             EXPECT_EQ(r.frameSubjectTaxon.visible(), standAlone && c.box != &R::chkMTPC);
             EXPECT_EQ(r.cmdSave.visible(), c.box != &R::chkSTI);
         }

@@ -77,7 +77,6 @@ const std::vector<Field> kKept = {
     {"frmResult", "cmbSubjectTaxon"},
     {"frmResult", "txtSpeciesNumber"},
     {"frmResult", "txtCount"},
-    {"frmResult", "lblTypeIndicator"},
     {"frmResult", "lblPrimaryBioCondition"},
     {"frmResult", "txtClassResultCount"},
     {"frmResult", "lstResults"},
