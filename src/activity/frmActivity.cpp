@@ -6,8 +6,7 @@
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
-#include "standalone/frmStandAlone.h"
-#include "visit/frmStart.h"
+#include "navigation/ActivityRoutes.h"
 
 namespace rl {
 
@@ -35,10 +34,8 @@ frmActivity::frmActivity(Program& program) : Screen(program, "frmActivity", "Add
               &frameActStopDate, &frameActTimeDateDisplay, &frameDateError, &frameKav},
              false);
     setShown({&lblActivityCategoryLabel, &lstActivityCategory, &lblMediumLabel, &lstMedium,
-              &lblSelectedMedium, &lblParentIdList, &lstParentID, &lblParentIdDelete,
-              &chkSubjectTaxon, &lblSubjectTaxonSelected, &lblClearStopDate, &cmdClearStopDate,
-              &lblActStopDateCaption, &lblActStartHour, &lblActStartMinute, &lblActStopHour,
-              &lblActStopMinute, &lblActStopDateCheck, &lblStartDate},
+              &lblSelectedMedium, &lblParentIdList, &lstParentID, &lblClearStopDate,
+              &cmdClearStopDate, &lblActStopDateCaption, &lblStartDate},
              false);
     setAllEnabled({&cmdOK, &cmdParentIDConfirm, &cmdParentIdDelete, &cmdParentIDContinue, &cmdNext,
                    &cmdViewBiological, &cmdActDateTimeNext},
@@ -103,7 +100,7 @@ frmActivity::frmActivity(Program& program) : Screen(program, "frmActivity", "Add
 void frmActivity::Form_Load()
 {
     calActivity.setValue(program.platform().clock().today());
-    lblActStopDateCheck.setCaption("");
+    m_pickingStopDate = false;
     frameActivityStartTime.setVisible(true);
     lstActStartTimeZone.setVisible(false);
     frameActivityStopTime.setVisible(true);
@@ -141,9 +138,10 @@ void frmActivity::prepareForNextActivity(bool field, bool sample)
              false);
     txtReplicate.setText("");
     txtSpeciesNumber.setText("");
-    for (ui::CheckBox* b : {&chkSubjectTaxon, &chkIndividual, &chkTaxonAbundance, &chkTissue})
+    program.document().taxaFromActivity = false;
+    for (ui::CheckBox* b : {&chkIndividual, &chkTaxonAbundance, &chkTissue})
         b->setValue(0);
-    for (ui::Label* l : {&lblCommunity, &lblBioPart, &lblSubjectTaxonSelected})
+    for (ui::Label* l : {&lblCommunity, &lblBioPart})
         l->setCaption("");
     setAllEnabled({&cmdActDateTimeNext, &cmdNext}, false);
     if (field) {
@@ -266,22 +264,12 @@ void frmActivity::mnuExit_Click()
 void frmActivity::showVisitScreen(bool fullReset)
 {
     hide();
-    if (work::standAlone(program.work())) {
-        program.frmStandAlone().comeBackFromActivity(fullReset);
-        return;
-    }
-
-    frmStart& start = program.frmStart();
     // A KAV visit is its station: the file has no trip or visit number.
     const bool visitKnown = !program.work().organization.id().empty() &&
                             !lblStationID.caption().empty() &&
                             (work::kavChosen(program.work().format) ||
                              (!lblTripId.caption().empty() && !lblVisit.caption().empty()));
-    if (!fullReset) {
-        start.comeBackFromActivity(visitKnown);
-        return;
-    }
-    start.goBackFromActivity(visitKnown);
+    routes::backFromActivity(program, fullReset, visitKnown);
 }
 
 bool frmActivity::activityDescribed() const

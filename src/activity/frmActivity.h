@@ -83,8 +83,6 @@ public:
     void reopenActivityBegun();
     // The calendar and the date options closed: stand-alone work begins without them.
     void closeDatePages();
-    // No subject taxon marked: a road that begins again forgets an earlier taxon road's mark.
-    void clearSubjectTaxonMark() { chkSubjectTaxon.setValue(0); }
     // Handing the activity on (frmActivity_leave.cpp).
     // The activity's context as this screen shows it: its trip, station, visit, ID and start
     // date and time; committed on "Continue =>" to the projects.
@@ -193,7 +191,6 @@ public:
     ui::CommandButton cmdParentIDContinue{*this, "cmdParentIDContinue", &frameParentID,
                                           "Continue =>"};
     ui::CommandButton cmdParentBack{*this, "cmdParentBack", &frameParentID, "<= Back"};
-    ui::Label lblParentIdDelete{*this, "lblParentIdDelete", &frameParentID};
 
     // Biological page
     ui::Frame frameBiological{*this, "frameBiological", nullptr, "Biological Medium"};
@@ -222,7 +219,6 @@ public:
                            "Click Taxon Button To Edit Field Subject Taxon List"};
     ui::CommandButton cmdNext{*this, "cmdNext", &frameBiological, "Next =>"};
     ui::CommandButton cmbBiologicalBack{*this, "cmbBiologicalBack", &frameBiological, "<= Back"};
-    ui::CheckBox chkSubjectTaxon{*this, "chkSubjectTaxon"};
 
     // Read-only view of the biological details
     ui::Frame frameBioView{*this, "frameBioView", nullptr, "Biological Activity Details"};
@@ -234,7 +230,6 @@ public:
     ui::Label lblSubjectTaxonViewCaption{*this, "lblSubjectTaxonViewCaption", &frameBioView,
                                          "Subject Taxon:"};
     ui::Label lblSubjectTaxonView{*this, "lblSubjectTaxonView", &frameBioView};
-    ui::Label lblSubjectTaxonSelected{*this, "lblSubjectTaxonSelected", &frameBioView};
     ui::Label lblSpeciesNumberCaption{*this, "lblSpeciesNumberCaption", &frameBioView,
                                       "Species Number:"};
     ui::Label lblSpeciesNumberView{*this, "lblSpeciesNumberView", &frameBioView};
@@ -278,11 +273,6 @@ public:
                                 "Clear Activity Start Time"};
     ui::CommandButton cmdClearStartTime{*this, "cmdClearStartTime", &frameTime, "Clear =>"};
     // Working values of the date and time step, never shown
-    ui::Label lblActStartHour{*this, "lblActStartHour", &frameTime};
-    ui::Label lblActStartMinute{*this, "lblActStartMinute", &frameTime};
-    ui::Label lblActStopHour{*this, "lblActStopHour", &frameTime};
-    ui::Label lblActStopMinute{*this, "lblActStopMinute", &frameTime};
-    ui::Label lblActStopDateCheck{*this, "lblActStopDateCheck", &frameTime};
     ui::Label lblStartDate{*this, "lblStartDate", &frameTime};
 
     ui::Frame frameActStopDate{*this, "frameActStopDate"};
@@ -398,6 +388,9 @@ private:
     void cmdBack_Click();
     void mnuExit_Click();
     void showVisitScreen(bool fullReset);
+
+    // The calendar picks the stop date ("Stop Date" chosen), else the start date.
+    bool m_pickingStopDate = false;
 };
 
 }  // namespace rl

@@ -6,7 +6,7 @@
 #include "common/SubjectTaxonList.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
-#include "export/frmPreferencesExport.h"
+#include "navigation/ActivityRoutes.h"
 #include "results/frmDataEntry.h"
 
 namespace rl {
@@ -101,7 +101,7 @@ void frmActivity::chooseIntent(Intent intent)
     setShown({&lblSubjectTaxon, &cmbSubjectTaxon}, !abundance);
     if (abundance) {
         frameSubjectTaxon.setVisible(false);
-        chkSubjectTaxon.setValue(0);
+        program.document().taxaFromActivity = false;
     }
     setShown({&lblSpeciesNumber, &txtSpeciesNumber}, !abundance);
     setShown({&lstBiopart, &lblSelectedBiopartLabel, &lblBioPart, &lblBioPartLabel}, tissue);
@@ -122,9 +122,6 @@ void frmActivity::chooseIntent(Intent intent)
 
     const std::string text = intentText(static_cast<int>(intent));
     lblIntentDisplay.setCaption(text);
-    program.frmDataEntry().showIntent(text);
-    program.frmCharacteristicGroup().showIntent(text);
-    program.frmResult().takeIntent(text, intent == Intent::Individual, tissue);
 }
 
 void frmActivity::reloadSubjectTaxa()
@@ -154,11 +151,8 @@ void frmActivity::lstCommunity_Click()
 {
     const std::string name = lstCommunity.text();
     lblCommunity.setCaption(name);
-    program.frmCharacteristicGroup().showCommunity(name);
-    program.frmResult().showCommunity(name);
     setShown({&lblCommunityViewCaption, &lblCommunityView}, true);
     lblCommunityView.setCaption(name);
-    program.frmDataEntry().showCommunity(name);
     cmdNext.setEnabled(true);
 }
 
@@ -203,9 +197,9 @@ void frmActivity::cmbBiologicalBack_Click()
 
 void frmActivity::cmdTaxon_Click()
 {
-    chkSubjectTaxon.setValue(1);
+    program.document().taxaFromActivity = true;
     hide();
-    program.frmPreferencesExport().openForSpecies(program.work().organization.id());
+    routes::taxonListFromActivity(program);
 }
 
 void frmActivity::cmdViewBiological_Click()

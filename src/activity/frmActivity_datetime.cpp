@@ -7,7 +7,7 @@ namespace rl {
 
 void frmActivity::optStartDate_Click()
 {
-    lblActStopDateCheck.setCaption("");
+    m_pickingStopDate = false;
     frameCalendar.setCaption("Select Activity Start Date");
     frameCalendar.setVisible(true);
     setShown({&frameTime, &frameActStopDate, &lblClearStopDate, &cmdClearStopDate}, false);
@@ -17,7 +17,7 @@ void frmActivity::optStartDate_Click()
 
 void frmActivity::optStopDate_Click()
 {
-    lblActStopDateCheck.setCaption("X");
+    m_pickingStopDate = true;
     frameCalendar.setCaption("Select Activity Stop Date");
     frameCalendar.setVisible(true);
     setShown({&frameTime, &frameActStopDate}, false);
@@ -31,7 +31,7 @@ void frmActivity::calActivity_Click()
     frameActTimeDateDisplay.setVisible(true);
     frameDateError.setVisible(false);
     const std::string date = dateField(calActivity.value());
-    const bool stopMode = lblActStopDateCheck.caption() == "X";
+    const bool stopMode = m_pickingStopDate;
     if (!stopMode) {
         lblActStartDate.setCaption(date);
         lblStartDate.setCaption(date);
@@ -86,7 +86,6 @@ void frmActivity::txtActStartHour_Change()
                  true);
         txtActStartMinute.setText("00");
     }
-    lblActStartHour.setCaption(padTimePart(txtActStartHour.text()));
     lblActStartTime.setCaption(composeTime(txtActStartHour.text(), txtActStartMinute.text()));
     if (lblActStartTimeZone.caption().empty())
         cmdActDateTimeNext.setEnabled(false);
@@ -96,9 +95,6 @@ void frmActivity::txtActStartHour_Change()
 
 void frmActivity::txtActStartMinute_Change()
 {
-    // Unlike the stop minute, an emptied start minute is no minute at all.
-    const std::string minute = txtActStartMinute.text();
-    lblActStartMinute.setCaption(minute.empty() ? std::string() : padTimePart(minute));
     lblActStartTime.setCaption(composeTime(txtActStartHour.text(), txtActStartMinute.text()));
 }
 
@@ -122,7 +118,6 @@ void frmActivity::txtActStopHour_Change()
                  true);
         txtActStopMinute.setText("00");
     }
-    lblActStopHour.setCaption(padTimePart(txtActStopHour.text()));
     lblActStopTime.setCaption(composeTime(txtActStopHour.text(), txtActStopMinute.text()));
     if (lblActStopTimeZone.caption().empty())
         cmdActDateTimeNext.setEnabled(false);
@@ -132,7 +127,6 @@ void frmActivity::txtActStopHour_Change()
 
 void frmActivity::txtActStopMinute_Change()
 {
-    lblActStopMinute.setCaption(minutePart(txtActStopMinute.text()));
     lblActStopTime.setCaption(composeTime(txtActStopHour.text(), txtActStopMinute.text()));
 }
 

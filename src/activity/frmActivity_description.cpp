@@ -39,8 +39,6 @@ void frmActivity::txtNewActivity_Change()
     if (!id.empty()) {
         setShown({&frameActivityType, &frameActivityComments});
         lblNewActivity.setCaption(id);
-        program.frmDataEntry().showActivityId(id);
-        program.frmCharacteristicGroup().showActivityId(id);
     } else {
         cmdActDateTimeNext.setEnabled(false);
         cmdOK.setEnabled(false);
@@ -56,10 +54,10 @@ void frmActivity::txtNewActivity_Change()
     // Bring back the type of the previous activity. Result entry discarded on the way here
     // (a fish survey's groups, a stand-alone visit) forgot its marks of the type; the option
     // still chosen here stands for them, or a click on it would offer nothing.
-    const frmDataEntry& entry = program.frmDataEntry();
-    const bool marked = entry.chkField.value() == 1 || entry.chkSample.value() == 1;
-    const bool fieldMark = marked ? entry.chkField.value() == 1 : optField.value();
-    const bool sampleMark = marked ? entry.chkSample.value() == 1 : optSample.value();
+    const work::TypeMarks& marks = program.document().typeMarks;
+    const bool marked = marks.field || marks.sample;
+    const bool fieldMark = marked ? marks.field : optField.value();
+    const bool sampleMark = marked ? marks.sample : optSample.value();
     const bool sampleSide = optSample.value() || sampleMark;
     const bool fieldSide = optField.value() || fieldMark;
     if (!sampleSide && fieldSide) {
@@ -150,8 +148,6 @@ void frmActivity::resetForFirstActivity(bool fieldType)
     for (ui::Label* l : {&lblMediumDisplay, &lblActivityCategoryDisplay, &lblIntentDisplay,
                          &lblCommunityView, &lblSpeciesNumberView, &lblBioPartView})
         l->setCaption("");
-    if (fieldType)
-        lblSubjectTaxonSelected.setCaption("");
     cmdViewBiological.setEnabled(false);
 }
 
@@ -160,7 +156,7 @@ void frmActivity::optField_Click()
     if (!optField.value())
         return;
     optSample.setValue(false);
-    program.frmDataEntry().markActivityType(true, false);
+    program.document().typeMarks = {.field = true, .sample = false};
     cmdActDateTimeNext.setEnabled(false);
     lstActivityCategory.setVisible(true);
 
@@ -173,7 +169,6 @@ void frmActivity::optField_Click()
     lblSelectedMedium.setVisible(false);
 
     lblActivityType.setCaption(kFieldType);
-    program.frmResult().showActivityType(kFieldType);
 
     lblActivityCategoryDisplay.setCaption("");
     setShown({&lblActivityCategoryLabel, &lblActivityCategory});
@@ -188,7 +183,7 @@ void frmActivity::optSample_Click()
     if (!optSample.value())
         return;
     optField.setValue(false);
-    program.frmDataEntry().markActivityType(false, true);
+    program.document().typeMarks = {.field = false, .sample = true};
     lstActivityCategory.setVisible(true);
     setShown({&lblMediumLabel, &lblSelectedMedium}, false);
 
@@ -200,7 +195,6 @@ void frmActivity::optSample_Click()
     cmdOK.setEnabled(false);
 
     lblActivityType.setCaption(kSampleType);
-    program.frmResult().showActivityType(kSampleType);
 
     setShown({&lblActivityCategoryLabel, &lblActivityCategory});
     cmdActDateTimeNext.setEnabled(false);
@@ -216,9 +210,6 @@ void frmActivity::lstActivityCategory_Click()
     const std::string category = lstActivityCategory.text();
     lblActivityCategory.setCaption(category);
     lblActivityCategoryDisplay.setCaption(category);
-    program.frmDataEntry().showActivityCategory(category);
-    frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
-    cg.needActivityType(category == kRoutineMsr ? "Field Msr/Obs" : category);
     if (!category.empty()) {
         for (ui::OptionButton* o : {&optStartDate, &optStartTime, &optStopDate, &optStopTime})
             o->setValue(false);
@@ -243,7 +234,6 @@ void frmActivity::lstActivityCategory_Click()
         lblMediumDisplay.setCaption("");
         setShown({&frameParentID, &frameReplicate}, false);
         txtReplicate.setText("");
-        cg.needActivityType("Habitat");
         cmdOK.setEnabled(true);
     } else if (category == kReplicateHabitat) {
         frameReplicate.setVisible(true);
@@ -252,7 +242,6 @@ void frmActivity::lstActivityCategory_Click()
         lblMediumDisplay.setCaption("");
         cmdOK.setEnabled(false);
         frameDateTimeOptions.setVisible(false);
-        cg.needActivityType("Habitat");
         txtReplicate.setText("");
         txtReplicate.setFocus();
     } else if (category == kReplicateMsr && txtReplicate.text().empty()) {
@@ -283,8 +272,6 @@ void frmActivity::lstMedium_Click()
     const std::string medium = lstMedium.text();
     lblSelectedMedium.setCaption(medium);
     lblMediumDisplay.setCaption(medium);
-    program.frmCharacteristicGroup().needActivityMedium(medium);
-    program.frmResult().showMedium(medium);
     const std::string category = lblActivityCategory.caption();
     cmdOK.setEnabled(!category.empty() && !medium.empty());
     if (medium == kBiological) {
@@ -293,7 +280,6 @@ void frmActivity::lstMedium_Click()
         setShown({&frameCalendar, &frameDateTimeOptions}, false);
     } else {
         cmdViewBiological.setEnabled(false);
-        program.frmCharacteristicGroup().forgetBiologicalNeeds();
     }
     if (!lblActStartDate.caption().empty() && medium != kBiological) {
         allowContinue(true);
@@ -323,11 +309,10 @@ void frmActivity::cmdOK_Click()
         o->setValue(false);
     if (lblActStopDate.caption().empty())
         optStopTime.setEnabled(false);
-    lblActStopDateCheck.setCaption("");
+    m_pickingStopDate = false;
 
     const std::string category = lblActivityCategory.caption();
     const std::string medium = lblSelectedMedium.caption();
-    program.frmResult().showActivityMedium(isHabitat(category) ? "" : medium);
     if (isHabitat(category)) {
         program.frmResult().markHabitat();
         clearIntents();

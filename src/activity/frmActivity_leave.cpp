@@ -1,9 +1,8 @@
 // "Continue =>" of the date and time step: on to the projects screen.
 #include "activity/ActivityLists.h"
 #include "activity/frmActivity.h"
-#include "activity/frmProject.h"
 #include "context/Program.h"
-#include "results/frmDataEntry.h"
+#include "navigation/ActivityRoutes.h"
 
 namespace rl {
 
@@ -11,13 +10,8 @@ void frmActivity::cmdActDateTimeNext_Click()
 {
     cmdActDateTimeNext.setEnabled(false);
     commit(program.document());
-
-    frmDataEntry& de = program.frmDataEntry();
-    de.prepareGrid(*this);
-    de.offerStepsForActivityType(optField.value(), optSample.value());
-
     hide();
-    program.frmProject().openForActivity();
+    routes::afterActivity(program);
 }
 
 void frmActivity::commit(work::Document& document)
@@ -42,7 +36,7 @@ void frmActivity::closeForLaterSteps()
     for (ui::OptionButton* o : {&optStartDate, &optStartTime, &optStopDate, &optStopTime})
         o->setValue(false);
     frameCalendar.setVisible(false);
-    lblActStopDateCheck.setCaption("");
+    m_pickingStopDate = false;
     frameTime.setVisible(false);
     frameActivityStopTime.setVisible(false);
 }

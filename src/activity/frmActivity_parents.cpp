@@ -53,17 +53,16 @@ void frmActivity::cmdParentIDConfirm_Click()
 
 void frmActivity::lstParentID_Click()
 {
-    lblParentIdDelete.setCaption(lstParentID.text());
     cmdParentIdDelete.setEnabled(true);
 }
 
 void frmActivity::cmdParentIdDelete_Click()
 {
     cmdParentIdDelete.setEnabled(false);
-    lblParentIdDelete.setCaption(lstParentID.text());
+    const std::string parent = lstParentID.text();
     // The same parent may have been confirmed twice: every copy goes.
     for (int i = lstParentID.listCount() - 1; i >= 0; --i)
-        if (lstParentID.list(i) == lblParentIdDelete.caption())
+        if (lstParentID.list(i) == parent)
             lstParentID.removeItem(i);
 }
 

@@ -65,8 +65,6 @@ void frmActivity::resetForNextFile(const reset::Pass& pass)
             cmbSubjectTaxon.clear();
             for (ui::Label* l : {&lblCommunity, &lblCommunityView, &lblSubjectTaxonView})
                 l->setCaption("");
-            if (pass.in(v::notLogger))
-                lblSubjectTaxonSelected.setCaption("");
             txtSpeciesNumber.setText("");
             for (ui::Label* l : {&lblSpeciesNumberView, &lblBioPart, &lblBioPartView})
                 l->setCaption("");
@@ -75,8 +73,8 @@ void frmActivity::resetForNextFile(const reset::Pass& pass)
                       &lblBioPart},
                      false);
             if (pass.in(v::notLogger)) {
-                for (ui::CheckBox* c :
-                     {&chkSubjectTaxon, &chkIndividual, &chkTaxonAbundance, &chkTissue})
+                program.document().taxaFromActivity = false;
+                for (ui::CheckBox* c : {&chkIndividual, &chkTaxonAbundance, &chkTissue})
                     c->setValue(0);
                 lblCommunity.setCaption("");
                 txtSpeciesNumber.setText("");

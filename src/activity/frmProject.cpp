@@ -1,7 +1,6 @@
 #include "activity/frmProject.h"
 
 #include "activity/ActivityLists.h"
-#include "activity/frmActivity.h"
 #include "base/Text.h"
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
@@ -9,7 +8,7 @@
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
-#include "startup/frmLogon.h"
+#include "navigation/ActivityRoutes.h"
 #include "visit/frmStart.h"
 
 namespace rl {
@@ -115,8 +114,8 @@ void frmProject::loadTripProjects()
     dropMatrixWhereNotTaken();
 
     const std::string org = program.work().organization.column();
-    const std::string trip = program.frmStart().lblTripNumber.caption();
-    const std::string station = program.frmStart().lblStationIsNumber.caption();
+    const std::string trip = program.document().visit.tripNumber;
+    const std::string station = program.document().visit.stationNumber;
     const bool read = runOrReport(AdodcProject, kTripProjectsSql, {org, org, org, trip, station});
 
     lstProjects.clear();
@@ -202,9 +201,8 @@ void frmProject::qcAnswered()
 
 bool frmProject::takesMatrix()
 {
-    const std::string& medium = program.frmActivity().lblSelectedMedium.caption();
-    const std::string& category = program.frmActivity().lblActivityCategory.caption();
-    return medium != kBiological && !isHabitat(category);
+    const work::Activity& activity = program.document().activity;
+    return activity.medium != kBiological && !isHabitat(activity.category);
 }
 
 void frmProject::offerMatrix()
@@ -236,7 +234,7 @@ void frmProject::cmdMatrixClear_Click()
 void frmProject::cmdGoBack_Click()
 {
     hide();
-    program.frmActivity().showFromProjects();
+    routes::backFromProjects(program);
 }
 
 void frmProject::openForActivity()
@@ -266,10 +264,10 @@ void frmProject::openForActivity()
         cmdProjectClear.setEnabled(false);
         lstProjects.clear();
         lstSelectedProjects.clear();
-        const frmStart& start = program.frmStart();
-        lblProjectName.setCaption(start.lblProjectName.caption());
-        lblSelectedProjectId.setCaption(start.lblProjectID.caption());
-        lblProjectID.setCaption(start.lblProjectID.caption());
+        const work::Visit& visit = program.document().visit;
+        lblProjectName.setCaption(visit.projectName);
+        lblSelectedProjectId.setCaption(visit.projectId);
+        lblProjectID.setCaption(visit.projectId);
         frameProjects.setVisible(false);
         frameSelectedProject.setVisible(true);
         frameSelectedProject.setTop(120);

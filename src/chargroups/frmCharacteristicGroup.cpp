@@ -244,7 +244,7 @@ void frmCharacteristicGroup::listActivityGroupsAgain()
     const bool habitat =
         category == "Routine Habitat Assessment" || category == "Replicate Habitat Assessment";
     std::optional<std::string> failure;
-    if (!habitat && program.document().loggerFile) {
+    if (!habitat && program.document().loggerWork) {
         const chargroups::GroupQuery q =
             chargroups::loggerGroups(chargroups::activityCategories(program));
         failure = runQuery(program, data, q.sql, q.values);

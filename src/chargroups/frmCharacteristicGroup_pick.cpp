@@ -81,7 +81,7 @@ void frmCharacteristicGroup::pickGroup(const ui::ListBox& list, bool habitat)
 
     const ui::BoundGrid& rows = questions ? MSHFlexHabitatCharacteristics : MSHFlexCharacteristics;
     const bool usable = !rows.textMatrix(0, 0).empty();
-    const bool logger = program.document().loggerFile;
+    const bool logger = program.document().loggerWork;
     cmdNext.setVisible(usable && !logger);
     cmdNext.setEnabled(usable && !logger);
     frameNotUse.setVisible(!usable);
@@ -106,7 +106,7 @@ void frmCharacteristicGroup::cmdModify_Click()
 
 void frmCharacteristicGroup::fileImported_Click()
 {
-    const bool logger = program.document().loggerFile;
+    const bool logger = program.document().loggerWork;
     cmdNext.setEnabled(false);
     frameStandAloneNotUse.setVisible(false);
     frameIfNoMatch.setVisible(true);

@@ -90,6 +90,8 @@ void Program::unloadDataEntry()
         return;
     if (onFormDiscarded)
         onFormDiscarded(*m_frmDataEntry);
+    // The type marks were result entry's: a discarded one forgets them.
+    document().typeMarks = {};
     // The screen may be running the very handler that discards it: it lives on, unreachable,
     // until the next discard or the end of the program.
     m_discardedDataEntry = std::move(m_frmDataEntry);

@@ -11,8 +11,8 @@
 #include "common/ReferenceListFormat.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
+#include "navigation/VisitRoutes.h"
 #include "records/KeyValueLine.h"
-#include "startup/frmLogon.h"
 
 namespace rl {
 
@@ -27,23 +27,14 @@ frmPreferencesExport::frmPreferencesExport(Program& program)
     setBackground(Image1);
     MSHFlexOrganization.setColumns({"org_id", "name"});
     MSHFlexOrganization.bind(AdodcOrganization);
-    MSHFlexTripProjects.setColumns({"identification_cd", "name"});
-    MSHFlexTripProjects.bind(AdodcTripProjects);
     MSHFlexStations.setColumns({"station_cd", "station_name"});
     MSHFlexStations.bind(AdodcStations);
-    MSHFlexUOM.setColumns({"uom_type", "short_form_name"});
-    MSHFlexUOM.bind(AdodcUOM);
-    MSHFlexDisplay.setColumns({"tsrchar_is_number", "display_name"});
-    MSHFlexDisplay.bind(AdodcChoiceDisplay);
-    MSHFlexList.setColumns({"tsrchar_is_number", "display_name", "short_name"});
-    MSHFlexList.bind(AdodcChoiceList);
     MSHFlexLab.setColumns({"tsrlab_org_id", "id_code", "name"});
     MSHFlexLab.bind(AdodcLab);
     MSHFlexCritters.setColumns({"display_name", "d_scr_type_cd"}, 1);
     MSHFlexCritters.bind(AdodcCritters);
     for (ui::BoundGrid* g :
-         {&MSHFlexOrganization, &MSHFlexTripProjects, &MSHFlexStations, &MSHFlexUOM,
-          &MSHFlexDisplay, &MSHFlexList, &MSHFlexLab, &MSHFlexCritters}) {
+         {&MSHFlexOrganization, &MSHFlexStations, &MSHFlexLab, &MSHFlexCritters}) {
         g->setFixedRows(0);
         g->setFixedCols(0);
     }
@@ -54,21 +45,16 @@ frmPreferencesExport::frmPreferencesExport(Program& program)
     lstCharacteristicGroups.setSorted(true);
     lstSpeciesOut.setSorted(true);
 
-    // The list covers the project grid it is filled from; the lists' grids are never seen.
-    setShown({&frameTrips,         &frameGroup,          &frameCharacteristicGroup,
-              &frameHabitat,       &frameDisplay,        &frameFileCreated,
-              &frameImportSpecies, &frameSpecies,        &lblCreatedFiles,
-              &lstCreatedFiles,    &MSHFlexTripProjects, &optDataLogger,
-              &frameDataLogger,    &MSHFlexUOM,          &MSHFlexDisplay,
-              &MSHFlexList,        &MSHFlexLab,          &lblGroupId,
-              &lblSpeciesOut,      &lblWriting,          &frameMessage},
+    // The laboratories' grid is never seen.
+    setShown({&frameTrips, &frameGroup, &frameCharacteristicGroup, &frameHabitat, &frameDisplay,
+              &frameFileCreated, &frameImportSpecies, &frameSpecies, &lblCreatedFiles,
+              &lstCreatedFiles, &frameDataLogger, &MSHFlexLab, &lblWriting, &frameMessage},
              false);
     setAllEnabled({&cmdOrganizationNext, &cmdContinue, &cmdTaxaNext, &cmdTaxaDelete}, false);
 
     MSHFlexOrganization.Click = [this] { MSHFlexOrganization_Click(); };
     cmdOrganizationNext.Click = [this] { cmdOrganizationNext_Click(); };
     lstProjects.Click = [this] { lstProjects_Click(); };
-    MSHFlexTripProjects.Click = [this] { MSHFlexTripProjects_Click(); };
     cmdTripsExit.Click = [this] { cmdTripsExit_Click(); };
     optSampleCollectionProcedures.Click = [this] { optSampleCollectionProcedures_Click(); };
     optCharacteristicGroups.Click = [this] { optCharacteristicGroups_Click(); };
@@ -91,8 +77,6 @@ void frmPreferencesExport::Form_Load()
 {
     MSHFlexOrganization.setColWidth(0, 1200);
     MSHFlexOrganization.setColWidth(1, 3500);
-    MSHFlexTripProjects.setColWidth(0, 1300);
-    MSHFlexTripProjects.setColWidth(1, 4000);
     MSHFlexStations.setColWidth(0, 1400);
     MSHFlexStations.setColWidth(1, 4000);
     MSHFlexCritters.setColWidth(0, 8000);
@@ -117,7 +101,6 @@ void frmPreferencesExport::openForReferenceLists()
     lblSelectedCategory.setCaption("");
     lstOrganization.clear();
     lstOrganizationRestore.clear();
-    lblOrganizationDisplay.setVisible(false);
     lstOrganization.setVisible(true);
     cmdContinue.setEnabled(false);
     frameDataLogger.setVisible(false);
@@ -127,10 +110,9 @@ void frmPreferencesExport::openForReferenceLists()
     lstCreatedFiles.setVisible(false);
     optSampleCollectionProcedures.setValue(false);
     optCharacteristicGroups.setValue(false);
-    optDataLogger.setValue(false);
     optSpecies.setValue(false);
     // This road returns to the start-up screen, whatever an earlier taxon road left.
-    program.frmActivity().clearSubjectTaxonMark();
+    program.document().taxaFromActivity = false;
     program.frmResult().clearSubjectTaxonMark();
 }
 
@@ -142,7 +124,6 @@ void frmPreferencesExport::openForSpecies(const std::string& organizationId, boo
     lblOrganization.setCaption(organizationId);
     show();
     optCharacteristicGroups.setEnabled(false);
-    optDataLogger.setEnabled(false);
     optSampleCollectionProcedures.setEnabled(false);
     optSpecies.setValue(true);
     frameImportSpecies.setVisible(true);
@@ -237,9 +218,8 @@ void frmPreferencesExport::mnuExit_Click()
               &frameHabitat, &frameFileCreated, &frameMessage},
              false);
 
-    auto& activity = program.frmActivity();
     auto& result = program.frmResult();
-    if (activity.chkSubjectTaxon.value() == 1 || result.chkSubjectTaxon.value() == 1) {
+    if (program.document().taxaFromActivity || result.chkSubjectTaxon.value() == 1) {
         optCharacteristicGroups.setEnabled(true);
         optSampleCollectionProcedures.setEnabled(true);
         optSpecies.setValue(false);
@@ -259,7 +239,7 @@ void frmPreferencesExport::mnuExit_Click()
     lblOrganization.setVisible(false);
     MSFlexSave.setRows(0);
     hide();
-    program.frmLogon().show();
+    routes::exitFromReferenceLists(program);
 }
 
 // ---- shared

@@ -43,7 +43,6 @@ public:
     ui::Frame frameTrips{*this, "frameTrips", nullptr, "Select Projects and Stations"};
     ui::Label lblSelectProject{*this, "lblSelectProject", &frameTrips, "Select A Project:"};
     ui::DataControl AdodcTripProjects{*this, "AdodcTripProjects", &frameTrips};
-    ui::BoundGrid MSHFlexTripProjects{*this, "MSHFlexTripProjects", &frameTrips};
     ui::ListBox lstProjects{*this, "lstProjects", &frameTrips};
     ui::Label lblProjectCaption{*this, "lblProjectCaption", &frameTrips, "Project:"};
     ui::Label lblProject{*this, "lblProject", &frameTrips};
@@ -68,8 +67,6 @@ public:
     ui::Label lblIncludesLab{*this, "lblIncludesLab", &frameCategory, "- Lab Name"};
     ui::OptionButton optCharacteristicGroups{*this, "optCharacteristicGroups", &frameCategory,
                                              "Characteristic Groups"};
-    ui::OptionButton optDataLogger{*this, "optDataLogger", &frameCategory,
-                                   "Data Logger Record Dates/Times"};
     ui::OptionButton optSpecies{*this, "optSpecies", &frameCategory,
                                 "Field Activity Subject Taxon List"};
     ui::Label lblSelectedCategoryCaption{*this, "lblSelectedCategoryCaption", &frameGroup,
@@ -77,14 +74,11 @@ public:
     ui::Label lblSelectedCategory{*this, "lblSelectedCategory", &frameGroup};
     ui::CommandButton cmdContinue{*this, "cmdContinue", &frameGroup, "Continue =>"};
 
-    // What "Continue =>" reads and writes: the grids of the lists every category writes, and
-    // the files it created.
+    // What "Continue =>" reads and writes: the queries of the lists every category writes, the
+    // laboratories' grid, and the files it created.
     ui::DataControl AdodcUOM{*this, "AdodcUOM"};
-    ui::BoundGrid MSHFlexUOM{*this, "MSHFlexUOM"};
     ui::DataControl AdodcChoiceDisplay{*this, "AdodcChoiceDisplay"};
-    ui::BoundGrid MSHFlexDisplay{*this, "MSHFlexDisplay"};
     ui::DataControl AdodcChoiceList{*this, "AdodcChoiceList"};
-    ui::BoundGrid MSHFlexList{*this, "MSHFlexList"};
     ui::DataControl AdodcLab{*this, "AdodcLab"};
     ui::BoundGrid MSHFlexLab{*this, "MSHFlexLab"};
     ui::Label lblCreatedFiles{*this, "lblCreatedFiles", nullptr,
@@ -105,7 +99,6 @@ public:
     ui::Label lblHabitatGroupCaption{*this, "lblHabitatGroupCaption", &frameHabitat,
                                      "Selected Group ID:"};
     ui::Label lblHabitatGroup{*this, "lblHabitatGroup", &frameHabitat};
-    ui::Label lblGroupId{*this, "lblGroupId", &frameHabitat};
     ui::Frame frameDisplay{*this, "frameDisplay", nullptr, "Characteristics In Selected Group"};
     ui::FlexGrid MSFlexSave{*this, "MSFlexSave", &frameDisplay};
     ui::Frame frameFileCreated{*this, "frameFileCreated"};
@@ -125,7 +118,6 @@ public:
     ui::Label lblSelect{*this, "lblSelect", &frameImportSpecies, "<= Select"};
     ui::Label lblSelections{*this, "lblSelections", &frameImportSpecies, "Selections"};
     ui::ListBox lstSpeciesOut{*this, "lstSpeciesOut", &frameImportSpecies};
-    ui::Label lblSpeciesOut{*this, "lblSpeciesOut", &frameImportSpecies};
     ui::CommandButton cmdTaxaDelete{*this, "cmdTaxaDelete", &frameImportSpecies, "<= Delete"};
     ui::CommandButton cmdTaxaSave{*this, "cmdTaxaSave", &frameImportSpecies, "Save"};
     ui::Frame frameSpecies{*this, "frameSpecies"};
@@ -143,8 +135,6 @@ public:
     ui::Frame frameDataLogger{*this, "frameDataLogger", nullptr, "Automatic Data Logger Selection"};
     ui::ListBox lstOrganization{*this, "lstOrganization", &frameDataLogger};
     ui::ListBox lstOrganizationRestore{*this, "lstOrganizationRestore", &frameDataLogger};
-    ui::Label lblOrganizationDisplay{*this, "lblOrganizationDisplay", &frameDataLogger,
-                                     "Selected Organization"};
 
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
@@ -154,6 +144,9 @@ protected:
     void Form_Load() override;
 
 private:
+    // The habitat group picked, by its number; the taxon picked for deletion.
+    std::string m_groupId, m_speciesOut;
+
     // Organization, category, Exit.
     void MSHFlexOrganization_Click();
     void cmdOrganizationNext_Click();
@@ -166,7 +159,6 @@ private:
     // Projects and station lists.
     void loadProjects();
     void lstProjects_Click();
-    void MSHFlexTripProjects_Click();
     bool WriteStationListFile(const std::string& projectId);
 
     // The category's lists.

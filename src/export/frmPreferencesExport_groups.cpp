@@ -198,14 +198,14 @@ void frmPreferencesExport::WriteHabitatGroupFile()
     const std::string item = lstHabitat.text();
     const std::string groupId = groupIdOf(item);
     lblHabitatGroup.setCaption(groupId);
-    lblGroupId.setCaption(groupNumberOf(item));
+    m_groupId = groupNumberOf(item);
     std::string path;
-    const auto rs = readGroup(groupId, kHabitatFileQuery, {lblGroupId.caption()}, path);
+    const auto rs = readGroup(groupId, kHabitatFileQuery, {m_groupId}, path);
     if (rs)
         frameDisplay.setVisible(true);
     std::vector<std::string> lines;
     for (const base::Row& row : rs ? rs->rows : std::vector<base::Row>{}) {
-        if (base::trim(text(row, 5)) != lblGroupId.caption())
+        if (base::trim(text(row, 5)) != m_groupId)
             continue;
         MSFlexSave.addItem(text(row, 4) + "\t" + text(row, 6));
         for (std::string& l : reflist::fixedColumnLines({{1, valueText(value(row, 1), true)},

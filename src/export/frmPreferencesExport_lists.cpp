@@ -165,13 +165,16 @@ bool frmPreferencesExport::writeCommonLists()
         }
     }
 
+    const base::ResultSet& units = AdodcUOM.recordset();
+    const base::ResultSet& shown = AdodcChoiceDisplay.recordset();
+    const base::ResultSet& listed = AdodcChoiceList.recordset();
     std::vector<std::string> uom, display, choices;
-    for (int r = 0; r < rowsOf(AdodcUOM); ++r)
-        uom.push_back(base::trim(MSHFlexUOM.textMatrix(r, 1)));
-    for (int r = 0; r < rowsOf(AdodcChoiceDisplay); ++r)
-        display.push_back(base::trim(MSHFlexDisplay.textMatrix(r, 1)));
-    for (int r = 0; r < rowsOf(AdodcChoiceList); ++r)
-        append(choices, {{1, MSHFlexList.textMatrix(r, 1)}, {60, MSHFlexList.textMatrix(r, 2)}});
+    for (std::size_t r = 0; r < units.rows.size(); ++r)
+        uom.push_back(base::trim(units.text(r, "short_form_name")));
+    for (std::size_t r = 0; r < shown.rows.size(); ++r)
+        display.push_back(base::trim(shown.text(r, "display_name")));
+    for (std::size_t r = 0; r < listed.rows.size(); ++r)
+        append(choices, {{1, listed.text(r, "display_name")}, {60, listed.text(r, "short_name")}});
     writeList(reflist::kUnitList, uom);
     writeList(kChoiceDisplayList, display);
     writeList(kChoiceList, choices);

@@ -48,10 +48,13 @@ void frmPreferencesExport::loadProjects()
         addProblem(*problem);
         return;
     }
+    const base::ResultSet& projects = AdodcTripProjects.recordset();
     const int rows = std::min(rowsOf(AdodcTripProjects), kMaxProjects);
-    for (int r = 0; r < rows; ++r)
-        lstProjects.addItem(MSHFlexTripProjects.textMatrix(r, 0) + "\t\t" +
-                            MSHFlexTripProjects.textMatrix(r, 1));
+    for (int r = 0; r < rows; ++r) {
+        const auto row = static_cast<std::size_t>(r);
+        lstProjects.addItem(projects.text(row, "identification_cd") + "\t\t" +
+                            projects.text(row, "name"));
+    }
 }
 
 void frmPreferencesExport::lstProjects_Click()
@@ -67,13 +70,6 @@ void frmPreferencesExport::lstProjects_Click()
                 break;
             }
     }
-    showProblems();
-}
-
-void frmPreferencesExport::MSHFlexTripProjects_Click()
-{
-    m_problems.clear();
-    WriteStationListFile(base::trim(MSHFlexTripProjects.textMatrix(MSHFlexTripProjects.row(), 0)));
     showProblems();
 }
 

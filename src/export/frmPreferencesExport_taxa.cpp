@@ -77,16 +77,16 @@ void frmPreferencesExport::MSHFlexCritters_Click()
 
 void frmPreferencesExport::lstSpeciesOut_Click()
 {
-    lblSpeciesOut.setCaption(lstSpeciesOut.text());
+    m_speciesOut = lstSpeciesOut.text();
     cmdTaxaDelete.setEnabled(true);
 }
 
 void frmPreferencesExport::cmdTaxaDelete_Click()
 {
     if (lstSpeciesOut.listIndex() >= 0)
-        lblSpeciesOut.setCaption(lstSpeciesOut.text());
+        m_speciesOut = lstSpeciesOut.text();
     for (int i = lstSpeciesOut.listCount() - 1; i >= 0; --i)
-        if (lstSpeciesOut.list(i) == lblSpeciesOut.caption())
+        if (lstSpeciesOut.list(i) == m_speciesOut)
             lstSpeciesOut.removeItem(i);
     cmdTaxaDelete.setEnabled(false);
 }
@@ -107,8 +107,7 @@ void frmPreferencesExport::cmdTaxaSave_Click()
     }
     resetTaxonEditor();
     program.platform().closeAll();
-    if (program.frmActivity().chkSubjectTaxon.value() == 1 ||
-        program.frmResult().chkSubjectTaxon.value() == 1)
+    if (program.document().taxaFromActivity || program.frmResult().chkSubjectTaxon.value() == 1)
         returnFromTaxa();
     else
         reloadSubjectTaxonLists();
@@ -143,7 +142,7 @@ void frmPreferencesExport::returnFromTaxa()
     hide();
     program.platform().closeAll();
     reloadSubjectTaxonLists();
-    if (program.frmActivity().chkSubjectTaxon.value() == 1)
+    if (program.document().taxaFromActivity)
         program.frmActivity().show();
     else
         program.frmResult().show();

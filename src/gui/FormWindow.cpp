@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
+#include <cctype>
 
 #include "gui/ControlViews.h"
 #include "gui/GridView.h"
@@ -58,7 +59,16 @@ bool isCaption(const ui::Control& label)
     return !text.empty() && text.back() == ':' && text.size() <= 40;
 }
 
-// The widest a list grows for its items; wider ones show their ends cut.
+// A few words naming a value, without the colon a caption mostly ends in.
+bool isBareCaption(const ui::Control& label)
+{
+    const std::string& text = label.caption();
+    return label.kind() == ui::Kind::Label && !text.empty() && text.size() <= 24 &&
+           std::isalnum(static_cast<unsigned char>(text.back()));
+}
+
+// The widest a list grows for its items; wider ones show their ends cut. A list still empty as
+// the screen is laid out is given that room too, where the window has it.
 constexpr int kWidestList = 360;
 
 bool isGrid(const WidgetView* v)
@@ -105,7 +115,13 @@ std::vector<QRect> Surface::panels() const
     return rects;
 }
 
-void Surface::paintEvent(QPaintEvent*)
+void Surface::followPanels()
+{
+    if (!m_tile.isNull() && panels() != m_painted)
+        update();
+}
+
+void Surface::paintEvent(QPaintEvent* event)
 {
     if (m_tile.isNull())
         return;
@@ -114,8 +130,12 @@ void Surface::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QColor(0, 0, 0, 28));
     p.setBrush(palette().color(QPalette::Window));
-    for (const QRect& r : panels())
+    const std::vector<QRect> now = panels();
+    for (const QRect& r : now)
         p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    // Only a whole painting leaves no panel of before behind.
+    if (event->rect().contains(rect()))
+        m_painted = now;
 }
 
 TurnPlace::TurnPlace(QWidget* parent) : QWidget(parent)
@@ -305,6 +325,7 @@ void FormWindow::build()
     }
     findTurns(children);
     m_columnHeads = columnsOf(m_form.name());
+    m_underCaption = underCaptionOf(m_form.name());
     for (const auto& [button, label] : buttonCaptionsOf(m_form.name())) {
         const ui::Control* b = m_form.find(button);
         const ui::Control* l = m_form.find(label);
@@ -534,8 +555,12 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
             column->addLayout(pairs);
             row = 0;
         }
-        pairs->addWidget(caption, row, 0, captionAlign);
-        pairs->addWidget(value, row, 1, valueAlign);
+        if (value) {
+            pairs->addWidget(caption, row, 0, captionAlign);
+            pairs->addWidget(value, row, 1, valueAlign);
+        } else {  // a line of its own across both columns
+            pairs->addWidget(caption, row, 0, 1, 2, captionAlign);
+        }
         ++row;
     };
     for (std::size_t i = 0; i < children.size();) {
@@ -579,13 +604,27 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
                                 static_cast<const ui::TextBox&>(box->control()).maxLength() <= 40;
             const Qt::Alignment boxAlign =
                 narrow ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment{};
-            addPair(v->widget(), box->widget(),
-                    Qt::AlignLeft | (oneLine ? Qt::AlignVCenter : Qt::AlignTop), boxAlign);
+            if (std::find(m_underCaption.begin(), m_underCaption.end(), box->control().name()) !=
+                m_underCaption.end()) {
+                addPair(v->widget(), nullptr, Qt::AlignLeft | Qt::AlignVCenter, {});
+                addPair(box->widget(), nullptr, {}, {});
+            } else {
+                addPair(v->widget(), box->widget(),
+                        Qt::AlignLeft | (oneLine ? Qt::AlignVCenter : Qt::AlignTop), boxAlign);
+            }
             i += 2;
             continue;
         }
+        // Among such pairs, a short caption without its colon ("Visit Number") names the value
+        // after it all the same: one still to come, or one another pair follows.
+        const bool amongPairs =
+            pairs && isBareCaption(v->control()) && i + 1 < children.size() &&
+            (children[i + 1]->control().caption().empty() ||
+             (i + 2 < children.size() && children[i + 2]->control().kind() == ui::Kind::Label &&
+              isCaption(children[i + 2]->control())));
         if (kind == ui::Kind::Label && !nextTakesTurns && i + 1 < children.size() &&
-            children[i + 1]->control().kind() == ui::Kind::Label && isCaption(v->control())) {
+            children[i + 1]->control().kind() == ui::Kind::Label &&
+            (isCaption(v->control()) || amongPairs)) {
             // A caption ("Trip ID:") and the value shown after it read as one line; the value
             // has the line's whole width for what the screen fills in later.
             addPair(v->widget(), children[i + 1]->widget(), Qt::AlignLeft | Qt::AlignVCenter,
@@ -725,6 +764,8 @@ void FormWindow::sync()
         fit();
     if (structure && !m_fixed)
         keepInPlace(held, heldAt);
+    if (m_shown)
+        m_surface->followPanels();
     drawFault();
     if (m_form.focused() != m_focus) {
         m_focus = m_form.focused();
@@ -838,13 +879,19 @@ std::vector<FormWindow::Held> FormWindow::showEverything()
             // A grid's values come later, wider than its captions: room for them to come.
             if (isGrid(v.get()) && !placedHost)
                 w->setMinimumWidth(std::max(w->minimumWidth(), m_gridRoom));
-            // A list filled already is as wide as its widest item, within reason.
-            if (auto* list = qobject_cast<QListView*>(w);
-                list && list->model() && list->model()->rowCount() > 0 && !placedHost)
+            // A list filled already is as wide as its widest item, within reason; one whose
+            // items come later has the room they may need where the window has it, and one
+            // standing under its caption (for its long items) always has most of it.
+            const bool under = std::find(m_underCaption.begin(), m_underCaption.end(),
+                                         v->control().name()) != m_underCaption.end();
+            if (auto* list = qobject_cast<QListView*>(w); list && list->model() && !placedHost)
                 w->setMinimumWidth(std::max(
                     w->minimumWidth(),
-                    std::min(kWidestList, widestItemWidth(*list) + 2 * list->frameWidth() +
-                                              list->verticalScrollBar()->sizeHint().width() + 4)));
+                    list->model()->rowCount() == 0
+                        ? std::max(m_listRoom, under ? kWidestList * 5 / 6 : 0)
+                        : std::min(kWidestList,
+                                   widestItemWidth(*list) + 2 * list->frameWidth() +
+                                       list->verticalScrollBar()->sizeHint().width() + 4)));
         }
     }
     // One of each shared place holds it.
@@ -873,18 +920,32 @@ void FormWindow::fixPlaces()
     std::vector<Held> held;
     QSize outer;
     // Grids with room for their values where that fits, then fewer grid rows, then wrapped
-    // texts narrower.
+    // texts narrower, at last with fewer rows again and less room to spare.
     struct Try {
-        int rows, wrap, gridRoom;
+        int rows, wrap, gridRoom, listRoom;
     };
     std::vector<Try> tries;
+    // Lists whose items come later first have the room of the widest list, where the window
+    // as laid out without it leaves that room across; else they take what is left them.
+    int listShort = -1;
+    for (const auto& v : m_views)
+        if (const auto* list = qobject_cast<const QListView*>(v->widget());
+            list && !v->valueOnly() && !v->positioned() && list->model() &&
+            list->model()->rowCount() == 0)
+            listShort = std::max(listShort, kWidestList - list->width());
+    const int across = (screen() ? screen()->availableGeometry().width() : 1280) -
+                       kWindowFrame.width() - width();
+    if (listShort >= 0 && listShort <= across)
+        tries.push_back({12, WidgetView::kWrapWidth, 640, kWidestList});
     for (const int wrap : {WidgetView::kWrapWidth, 300})
-        for (const int rows : {12, 8, 6})
+        for (const int rows : {12, 8, 6, 4})
             for (const int gridRoom : {640, 540, 0})
-                tries.push_back({rows, wrap, gridRoom});
-    for (const auto& [rows, wrap, gridRoom] : tries) {
+                if (rows > 4 || (wrap < WidgetView::kWrapWidth && gridRoom < 640))
+                    tries.push_back({rows, wrap, gridRoom, 0});
+    for (const auto& [rows, wrap, gridRoom, listRoom] : tries) {
         m_gridRows = rows;
         m_gridRoom = gridRoom;
+        m_listRoom = listRoom;
         for (auto& v : m_views)
             v->setWrapWidth(wrap);
         held = showEverything();
@@ -901,6 +962,7 @@ void FormWindow::fixPlaces()
         settle();  // the tries in between were laid out afresh by the next
         m_gridRows = 12;
         m_gridRoom = 0;
+        m_listRoom = 0;
         for (auto& v : m_views)
             v->setWrapWidth(WidgetView::kWrapWidth);
         return;
@@ -942,6 +1004,32 @@ void FormWindow::fixPlaces()
     if (extent.isValid())
         m_surface->setMinimumSize(
             m_surface->minimumSize().expandedTo(QSize(extent.right() + 21, extent.bottom() + 17)));
+    // The window as large as all it ever shows and no larger: a flow that went on in more
+    // columns was given the screen's whole height.
+    const QSize chrome = size() - m_scroll->viewport()->size();
+    QSize fitted = (m_surface->minimumSize() + chrome).expandedTo(QSize(440, 240));
+    fitted.setWidth(std::max(fitted.width(), wholeMenuBarWidth()));
+    fitted = fitted.boundedTo(size());
+    if (fitted != size()) {
+        resize(fitted);
+        settle();
+    }
+}
+
+int FormWindow::wholeMenuBarWidth()
+{
+    if (m_menus.empty())
+        return 0;
+    std::vector<QAction*> hidden;
+    for (auto& m : m_menus)
+        if (!m->action()->isVisible()) {
+            hidden.push_back(m->action());
+            m->action()->setVisible(true);
+        }
+    const int width = menuBar()->sizeHint().width() + 8;
+    for (QAction* a : hidden)
+        a->setVisible(false);
+    return width;
 }
 
 QSize FormWindow::allAtOnce()

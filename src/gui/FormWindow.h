@@ -40,12 +40,18 @@ public:
     // The plain panels under the shown controls: each frame, and the controls around it with
     // a little room, joined where they touch.
     std::vector<QRect> panels() const;
+    // The panels as last painted.
+    const std::vector<QRect>& panelsPainted() const { return m_painted; }
+    // Paints the whole surface again where its panels changed: a panel reaches past its
+    // controls, beyond what Qt repaints when one of them is hidden.
+    void followPanels();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QPixmap m_tile;
+    std::vector<QRect> m_painted;
 };
 
 // The one place of controls that take turns (see turnsOf()): as large as the largest of them
@@ -132,6 +138,8 @@ private:
     };
     std::vector<Held> showEverything();
     void restore(const std::vector<Held>& held);
+    // The menu bar's width with every menu on it: it never folds one away.
+    int wholeMenuBarWidth();
     // How tall the screen's flow may grow before it goes on in another column.
     int flowHeight() const;
     // Where the window stands wholly inside the room on the screen, nearest to `at`.
@@ -212,8 +220,11 @@ private:
     bool m_fixed = false;              // every control keeps the place fixPlaces() gave it
     int m_gridRows = 12;               // the rows a grid shows before it scrolls
     int m_gridRoom = 0;                // the least width of a grid, for values still to come
+    int m_listRoom = 0;                // the least width of a list, for items still to come
     // Frames standing their parts in columns, and the parts heading each column after the first.
     std::map<std::string, std::vector<std::string>> m_columnHeads;
+    // Lists standing under their caption rather than beside it.
+    std::vector<std::string> m_underCaption;
     // Containers whose children sit where the model places them.
     std::vector<std::pair<QWidget*, std::vector<WidgetView*>>> m_canvases;
 };

@@ -438,6 +438,15 @@ private:
         for (int c = 0; c < m_grid.cols(); ++c)
             if (m_grid.colWidth(c) != 0)
                 columns.push_back(c);
+        if (m_captions.empty() && m_grid.kind() == ui::Kind::BoundGrid) {
+            // No labels name its columns: the fields it shows do ("start_date" as "Start Date").
+            const auto& fields = static_cast<const ui::BoundGrid&>(m_grid).columns();
+            for (int c : columns)
+                if (c < static_cast<int>(fields.size()))
+                    h.texts[static_cast<std::size_t>(c)] = fieldCaption(fields[c]);
+            h.shown = !columns.empty();
+            return h;
+        }
         for (const ui::Label* l : m_captions)
             h.shown = h.shown || l->visible();
         if (!h.shown || columns.empty())
@@ -468,6 +477,16 @@ private:
                 under ? QStringLiteral("\n") + text(own[i]) : text(own[i]);
         }
         return h;
+    }
+
+    static QString fieldCaption(const std::string& field)
+    {
+        QString text = qs(field);
+        text.replace('_', ' ');
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (i == 0 || text[i - 1] == ' ')
+                text[i] = text[i].toUpper();
+        return text;
     }
 
     void drawHeading()

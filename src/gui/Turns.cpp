@@ -67,60 +67,11 @@ std::vector<std::vector<std::string>> turnsOf(const std::string& form)
 std::vector<std::string> valuesOf(const std::string& form)
 {
     static const std::map<std::string, std::vector<std::string>> values{
-        {"frmActivity",
-         {"chkSubjectTaxon", "lblActStartHour", "lblActStartMinute", "lblActStopDateCheck",
-          "lblActStopHour", "lblActStopMinute", "lblParentIdDelete", "lblSubjectTaxonSelected"}},
-        {"frmCharacteristicGroup",
-         {"cmdBioView", "lstDisplayName", "lstFinalOut", "lstUnits"}},
-        {"frmDataEntry",
-         {"chkChoice", "chkField", "chkLab", "chkLabInfo", "chkSameCharacteristicGroupNo",
-          "chkSameCharacteristicGroupYes", "chkSample", "lblBioResultGroupType", "lblGroup",
-          "lblIntent", "lblKavSpeciesNumber", "lblKavSubjectTaxon", "lblSameCharacteristicGroup"}},
-        {"frmDataLoggerResults", {"AutoReturn", "MSFlexLog"}},
-        {"frmLogon",
-         {"MSHFlexTrip", "chkBatch", "chkKav", "chkLogger", "chkNew", "chkOpen", "chkSaveKAV"}},
-        {"frmNewTrip", {"MSHFlexProject", "lblSelectedStopTimeZone", "lblSelectedTimeZone"}},
-        {"frmPreferencesExport",
-         {"MSHFlexDisplay", "MSHFlexList", "MSHFlexTripProjects", "MSHFlexUOM", "lblGroupId",
-          "lblOrganizationDisplay", "lblSpeciesOut", "optDataLogger"}},
+        {"frmCharacteristicGroup", {"cmdBioView", "lstDisplayName", "lstFinalOut", "lstUnits"}},
         {"frmResult",
-         {"chkSubjectTaxon",
-          "lblCommunityDisplay",
-          "lblGroupTypeDisplay",
-          "lblIntent"}},
-        {"frmSample", {"lblFieldGearNumber"}},
-        {"frmSampleOptions", {"FrameADODC", "frameSampleLabels"}},
-        {"frmStandAlone",
-         {"chkOpen", "lblSelectedOperatingPeriod", "lblStartHour", "lblStartMinute",
-          "lblStopDateCheck", "lblStopHour", "lblStopMinute", "lstStaVisit", "lstTripDate"}},
-        {"frmStart",
-         {"FramOrgDisplay",
-          "MSHFlexPipe",
-          "MSHFlexVisit",
-          "MSHFlexWell",
-          "chkDataLogger",
-          "chkLoggerConvert",
-          "frameNoStations",
-
-          "lblAdlIsNumber",
-          "lblSequence",
-          "lblStartHour",
-          "lblStartMinute",
-          "lblStartSecond",
-          "lblStartValidate",
-          "lblStationIsNumber",
-          "lblStopDateCheck",
-          "lblStopHour",
-          "lblStopMinute",
-          "lblStopSecond",
-          "lblStopValidate",
-          "lblTripNumber",
-          "lstAdlIsNumber",
-          "lstInstallationID",
-          "lstOperatingPeriod",
-          "lstOpprdIsNumber",
-          "lstStaVisit",
-          "txtALP"}},
+         {"chkSubjectTaxon", "lblCommunityDisplay", "lblGroupTypeDisplay", "lblIntent"}},
+        {"frmStandAlone", {"lblSelectedOperatingPeriod"}},
+        {"frmStart", {"lblTripNumber"}},
     };
     auto it = values.find(form);
     return it == values.end() ? std::vector<std::string>{} : it->second;
@@ -131,6 +82,13 @@ std::map<std::string, std::vector<std::string>> columnsOf(const std::string& for
     // Frames whose parts are all shown at once and would stand taller than the screen.
     if (form == "frmSampleOptions")
         return {{"frameSampleSpecifications", {"framePerson"}}};
+    return {};
+}
+
+std::vector<std::string> underCaptionOf(const std::string& form)
+{
+    if (form == "frmActivity")
+        return {"lstActStartTimeZone", "lstActStopTimeZone"};
     return {};
 }
 

@@ -18,6 +18,10 @@ std::vector<std::string> valuesOf(const std::string& form);
 // Frames that stand their parts in columns side by side: each named part heads a new column.
 std::map<std::string, std::vector<std::string>> columnsOf(const std::string& form);
 
+// Lists that stand under their caption, across the width of their frame, rather than beside it:
+// their items (a time zone's name) are wider than what a column beside the captions leaves.
+std::vector<std::string> underCaptionOf(const std::string& form);
+
 // Buttons whose caption goes on in the label after them ("<= Back To", "Trip Project"): the
 // button reads the whole of it, and the label is not drawn apart.
 std::vector<std::pair<std::string, std::string>> buttonCaptionsOf(const std::string& form);

@@ -45,6 +45,13 @@ std::vector<std::string> unfinishedLines(const work::Document& document)
     return lines;
 }
 
+LoggerHeader runHeader(const work::Document& document)
+{
+    const work::LoggerRun& run = document.logger;
+    return {document.organization.asPicked(), run.installation, run.operatingPeriod, run.group,
+            run.rowIds};
+}
+
 void writeUnfinishedLoggerFile(platform::Platform& platform, const work::Document& document)
 {
     const std::vector<std::string> lines = unfinishedLines(document);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "loggers/LoggerConversion.h"
 #include "platform/Platform.h"
 #include "work/Document.h"
 #include "work/Work.h"
@@ -23,6 +24,10 @@ void writeLoggerFile(platform::Platform& platform, const work::Work& work,
 // organization and the run's installation and operating period, then the group's line once a
 // group with rows is confirmed.
 std::vector<std::string> unfinishedLines(const work::Document& document);
+
+// The header of a conversion or a Save: the organization as picked, the run's installation and
+// operating period, its group and the group's row IDs.
+LoggerHeader runHeader(const work::Document& document);
 
 // Writes the work's logger file afresh with its run's unfinished lines, so that confirming a
 // choice again leaves each line once. Throws platform::FileError.

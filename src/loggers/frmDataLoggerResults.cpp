@@ -4,10 +4,9 @@
 #include "common/HelpAndFileInfo.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
-#include "loggers/LoggerConversion.h"
+#include "navigation/VisitRoutes.h"
 #include "reset/ResetAllScreens.h"
 #include "results/GridCellEditor.h"
-#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -15,16 +14,12 @@ frmDataLoggerResults::frmDataLoggerResults(Program& program)
     : Screen(program, "frmDataLoggerResults", "Data Logger Results Import")
 {
     // The conversion page waits for the organization of a new logger file.
-    setShown({&frameLoggerFiles, &lblSelectedFileConverted, &lblConvertedFile, &MSFlexLog,
-              &frameLogDateTime, &lblRowID, &lblDisplayName, &lblUnits, &lblResult, &MSFlexresult,
-              &AutoReturn, &cmdSave, &frameEnterMoreData, &frameMessage},
+    setShown({&frameLoggerFiles, &lblSelectedFileConverted, &lblConvertedFile, &frameLogDateTime,
+              &lblRowID, &lblDisplayName, &lblUnits, &lblResult, &MSFlexresult, &cmdSave,
+              &frameEnterMoreData, &frameMessage},
              false);
     setAllEnabled({&cmdView, &cmdConvert, &cmdContinue}, false);
     fileLogger.setPattern("*.txt*");
-    MSFlexLog.setFixedRows(0);
-    MSFlexLog.setFixedCols(0);
-    MSFlexLog.setCols(loggers::kReadingFields);
-    MSFlexLog.setRows(0);
     MSFlexresult.setCols(4);
     MSFlexresult.setFixedRows(0);
     MSFlexresult.setRows(0);
@@ -43,7 +38,6 @@ frmDataLoggerResults::frmDataLoggerResults(Program& program)
     GridCellEditor::attach(MSFlexresult,
                            {.advance = [this] { AdvanceResultRow(); },
                             .refused = [this](const std::string& why) { showMessage(why); }});
-    AutoReturn.Click = [this] { MSFlexresult.setFocus(); };
     cmdSave.Click = [this] { cmdSave_Click(); };
     cmdEnterMoreDataYes.Click = [this] { cmdEnterMoreDataYes_Click(); };
     cmdEnterMoreDataNo.Click = [this] { cmdEnterMoreDataNo_Click(); };
@@ -68,9 +62,8 @@ void frmDataLoggerResults::Form_Load()
 
 void frmDataLoggerResults::cmdGoBack_Click()
 {
-    MSFlexLog.clear();
     hide();
-    program.frmStart().offerLoggerSelectionAgain();
+    routes::backFromLoggerResults(program);
 }
 
 // ---- "Enter More Data?": both answers end the logger work; the file was finished before.

@@ -8,10 +8,6 @@
 
 namespace rl {
 
-namespace loggers {
-struct LoggerHeader;
-}
-
 // Where a data-logger run ends: an instrument file found, displayed and converted into the
 // logger file, or a reading typed and saved; then "Enter More Data?".
 // Handlers: frmDataLoggerResults.cpp (set-up, menus, leaving, the more-data answers),
@@ -26,13 +22,8 @@ public:
     void prepareForLoggerFile(bool convert);
 
     // ---- the installation and operating period chosen on the visit screen
-    // (frmDataLoggerResults_choice.cpp) The installation whose instrument file is converted.
-    void showInstallationToConvert(const std::string& id);
-    // The operating period whose instrument file is converted: its start and stop as the
-    // person checks the file against them, the installation and the period's log.
-    void showPeriodToConvert(const std::string& start, const std::string& stop,
-                             const std::string& installation, const std::string& log);
-    // The installation and period the logger file's readings belong to.
+    // (frmDataLoggerResults_choice.cpp) The installation and period the logger file's readings
+    // belong to.
     void takeLoggerChoice(const std::string& installation, const std::string& log);
     // Returns this screen to where the next file begins, one step of the reset at a time
     // (frmDataLoggerResults_reset.cpp).
@@ -76,8 +67,6 @@ public:
     ui::Frame frameWarning{*this, "frameWarning", &frameLoggerFiles,
                            "Do NOT import a logger file until all preparation is complete.  "
                            "Click Help for step by step directions"};
-    // The working table of the conversion: twelve text columns, never shown.
-    ui::FlexGrid MSFlexLog{*this, "MSFlexLog", &frameLoggerFiles};
 
     // ---- the installation and operating period the readings belong to
     ui::Label lblInstallationIDCaption{*this, "lblInstallationIDCaption", nullptr,
@@ -102,7 +91,6 @@ public:
     ui::Label lblUnits{*this, "lblUnits", nullptr, "Units"};
     ui::Label lblResult{*this, "lblResult", nullptr, "Result"};
     ui::FlexGrid MSFlexresult{*this, "MSFlexresult"};
-    ui::CheckBox AutoReturn{*this, "AutoReturn", nullptr, "Check1"};
     ui::CommandButton cmdSave{*this, "cmdSave", nullptr, "Save"};
 
     // ---- "Enter More Data?"
@@ -123,8 +111,9 @@ public:
     ui::Image Image1{*this, "Image1"};
 
     // ---- what the group screen asks as a group's readings begin (frmDataLoggerResults_open.cpp)
-    // Connected: the screen shown for the readings of `installation` and `period`, the record
-    // date and time to pick, no question asked.
+    // Connected: the screen shown for the readings of `installation` and `period`, the
+    // conversion checked against the document's run, the record date and time to pick, no
+    // question asked.
     void openForConnectedReadings(const std::string& installation, const std::string& period);
     // Stand-alone: the screen shown with the period file's record dates to pick; without them
     // (`recordDates` empty: the file could not be read) the record date page closed.
@@ -149,9 +138,6 @@ private:
     void fileLogger_Click();
     void cmdView_Click();
     void cmdConvert_Click();
-    // The logger file's header as this run holds it: the organization as picked, the
-    // installation and operating period chosen on the visit screen, the group and its row IDs.
-    loggers::LoggerHeader currentHeader();
 
     // record date, reading grid and Save (frmDataLoggerResults_readings.cpp)
     void cmdContinue_Click();

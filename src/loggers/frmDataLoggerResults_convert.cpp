@@ -1,7 +1,6 @@
 // The instrument file: found on a drive and folder, displayed, and converted into the whole
 // logger file.
 #include "base/Text.h"
-#include "chargroups/frmCharacteristicGroup.h"
 #include "common/FilePreview.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
@@ -9,7 +8,6 @@
 #include "loggers/LoggerConversion.h"
 #include "loggers/LoggerFile.h"
 #include "loggers/frmDataLoggerResults.h"
-#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -105,14 +103,6 @@ void frmDataLoggerResults::cmdView_Click()
     cmdConvert.setEnabled(true);
 }
 
-loggers::LoggerHeader frmDataLoggerResults::currentHeader()
-{
-    const work::Visit visit = program.frmStart().visitValues();
-    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
-    return {program.work().organization.asPicked(), visit.installation, visit.operatingPeriod,
-            groups.lblCharacteristicGroup.caption(), groups.lstFinalOut.items()};
-}
-
 void frmDataLoggerResults::cmdConvert_Click()
 {
     const std::string source = base::trim(lblSelectedFile.caption());
@@ -120,14 +110,13 @@ void frmDataLoggerResults::cmdConvert_Click()
         showMessage("Choose the instrument file to convert, then press \"Display =>\".");
         return;
     }
-    MSFlexLog.clear();
-    MSFlexLog.setRows(0);
     setBusy(true);
     bool readings = false;
     // What fails while the instrument file is read is that file, not the logger file.
     bool reading = false;
     try {
-        const std::vector<std::string> header = loggers::headerLines(currentHeader());
+        const std::vector<std::string> header =
+            loggers::headerLines(loggers::runHeader(program.document()));
         loggers::writeLoggerFile(program.platform(), program.work(),
                                  [&](const std::function<void(const std::string&)>& emit) {
                                      reading = true;
@@ -140,8 +129,7 @@ void frmDataLoggerResults::cmdConvert_Click()
         return;
     }
     setBusy(false);
-    setShown({&lblRowID, &lblDisplayName, &lblUnits, &lblResult, &MSFlexLog, &frameLogDateTime},
-             false);
+    setShown({&lblRowID, &lblDisplayName, &lblUnits, &lblResult, &frameLogDateTime}, false);
     setShown({&lblSelectedFileConverted, &lblConvertedFile, &frameEnterMoreData});
     if (readings)
         cmdContinue.setEnabled(true);

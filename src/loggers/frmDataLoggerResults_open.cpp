@@ -1,4 +1,5 @@
 // The way in from the group screen: the readings' installation and period, the record date.
+#include "context/Program.h"
 #include "loggers/frmDataLoggerResults.h"
 
 namespace rl {
@@ -22,6 +23,12 @@ void frmDataLoggerResults::openForConnectedReadings(const std::string& installat
     frameEnterMoreData.setVisible(false);
     lblInstallationID.setCaption(installation);
     lblOperatingPeriodLog.setCaption(period);
+    // The conversion is checked against the run the selection confirmed.
+    const work::LoggerRun& run = program.document().logger;
+    lblInstallationIDConvert.setCaption(run.installation);
+    lblOperatingPeriodLogConvert.setCaption(run.operatingPeriod);
+    lblStartDateTime.setCaption(run.periodStart);
+    lblStopDateTime.setCaption(run.periodStop);
     openOnRecordDate(*this);
 }
 

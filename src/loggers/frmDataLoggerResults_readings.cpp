@@ -47,7 +47,8 @@ void frmDataLoggerResults::cmdSave_Click()
     loggers::LoggerRecord record;
     loggers::convertFields(fields, record);
     try {
-        const std::vector<std::string> header = loggers::headerLines(currentHeader());
+        const std::vector<std::string> header =
+            loggers::headerLines(loggers::runHeader(program.document()));
         loggers::writeLoggerFile(program.platform(), program.work(),
                                  [&](const std::function<void(const std::string&)>& emit) {
                                      for (const std::string& line : header)

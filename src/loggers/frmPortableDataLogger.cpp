@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "base/Text.h"
-#include "chargroups/frmCharacteristicGroup.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
+#include "navigation/VisitRoutes.h"
 #include "results/GridCellEditor.h"
 
 namespace rl {
@@ -153,7 +153,7 @@ void frmPortableDataLogger::cmdLinesContinue_Click()
 void frmPortableDataLogger::mnuExit_Click()
 {
     hide();
-    program.frmCharacteristicGroup().show();
+    routes::exitFromPortableLogger(program);
 }
 
 void frmPortableDataLogger::showMessage(const std::string& text)

@@ -43,7 +43,7 @@ std::string toDatabaseGroups(Program& program)
     chargroups::GroupQuery q;
     if (habitat)
         q = chargroups::habitatGroups(a);
-    else if (category == kPortableLogger || doc.loggerFile)
+    else if (category == kPortableLogger || doc.loggerWork)
         q = chargroups::loggerGroups(a);
     else
         q = chargroups::activityGroups(a);
@@ -123,7 +123,7 @@ std::optional<std::vector<std::string>> recordDates(Program& program)
 
 std::string toCharacteristicGroups(Program& program, bool fieldOrSamples)
 {
-    program.frmDataEntry().prepareGrid(program.frmActivity());
+    program.frmDataEntry().prepareGrid();
     if (!work::standAlone(program.work()))
         return toDatabaseGroups(program);
     return toGroupFiles(program, fieldOrSamples);

@@ -29,11 +29,11 @@ void leaveResults(Program& program)
 // holds the type.
 void keepTypeMarks(Program& program)
 {
-    frmDataEntry& entry = program.frmDataEntry();
-    if (entry.chkField.value() == 1 || entry.chkSample.value() == 1)
+    work::TypeMarks& marks = program.document().typeMarks;
+    if (marks.field || marks.sample)
         return;
     const frmActivity& act = program.frmActivity();
-    entry.markActivityType(act.optField.value(), act.optSample.value());
+    marks = {.field = act.optField.value(), .sample = act.optSample.value()};
 }
 
 }  // namespace
@@ -117,7 +117,6 @@ void beginActivity(Program& program)
     program.frmActivity().clearComment();
     program.frmResult().beginActivity();
     program.frmSample().clearDepth();
-    program.frmSampleOptions().forgetTrawl();
 }
 
 void nextActivity(Program& program)
@@ -130,9 +129,8 @@ void nextActivity(Program& program)
     start.keepVisitForNextActivity();
     keepTypeMarks(program);
     // The type marks are read before the type's own handling rewrites them.
-    const frmDataEntry& entry = program.frmDataEntry();
-    const bool field = entry.chkField.value() == 1;
-    const bool sample = entry.chkSample.value() == 1;
+    const bool field = program.document().typeMarks.field;
+    const bool sample = program.document().typeMarks.sample;
     leaveResults(program);
     if (base::held(start.lblALP.caption()))
         start.offerLocationOfVisit(visit);

@@ -97,8 +97,11 @@ work::Entry kavOnScreens(const work::Document& document, records::KavKind kind,
         if (collected)
             e.gear = document.gear;
     }
-    if (kind == records::KavKind::Biological || source == records::KavSource::EnteredResults)
+    if (kind == records::KavKind::Biological || source == records::KavSource::EnteredResults) {
         e.entered = document.entered;
+        // The connected visit the results belong to; a KAV file has no visits of its own.
+        e.entered.visit = work::kavChosen(e.work.format) ? "" : document.visit.shownNumber;
+    }
     return e;
 }
 

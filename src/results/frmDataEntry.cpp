@@ -1,60 +1,24 @@
 #include "results/frmDataEntry.h"
 
-#include "activity/frmActivity.h"
 #include "base/Text.h"
-#include "chargroups/frmCharacteristicGroup.h"
 #include "common/Colours.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
+#include "navigation/ResultRoutes.h"
 #include "results/GridCellEditor.h"
-#include "results/frmLabInfo.h"
-#include "standalone/frmStandAlone.h"
 
 namespace rl {
 
 frmDataEntry::frmDataEntry(Program& program) : Screen(program, "frmDataEntry", "Sample Results")
 {
     typed::guard(txtIndividual, {typed::InBatch::AsItStands, true}, program.work());
-    setShown({&frameDefaultAll,
-              &FrameChoice,
-              &cmbStandDisplay,
-              &cmbStandList,
-              &chkChoice,
-              &frameSingleTaxonIndividual,
-              &lblSpeciesNumberCaption,
-              &lblSpeciesNumber,
-              &frameEnterMoreData,
-              &frameMoreData,
-              &frameTaxonAbundance,
-              &frameMoreCritters,
-              &lblSameCharacteristicGroup,
-              &chkSameCharacteristicGroupYes,
-              &chkSameCharacteristicGroupNo,
-              &cmdNext,
-              &cmdAnotherCritterNext,
-              &frameConfirm,
-              &frameQuit,
-              &frameConfirmSave,
-              &frameMessage,
-              &AdodcChar,
-              &AdodcChoice,
-              &lblVisit,
-              &chkField,
-              &chkSample,
-              &lblActivityCategory,
-              &lblBioPart,
-              &lblKavSubjectTaxon,
-              &lblKavSpeciesNumber,
-              &lblIntent,
-              &lblCommunity,
-              &lblBioResultGroup,
-              &lblBioResultGroupType,
-              &lblCount,
-              &lblGroup,
-              &chkLab,
-              &chkLabInfo},
+    setShown({&frameDefaultAll, &FrameChoice, &cmbStandDisplay, &cmbStandList,
+              &frameSingleTaxonIndividual, &lblSpeciesNumberCaption, &lblSpeciesNumber,
+              &frameEnterMoreData, &frameMoreData, &frameTaxonAbundance, &frameMoreCritters,
+              &cmdNext, &cmdAnotherCritterNext, &frameConfirm, &frameQuit, &frameConfirmSave,
+              &frameMessage, &AdodcChar, &AdodcChoice},
              false);
     setAllEnabled({&cmdTaxonConfirm, &cmdCritterConfirm}, false);
     Image1.setPicture("tile", 96, 96);
@@ -158,19 +122,21 @@ void frmDataEntry::Form_Load()
     MSFlexresult.setFixedCols(3);
     program.platform().closeAll();
     if (work::standAlone(program.work())) {
-        frmStandAlone& sa = program.frmStandAlone();
-        lblTripId.setCaption(sa.txtTripID.text());
-        lblsite.setCaption(sa.lblStation.caption());
-        lblVisitNumber.setCaption(sa.txtVisit.text());
+        // As the stand-alone set-up's "Continue =>" committed them.
+        const work::ActivityContext& context = program.document().context;
+        lblTripId.setCaption(context.trip);
+        lblsite.setCaption(context.station);
+        lblVisitNumber.setCaption(context.visit);
     }
     frameConfirmSave.setVisible(false);
-    prepareGrid(program.frmActivity());
+    prepareGrid();
 }
 
-void frmDataEntry::prepareGrid(const frmActivity& act)
+void frmDataEntry::prepareGrid()
 {
-    const bool sample = act.optSample.value();
-    if (!sample && !act.optField.value())
+    const work::Activity& activity = program.document().activity;
+    const bool sample = activity.sample;
+    if (!sample && !activity.field)
         return;
     setShown({&frameDefault, &cmdLabTest, &lblLabInfo}, sample);
 }
@@ -186,33 +152,23 @@ void frmDataEntry::showMessage(const std::string& text)
 
 void frmDataEntry::cmdLabTest_Click()
 {
-    frmLabInfo& lab = program.frmLabInfo();
-    if (chkLabInfo.value() == 1) {
-        hide();
-        lab.reopen();
-        return;
+    const bool again = m_labBuilt;
+    if (!again) {
+        m_labBuilt = true;
+        m_withLab = true;
     }
-    chkLabInfo.setValue(1);
-    hide();
-    chkLab.setValue(1);
-    lab.openForGroup(program.frmCharacteristicGroup().groupRows(), MSFlexresult);
+    routes::toLabInfo(program, again, enteredResults().rows);
 }
 
 void frmDataEntry::takeGroupTaxon(const std::string& taxon, const std::string& speciesNumber)
 {
-    lblKavSubjectTaxon.setCaption(base::trim(taxon));
+    m_kavSubjectTaxon = base::trim(taxon);
     takeGroupSpeciesNumber(speciesNumber);
 }
 
 void frmDataEntry::takeGroupSpeciesNumber(const std::string& speciesNumber)
 {
-    lblKavSpeciesNumber.setCaption(base::trim(speciesNumber));
-}
-
-void frmDataEntry::markActivityType(bool field, bool sample)
-{
-    chkField.setValue(field ? 1 : 0);
-    chkSample.setValue(sample ? 1 : 0);
+    m_kavSpeciesNumber = base::trim(speciesNumber);
 }
 
 void frmDataEntry::showActivityContext(const work::ActivityContext& context)
@@ -234,16 +190,6 @@ void frmDataEntry::offerStepsForActivityType(bool field, bool sample)
         cmdLabTest.setEnabled(true);
         cmdChoices.setEnabled(false);
     }
-}
-
-void frmDataEntry::showActivityCategory(const std::string& category)
-{
-    lblActivityCategory.setCaption(category);
-}
-
-void frmDataEntry::showIntent(const std::string& intent)
-{
-    lblIntent.setCaption(intent);
 }
 
 void frmDataEntry::showTrip(const std::string& trip)
@@ -282,30 +228,25 @@ void frmDataEntry::loadWritten()
     });
 }
 
-void frmDataEntry::showCommunity(const std::string& community)
-{
-    lblCommunity.setCaption(community);
-}
-
 void frmDataEntry::showBioPart(const std::string& part)
 {
-    lblBioPart.setCaption(part);
+    m_bioPart = part;
 }
 
 void frmDataEntry::takeActivitySubjectTaxon(const std::string& taxon)
 {
-    lblKavSubjectTaxon.setCaption(taxon);
+    m_kavSubjectTaxon = taxon;
 }
 
 work::EnteredResults frmDataEntry::enteredResults() const
 {
     work::EnteredResults entered{.rows = {},
-                                 .withLab = chkLab.value() != 0,
+                                 .withLab = m_withLab,
                                  .individual = txtIndividual.text(),
-                                 .visit = lblVisit.caption(),
-                                 .subjectTaxon = lblKavSubjectTaxon.caption(),
-                                 .speciesNumber = lblKavSpeciesNumber.caption(),
-                                 .bioPart = lblBioPart.caption()};
+                                 .visit = {},
+                                 .subjectTaxon = m_kavSubjectTaxon,
+                                 .speciesNumber = m_kavSpeciesNumber,
+                                 .bioPart = m_bioPart};
     for (int r = 0; r < MSFlexresult.rows(); ++r)
         entered.rows.push_back({MSFlexresult.textMatrix(r, 0), MSFlexresult.textMatrix(r, 3)});
     return entered;

@@ -11,16 +11,14 @@
 
 namespace rl {
 
-class frmActivity;
-
 // "Sample Results": the results of one characteristic group, typed into the result grid, with
 // default codes, choice lists and the laboratory step, and the questions that end or continue
 // the file.
 // Handlers: set-up, menus and the laboratory step in frmDataEntry.cpp; the grid in
 // frmDataEntry_grid.cpp; default codes in frmDataEntry_defaults.cpp; choice lists in
 // frmDataEntry_choices.cpp; saving, ending and quitting in frmDataEntry_save.cpp; "Enter More
-// Data For:" in frmDataEntry_continue.cpp; "Next =>" in frmDataEntry_route.cpp (the next
-// activity, visit and station themselves in Transitions.h); individuals and
+// Data For:" in frmDataEntry_continue.cpp; "Next =>" in frmDataEntry_route.cpp (where each step
+// leads, and the other screens it prepares, in navigation/ResultRoutes.h); individuals and
 // the taxon-abundance questions in frmDataEntry_individuals.cpp; what the group screens ask as
 // a group's results begin in frmDataEntry_groups.cpp.
 class frmDataEntry : public Screen {
@@ -36,10 +34,6 @@ public:
     void showTrip(const std::string& trip);
     void showStation(const std::string& station);
     void showVisitNumber(const std::string& visit);
-    // The visit the results belong to, as the writers read it.
-    void keepVisit(const std::string& visit) { lblVisit.setCaption(visit); }
-    // The group picked on the group screen, shown with its results.
-    void showGroup(const std::string& group) { lblGroup.setCaption(group); }
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuQuit{*this, "mnuQuit", nullptr, "Quit"};
@@ -119,7 +113,6 @@ public:
     ui::Label lblClickClose{*this, "lblClickClose", &FrameChoice,
                             "Click Close To Exit Choice List =>"};
     ui::CommandButton cmdChoiceClose{*this, "cmdChoiceClose", &FrameChoice, "Close"};
-    ui::CheckBox chkChoice{*this, "chkChoice"};
 
     // "Enter More Results?"
     ui::Frame frameEnterMoreData{*this, "frameEnterMoreData", nullptr, "Enter More Results?"};
@@ -152,12 +145,6 @@ public:
     ui::CheckBox chkAnotherCritterYes{*this, "chkAnotherCritterYes", &frameMoreCritters, "Yes"};
     ui::CheckBox chkAnotherCritterNo{*this, "chkAnotherCritterNo", &frameMoreCritters, "No"};
     ui::CommandButton cmdCritterConfirm{*this, "cmdCritterConfirm", &frameMoreCritters, "Confirm"};
-    ui::Label lblSameCharacteristicGroup{*this, "lblSameCharacteristicGroup", &frameMoreCritters,
-                                         "Same Characterstic Group?"};
-    ui::CheckBox chkSameCharacteristicGroupYes{*this, "chkSameCharacteristicGroupYes",
-                                               &frameMoreCritters, "Yes"};
-    ui::CheckBox chkSameCharacteristicGroupNo{*this, "chkSameCharacteristicGroupNo",
-                                              &frameMoreCritters, "No"};
     ui::CommandButton cmdNext{*this, "cmdNext", &frameMoreData, "Next =>"};
     ui::CommandButton cmdAnotherCritterNext{*this, "cmdAnotherCritterNext", &frameMoreData,
                                             "Next =>"};
@@ -190,25 +177,6 @@ public:
     ui::Label lblMessage{*this, "lblMessage", &frameMessage};
     ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
 
-    // The data-entry context, never shown: earlier screens write it, the writers read it.
-    ui::Label lblVisit{*this, "lblVisit"};
-    ui::CheckBox chkField{*this, "chkField"};
-    ui::CheckBox chkSample{*this, "chkSample"};
-    ui::Label lblActivityCategory{*this, "lblActivityCategory"};
-    ui::Label lblBioPart{*this, "lblBioPart"};
-    ui::Label lblKavSubjectTaxon{*this, "lblKavSubjectTaxon"};
-    ui::Label lblKavSpeciesNumber{*this, "lblKavSpeciesNumber"};
-    ui::Label lblIntent{*this, "lblIntent"};
-    ui::Label lblCommunity{*this, "lblCommunity"};
-    ui::Label lblBioResultGroup{*this, "lblBioResultGroup"};
-    ui::Label lblBioResultGroupType{*this, "lblBioResultGroupType"};
-    ui::Label lblCount{*this, "lblCount"};
-    // The group picked on the group screen.
-    ui::Label lblGroup{*this, "lblGroup"};
-    // Laboratory details prepared for these results; the limits grid built for this group.
-    ui::CheckBox chkLab{*this, "chkLab"};
-    ui::CheckBox chkLabInfo{*this, "chkLabInfo"};
-
     // Moves the result grid's current cell to the result column of the next row and keeps it
     // in view; the last row stays current.
     void AdvanceResultRow();
@@ -224,16 +192,13 @@ public:
     // Unchecks the five default-code boxes; their handlers put the default step away.
     void clearDefaultBoxes();
     // Offers the default codes and the laboratory step to a sample's results and not to a
-    // field measurement's, as `act` describes the activity; a type not yet chosen changes
-    // nothing.
-    void prepareGrid(const frmActivity& act);
+    // field measurement's, as the document's activity is typed; no type changes nothing.
+    void prepareGrid();
     // The subject taxon and species number the KAV records of the group's results carry,
     // trimmed.
     void takeGroupTaxon(const std::string& taxon, const std::string& speciesNumber);
     // The species number the KAV records of the group's results carry, trimmed.
     void takeGroupSpeciesNumber(const std::string& speciesNumber);
-    // Marks the activity's type (field measurement or sample) for the steps that read it.
-    void markActivityType(bool field, bool sample);
     // What the activity screen hands on as the person describes the activity.
     // The activity's ID and start date in the activity details.
     void showActivityContext(const work::ActivityContext& context);
@@ -241,11 +206,7 @@ public:
     void showActivityId(const std::string& id);
     // The default choices offered to a field measurement, the laboratory step to a sample.
     void offerStepsForActivityType(bool field, bool sample);
-    // The activity's category, for the steps that test it.
-    void showActivityCategory(const std::string& category);
-    // The biological activity's intent, community and part, for the writers.
-    void showIntent(const std::string& intent);
-    void showCommunity(const std::string& community);
+    // The biological activity's part as picked, carried by the KAV records of its results.
     void showBioPart(const std::string& part);
     // The activity's subject taxon as picked, carried by the KAV records of its results.
     void takeActivitySubjectTaxon(const std::string& taxon);
@@ -266,6 +227,29 @@ public:
                           const std::vector<std::string>& rows);
     // Whether the group's results may be saved and given laboratory details.
     void allowSave(bool allowed);
+
+    // This screen's share of the routes of its steps (navigation/ResultRoutes.h).
+    // "Next =>": the questions and the taxon page put away, "Save Results" offered again, the
+    // default codes put away for a taxon-abundance group or offered by the activity's type.
+    void putAwayForNext(bool taxonAbundance);
+    // More taxa for the activity: the default step and the taxon answers cleared, the screen
+    // hidden (it is discarded).
+    void leaveForMoreTaxa();
+    // Another critter answered: the individuals page shown while individuals are left.
+    void offerIndividualsLeft();
+    // Before a route to the next data: the default step cleared, another critter's
+    // individuals page shown in its place.
+    void clearBeforeRoute();
+    // A new station: the Yes answers of station, visit and activity taken back.
+    void takeBackSameAnswers();
+    // KAV: the visit row answered Yes unseen.
+    void keepSameVisitForKav();
+    // "Enter More Results?" Yes: "Enter More Data For:" asked from its station row, the
+    // same activity offered only with `groupsLeft`, the last results' marks cleared.
+    void askMoreData(bool groupsLeft);
+    // The bio questions in place of the station row: "Another Critter?" while `individuals`
+    // are left (else the taxon question), or the taxon question for a `taxonAbundance` group.
+    void askBioQuestions(bool individuals, bool taxonAbundance);
 
     // What the group screen asks as a group's results begin (frmDataEntry_groups.cpp).
     // The individuals page closed and its individual forgotten.
@@ -309,6 +293,16 @@ private:
     // (frmDataEntry.cpp).
     void loadWritten();
     work::WrittenReader m_written;
+    // The choice list is open: a click on a result cell enters its choice.
+    bool m_choiceOpen = false;
+    // The laboratory details were prepared for these results; the limits grid was built for
+    // this group (a later "Add Lab Info =>" only reopens it).
+    bool m_withLab = false;
+    bool m_labBuilt = false;
+    // The subject taxon and species number the KAV records of the group's results carry.
+    std::string m_kavSubjectTaxon, m_kavSpeciesNumber;
+    // The biological activity's part the KAV records of its results carry.
+    std::string m_bioPart;
     // frmDataEntry.cpp
     void cmdLabTest_Click();
     // frmDataEntry_grid.cpp
@@ -345,13 +339,6 @@ private:
     void chkSameActivityNo_Click();
     // frmDataEntry_route.cpp
     void cmdNext_Click();
-    void prepareForNext();
-    // The answers of "Enter More Data For:" as the person left them.
-    void moreTaxonAbundance();
-    void sameActivityConnected();
-    void newStationConnected();
-    void clearGroupScreenBeforeRoute();
-    void standAloneRoute();
     // frmDataEntry_individuals.cpp
     void lstIndividual_Click();
     void cmdCritterConfirm_Click();

@@ -31,7 +31,7 @@ constexpr const char* kPermittedValueQuery =
 void frmDataEntry::cmdChoices_Click()
 {
     FrameChoice.setVisible(true);
-    chkChoice.setValue(1);
+    m_choiceOpen = true;
     cmdSave.setEnabled(false);
     cmdLabTest.setEnabled(false);
     lblChoice.setCaption("");
@@ -95,7 +95,7 @@ void frmDataEntry::cmbStandDisplay_Change()
 
 void frmDataEntry::cmdChoiceClose_Click()
 {
-    chkChoice.setValue(0);
+    m_choiceOpen = false;
     lblChoice.setCaption("");
     lblDisplay.setCaption("");
     FrameChoice.setVisible(false);

@@ -1,39 +1,35 @@
 // "Enter More Results?" Yes and the answers of "Enter More Data For:": each answer shows the
 // next row and answers the rows that no longer apply; the boxes are the document's answers.
-#include "activity/frmActivity.h"
 #include "base/Text.h"
-#include "chargroups/frmCharacteristicGroup.h"
-#include "chargroups/frmResult.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
+#include "navigation/ResultRoutes.h"
 #include "results/GridCellEditor.h"
 #include "results/frmDataEntry.h"
-#include "sample/frmSample.h"
-#include "sample/frmSampleOptions.h"
-#include "visit/frmStart.h"
 
 namespace rl {
 
 void frmDataEntry::cmdEnterMoreDataYes_Click()
 {
-    frmStart& start = program.frmStart();
-    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
-    frmResult& result = program.frmResult();
-    frmActivity& act = program.frmActivity();
+    // The file goes on: it holds its organization and trip lines.
+    program.document().answers.moreData = work::Answer::Yes;
+    routes::moreResults(program);
+}
 
+void frmDataEntry::askMoreData(bool groupsLeft)
+{
     cmdChoices.setEnabled(false);
-    const bool groupsLeft = groups.dropEnteredGroup();
     frameMoreData.setVisible(true);
-    chkLab.setValue(0);
-    chkLabInfo.setValue(0);
+    m_withLab = false;
+    m_labBuilt = false;
     chkSameActivityYes.setEnabled(groupsLeft);
     frameDefaultAll.setVisible(false);
     clearDefaultBoxes();
-    if (!work::writesKav(program.work().format))
-        for (ui::Label* l :
-             {&lblIntent, &lblCommunity, &lblCount, &lblBioResultGroup, &lblBioResultGroupType,
-              &lblKavSubjectTaxon, &lblKavSpeciesNumber, &lblBioPart})
-            l->setCaption("");
+    if (!work::writesKav(program.work().format)) {
+        m_bioPart.clear();
+        m_kavSubjectTaxon.clear();
+        m_kavSpeciesNumber.clear();
+    }
     if (MSFlexresult.rows() > 0)
         MSFlexresult.setCellBackColor(GridCellEditor::kWindowColor);
     // The station row starts every cycle; the biological questions cover it below.
@@ -44,21 +40,17 @@ void frmDataEntry::cmdEnterMoreDataYes_Click()
     clearRowsBelowStation();
     // Asked anew: a screen made afresh since the last answers has its boxes empty already.
     commitAnswers();
-    act.prepareForMoreData();
-    result.beginActivity();
     if (!work::standAlone(program.work()))
         cmdTempSave.setVisible(true);
-    program.document().answers.moreData = work::Answer::Yes;
-    start.offerMoreData();
     frameEnterMoreData.setVisible(false);
-    groups.forgetPickedGroup();
-    program.frmSample().closeCollectionPage();
-    program.frmSampleOptions().closeContainerPages();
+}
 
+void frmDataEntry::askBioQuestions(bool individuals, bool taxonAbundance)
+{
     const auto coverStationRow = [this] {
         setShown({&lblSameStation, &chkSameStationYes, &chkSameStationNo}, false);
     };
-    if (result.chkSTI.value() == 1) {
+    if (individuals) {
         const std::string individual = base::trim(txtIndividual.text());
         for (int i = lstIndividual.listCount() - 1; i >= 0; --i)
             if (lstIndividual.list(i) == individual)
@@ -69,8 +61,7 @@ void frmDataEntry::cmdEnterMoreDataYes_Click()
         frameTaxonAbundance.setVisible(!more);
         frameDefault.setVisible(false);
         coverStationRow();
-    } else if (result.chkMTPC.value() == 1 || result.chkSTGS.value() == 1 ||
-               result.chkSTFCB.value() == 1 || result.chkSTFCP.value() == 1) {
+    } else if (taxonAbundance) {
         setShown({&frameMoreData, &frameTaxonAbundance});
         setShown({&frameMoreCritters, &frameDefault}, false);
         coverStationRow();
@@ -107,10 +98,7 @@ void frmDataEntry::clearRowsBelowStation()
     setShown({&chkSameVisitYes, &chkSameVisitNo, &chkSameActivityYes, &chkSameActivityNo}, false);
     chkAnotherCritterYes.setValue(0);
     chkAnotherCritterNo.setValue(0);
-    chkSameCharacteristicGroupYes.setValue(0);
-    chkSameCharacteristicGroupNo.setValue(0);
-    setShown({&frameMoreCritters, &chkSameCharacteristicGroupYes, &chkSameCharacteristicGroupNo},
-             false);
+    frameMoreCritters.setVisible(false);
 }
 
 void frmDataEntry::commitAnswers()
@@ -126,7 +114,6 @@ void frmDataEntry::chkSameStationNo_Click()
 {
     if (chkSameStationNo.value() != 1)
         return;
-    frmStart& start = program.frmStart();
     chkSameStationYes.setValue(0);
     setShown({&lblSameVisit, &chkSameVisitYes}, false);
     chkSameVisitYes.setValue(0);
@@ -139,13 +126,11 @@ void frmDataEntry::chkSameStationNo_Click()
     cmdNext.setVisible(true);
     frameSingleTaxonIndividual.setVisible(false);
     txtIndividual.setText("");
-    start.answerNewStation();
-    program.frmResult().markIndividuals(false);
+    routes::moreDataAnswered(program, routes::MoreDataAnswer::NewStation);
 }
 
 void frmDataEntry::chkSameStationYes_Click()
 {
-    frmStart& start = program.frmStart();
     // Either way the file goes on: it holds its organization and trip lines.
     program.document().answers.moreData = work::Answer::Yes;
     if (chkSameStationYes.value() != 1) {
@@ -156,7 +141,7 @@ void frmDataEntry::chkSameStationYes_Click()
         chkSameActivityYes.setValue(0);
         chkSameActivityNo.setValue(0);
         cmdNext.setVisible(true);
-        start.withdrawSameStation();
+        routes::moreDataAnswered(program, routes::MoreDataAnswer::SameStationWithdrawn);
         return;
     }
     if (work::batchChosen(program.work().format)) {
@@ -184,13 +169,12 @@ void frmDataEntry::chkSameStationYes_Click()
 
 void frmDataEntry::chkSameVisitNo_Click()
 {
-    frmStart& start = program.frmStart();
     if (chkSameVisitNo.value() != 1) {
         setShown({&lblSameActivity, &chkSameActivityYes, &chkSameActivityNo}, false);
         chkSameActivityYes.setValue(0);
         chkSameActivityNo.setValue(0);
         cmdNext.setVisible(true);
-        start.withdrawNewVisit();
+        routes::moreDataAnswered(program, routes::MoreDataAnswer::NewVisitWithdrawn);
         return;
     }
     chkSameVisitYes.setValue(0);
@@ -199,21 +183,19 @@ void frmDataEntry::chkSameVisitNo_Click()
     chkSameActivityNo.setVisible(false);
     chkSameActivityNo.setValue(1);
     cmdNext.setVisible(true);
-    program.frmResult().markIndividuals(false);
+    routes::moreDataAnswered(program, routes::MoreDataAnswer::NewVisit);
     frameSingleTaxonIndividual.setVisible(false);
     txtIndividual.setText("");
-    start.answerNewVisit();
 }
 
 void frmDataEntry::chkSameVisitYes_Click()
 {
-    frmStart& start = program.frmStart();
     if (chkSameVisitYes.value() != 1) {
         cmdNext.setVisible(false);
         setShown({&lblSameActivity, &chkSameActivityYes, &chkSameActivityNo}, false);
         chkSameActivityYes.setValue(0);
         chkSameActivityNo.setValue(0);
-        start.withdrawSameVisit();
+        routes::moreDataAnswered(program, routes::MoreDataAnswer::SameVisitWithdrawn);
         return;
     }
     chkSameVisitNo.setValue(0);
@@ -221,7 +203,7 @@ void frmDataEntry::chkSameVisitYes_Click()
     setShown({&lblSameActivity, &chkSameActivityYes, &chkSameActivityNo});
     chkSameActivityYes.setValue(0);
     chkSameActivityNo.setValue(0);
-    start.answerSameVisit();
+    routes::moreDataAnswered(program, routes::MoreDataAnswer::SameVisit);
 }
 
 void frmDataEntry::chkSameActivityNo_Click()
@@ -230,12 +212,10 @@ void frmDataEntry::chkSameActivityNo_Click()
         return;
     chkSameActivityYes.setValue(0);
     cmdNext.setVisible(true);
-    program.frmStart().answerNewActivity();
-    program.frmResult().markIndividuals(false);
     frameSingleTaxonIndividual.setVisible(false);
     txtIndividual.setText("");
     frameMoreCritters.setVisible(false);
-    program.frmActivity().closeTypePagesForNewActivity();
+    routes::moreDataAnswered(program, routes::MoreDataAnswer::NewActivity);
 }
 
 void frmDataEntry::chkSameActivityYes_Click()

@@ -29,7 +29,7 @@ void frmDataEntry::MSFlexresult_MouseDown()
 {
     if (MSFlexresult.rows() == 0)
         return;
-    if (chkChoice.value() == 1)
+    if (m_choiceOpen)
         MSFlexresult.setText(lblChoice.caption());
     else if (!lblDefault.caption().empty())
         MSFlexresult.setText(lblDefault.caption());

@@ -1,9 +1,8 @@
 // Single-taxon individuals and the questions "Another Critter?" and "More Taxon Abundance Data
 // For This Activity?".
-#include "activity/frmActivity.h"
-#include "chargroups/frmResult.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
+#include "navigation/ResultRoutes.h"
 #include "results/frmDataEntry.h"
 
 namespace rl {
@@ -11,13 +10,13 @@ namespace rl {
 void frmDataEntry::showSubjectTaxon(const std::string& taxon)
 {
     lblSubjectTaxon.setCaption(taxon);
-    lblKavSubjectTaxon.setCaption(taxon);
+    m_kavSubjectTaxon = taxon;
 }
 
 void frmDataEntry::showSpeciesNumber(const std::string& number)
 {
     lblSpeciesNumber.setCaption(number);
-    lblKavSpeciesNumber.setCaption("");
+    m_kavSpeciesNumber.clear();
 }
 
 void frmDataEntry::clearIndividualTaxon()
@@ -66,23 +65,20 @@ void frmDataEntry::lstIndividual_Click()
 void frmDataEntry::cmdCritterConfirm_Click()
 {
     cmdCritterConfirm.setEnabled(false);
-    frmResult& result = program.frmResult();
     if (chkAnotherCritterNo.value() == 1 && chkAnotherCritterYes.value() != 1) {
         setShown({&cmdNext, &frameSingleTaxonIndividual}, false);
         lstIndividual.clear();
         txtIndividual.setText("");
-        result.markIndividuals(false);
+        routes::individualsConfirmed(program, false);
         setShown({&cmdTempSave, &frameMoreCritters}, false);
         frameTaxonAbundance.setVisible(true);
-        lblBioResultGroupType.setCaption("");
         return;
     }
-    result.markIndividuals(true);
+    routes::individualsConfirmed(program, true);
     cmdAnotherCritterNext.setVisible(true);
     cmdTempSave.setEnabled(false);
     setShown({&frameDefault, &cmdNext}, false);
     cmdSave.setEnabled(false);
-    lblIntent.setCaption("Taxon Abundance");
 }
 
 void frmDataEntry::cmdAnotherCritterNext_Click()
@@ -96,20 +92,16 @@ void frmDataEntry::cmdAnotherCritterNext_Click()
 void frmDataEntry::cmdTaxonConfirm_Click()
 {
     cmdTaxonConfirm.setEnabled(false);
-    frmResult& result = program.frmResult();
     if (chkTaxonNo.value() == 1 && chkTaxonYes.value() != 1) {
         setShown({&frameTaxonAbundance, &cmdNext, &cmdTempSave}, false);
         setShown({&chkSameStationYes, &chkSameStationNo, &lblSameStation});
-        lblIntent.setCaption("");
-        result.endTaxonAbundance();
+        routes::moreTaxaConfirmed(program, false);
         return;
     }
     cmdTempSave.setVisible(false);
     cmdNext.setVisible(true);
     program.document().answers.moreData = work::Answer::Yes;
-    result.closeBioGroupInputs();
-    program.frmActivity().showIntent("Taxon Abundance");
-    lblIntent.setCaption("Taxon Abundance");
+    routes::moreTaxaConfirmed(program, true);
 }
 
 }  // namespace rl

@@ -1,6 +1,7 @@
 #include "results/frmDataEntry.h"
 
 #include "common/Visibility.h"
+#include "context/Program.h"
 #include "reset/ResetPass.h"
 
 namespace rl {
@@ -17,19 +18,17 @@ void frmDataEntry::resetForNextFile(const reset::Pass& pass)
             if (pass.in(v::newOrQuit))
                 cmdSave.setEnabled(true);
             if (pass.in(v::notLogger)) {
-                chkLab.setValue(0);
-                chkLabInfo.setValue(0);
+                m_withLab = false;
+                m_labBuilt = false;
                 setShown({&frameConfirm, &frameMoreData, &frameEnterMoreData}, false);
-                for (ui::Label* l : {&lblIntent, &lblCommunity, &lblKavSubjectTaxon,
-                                     &lblKavSpeciesNumber, &lblBioPart})
-                    l->setCaption("");
+                m_bioPart.clear();
+                m_kavSubjectTaxon.clear();
+                m_kavSpeciesNumber.clear();
                 txtIndividual.setText("");
                 for (ui::CheckBox* c : {&chkNotDetected, &chkNotQuantified, &chkAboveDetection,
                                         &chkNotReported, &chkBelowQuantification})
                     c->setValue(0);
-                lblActivityCategory.setCaption("");
-                chkField.setValue(0);
-                chkSample.setValue(0);
+                program.document().typeMarks = {};
             }
             break;
         case Step::Swap:
@@ -37,7 +36,7 @@ void frmDataEntry::resetForNextFile(const reset::Pass& pass)
                 hide();
             break;
         case Step::Tail:
-            for (ui::Label* l : {&lblTripId, &lblsite, &lblActivityID, &lblVisitNumber, &lblVisit})
+            for (ui::Label* l : {&lblTripId, &lblsite, &lblActivityID, &lblVisitNumber})
                 l->setCaption("");
             for (ui::CheckBox* c : {&chkNotQuantified, &chkAboveDetection, &chkNotReported,
                                     &chkNotDetected, &chkBelowQuantification})

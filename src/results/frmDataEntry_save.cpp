@@ -54,7 +54,6 @@ void frmDataEntry::cmdTempSave_Click()
         return;
     }
 
-    chkChoice.setEnabled(false);
     frameMoreData.setVisible(false);
     frameDefault.setVisible(false);
     frameDefaultAll.setVisible(false);

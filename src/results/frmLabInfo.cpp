@@ -7,8 +7,8 @@
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
+#include "navigation/ResultRoutes.h"
 #include "results/GridCellEditor.h"
-#include "results/frmDataEntry.h"
 #include "sample/ReferenceLists.h"
 #include "work/Slices.h"
 
@@ -132,11 +132,11 @@ void frmLabInfo::labGridEnter()
 void frmLabInfo::cmdReturn_Click()
 {
     work::takeLaboratory(program.document(), laboratoryOnScreen());
-    hide();
-    program.frmDataEntry().show();
+    routes::backFromLabInfo(program);
 }
 
-void frmLabInfo::openForGroup(const std::vector<std::string>& rows, const ui::FlexGrid& results)
+void frmLabInfo::openForGroup(const std::vector<std::string>& rows,
+                              const std::vector<work::ResultRow>& results)
 {
     show();
     layOutRowsWithResults(rows, results);

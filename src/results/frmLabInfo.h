@@ -20,8 +20,10 @@ public:
     explicit frmLabInfo(Program& program);
     // The laboratory step of a group's results opened: the limits grid built anew from the
     // group's `rows` ("row ID TAB display name TAB units"), each carrying the result typed for it
-    // in `results`, the laboratories offered, the details the document carries shown.
-    void openForGroup(const std::vector<std::string>& rows, const ui::FlexGrid& results);
+    // in `results` (the result grid's rows, in its order), the laboratories offered, the details
+    // the document carries shown.
+    void openForGroup(const std::vector<std::string>& rows,
+                      const std::vector<work::ResultRow>& results);
     // Opened again for the same group: the details and limits as the document holds them.
     void reopen();
 
@@ -110,7 +112,8 @@ private:
     // frmLabInfo_rows.cpp: the limits grid built anew from the group's rows and the results
     // typed, the first limit current; the laboratories offered (the organization's lab.txt
     // stand-alone, else HALVEN's).
-    void layOutRowsWithResults(const std::vector<std::string>& rows, const ui::FlexGrid& results);
+    void layOutRowsWithResults(const std::vector<std::string>& rows,
+                               const std::vector<work::ResultRow>& results);
     void loadLaboratories();
     // frmLabInfo.cpp: the details as the screen holds them, and the document's shown.
     work::Laboratory laboratoryOnScreen() const;

@@ -9,18 +9,18 @@
 namespace rl {
 
 void frmLabInfo::layOutRowsWithResults(const std::vector<std::string>& rows,
-                                       const ui::FlexGrid& results)
+                                       const std::vector<work::ResultRow>& results)
 {
     MSFlexLab.clear();
     MSFlexLab.setRows(0);
     for (const std::string& row : rows)
         MSFlexLab.addItem(row);
     // Only the rows both grids have are copied.
-    const int n = std::min(results.rows(), MSFlexLab.rows());
+    const int n = std::min(static_cast<int>(results.size()), MSFlexLab.rows());
     for (int r = 0; r < n; ++r) {
         MSFlexLab.setColWidth(1, 3300);
         MSFlexLab.setColWidth(3, 1100);
-        MSFlexLab.setTextMatrix(r, 3, results.textMatrix(r, 3));
+        MSFlexLab.setTextMatrix(r, 3, results[static_cast<std::size_t>(r)].result);
     }
     if (MSFlexLab.rows() > 0) {
         MSFlexLab.setCurrent(0, 4);

@@ -1,10 +1,9 @@
 // The gear-detail screen as a whole: its start, the way on to the result page and back.
 #include "sample/frmBiological.h"
 
-#include "chargroups/frmResult.h"
 #include "common/HelpAndFileInfo.h"
 #include "context/Program.h"
-#include "sample/frmSampleOptions.h"
+#include "navigation/ActivityRoutes.h"
 
 namespace rl {
 
@@ -33,10 +32,7 @@ void frmBiological::cmdContinue_Click()
     commit();
     lblGearType.setCaption("");
     hide();
-    frmResult& r = program.frmResult();
-    r.show();
-    r.clearResultTypes();
-    r.offerActivitySaveAgain();
+    routes::afterGear(program);
 }
 
 // What was typed stays for the same procedure and gear; another replaces it.
@@ -44,7 +40,7 @@ void frmBiological::cmdGoBack_Click()
 {
     commit();
     hide();
-    program.frmSampleOptions().showAdditionalInformation();
+    routes::backFromGear(program);
 }
 
 }  // namespace rl

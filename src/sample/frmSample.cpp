@@ -1,13 +1,12 @@
 // The sample screen as a whole: its start, menus, messages and the way back.
 #include "sample/frmSample.h"
 
-#include "activity/frmProject.h"
 #include "base/Text.h"
-#include "chargroups/frmResult.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
+#include "navigation/ActivityRoutes.h"
 
 namespace rl {
 
@@ -18,7 +17,7 @@ frmSample::frmSample(Program& program)
     for (ui::Frame* f : {&frameDepth, &frameActualDepth, &frameDepthRange, &frameDepthOptions,
                          &frameSampleCollection, &frameGearConfigurationError, &frameMessage})
         f->setVisible(false);
-    for (ui::Label* l : {&lblFieldGear, &lblFieldGearNumber, &lblGearConfigurationList})
+    for (ui::Label* l : {&lblFieldGear, &lblGearConfigurationList})
         l->setVisible(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &MSHFlexGear, &MSHFlexGearConfiguration, &lstStandFieldGear,
@@ -130,7 +129,7 @@ void frmSample::arrangeForActivity(bool sample, bool field)
 
     const bool standAlone = work::standAlone(program.work());
     const bool procedure = !lblSampleCollectionProcedureID.caption().empty();
-    const bool gear = !lblFieldGearNumber.caption().empty();
+    const bool gear = !m_gearNumber.empty();
     const bool configuration = !lblGearConfiguration.caption().empty();
     if (standAlone && !procedure)
         lstStandSampleCollection.setVisible(true);
@@ -172,18 +171,17 @@ void frmSample::skip()
     frameSampleCollection.setVisible(false);
     clearDepth();
     commitDepth();
-    if (!mnuSampleSpecifications.enabled()) {
+    const bool sampleFollows = mnuSampleSpecifications.enabled();
+    if (!sampleFollows)
         hide();
-        program.frmResult().show();
-    }
-    program.frmResult().offerActivitySave();
+    routes::afterDepthSkipped(program, sampleFollows);
 }
 
 void frmSample::cmdGoBack_Click()
 {
     hide();
     program.document().sampleLeftBack = true;
-    program.frmProject().show();
+    routes::backFromSample(program);
 }
 
 work::Depth frmSample::depthValues() const

@@ -25,6 +25,8 @@ public:
     // commit them to the document.
     work::Depth depthValues() const;
     work::Collection collectionValues() const;
+    // The number of the gear last picked; another procedure and a new file keep it.
+    const std::string& gearNumber() const { return m_gearNumber; }
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Skip"};
@@ -108,7 +110,6 @@ public:
     ui::Label lblFieldGearIDLabel{*this, "lblFieldGearIDLabel", &frameSampleCollection,
                                   "Field Gear ID:"};
     ui::Label lblFieldGearIDSelected{*this, "lblFieldGearIDSelected", &frameSampleCollection};
-    ui::Label lblFieldGearNumber{*this, "lblFieldGearNumber", &frameSampleCollection};
     ui::Label lblGearConfigurationList{*this, "lblGearConfigurationList", &frameSampleCollection,
                                        "Gear Configuration:"};
     ui::DataControl AdodcGearConfiguration{*this, "AdodcGearConfiguration", &frameSampleCollection};
@@ -186,6 +187,8 @@ private:
     // Lines of a reference list; false (with the message shown) when it cannot be read.
     bool readList(const std::function<std::vector<std::string>()>& read,
                   std::vector<std::string>& lines);
+
+    std::string m_gearNumber;  // the gear's number, which its configurations are listed by
 };
 
 }  // namespace rl

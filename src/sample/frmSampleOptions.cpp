@@ -6,9 +6,9 @@
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
+#include "navigation/ActivityRoutes.h"
 #include "sample/Lookups.h"
 #include "sample/ReferenceLists.h"
-#include "sample/frmSample.h"
 
 namespace rl {
 
@@ -16,10 +16,11 @@ frmSampleOptions::frmSampleOptions(Program& program)
     : Screen(program, "frmSampleOptions", "Sample Transportatation And Optional Information"),
       ActivityDetails(static_cast<ui::Form&>(*this))
 {
-    for (ui::Frame* f :
-         {&frameSampleTransportOption, &frameSampleTransportID, &frameContainer,
-          &frameSampleSpecifications, &frameSampleLabels, &FrameADODC, &frameMessage})
+    for (ui::Frame* f : {&frameSampleTransportOption, &frameSampleTransportID, &frameContainer,
+                         &frameSampleSpecifications, &frameMessage})
         f->setVisible(false);
+    for (ui::DataControl* d : {&AdodcSampleTransport, &AdodcPerson})
+        d->setVisible(false);
     cmdSampleTransport.setEnabled(false);
     cmdSampleTransportHALVENContinue.setEnabled(false);
     cmdDelete.setEnabled(false);
@@ -143,12 +144,12 @@ bool frmSampleOptions::query(ui::DataControl& data, const char* sql,
 void frmSampleOptions::backToSample()
 {
     hide();
-    program.frmSample().show();
+    routes::backFromSampleOptions(program);
 }
 
 void frmSampleOptions::takeVisitLocation(const std::string& type)
 {
-    lblLocation.setCaption(type);
+    m_location = type;
 }
 
 void frmSampleOptions::openAtTransport()
@@ -194,11 +195,6 @@ void frmSampleOptions::closeActivityPages()
              false);
 }
 
-void frmSampleOptions::forgetTrawl()
-{
-    chkTrawl.setValue(0);
-}
-
 work::Sample frmSampleOptions::sampleValues() const
 {
     return {.volume = txtSampleVolume.text(),
@@ -212,7 +208,7 @@ work::Sample frmSampleOptions::sampleValues() const
             .containerColor = lblContainerColor.caption(),
             .duration = txtDuration.text(),
             .durationUnits = lblDurationUnits.caption(),
-            .location = lblLocation.caption(),
+            .location = m_location,
             .dataFile = txtDataFileNameLocation.text(),
             .transport = lblSampleTransportID.caption(),
             .person = lblSelectedPerson.caption(),

@@ -38,10 +38,10 @@ public:
     // Every activity opens this screen afresh: its description, container and transport pages
     // closed.
     void closeActivityPages();
-    // A new activity begins: no trawl marked.
-    void forgetTrawl();
     // The type of the visit's location point a sample is taken at; "" for none.
     void takeVisitLocation(const std::string& type);
+    // The type of the visit's location point the sample is taken at, as last taken.
+    const std::string& visitLocation() const { return m_location; }
     // The sample's collection is done: the screen offers the transport ID taken, or the
     // transport options while none is.
     void openAtTransport();
@@ -156,19 +156,9 @@ public:
     ui::CommandButton cmdOptionBack{*this, "cmdOptionBack", &frameSampleSpecifications, "<= Exit"};
     ui::CommandButton cmdNext{*this, "cmdNext", &frameSampleSpecifications, "Continue =>"};
 
-    // ---- fields kept for other screens, never shown
-    ui::Frame frameSampleLabels{*this, "frameSampleLabels"};
-    ui::Label lblLocation{*this, "lblLocation", &frameSampleLabels};
-    ui::CheckBox chkTrawl{*this, "chkTrawl", &frameSampleLabels};
-    ui::Label lblSampleVolume{*this, "lblSampleVolume", &frameSampleLabels};
-    ui::Label lblSampleWeight{*this, "lblSampleWeight", &frameSampleLabels};
-    ui::Label lblSampleWeightUnits{*this, "lblSampleWeightUnits", &frameSampleLabels};
-    ui::Label lblContainerSize{*this, "lblContainerSize", &frameSampleLabels};
-    ui::Label lblSampleDuration{*this, "lblSampleDuration", &frameSampleLabels};
-    ui::Label lblDurationTime{*this, "lblDurationTime", &frameSampleLabels};
-    ui::Frame FrameADODC{*this, "FrameADODC"};
-    ui::DataControl AdodcSampleTransport{*this, "AdodcSampleTransport", &FrameADODC};
-    ui::DataControl AdodcPerson{*this, "AdodcPerson", &FrameADODC};
+    // The queries behind the transport and collector grids; never shown.
+    ui::DataControl AdodcSampleTransport{*this, "AdodcSampleTransport", &frameSampleTransportID};
+    ui::DataControl AdodcPerson{*this, "AdodcPerson", &framePerson};
 
     ui::CommandButton cmdGoBack{*this, "cmdGoBack", nullptr, "<= Go Back"};
     ui::Image Image1{*this, "Image1"};
@@ -209,6 +199,8 @@ private:
     void cmdDelete_Click();
     void cmdNext_Click();
     void cmdOptionBack_Click();
+
+    std::string m_location;  // the visit's location point type (takeVisitLocation)
 };
 
 }  // namespace rl

@@ -1,10 +1,9 @@
 // Additional sample information: volume, weight, duration, data file, collectors, the way on.
 #include "base/Text.h"
-#include "chargroups/frmResult.h"
 #include "common/ReferenceListFormat.h"
 #include "context/Program.h"
+#include "navigation/ActivityRoutes.h"
 #include "sample/ReferenceLists.h"
-#include "sample/frmBiological.h"
 #include "sample/frmSample.h"
 #include "sample/frmSampleOptions.h"
 
@@ -126,17 +125,9 @@ void frmSampleOptions::cmdNext_Click()
     setBusy(true);
     frameSampleTransportID.setVisible(false);
     frameSampleSpecifications.setVisible(false);
-    program.frmResult().allowGoBack();
     program.document().sample = sampleValues();
-    const std::string gearType = program.document().collection.gearType;
     hide();
-    if (frmBiological::hasDetails(gearType)) {
-        program.frmBiological().openFor(gearType);
-        program.frmResult().offerActivitySave();
-    } else {
-        program.frmResult().show();
-        program.frmResult().offerActivitySave();
-    }
+    routes::afterSampleOptions(program);
     setBusy(false);
 }
 

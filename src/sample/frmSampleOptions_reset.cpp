@@ -13,12 +13,11 @@ void frmSampleOptions::resetForNextFile(const reset::Pass& pass)
         case Step::Sample:
             // Transport, containers, amounts and collectors.
             for (ui::Label* l :
-                 {&lblSampleTransportID, &lblSelectedPerson, &lblActivityID, &lblLocation,
-                  &lblVolumeUnits, &lblWeightUnits, &lblDurationUnits, &lblContainerTypeName,
-                  &lblContainerColor, &lblContainerSizeUnits, &lblTemperaturePreservation,
-                  &lblDurationTime, &lblSampleVolume, &lblSampleWeight, &lblSampleWeightUnits,
-                  &lblSampleDuration, &lblContainerSize})
+                 {&lblSampleTransportID, &lblSelectedPerson, &lblActivityID, &lblVolumeUnits,
+                  &lblWeightUnits, &lblDurationUnits, &lblContainerTypeName, &lblContainerColor,
+                  &lblContainerSizeUnits, &lblTemperaturePreservation})
                 l->setCaption("");
+            m_location.clear();
             for (ui::TextBox* t :
                  {&txtSampleVolume, &txtSampleWeight, &txtDuration, &txtDataFileNameLocation,
                   &txtChemicalPreservation, &txtContainerSize})
@@ -34,12 +33,11 @@ void frmSampleOptions::resetForNextFile(const reset::Pass& pass)
             if (pass.in(v::notLogger)) {
                 lstSelectedPersonnel.clear();
                 for (ui::CheckBox* c : {&chkSampleTransportHALVEN, &chkSampleTransportReedlark,
-                                        &chkSkipSampleTransport, &chkTrawl})
+                                        &chkSkipSampleTransport})
                     c->setValue(0);
             }
             cmdSampleTransport.setEnabled(false);
             chkSampleTransportReedlark.setValue(0);
-            chkTrawl.setValue(0);
             setShown({&frameSampleTransportOption, &frameSampleTransportID, &frameContainer,
                       &frameSampleSpecifications},
                      false);

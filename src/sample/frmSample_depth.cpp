@@ -1,7 +1,7 @@
 // The depth page: actual depth or a range, units, and the optional depth measurements.
 #include "base/Text.h"
-#include "chargroups/frmResult.h"
 #include "context/Program.h"
+#include "navigation/ActivityRoutes.h"
 #include "sample/frmSample.h"
 
 namespace rl {
@@ -94,8 +94,7 @@ void frmSample::cmdDepthOptionSave_Click()
     if (mnuSampleSpecifications.enabled())
         return;
     hide();
-    program.frmResult().show();
-    program.frmResult().offerActivitySave();
+    routes::afterDepth(program);
     if (!work::standAlone(program.work()))
         frameSampleCollection.setVisible(!lblSampleCollectionProcedureID.caption().empty());
 }

@@ -5,11 +5,10 @@
 #include "common/ReferenceListFormat.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
+#include "navigation/ActivityRoutes.h"
 #include "sample/Lookups.h"
 #include "sample/ReferenceLists.h"
 #include "sample/frmSample.h"
-#include "sample/frmSampleOptions.h"
-#include "visit/frmStart.h"
 #include "work/Slices.h"
 
 namespace rl {
@@ -88,7 +87,7 @@ void frmSample::mnuSampleSpecifications_Click()
     frameDepthOptions.setVisible(false);
     frameSampleCollection.setVisible(true);
     MSHFlexSampleCollection.setVisible(true);
-    const std::string org = base::toUpper(program.frmStart().lblOrganizationIdDisplay.caption());
+    const std::string org = program.work().organization.id();
     query(AdodcSampleCollection, kProcedureQuery, {base::rtrim(org)});
 }
 
@@ -126,7 +125,7 @@ void frmSample::MSHFlexGear_Click()
     MSHFlexGearConfiguration.setColWidth(0, 1300);
     MSHFlexGearConfiguration.setColWidth(1, 4000);
     lblFieldGearIDSelected.setCaption(gearId);
-    lblFieldGearNumber.setCaption(gearNumber);
+    m_gearNumber = gearNumber;
     const bool found = !MSHFlexGearConfiguration.textMatrix(0, 0).empty();
     MSHFlexGearConfiguration.setVisible(found);
     lblGearConfigurationList.setVisible(found);
@@ -208,7 +207,7 @@ void frmSample::lstStandSampleCollection_Click()
 void frmSample::lstStandFieldGear_Click()
 {
     std::string gearId = lblFieldGearIDSelected.caption();
-    std::string gearNumber = lblFieldGearNumber.caption();
+    std::string gearNumber = m_gearNumber;
     std::string item;
     if (selectedItem(lstStandFieldGear, item)) {
         gearId = reflist::field(item, 1, 15);
@@ -224,7 +223,7 @@ void frmSample::lstStandFieldGear_Click()
     lblFieldGearIDSelected.setVisible(true);
     lblGearConfiguration.setCaption("");
     lblFieldGearIDSelected.setCaption(gearId);
-    lblFieldGearNumber.setCaption(gearNumber);
+    m_gearNumber = gearNumber;
     lstStandGearConfiguration.clear();
     for (const std::string& line : lines) {
         if (reflist::field(line, 80) != gearNumber || reflist::field(line, 1, 10) != org)
@@ -256,7 +255,7 @@ void frmSample::cmdContinue_Click()
     commitDepth();
     work::takeCollection(program.document(), collectionValues());
     hide();
-    program.frmSampleOptions().openAtTransport();
+    routes::afterCollection(program);
 }
 
 }  // namespace rl

@@ -1,29 +1,13 @@
 #include "standalone/frmStandAlone.h"
 
-#include "activity/frmActivity.h"
-#include "chargroups/frmCharacteristicGroup.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
+#include "navigation/StartupRoutes.h"
 #include "reset/ResetAllScreens.h"
-#include "sample/frmSample.h"
-#include "startup/frmLogon.h"
-#include "visit/frmStart.h"
 
 namespace rl {
-
-namespace {
-
-// Both results menus begin stand-alone work: no data logger, and no group picked yet.
-void beginStandAloneWork(Program& program)
-{
-    program.frmStart().forgetDataLogger();
-    program.frmLogon().beginStandAloneMode();
-    program.frmCharacteristicGroup().clearPickedGroupName();
-}
-
-}  // namespace
 
 frmStandAlone::frmStandAlone(Program& program) : Screen(program, "frmStandAlone", "Stand Alone")
 {
@@ -56,10 +40,7 @@ frmStandAlone::frmStandAlone(Program& program) : Screen(program, "frmStandAlone"
               &lblStartTimeZoneCaption, &lblStartTimeZone, &lblStopDateCaption, &lblStopDate,
               &lblStopTimeCaption, &lblStopTime, &lblStopTimeZoneCaption, &lblStopTimeZone},
              false);
-    setShown(
-        {&lblStartHour, &lblStartMinute, &lblStopHour, &lblStopMinute, &lblStopDateCheck, &chkOpen,
-         &lstStaVisit, &lstTripDate, &lblSelectedInstallationId, &lblSelectedOperatingPeriod},
-        false);
+    setShown({&lblSelectedInstallationId, &lblSelectedOperatingPeriod}, false);
     setAllEnabled({&cmdOrganizationAccept, &cmdOptionNext, &cmdTripAccept, &cmdStationNext,
                    &cmdSave, &cmdDeleteStopDate, &optStopTime, &cmdDelete, &mnuSep},
                   false);
@@ -125,7 +106,7 @@ void frmStandAlone::Form_Load()
     fileListBatch.setPath("c:\\reedlark\\batchfile");
     fileListExisting.setPath("c:\\reedlark\\batchfile");
     calStandAlone.setValue(program.platform().clock().today());
-    lblStopDateCheck.setCaption("");
+    m_calendarSetsDeparture = false;
     frameChangeDate.setVisible(false);
     readOrganizations();
     // Without an organization nothing can be set up; only Exit and Help are left.
@@ -142,11 +123,11 @@ void frmStandAlone::mnuResults_Click()
 
     lstOrganization.setEnabled(true);
     cmdOrganizationAccept.setEnabled(true);
-    chkOpen.setValue(0);
+    m_openedExistingFiles = false;
     frameStart.setVisible(false);
     frameFiles.setVisible(false);
     txtTripID.setEnabled(true);
-    beginStandAloneWork(program);
+    routes::standAloneWorkBegun(program);
     txtNewFile.setText("");
     fileListBatch.refresh();
     fileListBatch.setPath("c:\\reedlark\\batchfile\\");
@@ -165,18 +146,14 @@ void frmStandAlone::mnuResults_Click()
     showOrganization("");
     lstOrganization.setVisible(true);
     txtVisit.setText("");
-    lstTripDate.clear();
     cmdAccept.setVisible(false);
 }
 
 // Existing files: look and delete only; a stand-alone file cannot be continued.
 void frmStandAlone::mnuOpenResults_Click()
 {
-    chkOpen.setValue(1);
-    beginStandAloneWork(program);
-
-    program.frmActivity().closeDatePages();
-    program.frmSample().forgetFieldGearType();
+    m_openedExistingFiles = true;
+    routes::standAloneFilesOpened(program);
 
     setShown({&frameChangeDate, &frameStart}, false);
     frameFiles.setVisible(true);
@@ -195,10 +172,7 @@ void frmStandAlone::mnuOpenResults_Click()
 // Back to the mode choice; everything here stays as it is for the way back.
 void frmStandAlone::mnuExit_Click()
 {
-    hide();
-    auto& logon = program.frmLogon();
-    logon.show();
-    logon.comeBackFromStandAlone();
+    routes::leaveStandAlone(program);
 }
 
 // ---- Messages
@@ -221,19 +195,6 @@ work::StandAloneVisit frmStandAlone::visitValues() const
             .number = txtVisit.text(),
             .arrival = {lblStartDate.caption(), lblStartTime.caption(), lblStartTimeZone.caption()},
             .departure = {lblStopDate.caption(), lblStopTime.caption(), lblStopTimeZone.caption()}};
-}
-
-void frmStandAlone::Form_Activate()
-{
-    loadWritten();
-}
-
-void frmStandAlone::loadWritten()
-{
-    m_written.loadNew(program.document().written, [this](const work::WrittenBlock& block) {
-        if (!block.connectedHeader && block.visitItem)
-            lstStaVisit.addItem(*block.visitItem);
-    });
 }
 
 }  // namespace rl

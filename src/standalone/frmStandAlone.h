@@ -188,28 +188,14 @@ public:
 
     ui::CommandButton cmdSave{*this, "cmdSave", nullptr, "Continue =>"};
 
-    // Working fields, never shown: the padded time parts, which date the calendar sets
-    // ("" arrival, "X" departure), the file's flag, the station-visit pairs written and the
-    // trip dates.
-    ui::Label lblStartHour{*this, "lblStartHour"};
-    ui::Label lblStartMinute{*this, "lblStartMinute"};
-    ui::Label lblStopHour{*this, "lblStopHour"};
-    ui::Label lblStopMinute{*this, "lblStopMinute"};
-    ui::Label lblStopDateCheck{*this, "lblStopDateCheck"};
-    // 1 after Files > Open > Results.
-    ui::CheckBox chkOpen{*this, "chkOpen"};
-    ui::ListBox lstStaVisit{*this, "lstStaVisit"};
-    ui::ListBox lstTripDate{*this, "lstTripDate"};
     // Stand-alone work writes no data-logger file; the frame is only ever hidden.
     ui::Frame frameDataLogger{*this, "frameDataLogger", nullptr, "Automatic Data Logger"};
     ui::Label lblSelectedInstallationId{*this, "lblSelectedInstallationId"};
     ui::Label lblSelectedOperatingPeriod{*this, "lblSelectedOperatingPeriod"};
 
-    // ---- what the new-trip screen asks of this screen (frmStandAlone_trip.cpp)
-    // The new trip's projects offered in the project list, none of them picked yet.
-    void offerTripProjects(const std::vector<std::string>& items);
-    // Back from the new trip: the project and station page shown, the trip and organization
-    // fixed.
+    // ---- the way back from the new-trip screen (frmStandAlone_trip.cpp)
+    // Back from the new trip: the project and station page shown with the document's new trip
+    // projects offered, none of them picked yet; the trip and organization fixed.
     void openForTripProjects();
     // ---- what result entry asks of this screen as the file goes on (frmStandAlone_next.cpp)
     // More data for the file: the date answers and the organization list forgotten, the date
@@ -230,16 +216,17 @@ public:
     // "<= Go Back" (`fullReset`) with the organization pick closed and the visit box as the
     // format asks.
     void comeBackFromActivity(bool fullReset);
+    // The calendar sets the visit's departure date (else its arrival date).
+    bool calendarSetsDeparture() const { return m_calendarSetsDeparture; }
+    // The last results menu was Files > Open > Results: existing files viewed, not a new one.
+    bool openedExistingFiles() const { return m_openedExistingFiles; }
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
 
 private:
-    // The stand-alone visits written since this screen last loaded them join the
-    // station-visit list (frmStandAlone.cpp).
-    void loadWritten();
-    work::WrittenReader m_written;
+    bool m_calendarSetsDeparture = false;
+    bool m_openedExistingFiles = false;
     void mnuResults_Click();
     void mnuExit_Click();
     void mnuOpenResults_Click();
@@ -311,7 +298,8 @@ private:
 
     // frmStandAlone_save.cpp
     void cmdSave_Click();
-    void returnToActivity();
+    // The visit set up here as the document's context, the date entry afresh for the next visit
+    // and the organization's folders made.
     void handOverNewVisit();
 };
 

@@ -6,11 +6,6 @@
 
 namespace rl {
 
-namespace {
-// lblStopDateCheck: the calendar sets the departure date.
-const char* const kDepartureDate = "X";
-}  // namespace
-
 void frmStandAlone::clearVisitEntry(bool withStartHour)
 {
     txtVisit.setText("");
@@ -72,7 +67,7 @@ void frmStandAlone::optChangeDateYes_Click()
     setShown({&frameCalendar, &frameTimeDateDisplay});
     frameTime.setVisible(false);
     cmdSave.setEnabled(false);
-    lblStopDateCheck.setCaption("");
+    m_calendarSetsDeparture = false;
 }
 
 // ---- Dates
@@ -87,7 +82,7 @@ void frmStandAlone::calStandAlone_Click()
     cmdSave.setEnabled(true);
 
     const std::string picked = dateField(calStandAlone.value());
-    if (lblStopDateCheck.caption().empty()) {
+    if (!m_calendarSetsDeparture) {
         lblStartDate.setCaption(picked);
     } else {
         lblStopDate.setCaption(picked);
@@ -108,7 +103,7 @@ void frmStandAlone::optStartDate_Click()
     setShown({&frameTime, &frameStopDate}, false);
     frameCalendar.setCaption("Visit Start Date");
     frameCalendar.setVisible(true);
-    lblStopDateCheck.setCaption("");
+    m_calendarSetsDeparture = false;
     if (const base::Date d = base::Date::parse(lblStartDate.caption()); d.valid())
         calStandAlone.setValue(d);
     cmdDeleteStopDate.setEnabled(false);
@@ -119,7 +114,7 @@ void frmStandAlone::optStopDate_Click()
     setShown({&frameTime, &frameStopDate}, false);
     frameCalendar.setCaption("Visit Stop Date");
     frameCalendar.setVisible(true);
-    lblStopDateCheck.setCaption(kDepartureDate);
+    m_calendarSetsDeparture = true;
     cmdDeleteStopDate.setEnabled(true);
     if (const base::Date d = base::Date::parse(lblStopDate.caption()); d.valid())
         calStandAlone.setValue(d);
@@ -150,13 +145,11 @@ void frmStandAlone::txtStartHour_Change()
         setShown({&lstStartTimeZone, &lblMinuteLabel, &txtStartMinute});
         txtStartMinute.setText("00");
     }
-    lblStartHour.setCaption(padTimePart(txtStartHour.text()));
     lblStartTime.setCaption(composeTime(txtStartHour.text(), txtStartMinute.text()));
 }
 
 void frmStandAlone::txtStartMinute_Change()
 {
-    lblStartMinute.setCaption(minutePart(txtStartMinute.text()));
     lblStartTime.setCaption(composeTime(txtStartHour.text(), txtStartMinute.text()));
 }
 
@@ -190,16 +183,11 @@ void frmStandAlone::txtStopHour_Change()
                   &lblStopMinuteLabel, &txtStopMinute});
         txtStopMinute.setText("00");
     }
-    lblStopHour.setCaption(padTimePart(txtStopHour.text()));
     lblStopTime.setCaption(composeTime(txtStopHour.text(), txtStopMinute.text()));
 }
 
 void frmStandAlone::txtStopMinute_Change()
 {
-    // Without a departure hour an empty minute stays empty.
-    const std::string minute = txtStopMinute.text();
-    lblStopMinute.setCaption(minute.empty() && txtStopHour.text().empty() ? ""
-                                                                          : minutePart(minute));
     lblStopTime.setCaption(composeTime(txtStopHour.text(), txtStopMinute.text()));
 }
 

@@ -4,10 +4,9 @@
 #include "common/Messages.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
+#include "navigation/StartupRoutes.h"
 #include "standalone/frmStandAlone.h"
 #include "startup/FileName.h"
-#include "startup/frmFileType.h"
-#include "startup/frmLogon.h"
 #include "work/OutputFolders.h"
 
 namespace rl {
@@ -46,11 +45,10 @@ void frmStandAlone::cmdAccept_Click()
         txtNewFile.setFocus();
         return;
     }
-    program.frmFileType().showFileName(txtNewFile.text());
+    program.work().fileInfo.name = txtNewFile.text();
+    routes::standAloneFileNamed(program);
     cmdAccept.setVisible(false);
     readOrganizations();
-    loadWritten();
-    lstStaVisit.clear();
     auto& platform = program.platform();
     platform.closeAll();
     showSelectedFile("");
@@ -80,7 +78,7 @@ void frmStandAlone::cmdAccept_Click()
     }
     setShown({&FrameChoice, &frameFiles}, false);
     frameStart.setVisible(true);
-    program.frmLogon().useStandAloneFile(name);
+    routes::standAloneFileMade(program, name);
     refreshFileLists();
 }
 

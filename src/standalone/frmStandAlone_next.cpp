@@ -22,7 +22,7 @@ void frmStandAlone::prepareForMoreData()
     optChangeDateYes.setValue(false);
     lstOrganization.clear();
     frameChangeDate.setVisible(false);
-    if (chkOpen.value() == 1) {
+    if (m_openedExistingFiles) {
         setShown({&lblOrganization, &lblOrganizationSelect});
     } else {
         lstOrganization.setVisible(false);

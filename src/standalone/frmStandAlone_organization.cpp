@@ -4,7 +4,6 @@
 #include "context/Program.h"
 #include "sample/ReferenceLists.h"
 #include "standalone/frmStandAlone.h"
-#include "startup/frmNewTrip.h"
 
 namespace rl {
 
@@ -28,7 +27,6 @@ void frmStandAlone::lstOrganization_Click()
         if (lstOrganization.selected(i)) {
             const std::string id = base::toUpper(base::trim(lstOrganization.list(i)));
             showOrganization(id);
-            program.frmNewTrip().showOrganization(id);
             lblOrganizationSelect.setVisible(true);
         }
         cmdOrganizationAccept.setEnabled(true);

@@ -1,11 +1,9 @@
 // "Continue =>": the visit set up here goes on to the activity screen.
-#include "activity/frmActivity.h"
 #include "base/Text.h"
-#include "chargroups/frmResult.h"
 #include "common/ReferenceListFormat.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
-#include "results/frmDataEntry.h"
+#include "navigation/StartupRoutes.h"
 #include "standalone/frmStandAlone.h"
 
 namespace rl {
@@ -13,22 +11,11 @@ namespace rl {
 void frmStandAlone::cmdSave_Click()
 {
     program.platform().closeAll();
-    program.frmResult().closeSubjectTaxon();
     program.document().standAloneVisit = visitValues();
-    // Back from the sample screen of the activity begun: it goes on. Every route to a new
-    // station, visit or activity begins a new one without the mark.
-    if (program.document().sampleLeftBack)
-        returnToActivity();
-    else
+    // Back from the sample screen of the activity begun, it goes on; else a new visit.
+    if (!program.document().sampleLeftBack)
         handOverNewVisit();
-}
-
-void frmStandAlone::returnToActivity()
-{
-    auto& act = program.frmActivity();
-    act.reopenActivityBegun();
-    hide();
-    act.show();
+    routes::afterStandAloneVisit(program);
 }
 
 void frmStandAlone::comeBackFromActivity(bool fullReset)
@@ -61,7 +48,7 @@ void frmStandAlone::handOverNewVisit()
     setShown({&frameCalendar, &frameTime}, false);
     for (ui::OptionButton* o : {&optStartDate, &optStartTime, &optStopDate, &optStopTime})
         o->setValue(false);
-    lblStopDateCheck.setCaption("");
+    m_calendarSetsDeparture = false;
     frameDateTimeOptions.setVisible(false);
 
     if (base::held(txtNewFile.text()))
@@ -76,21 +63,8 @@ void frmStandAlone::handOverNewVisit()
     context.visit = txtVisit.text();
     frameChangeDate.setVisible(false);
 
-    auto& entry = program.frmDataEntry();
-    entry.showTrip(context.trip);
-    entry.showVisitNumber(context.visit);
-    entry.showStation(context.station);
-    auto& act = program.frmActivity();
-    act.showTripAndVisit(context);
-    act.showStation(context);
     optChangeDateYes.setValue(false);
     optChangeDateNo.setValue(false);
-
-    hide();
-    act.show();
-    act.focusActivityId();
-    act.prepareForNewActivity();
-    program.frmResult().clearResultTypes();
 
     // The organization's own folders; one that exists already is fine, and an ID that is not a
     // plain folder name makes none.

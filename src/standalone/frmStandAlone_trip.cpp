@@ -2,11 +2,8 @@
 #include "base/Text.h"
 #include "common/ListFill.h"
 #include "context/Program.h"
-#include "results/frmDataEntry.h"
+#include "navigation/StartupRoutes.h"
 #include "standalone/frmStandAlone.h"
-#include "startup/frmFileType.h"
-#include "startup/frmLogon.h"
-#include "startup/frmNewTrip.h"
 
 namespace rl {
 
@@ -28,7 +25,8 @@ void frmStandAlone::formatBoxClicked(ui::CheckBox& box, ui::CheckBox& other, con
     if (box.value() == 1) {
         other.setValue(0);
         cmdOptionNext.setEnabled(true);
-        program.frmFileType().showFileType(fileType);
+        program.work().fileInfo.type = fileType;
+        routes::standAloneFormatPicked(program);
     }
     if (chkBatch.value() == 0 && chkSaveKAV.value() == 0)
         cmdOptionNext.setEnabled(false);
@@ -36,13 +34,12 @@ void frmStandAlone::formatBoxClicked(ui::CheckBox& box, ui::CheckBox& other, con
 
 void frmStandAlone::cmdOptionNext_Click()
 {
-    auto& logon = program.frmLogon();
     if (chkBatch.value() == 1) {
-        logon.useStandAloneFormat(false);
+        routes::afterStandAloneFormat(program, false);
         fileListBatch.setPath("c:\\reedlark\\batchfile");
     }
     if (chkSaveKAV.value() == 1) {
-        logon.useStandAloneFormat(true);
+        routes::afterStandAloneFormat(program, true);
         fileListBatch.setPath("c:\\reedlark\\kav");
     }
     FrameChoice.setVisible(false);
@@ -64,25 +61,15 @@ void frmStandAlone::cmdTripAccept_Click()
     std::vector<std::string> projects;
     if (!readProjects(projects))
         return;
-    const std::string trip = base::trim(txtTripID.text());
-    auto& newTrip = program.frmNewTrip();
-    newTrip.showStandAloneTrip(trip);
-    program.frmDataEntry().showTrip(trip);
-    program.document().typedTrip = trip;
-    hide();
-    newTrip.show();
-    newTrip.offerStandAloneProjects(projects);
+    program.document().typedTrip = base::trim(txtTripID.text());
+    routes::afterStandAloneTrip(program, projects);
     cmdTripAccept.setEnabled(false);
-}
-
-void frmStandAlone::offerTripProjects(const std::vector<std::string>& items)
-{
-    fillWithNonEmpty(lstProject, items);
-    forgetProjectPick();
 }
 
 void frmStandAlone::openForTripProjects()
 {
+    fillWithNonEmpty(lstProject, program.document().newTrip.projects);
+    forgetProjectPick();
     frameProjectStation.setVisible(true);
     txtTripID.setEnabled(false);
     lstOrganization.setEnabled(false);

@@ -1,8 +1,8 @@
 // The project, the station and the visit ID, from projects.txt and the station list files.
-#include "activity/frmProject.h"
 #include "base/Text.h"
 #include "common/ReferenceListFormat.h"
 #include "context/Program.h"
+#include "navigation/StartupRoutes.h"
 #include "standalone/frmStandAlone.h"
 
 namespace rl {
@@ -44,7 +44,7 @@ void frmStandAlone::lstProject_Click()
     for (int i = 0; i < lstProject.listCount(); ++i) {
         if (lstProject.selected(i)) {
             lblProjectID.setCaption(projectIdOf(lstProject.list(i)));
-            program.frmProject().showProject(lblProjectID.caption());
+            routes::standAloneProjectPicked(program, lblProjectID.caption());
         }
     }
     program.platform().closeAll();

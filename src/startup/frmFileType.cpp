@@ -1,5 +1,7 @@
 #include "startup/frmFileType.h"
 
+#include "context/Program.h"
+
 namespace rl {
 
 frmFileType::frmFileType(Program& program) : Screen(program, "frmFileType", "File Name And Type")
@@ -7,6 +9,17 @@ frmFileType::frmFileType(Program& program) : Screen(program, "frmFileType", "Fil
     Image1.setPicture("tile", 96, 96);
     setBackground(Image1);
     cmdClose.Click = [this] { cmdClose_Click(); };
+}
+
+void frmFileType::loadFile(const work::Work& work)
+{
+    lblFileName.setCaption(work.fileInfo.name);
+    lblFileType.setCaption(work.fileInfo.type);
+}
+
+void frmFileType::Form_Activate()
+{
+    loadFile(program.work());
 }
 
 void frmFileType::cmdClose_Click()

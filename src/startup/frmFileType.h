@@ -1,6 +1,7 @@
 #pragma once
 
 #include "context/Screen.h"
+#include "work/Work.h"
 
 namespace rl {
 
@@ -8,9 +9,8 @@ namespace rl {
 class frmFileType : public Screen {
 public:
     explicit frmFileType(Program& program);
-    // The name and kind of the output file created in this run ("" for none).
-    void showFileName(const std::string& name) { lblFileName.setCaption(name); }
-    void showFileType(const std::string& type) { lblFileType.setCaption(type); }
+    // Shows the work's output file, its name and kind ("" for none).
+    void loadFile(const work::Work& work);
     // Returns this screen to where the next file begins, one step of the reset at a time
     // (frmFileType_reset.cpp).
     void resetForNextFile(const reset::Pass& pass) override;
@@ -21,6 +21,9 @@ public:
     ui::Label Label2{*this, "Label2", nullptr, "Current File Type:"};
     ui::Label lblFileType{*this, "lblFileType"};
     ui::CommandButton cmdClose{*this, "cmdClose", nullptr, "Close"};
+
+protected:
+    void Form_Activate() override;
 
 private:
     void cmdClose_Click();

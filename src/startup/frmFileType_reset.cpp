@@ -1,5 +1,6 @@
 #include "startup/frmFileType.h"
 
+#include "context/Program.h"
 #include "reset/ResetPass.h"
 
 namespace rl {
@@ -13,6 +14,7 @@ void frmFileType::resetForNextFile(const reset::Pass& pass)
             if (pass.in(v::newOrQuit)) {
                 for (ui::Label* l : {&lblFileName, &lblFileType})
                     l->setCaption("");
+                program.work().fileInfo = {};
                 hide();
             }
             break;

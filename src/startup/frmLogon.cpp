@@ -1,6 +1,5 @@
 #include "startup/frmLogon.h"
 
-#include "activity/frmActivity.h"
 #include "base/Text.h"
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
@@ -8,11 +7,7 @@
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
-#include "export/frmPreferencesExport.h"
-#include "standalone/frmStandAlone.h"
-#include "startup/frmFileType.h"
-#include "startup/frmLogonQueries.h"
-#include "visit/frmStart.h"
+#include "navigation/StartupRoutes.h"
 
 namespace rl {
 
@@ -37,17 +32,13 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
               &frameFiles,        &FrameSaveFormat,
               &frameAccept,       &frameNameError,
               &frameOptions,      &frameDelete,
-              &chkSaveKAV,        &chkNew,
-              &chkOpen,           &chkLogger,
-              &chkBatch,          &chkKav,
               &FrameOrganization, &lblKAVWarning,
               &frameOrgDisplay,   &cmdKavContinue,
               &frameTrip,         &frameNewTrip,
               &lblNewTrip,        &txtTrip,
-              &frameError,        &MSHFlexTrip,
-              &FrameExistingTrip, &frameNoTrip,
-              &frameBatch,        &frameAbout,
-              &frameMessage},
+              &frameError,        &FrameExistingTrip,
+              &frameNoTrip,       &frameBatch,
+              &frameAbout,        &frameMessage},
              false);
     setAllEnabled({&cmdKavContinue, &cmdOrgNext, &cmdTripAccept, &cmdTripNext, &cmdAccept,
                    &mnuFiles, &mnuEdit, &mnuSetup},
@@ -56,16 +47,12 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
     txtOraclePassWord.setPasswordChar('*');
     MSHFlexOrganization.setColumns({"org_id", "name"});
     MSHFlexOrganization.bind(AdodcOrganization);
-    MSHFlexTrip.setColumns(
-        {"id_code", "tsrtrip_org_id", "name", "start_date", "tsrtrip_is_number"});
-    MSHFlexTrip.bind(adodcTrip);
     MSHFlexExistingTrip.setColumns({"id_code", "name", "start_date", "tsrtrip_is_number"});
     MSHFlexExistingTrip.bind(AdodcExistingTrip);
 
     chkHalvenConnect.Click = [this] { chkHalvenConnect_Click(); };
-    // The mode and format boxes are the work's mode and format: every change of a box, by a
-    // person, a step or the reset, is kept at once (the save box changes only with the others,
-    // with the stand-alone format or by the reset, which keep it too).
+    // The mode box is the work's mode: every change of it, by a person, a step or the reset, is
+    // kept at once.
     chkStandAlone.Click = [this] {
         keepMode();
         chkStandAlone_Click();
@@ -99,17 +86,6 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
         mnuFiles_Click();
         mnuNewFile_Click();
         mnuDataLoggerNew_Click();
-    };
-    // Kept before the handler (for what it raises) and after it (for the boxes it sets).
-    chkBatch.Click = [this] {
-        keepFormat();
-        chkBatch_Click();
-        keepFormat();
-    };
-    chkKav.Click = [this] {
-        keepFormat();
-        chkKav_Click();
-        keepFormat();
     };
     // The new file's box is the work's new file: every change of it, by a person, a step or
     // the reset, is kept at once.
@@ -200,24 +176,16 @@ void frmLogon::keepMode()
         chkStandAlone.value() == 1 ? work::Mode::StandAlone : work::Mode::Connected;
 }
 
-void frmLogon::keepFormat()
+void frmLogon::chooseFormat(bool kav)
 {
-    program.work().format = {.batch = chkBatch.value() == 1,
-                             .kav = chkKav.value() == 1,
-                             .saveKav = chkSaveKAV.value() == 1};
+    takeFormat(kav ? work::Format{.kav = true, .saveKav = true} : work::Format{.batch = true});
 }
 
-void frmLogon::useStandAloneFormat(bool kav)
+void frmLogon::takeFormat(const work::Format& format)
 {
-    if (kav) {
-        chkSaveKAV.setValue(1);
-        chkBatch.setValue(0);
-        chkKav.setValue(1);
-    } else {
-        chkBatch.setValue(1);
-        chkSaveKAV.setValue(0);
-    }
-    keepFormat();
+    program.work().format = format;
+    cmdFormatNext.setEnabled(format.batch || format.kav);
+    routes::formatChosen(program);
 }
 
 void frmLogon::useStandAloneFile(const std::string& name)
@@ -267,15 +235,13 @@ void frmLogon::cmdHalvenContinue_Click()
     if (chkHalvenConnect.value() == 1) {
         frameVersion.setVisible(false);
         frameOracleLogon.setVisible(true);
-        program.frmStandAlone().hide();
-        show();
+        routes::afterModeChosen(program);
         txtOracleID.setFocus();
     }
     if (chkStandAlone.value() == 1) {
         frameVersion.setVisible(false);
         frameOracleLogon.setVisible(false);
-        hide();
-        program.frmStandAlone().show();
+        routes::afterModeChosen(program);
     }
 }
 
@@ -284,29 +250,22 @@ void frmLogon::cmdHalvenContinue_Click()
 void frmLogon::mnuFiles_Click()
 {
     lblKAVWarning.setVisible(false);
-    program.frmActivity().closeCalendar();
     lblOrganizationSelect.setCaption("");
     lblOrganizationNameDisplay.setCaption("");
-    program.frmStart().clearLoggerAndLocationPicks();
-    program.frmFileType().showFileName("");
-    program.frmFileType().showFileType("");
+    program.work().fileInfo = {};
+    routes::fileTaskBegun(program);
 }
 
 void frmLogon::mnuNewFile_Click()
 {
-    chkLogger.setValue(0);
+    m_loggerFile = false;
 }
 
 void frmLogon::mnuReferenceLists_Click()
 {
-    auto& exp = program.frmPreferencesExport();
-    // Ask the database first: when it fails, the user stays here with a message.
-    exp.sizeOrganizationGrid();
-    if (!runOrReport(exp.AdodcOrganization, kOrganizationQuery, kOrganizationQueryParams))
-        return;
-
-    hide();
-    exp.openForReferenceLists();
+    // The database is asked first: when it fails, the user stays here with a message.
+    if (auto failure = routes::toReferenceLists(program))
+        showMessage(*failure);
 }
 
 void frmLogon::mnuExit_Click()

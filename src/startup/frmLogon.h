@@ -4,6 +4,7 @@
 
 #include "context/Screen.h"
 #include "ui/Data.h"
+#include "work/Work.h"
 
 namespace rl {
 
@@ -66,7 +67,6 @@ public:
     ui::Label Label15{*this, "Label15", &FrameSaveFormat, "Format Of This File Is:"};
     ui::Label lblChoice{*this, "lblChoice", &FrameSaveFormat};
     ui::CommandButton cmdFormatNext{*this, "cmdFormatNext", &FrameSaveFormat, "Next =>"};
-    ui::CheckBox chkSaveKAV{*this, "chkSaveKAV", &frameFiles, "Save KAV"};
     ui::Frame frameAccept{*this, "frameAccept", &frameFiles};
     ui::Label Label6{*this, "Label6", &frameAccept,
                      "File With This Name Already Exists - Do You Want To Replace It With A New "
@@ -97,13 +97,6 @@ public:
                         "Are You Sure You Want To Delete This File?"};
     ui::CommandButton cmdYes{*this, "cmdYes", &frameDelete, "Yes"};
     ui::CommandButton cmdNo{*this, "cmdNo", &frameDelete, "No"};
-
-    // Mode and output file fields, never shown.
-    ui::CheckBox chkNew{*this, "chkNew", nullptr, "New"};
-    ui::CheckBox chkOpen{*this, "chkOpen", nullptr, "Open"};
-    ui::CheckBox chkLogger{*this, "chkLogger", nullptr, "logger"};
-    ui::CheckBox chkBatch{*this, "chkBatch", nullptr, "Batch"};
-    ui::CheckBox chkKav{*this, "chkKav", nullptr, "KAV"};
 
     // The organization.
     ui::Frame FrameOrganization{*this, "FrameOrganization", nullptr, "Organization Selection"};
@@ -138,7 +131,6 @@ public:
     ui::Label lblTripError{*this, "lblTripError", &frameError,
                            "There Is Already A Trip With This ID Code.  Please Enter A Different "
                            "Trip ID Code."};
-    ui::BoundGrid MSHFlexTrip{*this, "MSHFlexTrip", &frameNewTrip};
     ui::DataControl adodcTrip{*this, "adodcTrip", &frameNewTrip};
     ui::Frame FrameExistingTrip{*this, "FrameExistingTrip", nullptr, "Select Existing Trip"};
     ui::DataControl AdodcExistingTrip{*this, "AdodcExistingTrip", &FrameExistingTrip};
@@ -188,8 +180,9 @@ public:
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
     ui::Menu mnuAbout{*this, "mnuAbout", nullptr, "About"};
 
-    // The stand-alone set-up's format (batch, or KAV) as this screen's boxes and the work's.
-    void useStandAloneFormat(bool kav);
+    // The file's format chosen, KAV (KAV records saved) or else batch, as the document's; the
+    // Files menus and the stand-alone set-up's format page choose it.
+    void chooseFormat(bool kav);
     // The stand-alone set-up's new file as this screen's new file, and so the work's.
     void useStandAloneFile(const std::string& name);
     // Stand-alone work begins: the mode box checked (its handling runs).
@@ -212,9 +205,8 @@ protected:
 
 private:
     // Start-up, mode choice and menus.
-    // The boxes' mode and format into the work; each box's every change calls one of them.
+    // The mode box into the work; its every change calls it.
     void keepMode();
-    void keepFormat();
     // Shows the picked organization (or none) and makes it the work's organization.
     void showOrganization(const std::string& id);
     // Shows the picked file (or none) and makes it the work's picked output file.
@@ -243,9 +235,9 @@ private:
     void mnuNewKAV_Click();
     void openNewFilePage();
     void mnuDataLoggerNew_Click();
-    void chkBatch_Click();
-    void chkKav_Click();
-    void afterFormatClick();
+    // The document's format as `format`: the format page's "Next =>" waits for one, and the
+    // other screens follow it.
+    void takeFormat(const work::Format& format);
     // The new file's name into the work; the box's every change calls it.
     void keepCreatedFile();
     void txtNewFile_Change();
@@ -291,9 +283,6 @@ private:
     // Asks for the trip's projects on the visit screen; false (with the message) on failure.
     bool queryTripProjects(const std::string& organization, const std::string& tripNumber);
 
-    // An existing trip's projects are in the visit screen's grid: the lists an earlier new trip
-    // filled must not offer projects of another trip.
-    void dropNewTripProjectLists();
     // Runs a query of this screen into a data control; false (with the message shown) when the
     // database fails.
     bool runOrReport(ui::DataControl& data, const std::string& sql,
@@ -302,6 +291,12 @@ private:
     // The folder of the file that the delete question names, fixed when that file is picked:
     // menus opened in between must not send the deletion elsewhere.
     std::string m_deleteFolder;
+    // Which files page the last Files menu opened: a file picked while a new one is named is
+    // only shown, one picked to view offers its options.
+    enum class FilesPage { None, New, Open };
+    FilesPage m_filesPage = FilesPage::None;
+    // The last Files menu chose a data-logger file, new or existing.
+    bool m_loggerFile = false;
 
     void showMessage(const std::string& text);
 };

@@ -1,9 +1,9 @@
 // Add To File: continuing an existing batch or KAV file.
 #include "common/Messages.h"
 #include "context/Program.h"
+#include "navigation/StartupRoutes.h"
 #include "startup/BatchAppend.h"
 #include "startup/frmLogon.h"
-#include "visit/frmStart.h"
 #include "work/OutputFolders.h"
 
 namespace rl {
@@ -110,15 +110,12 @@ void frmLogon::addToBatchFile()
     lblTrip.setVisible(true);
     lblTripSelect.setVisible(true);
 
-    dropNewTripProjectLists();
-
     // The lines go on for the file's trip.
     auto& context = program.document().context;
     context.trip = header->tripId;
     context.tripNumber = header->tripNumber;
     program.document().answers.moreData = work::Answer::Yes;
-    hide();
-    program.frmStart().openForTripOfFile(program.document(), lblOrganizationSelect.caption());
+    routes::afterTripOfFile(program, lblOrganizationSelect.caption());
 }
 
 }  // namespace rl

@@ -1,13 +1,10 @@
 // Viewing and deleting existing output files.
-#include "activity/frmActivity.h"
-#include "chargroups/frmCharacteristicGroup.h"
 #include "common/FilePreview.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
-#include "sample/frmSample.h"
+#include "navigation/StartupRoutes.h"
 #include "startup/frmLogon.h"
-#include "visit/frmStart.h"
 #include "work/OutputFolders.h"
 
 namespace rl {
@@ -24,21 +21,13 @@ void frmLogon::mnuKAV_Click()
 
 void frmLogon::openExistingFilesPage(bool kav)
 {
-    chkNew.setValue(0);
-    chkOpen.setValue(1);
-    chkLogger.setValue(0);
-    if (kav) {
-        chkKav.setValue(1);
-    } else {
-        chkBatch.setValue(1);
-        chkKav.setValue(0);
-    }
+    m_filesPage = FilesPage::Open;
+    m_loggerFile = false;
+    program.document().loggerWork = false;
+    chooseFormat(kav);
 
     // A continued batch file already holds its organization and trip lines.
     program.document().answers.moreData = kav ? work::Answer::Unanswered : work::Answer::Yes;
-    program.frmStart().openForExistingFile(kav);
-    auto& groups = program.frmCharacteristicGroup();
-    groups.showSelectionTitle();
 
     frameFiles.setVisible(true);
     frameNewFile.setVisible(false);
@@ -66,16 +55,14 @@ void frmLogon::openExistingFilesPage(bool kav)
     fileExistingLogger.setVisible(false);
     frameAccept.setVisible(false);
 
-    groups.clearGroupShown();
-    program.frmActivity().openForExistingFile();
-    program.frmSample().forgetFieldGearType();
+    routes::existingFilesOpened(program);
 }
 
 void frmLogon::mnuDataLoggerOpen_Click()
 {
-    chkLogger.setValue(1);
+    m_loggerFile = true;
+    program.document().loggerWork = true;
     chkStandAlone.setValue(0);
-    program.frmStart().openForExistingLoggerFile();
 
     frameFiles.setVisible(true);
     frameOptions.setVisible(false);
@@ -100,7 +87,7 @@ void frmLogon::mnuDataLoggerOpen_Click()
     fileExistingLogger.setVisible(true);
     frameAccept.setVisible(false);
 
-    program.frmCharacteristicGroup().clearGroupShown();
+    routes::existingLoggerFilesOpened(program);
 }
 
 // ---- Picking a file
@@ -116,10 +103,10 @@ void frmLogon::fileListExisting_Click()
     lstFile.clear();
     cmdAccept.setEnabled(false);
     showSelectedFile(fileListExisting.fileName());
-    if (chkOpen.value() == 1)
+    if (m_filesPage == FilesPage::Open)
         frameOptions.setVisible(true);
     // A file picked while a new one is being named is only shown.
-    if (chkNew.value() == 1)
+    if (m_filesPage == FilesPage::New)
         frameOptions.setVisible(false);
     cmdAdd.setVisible(true);
     cmdDelete.setEnabled(true);
@@ -145,7 +132,7 @@ void frmLogon::fileExistingLogger_Click()
     lstFile.setVisible(true);
     program.platform().closeAll();
     m_deleteFolder = kLoggerFolder;
-    if (program.frmStart().chkDataLogger.value() == 1)
+    if (m_loggerFile)
         previewFile(kLoggerFolder + lblSelectedFile.caption());
 }
 

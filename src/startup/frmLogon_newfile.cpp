@@ -1,13 +1,11 @@
 #include "base/Text.h"
-#include "chargroups/frmCharacteristicGroup.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
+#include "navigation/StartupRoutes.h"
 #include "reset/ResetAllScreens.h"
 #include "startup/FileName.h"
-#include "startup/frmFileType.h"
 #include "startup/frmLogon.h"
-#include "visit/frmStart.h"
 #include "work/OutputFolders.h"
 
 namespace rl {
@@ -23,14 +21,13 @@ void frmLogon::mnuNewBatch_Click()
     fileListExisting.setPath("c:\\reedlark\\batchfile");
     // The folder may have changed since it was last read.
     fileListExisting.refresh();
-    chkBatch.setValue(1);
-    chkKav.setValue(0);
+    chooseFormat(false);
     FrameSaveFormat.setVisible(false);
     chkNewTrip.setEnabled(true);
     lblChoice.setCaption("Batch File");
     frameFiles.setVisible(true);
     chkExistingTrip.setEnabled(true);
-    program.frmStart().prepareForFileFormat(false);
+    routes::newFileBegun(program);
     txtNewFile.setFocus();
 }
 
@@ -40,28 +37,25 @@ void frmLogon::mnuNewKAV_Click()
     FrameSaveFormat.setVisible(false);
     fileListExisting.setPath("c:\\reedlark\\kav");
     fileListExisting.refresh();
-    chkBatch.setValue(0);
-    chkKav.setValue(1);
+    chooseFormat(true);
     cmdOrgNext.setEnabled(true);
     lblChoice.setCaption("KAV");
-    // A KAV file has no visit number.
-    program.frmStart().prepareForFileFormat(true);
     openNewFilePage();
     frameFiles.setVisible(true);
+    routes::newFileBegun(program);
     txtNewFile.setFocus();
 }
 
 // What both new-file menus do after the reset: no file open, no data-logger work, and the name
-// entry of the new file waiting on the file page.
+// entry of the new file waiting on the file page (the other screens follow once the format is
+// set).
 void frmLogon::openNewFilePage()
 {
     // A file left open by an earlier step keeps what was written to it, and no "END".
     program.platform().closeAll();
-    program.frmStart().openForNewFile(program.document());
-    chkLogger.setValue(0);
-    chkNew.setValue(1);
-    chkOpen.setValue(0);
-    program.frmCharacteristicGroup().showSelectionTitle();
+    m_loggerFile = false;
+    program.document().loggerWork = false;
+    m_filesPage = FilesPage::New;
 
     setShown({&frameNewFile, &lblSelectedFileName, &lblSelectedFile, &lblNewFileName, &txtNewFile});
     txtNewFile.setText("");
@@ -77,13 +71,14 @@ void frmLogon::openNewFilePage()
 
 void frmLogon::mnuDataLoggerNew_Click()
 {
-    chkLogger.setValue(1);
+    m_loggerFile = true;
+    program.document().loggerWork = true;
+    program.document().loggerConvert = true;
     program.platform().closeAll();
     chkStandAlone.setValue(0);
     // A data-logger file has no trip, station or visit.
     program.document().context = {};
     program.document().answers.moreData = work::Answer::Unanswered;
-    program.frmStart().openForNewLoggerFile(program.document());
 
     frameFiles.setVisible(true);
     frameNewFile.setVisible(true);
@@ -106,41 +101,8 @@ void frmLogon::mnuDataLoggerNew_Click()
     fileLogger.refresh();
     fileLogger.setVisible(true);
 
+    routes::newLoggerFileBegun(program);
     txtNewFile.setFocus();
-    program.frmCharacteristicGroup().clearGroupShown();
-}
-
-// ---- Format flags
-
-void frmLogon::chkBatch_Click()
-{
-    if (chkBatch.value() == 1) {
-        chkKav.setValue(0);
-        chkSaveKAV.setValue(0);
-        program.frmStart().placeSaveButton(false);
-        cmdFormatNext.setEnabled(true);
-    }
-    afterFormatClick();
-}
-
-void frmLogon::chkKav_Click()
-{
-    if (chkKav.value() == 1) {
-        chkBatch.setValue(0);
-        chkSaveKAV.setValue(1);
-        cmdFormatNext.setEnabled(true);
-        program.frmStart().placeSaveButton(true);
-    }
-    afterFormatClick();
-}
-
-void frmLogon::afterFormatClick()
-{
-    if (chkBatch.value() == 0 && chkKav.value() == 0) {
-        cmdFormatNext.setEnabled(false);
-        program.frmStart().placeSaveButton(false);
-        chkSaveKAV.setValue(0);
-    }
 }
 
 // ---- The name
@@ -176,8 +138,7 @@ void frmLogon::cmdAccept_Click()
         txtNewFile.setFocus();
         return;
     }
-    auto& start = program.frmStart();
-    const bool logger = start.chkDataLogger.value() == 1;
+    const bool logger = m_loggerFile;
     // The organization list comes first: when the database fails, nothing has changed yet.
     if (logger && !fillOrganizations())
         return;
@@ -185,7 +146,7 @@ void frmLogon::cmdAccept_Click()
     // The replace question belongs to the name it was asked for.
     frameAccept.setVisible(false);
     showSelectedFile("");
-    start.forgetFileStations();
+    routes::newFileAccepted(program);
     // A new file: its first activity begins with the organization and trip lines.
     program.document().answers.moreData = work::Answer::Unanswered;
     txtNewFile.setText(txtNewFile.text() + ".txt");
@@ -193,7 +154,6 @@ void frmLogon::cmdAccept_Click()
 
     auto& files = program.platform().files();
     auto& file1 = program.platform().file1();
-    auto& fileType = program.frmFileType();
     const std::string name = txtNewFile.text();
 
     if (logger) {
@@ -214,8 +174,8 @@ void frmLogon::cmdAccept_Click()
             return;
         }
         frameFiles.setVisible(false);
-        fileType.showFileName(path);
-        fileType.showFileType("Automatic Data Logger File");
+        program.work().fileInfo = {path, "Automatic Data Logger File"};
+        routes::newFileMade(program);
         fileLogger.refresh();
         fileExistingLogger.refresh();
         FrameOrganization.setVisible(true);
@@ -242,8 +202,8 @@ void frmLogon::cmdAccept_Click()
             return;
         }
         FrameSaveFormat.setVisible(true);
-        fileType.showFileName(path);
-        fileType.showFileType(kav ? "KAV File" : "HALVEN Batch File");
+        program.work().fileInfo = {path, kav ? "KAV File" : "HALVEN Batch File"};
+        routes::newFileMade(program);
     }
     if (kav)
         frameNewTrip.setVisible(false);
@@ -263,9 +223,7 @@ void frmLogon::cmdReplaceYes_Click()
     frameAccept.setVisible(false);
     showSelectedFile(txtNewFile.text());
     const bool kav = work::kavFile(program.work().format);
-    m_deleteFolder = program.frmStart().chkDataLogger.value() == 1 ? kLoggerFolder
-                     : kav                                         ? kKavFolder
-                                                                   : kBatchFolder;
+    m_deleteFolder = m_loggerFile ? kLoggerFolder : kav ? kKavFolder : kBatchFolder;
 }
 
 void frmLogon::cmdFormatNext_Click()

@@ -1,8 +1,7 @@
 #include "context/Program.h"
-#include "loggers/frmDataLoggerResults.h"
+#include "navigation/StartupRoutes.h"
 #include "startup/frmLogon.h"
 #include "startup/frmLogonQueries.h"
-#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -15,12 +14,10 @@ bool frmLogon::fillOrganizations()
 
 void frmLogon::MSHFlexOrganization_Click()
 {
-    auto& start = program.frmStart();
     const int row = MSHFlexOrganization.row();
     const std::string id = MSHFlexOrganization.textMatrix(row, 0);
     const std::string name = MSHFlexOrganization.textMatrix(row, 1);
     showOrganization(id);
-    start.showOrganization(id, name);
     lblOrganizationNameDisplay.setCaption(name);
 
     if (work::kavFile(program.work().format)) {
@@ -43,20 +40,9 @@ void frmLogon::MSHFlexOrganization_Click()
     }
     FrameOrganization.setVisible(false);
 
-    // A fresh visit on the visit screen: a newly picked organization has no trip yet.
+    // A newly picked organization has no trip yet.
     program.document().context = {};
-    start.clearTripAndVisit();
-
-    if (start.chkDataLogger.value() == 1) {
-        auto& loggers = program.frmDataLoggerResults();
-        const bool convert = start.chkLoggerConvert.value() == 1;
-        start.openLoggerSelection(convert);
-        loggers.prepareForLoggerFile(convert);
-        if (convert) {
-            hide();
-            start.show();
-        }
-    }
+    routes::afterOrganizationPicked(program, name);
 }
 
 void frmLogon::cmdOrgBack_Click()
@@ -71,12 +57,9 @@ void frmLogon::cmdOrgBack_Click()
 
 void frmLogon::cmdKavContinue_Click()
 {
-    auto& start = program.frmStart();
-    // Ask the database before leaving: when it fails, the user stays here with a message.
-    if (!runOrReport(start.AdodcProject, kKavProjectQuery, {program.work().organization.column()}))
-        return;
-    hide();
-    start.openForKavFile();
+    // The database is asked before leaving: when it fails, the user stays here with a message.
+    if (auto failure = routes::afterKavOrganization(program))
+        showMessage(*failure);
 }
 
 }  // namespace rl

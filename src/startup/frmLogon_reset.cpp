@@ -30,9 +30,13 @@ void frmLogon::resetForNextFile(const reset::Pass& pass)
             program.document().output.picked.clear();
             txtTrip.setText("");
             txtNewFile.setText("");
-            for (ui::CheckBox* c : {&chkExistingTrip, &chkNewTrip, &chkBatch, &chkKav, &chkSaveKAV})
+            for (ui::CheckBox* c : {&chkExistingTrip, &chkNewTrip})
                 c->setValue(0);
-            program.document().format.saveKav = false;
+            // A format chosen goes, and the other screens follow; none chosen keeps no saving.
+            if (work::batchChosen(program.work().format) || work::kavChosen(program.work().format))
+                takeFormat({});
+            else
+                program.document().format.saveKav = false;
             setAllEnabled({&cmdTripNext, &cmdTripAccept, &cmdFormatNext, &cmdOrgNext}, false);
             break;
         case Step::NewTrip:

@@ -1,19 +1,10 @@
 // The trip of a connected batch file: an existing trip of the organization or a new trip ID.
-#include "activity/frmActivity.h"
-#include "activity/frmProject.h"
 #include "base/Text.h"
-#include "chargroups/frmCharacteristicGroup.h"
-#include "chargroups/frmResult.h"
 #include "context/Program.h"
-#include "loggers/frmPortableDataLogger.h"
-#include "results/frmDataEntry.h"
-#include "sample/frmSample.h"
-#include "sample/frmSampleOptions.h"
+#include "navigation/StartupRoutes.h"
 #include "startup/TripText.h"
 #include "startup/frmLogon.h"
 #include "startup/frmLogonQueries.h"
-#include "startup/frmNewTrip.h"
-#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -81,13 +72,13 @@ void frmLogon::cmdTripAccept_Click()
         return;
     }
     const std::string organization = program.work().organization.column();
-    auto& trip = program.frmNewTrip();
 
     // Both queries run before anything changes: a database that fails accepts no trip ID.
     if (!runOrReport(adodcTrip, kTripQuery, {organization}))
         return;
-    for (int r = 0; r < MSHFlexTrip.rows(); ++r) {
-        if (base::equalsNoCase(typed, base::trim(MSHFlexTrip.textMatrix(r, 0)))) {
+    const base::ResultSet& trips = adodcTrip.recordset();
+    for (std::size_t r = 0; r < trips.rows.size(); ++r) {
+        if (base::equalsNoCase(typed, base::trim(trips.text(r, "id_code")))) {
             frameError.setVisible(true);
             txtTrip.setFocus();
         }
@@ -95,27 +86,16 @@ void frmLogon::cmdTripAccept_Click()
     if (frameError.visible())
         return;
 
-    trip.sizeProjectGrid();
-    if (!runOrReport(trip.AdodcProjects, kNewTripProjectQuery, {organization}))
+    if (auto failure = routes::askNewTripProjects(program)) {
+        showMessage(*failure);
         return;
+    }
 
-    hide();
-    trip.show();
     frameNewTrip.setVisible(false);
-
-    // The ID as typed is the trip of the work: every screen that shows the trip shows it.
+    // The ID as typed is the trip of the work.
     program.document().context.trip = txtTrip.text();
-    const work::Document& document = program.document();
-    trip.openForNewTrip(document, lblOrganizationSelect.caption(),
-                        lblOrganizationNameDisplay.caption());
-    program.frmStart().loadTrip(document);
-    program.frmActivity().loadTrip(document);
-    program.frmDataEntry().showTrip(document.context.trip);
-    program.frmCharacteristicGroup().loadTrip(document);
-    program.frmPortableDataLogger().loadTrip(document);
-    program.frmResult().loadTrip(document);
-    program.frmSample().loadTrip(document);
-    program.frmSampleOptions().loadTrip(document);
+    routes::afterNewTripAccepted(program, lblOrganizationSelect.caption(),
+                                 lblOrganizationNameDisplay.caption());
 }
 
 void frmLogon::cmdTripBack_Click()
@@ -154,7 +134,7 @@ void frmLogon::cmdOrgNext_Click()
         frameNoTrip.setVisible(false);
     }
 
-    program.frmStart().clearForTripChoice();
+    routes::tripOptionsLeft(program);
 }
 
 void frmLogon::MSHFlexExistingTrip_Click()
@@ -171,20 +151,17 @@ void frmLogon::MSHFlexExistingTrip_Click()
     context.trip = id;
     context.tripStart = MSHFlexExistingTrip.textMatrix(r, 2);
     context.tripNumber = number;
-    program.frmStart().showPickedTrip(program.document(), name);
+    routes::existingTripPicked(program, name);
     cmdTripNext.setEnabled(true);
-}
-
-void frmLogon::dropNewTripProjectLists()
-{
-    program.frmStart().dropTripProjects();
-    program.frmProject().dropTripProjects();
 }
 
 bool frmLogon::queryTripProjects(const std::string& organization, const std::string& tripNumber)
 {
-    return runOrReport(program.frmStart().AdodcProject, kTripProjectQuery,
-                       {organization, organization, tripNumber});
+    if (auto failure = routes::askTripProjects(program, organization, tripNumber)) {
+        showMessage(*failure);
+        return false;
+    }
+    return true;
 }
 
 void frmLogon::cmdTripNext_Click()
@@ -193,16 +170,12 @@ void frmLogon::cmdTripNext_Click()
     if (!queryTripProjects(program.work().organization.column(), lblTripNumber.caption()))
         return;
 
-    dropNewTripProjectLists();
-
     // The trip as the visit screen shows it: ID trimmed, start date as a date.
     const int r = MSHFlexExistingTrip.row();
     auto& context = program.document().context;
     context.trip = base::trim(MSHFlexExistingTrip.textMatrix(r, 0));
     context.tripStart = tripStartDate(MSHFlexExistingTrip.textMatrix(r, 2));
-    hide();
-    program.frmStart().openForPickedTrip(program.document(),
-                                         base::trim(MSHFlexExistingTrip.textMatrix(r, 1)));
+    routes::afterExistingTrip(program, base::trim(MSHFlexExistingTrip.textMatrix(r, 1)));
 }
 
 }  // namespace rl

@@ -1,14 +1,12 @@
 #include "startup/frmNewTrip.h"
 
-#include "activity/frmProject.h"
 #include "base/Text.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/TimeEntry.h"
 #include "common/TypedValues.h"
 #include "context/Program.h"
-#include "standalone/frmStandAlone.h"
+#include "navigation/StartupRoutes.h"
 #include "startup/TripText.h"
-#include "visit/frmStart.h"
 
 namespace rl {
 
@@ -20,9 +18,6 @@ frmNewTrip::frmNewTrip(Program& program) : Screen(program, "frmNewTrip", "Creati
     lstSelectedTripProjects.setSorted(true);
     // The grid only holds the query's rows; the person picks from the list beside it, which
     // carries the picked projects on to the later screens.
-    MSHFlexProject.setColumns({"identification_cd", "name"});
-    MSHFlexProject.bind(AdodcProjects);
-    MSHFlexProject.setVisible(false);
     txtStartHour.setMaxLength(2);
     txtStartMinute.setMaxLength(2);
     // A prefilled "00" gives way to the minutes typed.
@@ -55,8 +50,6 @@ frmNewTrip::frmNewTrip(Program& program) : Screen(program, "frmNewTrip", "Creati
     lblTimeZone.setVisible(false);
     lstTimeZone.setVisible(false);
     lstStopTimeZone.setVisible(false);
-    lblSelectedTimeZone.setVisible(false);
-    lblSelectedStopTimeZone.setVisible(false);
     frameDateDisplay.setVisible(false);
     frameTripDescription.setVisible(false);
     cmdContinue.setEnabled(false);
@@ -66,7 +59,6 @@ frmNewTrip::frmNewTrip(Program& program) : Screen(program, "frmNewTrip", "Creati
     mnuFileInfo.Click = [this] { showFileInfo(this->program); };
 
     lstTripProjects.Click = [this] { lstTripProjects_Click(); };
-    MSHFlexProject.Click = [this] { MSHFlexProject_Click(); };
     lstSelectedTripProjects.Click = [this] { lstSelectedTripProjects_Click(); };
     cmdDelete.Click = [this] { cmdDelete_Click(); };
     cmdTripDate.Click = [this] { cmdTripDate_Click(); };
@@ -129,14 +121,6 @@ void frmNewTrip::lstTripProjects_Click()
     }
 }
 
-void frmNewTrip::MSHFlexProject_Click()
-{
-    const int r = MSHFlexProject.row();
-    lblTripProjectID.setCaption(base::trim(MSHFlexProject.textMatrix(r, 0)));
-    lblProjectName.setCaption(base::trim(MSHFlexProject.textMatrix(r, 1)));
-    cmdTripDate.setEnabled(true);
-}
-
 void frmNewTrip::lstSelectedTripProjects_Click()
 {
     const std::string item = lstSelectedTripProjects.text();
@@ -176,10 +160,8 @@ void frmNewTrip::cmdTripDate_Click()
 
 void frmNewTrip::handProjectsOn()
 {
-    const auto& items = lstSelectedTripProjects.items();
-    program.frmStart().offerTripProjects(items);
-    program.frmProject().offerTripProjects(items);
-    program.frmStandAlone().offerTripProjects(items);
+    program.document().newTrip.projects = lstSelectedTripProjects.items();
+    routes::newTripProjectsChosen(program);
 }
 
 // ---- Date and time page
@@ -239,13 +221,13 @@ void frmNewTrip::setStartZone(bool chosen, const std::string& code)
 {
     m_startZoneChosen = chosen;
     m_startZoneCode = code;
-    lblSelectedTimeZone.setCaption(code);
+    m_startZone = code;
 }
 
 void frmNewTrip::setStopZone(bool chosen, const std::string& code)
 {
     m_stopZoneChosen = chosen;
-    lblSelectedStopTimeZone.setCaption(code);
+    m_stopZone = code;
 }
 
 void frmNewTrip::startTimeGate()
@@ -291,7 +273,7 @@ void frmNewTrip::cmdTimeAccept_Click()
     txtStartMinute.setText(padTimePart(txtStartMinute.text()));
     if (optStartTime.value()) {
         lblNewTripStartTime.setCaption(txtStartHour.text() + txtStartMinute.text());
-        lblNewTripStartTimeZone.setCaption(base::trim(lblSelectedTimeZone.caption()));
+        lblNewTripStartTimeZone.setCaption(base::trim(m_startZone));
         cmdOption.setEnabled(true);
         optStopTime.setEnabled(true);
     }
@@ -360,7 +342,7 @@ void frmNewTrip::cmdStopTime_Click()
     txtStopMinute.setText(padTimePart(txtStopMinute.text()));
     if (optStopTime.value()) {
         lblNewTripStopTime.setCaption(txtStopHour.text() + txtStopMinute.text());
-        lblNewTripStopTimeZone.setCaption(base::trim(lblSelectedStopTimeZone.caption()));
+        lblNewTripStopTimeZone.setCaption(base::trim(m_stopZone));
         cmdOption.setEnabled(true);
     }
 }
@@ -398,7 +380,7 @@ void frmNewTrip::cmdOption_Click()
 
 void frmNewTrip::txtTripName_Change()
 {
-    program.frmStart().showTripName(txtTripName.text());
+    routes::newTripNamed(program, txtTripName.text());
 }
 
 void frmNewTrip::cmdTripDescriptionBack_Click()
@@ -412,20 +394,14 @@ void frmNewTrip::cmdTripContinue_Click()
     cmdContinue.setEnabled(true);
 }
 
-void frmNewTrip::sizeProjectGrid()
-{
-    MSHFlexProject.setColWidth(0, 1300);
-    MSHFlexProject.setColWidth(1, 4000);
-}
-
 void frmNewTrip::openForNewTrip(const work::Document& document, const std::string& organizationId,
                                 const std::string& organizationName)
 {
     std::vector<std::string> items;
-    const auto& projects = AdodcProjects.recordset().rows;
-    for (int r = 0; r < static_cast<int>(projects.size()); ++r)
+    const base::ResultSet& projects = AdodcProjects.recordset();
+    for (std::size_t r = 0; r < projects.rows.size(); ++r)
         items.push_back(
-            projectListItem(MSHFlexProject.textMatrix(r, 0), MSHFlexProject.textMatrix(r, 1)));
+            projectListItem(projects.text(r, "identification_cd"), projects.text(r, "name")));
     openOnProjects(items);
 
     lblOrgID.setCaption(organizationId);

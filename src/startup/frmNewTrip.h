@@ -22,8 +22,6 @@ public:
 
     // The new trip as the file writers take it.
     work::NewTrip tripValues() const;
-    // The project grid's columns sized for the ID and the name.
-    void sizeProjectGrid();
     // Opened for the document's trip ID, of the organization shown: the projects the grid
     // read offered, none chosen yet, the project page first.
     void openForNewTrip(const work::Document& document, const std::string& organizationId,
@@ -47,7 +45,6 @@ public:
                                   "Available Trip Project ID's:"};
     ui::ListBox lstTripProjects{*this, "lstTripProjects", &frameProject};
     ui::DataControl AdodcProjects{*this, "AdodcProjects", &frameProject};
-    ui::BoundGrid MSHFlexProject{*this, "MSHFlexProject", &frameProject};
     ui::Label lblTripProjectID{*this, "lblTripProjectID", &frameProject};
     ui::Label lblProjectName{*this, "lblProjectName", &frameProject};
     ui::Label lblSelectedCaption{*this, "lblSelectedCaption", &frameProject,
@@ -75,7 +72,6 @@ public:
     ui::TextBox txtStartMinute{*this, "txtStartMinute", &frameTime};
     ui::Label lblTimeZone{*this, "lblTimeZone", &frameTime, "Time Zone:"};
     ui::ListBox lstTimeZone{*this, "lstTimeZone", &frameTime};
-    ui::Label lblSelectedTimeZone{*this, "lblSelectedTimeZone", &frameTime};
     ui::CommandButton cmdTimeAccept{*this, "cmdTimeAccept", &frameTime, "Accept"};
     ui::CommandButton cmdStartTimeClear{*this, "cmdStartTimeClear", &frameTime, "Cancel"};
     ui::Frame frameTripStopTime{*this, "frameTripStopTime", &frameDateTime, "New Trip Stop Time"};
@@ -85,7 +81,6 @@ public:
     ui::TextBox txtStopMinute{*this, "txtStopMinute", &frameTripStopTime};
     ui::Label lblStopTimeZone{*this, "lblStopTimeZone", &frameTripStopTime, "Time Zone:"};
     ui::ListBox lstStopTimeZone{*this, "lstStopTimeZone", &frameTripStopTime};
-    ui::Label lblSelectedStopTimeZone{*this, "lblSelectedStopTimeZone", &frameTripStopTime};
     ui::CommandButton cmdStopTime{*this, "cmdStopTime", &frameTripStopTime, "Accept"};
     ui::CommandButton cmdStopTimeClear{*this, "cmdStopTimeClear", &frameTripStopTime, "Cancel"};
     ui::CommandButton cmdBack{*this, "cmdBack", &frameDateTime, "<= Back To"};
@@ -145,26 +140,21 @@ public:
 
     // Whether a row of each zone list was chosen: "< None >" is a choice with an empty code. A
     // start zone whose code was emptied since (the reset between files) is no longer chosen.
-    bool startZoneChosen() const
-    {
-        return m_startZoneChosen && lblSelectedTimeZone.caption() == m_startZoneCode;
-    }
+    bool startZoneChosen() const { return m_startZoneChosen && m_startZone == m_startZoneCode; }
     bool stopZoneChosen() const { return m_stopZoneChosen; }
 
     // The project ID of a project list item, cut as the current road writes it.
     std::string projectIdOf(const std::string& item) const;
-    // The stand-alone organization the new trip belongs to.
-    void showOrganization(const std::string& id) { lblOrgID.setCaption(id); }
-    // The stand-alone set-up's new trip: its ID shown and its projects offered, none chosen yet.
-    void showStandAloneTrip(const std::string& trip) { lblTripId.setCaption(trip); }
-    void offerStandAloneProjects(const std::vector<std::string>& projects);
+    // Opened for the stand-alone set-up's new trip: the document's stand-alone organization and
+    // typed trip shown, `projects` offered, none chosen yet.
+    void openForStandAloneTrip(const work::Document& document,
+                               const std::vector<std::string>& projects);
 
 protected:
     void Form_Load() override;
 
 private:
     void lstTripProjects_Click();
-    void MSHFlexProject_Click();
     void lstSelectedTripProjects_Click();
     void cmdDelete_Click();
     void cmdTripDate_Click();
@@ -206,6 +196,9 @@ private:
     bool m_startZoneChosen = false;
     std::string m_startZoneCode;
     bool m_stopZoneChosen = false;
+    // The zone codes chosen for the start and the stop; the reset between files empties the
+    // start's.
+    std::string m_startZone, m_stopZone;
 };
 
 }  // namespace rl

@@ -19,8 +19,9 @@ void frmNewTrip::resetForNextFile(const reset::Pass& pass)
             for (ui::Label* l :
                  {&lblTripId, &lblOrgID, &lblOrgName, &lblTripProjectID, &lblNewTripStartDate,
                   &lblNewTripStartTime, &lblNewTripStartTimeZone, &lblNewTripStopDate,
-                  &lblNewTripStopTime, &lblNewTripStopTimeZone, &lblSelectedTimeZone})
+                  &lblNewTripStopTime, &lblNewTripStopTimeZone})
                 l->setCaption("");
+            m_startZone.clear();
             for (ui::TextBox* t : {&txtStartHour, &txtStartMinute, &txtTripName, &txtTripLeader,
                                    &txtTripOrigin, &txtTripComments, &txtTripVehicle})
                 t->setText("");

@@ -3,8 +3,11 @@
 
 namespace rl {
 
-void frmNewTrip::offerStandAloneProjects(const std::vector<std::string>& projects)
+void frmNewTrip::openForStandAloneTrip(const work::Document& document,
+                                       const std::vector<std::string>& projects)
 {
+    lblOrgID.setCaption(document.standAloneOrganization.id());
+    lblTripId.setCaption(document.typedTrip);
     openOnProjects(projects);
 }
 

@@ -15,54 +15,29 @@ frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Sta
     // Until a project is picked only the project choice is offered.
     setShown({&lblTripNumber,
               &MSHFlexStation,
-              &frameNoStations,
-              &lblStationIsNumber,
               &lblVisit,
               &txtVisitNumber,
               &lblVisitNumber,
               &cmdVisitCheck,
-              &MSHFlexVisit,
               &frameVisit,
               &cmdKavNext,
               &frameChangeDate,
               &frameQuit,
               &frameLocation,
-              &txtALP,
-              &lblSequence,
-              &MSHFlexWell,
-              &MSHFlexPipe,
               &frameDate,
               &frameTime,
               &frameStopDate,
-              &lblStopDateCheck,
-              &lblStartValidate,
-              &lblStopValidate,
               &frameTimeDateDisplay,
-              &lblStartHour,
-              &lblStartMinute,
-              &lblStartSecond,
-              &lblStopHour,
-              &lblStopMinute,
-              &lblStopSecond,
               &frameDateError,
               &frameDatabaseError,
-              &chkDataLogger,
-              &chkLoggerConvert,
-              &lstStaVisit,
               &frameDataLogger,
-              &lstAdlIsNumber,
-              &lstOpprdIsNumber,
-              &lblAdlIsNumber,
-              &FramOrgDisplay,
               &lblInstallationID,
               &MSHFlexInstallationID,
               &lblOperatingPeriod,
               &MSHFlexOperatingPeriod,
               &lblSelectedInstallationId,
               &lblModel,
-              &lblSelectedOperatingPeriodLog,
-              &lstInstallationID,
-              &lstOperatingPeriod},
+              &lblSelectedOperatingPeriodLog},
              false);
     cmdDataLoggerContinue.setEnabled(false);
     cmdVisitCheck.setEnabled(false);
@@ -84,15 +59,9 @@ frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Sta
     MSHFlexProjects.bind(AdodcProject);
     MSHFlexStation.setColumns({"identification_cd", "name", "tsmstatn_is_number"});
     MSHFlexStation.bind(AdodcStation);
-    MSHFlexVisit.setColumns({"id_number"});
-    MSHFlexVisit.bind(AdodcVisit);
     MSHFlexALP.setColumns(
         {"type_code", "sequence_number", "tsmpipe_is_number", "tsmwell_is_number", "point_name"});
     MSHFlexALP.bind(AdodcALP);
-    MSHFlexWell.setColumns({"tsmwell_is_number", "id_number", "tsmwell_org_id"});
-    MSHFlexWell.bind(AdodcWellhead);
-    MSHFlexPipe.setColumns({"tsmpipe_is_number", "id_number", "tsmpipe_org_id"});
-    MSHFlexPipe.bind(AdodcPipe);
 
     MSHFlexProjects.Click = [this] { MSHFlexProjects_Click(); };
     lstProjects.Click = [this] { lstProjects_Click(); };
@@ -185,22 +154,18 @@ void frmStart::clearVisitTimes()
     setShown({&lblStartDateCaption, &lblStartTimeCaption, &lblStartTimeZoneCaption,
               &lblStopDateCaption, &lblStopTimeCaption, &lblStopTimeZoneCaption},
              false);
-    for (ui::Label* l : {&lblStartHour, &lblStartMinute, &lblStartSecond, &lblStopHour,
-                         &lblStopMinute, &lblStopSecond})
-        l->setCaption("");
     // A new entry starts from the start hour: the stop boxes and the zone lists wait for it.
     setShown({&lstStartTimeZone, &lstStopTimeZone, &txtStopHour, &txtStopMinute}, false);
     setShown({&lblStopHourLabel, &lblStopMinuteLabel, &txtStartHour, &txtStartMinute, &lblHourLabel,
               &lblMinuteLabel});
     // Dates of an earlier visit take no part in this visit's order check.
-    lblStartValidate.setCaption("");
-    lblStopValidate.setCaption("");
+    m_startPicked.clear();
+    m_stopPicked.clear();
 }
 
 void frmStart::clearTripAndVisit()
 {
     setCaption("Project And Station Selection");
-    lstOpprdIsNumber.clear();
     optChangeDateYes.setValue(false);
     optChangeDateNo.setValue(false);
     setShown({&frameChangeDate, &frameTime, &frameStopDate, &frameTimeDateDisplay, &frameVisit},
@@ -234,14 +199,14 @@ void frmStart::showTrip(const std::string& id, const std::string& name,
 void frmStart::openForTrip()
 {
     m_pointForVisit = false;
-    setShown({&frameNoStations, &frameTime, &frameStopDate, &frameVisit, &frameTimeDateDisplay,
-              &frameLocation, &lblVisit, &frameChangeDate},
+    setShown({&frameTime, &frameStopDate, &frameVisit, &frameTimeDateDisplay, &frameLocation,
+              &lblVisit, &frameChangeDate},
              false);
     program.frmSampleOptions().takeVisitLocation("");
     // No station is picked yet: its captions wait for the pick, the visit check and the way on
     // for a station.
     cmdSave.setEnabled(false);
-    lblStationIsNumber.setCaption("");
+    m_stationNumber.clear();
     lblStationIDSelect.setCaption("");
     lblStationIdSelectName.setCaption("");
     setShown({&lblStation, &lblStationIDSelect, &lblStationIdSelectName});
@@ -270,16 +235,19 @@ work::Visit frmStart::visitValues() const
     return {.trip = lblTripSelect.caption(),
             .tripNumber = lblTripNumber.caption(),
             .station = lblStationIDSelect.caption(),
+            .stationNumber = m_stationNumber,
             .number = txtVisitNumber.text(),
             .shownNumber = lblVisitNumber.caption(),
             .arrival = {lblStartDate.caption(), lblStartTime.caption(), lblStartTimeZone.caption()},
             .departure = {lblStopDate.caption(), lblStopTime.caption(), lblStopTimeZone.caption()},
             .locationType = lblALP.caption(),
             .locationPoint = lblAlpPoint.caption(),
-            .locationTyped = txtALP.text(),
-            .sequence = lblSequence.caption(),
+            .locationTyped = m_pointNumber,
+            .sequence = m_sequence,
             .installation = lblSelectedInstallationId.caption(),
-            .operatingPeriod = lblSelectedOperatingPeriodLog.caption()};
+            .operatingPeriod = lblSelectedOperatingPeriodLog.caption(),
+            .projectId = lblProjectID.caption(),
+            .projectName = lblProjectName.caption()};
 }
 
 void frmStart::Form_Activate()
@@ -290,11 +258,8 @@ void frmStart::Form_Activate()
 void frmStart::loadWritten()
 {
     m_written.loadNew(program.document().written, [this](const work::WrittenBlock& block) {
-        if (!block.connectedHeader)
-            return;
-        if (block.visitItem)
-            lstStaVisit.addItem(*block.visitItem);
-        frameStopDate.setVisible(false);
+        if (block.connectedHeader)
+            frameStopDate.setVisible(false);
     });
 }
 

@@ -43,17 +43,14 @@ public:
     ui::Label lblProjectName{*this, "lblProjectName", &frameStart};
     ui::DataControl AdodcStation{*this, "AdodcStation", &frameStart};
     ui::BoundGrid MSHFlexStation{*this, "MSHFlexStation", &frameStart};
-    ui::Frame frameNoStations{*this, "frameNoStations", &frameStart};
     ui::Label lblStation{*this, "lblStation", &frameStart, "Station ID:"};
     ui::Label lblStationIDSelect{*this, "lblStationIDSelect", &frameStart};
     ui::Label lblStationIdSelectName{*this, "lblStationIdSelectName", &frameStart};
-    ui::Label lblStationIsNumber{*this, "lblStationIsNumber", &frameStart};
     ui::Label lblVisit{*this, "lblVisit", &frameStart, "Visit Number:"};
     ui::TextBox txtVisitNumber{*this, "txtVisitNumber", &frameStart};
     ui::Label lblVisitNumber{*this, "lblVisitNumber", &frameStart};
     ui::CommandButton cmdVisitCheck{*this, "cmdVisitCheck", &frameStart, "Next =>"};
     ui::DataControl AdodcVisit{*this, "AdodcVisit", &frameStart};
-    ui::BoundGrid MSHFlexVisit{*this, "MSHFlexVisit", &frameStart};
     ui::Frame frameVisit{*this, "frameVisit", &frameStart};
     ui::Label lblVisitUsed{*this, "lblVisitUsed", &frameVisit,
                            "Visit number has already been used for the selected combination of "
@@ -94,12 +91,8 @@ public:
     ui::Label lblAlpPoint{*this, "lblAlpPoint", &frameLocation};
     ui::CommandButton cmdAlpNext{*this, "cmdAlpNext", &frameLocation, "Next =>"};
     ui::CommandButton cmdALPSkip{*this, "cmdALPSkip", &frameLocation, "Clear"};
-    ui::TextBox txtALP{*this, "txtALP", &frameLocation};
-    ui::Label lblSequence{*this, "lblSequence", &frameLocation};
     ui::DataControl AdodcWellhead{*this, "AdodcWellhead", &frameLocation};
-    ui::BoundGrid MSHFlexWell{*this, "MSHFlexWell", &frameLocation};
     ui::DataControl AdodcPipe{*this, "AdodcPipe", &frameLocation};
-    ui::BoundGrid MSHFlexPipe{*this, "MSHFlexPipe", &frameLocation};
 
     // ---- date page
     ui::Frame frameDate{*this, "frameDate", nullptr, "Visit Date And Time"};
@@ -127,9 +120,6 @@ public:
     ui::Label lblTripStopTimeDisplay{*this, "lblTripStopTimeDisplay", &frameTripStopDate};
     ui::Label lblDeleteStopDate{*this, "lblDeleteStopDate", &frameCalendar, "Delete Stop Date?"};
     ui::CommandButton cmdDeleteStopDate{*this, "cmdDeleteStopDate", &frameCalendar, "Delete =>"};
-    ui::Label lblStopDateCheck{*this, "lblStopDateCheck", &frameCalendar};
-    ui::Label lblStartValidate{*this, "lblStartValidate", &frameCalendar};
-    ui::Label lblStopValidate{*this, "lblStopValidate", &frameCalendar};
 
     ui::Frame frameTime{*this, "frameTime", &frameDate};
     ui::Label lblTime{*this, "lblTime", &frameTime, "Visit Start Time"};
@@ -176,12 +166,6 @@ public:
     ui::Label lblStopTimeZoneCaption{*this, "lblStopTimeZoneCaption", &frameTimeDateDisplay,
                                      "Stop Time Zone:"};
     ui::Label lblStopTimeZone{*this, "lblStopTimeZone", &frameTimeDateDisplay};
-    ui::Label lblStartHour{*this, "lblStartHour", &frameTimeDateDisplay};
-    ui::Label lblStartMinute{*this, "lblStartMinute", &frameTimeDateDisplay};
-    ui::Label lblStartSecond{*this, "lblStartSecond", &frameTimeDateDisplay};
-    ui::Label lblStopHour{*this, "lblStopHour", &frameTimeDateDisplay};
-    ui::Label lblStopMinute{*this, "lblStopMinute", &frameTimeDateDisplay};
-    ui::Label lblStopSecond{*this, "lblStopSecond", &frameTimeDateDisplay};
 
     ui::Frame frameDateError{*this, "frameDateError"};
     ui::Label lblDateError{*this, "lblDateError", &frameDateError,
@@ -194,17 +178,10 @@ public:
 
     ui::CommandButton cmdSave{*this, "cmdSave", nullptr, "Continue =>"};
 
-    // ---- flags of the data-entry context that later steps set
-    ui::CheckBox chkDataLogger{*this, "chkDataLogger"};
-    ui::CheckBox chkLoggerConvert{*this, "chkLoggerConvert"};
-
     // Fields other screens write
     ui::Label lblOrganizationIdDisplay{*this, "lblOrganizationIdDisplay", &frameStart};
     ui::Label lblOrganizationNameDisplay{*this, "lblOrganizationNameDisplay", &frameStart};
-    // The organization is shown on the main page; this display stays empty and hidden.
-    ui::Frame FramOrgDisplay{*this, "FramOrgDisplay", nullptr, "Organization"};
     ui::Label lblTrip{*this, "lblTrip", &frameStart};
-    ui::ListBox lstStaVisit{*this, "lstStaVisit", &frameStart};
     ui::Label lblOptions{*this, "lblOptions"};
 
     // ---- "Automatic Data Logger Selection": installation and operating period of a logger file
@@ -215,7 +192,6 @@ public:
     ui::BoundGrid MSHFlexInstallationID{*this, "MSHFlexInstallationID", &frameDataLogger};
     ui::Label lblSelectedInstallationId{*this, "lblSelectedInstallationId", &frameDataLogger};
     ui::Label lblModel{*this, "lblModel", &frameDataLogger};
-    ui::Label lblAdlIsNumber{*this, "lblAdlIsNumber", &frameDataLogger};
     ui::Label lblOperatingPeriod{*this, "lblOperatingPeriod", &frameDataLogger,
                                  "Operating Period Log:"};
     ui::DataControl AdodcOperatingPeriod{*this, "AdodcOperatingPeriod", &frameDataLogger};
@@ -225,10 +201,6 @@ public:
     ui::CommandButton cmdDataLoggerContinue{*this, "cmdDataLoggerContinue", &frameDataLogger,
                                             "Continue"};
     ui::DataControl AdodcLoggerGroups{*this, "AdodcLoggerGroups", &frameDataLogger};
-    ui::ListBox lstInstallationID{*this, "lstInstallationID", &frameDataLogger};
-    ui::ListBox lstOperatingPeriod{*this, "lstOperatingPeriod", &frameDataLogger};
-    ui::ListBox lstAdlIsNumber{*this, "lstAdlIsNumber", &frameDataLogger};
-    ui::ListBox lstOpprdIsNumber{*this, "lstOpprdIsNumber", &frameDataLogger};
 
     ui::Menu mnuQuit{*this, "mnuQuit", nullptr, "Quit"};
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
@@ -289,8 +261,6 @@ public:
     // (frmStart_save.cpp) "Exit" of the activity screen: shown with the page as it was chosen,
     // "Continue =>" the way on while a station and visit are chosen.
     void comeBackFromActivity(bool visitChosen);
-    // Stand-alone work: no data logger.
-    void forgetDataLogger() { chkDataLogger.setValue(0); }
     // (frmStart_save.cpp) "<= Go Back" of the activity screen: shown on the visit page with the
     // date pages closed and their answers cleared, the visit number asked again in a batch
     // file, "Continue =>" offered in a KAV file; "Save" offered while a visit is chosen.
@@ -375,7 +345,7 @@ private:
     void MSHFlexALP_Click();
     void cmdAlpNext_Click();
     void cmdALPSkip_Click();
-    bool lookUpPointId(ui::DataControl& data, ui::BoundGrid& grid, const std::string& sql);
+    bool lookUpPointId(ui::DataControl& data, const std::string& sql);
     bool loadLocationPoints();
 
     // dates and times (frmStart_dates.cpp)
@@ -403,9 +373,9 @@ private:
 
     // leaving the screen (frmStart_save.cpp)
     void cmdSave_Click();
-    // Hands the visit on to the activity and result-entry screens: trip, visit and dates (not
-    // in KAV work), and the station before the first activity or when the visit has changed.
-    void handOverVisit();
+    // Commits the visit to the document: the visit, its trip dates, number and dates (not in KAV
+    // work) and the station. True when the station or visit differs from the one it held.
+    bool commitVisit();
     void cmdKavNext_Click();
     void mnuQuit_Click();
     void cmdNo_Click();
@@ -426,6 +396,17 @@ private:
     void MSHFlexOperatingPeriod_Click();
     void cmdDataLoggerContinue_Click();
 
+    // The visit's start and stop dates as picked on the calendar, for the order check.
+    std::string m_startPicked, m_stopPicked;
+    // The operating period's start and stop as picked, shown for checking the instrument file.
+    std::string m_periodStart, m_periodStop;
+    // The database's number of the station picked.
+    std::string m_stationNumber;
+    // The calendar takes the visit's stop date, not its start date.
+    bool m_pickingStop = false;
+    // The location point picked: its number (a well's or pipe's internal number, or the
+    // sequence), and the sequence number of a sequenced point type.
+    std::string m_pointNumber, m_sequence;
     // Location points the last station pick found (0 after a failed lookup).
     std::size_t m_alpPoints = 0;
     // The location step is for a new activity at the same visit: no date question follows.

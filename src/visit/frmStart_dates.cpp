@@ -6,10 +6,6 @@
 
 namespace rl {
 
-namespace {
-const char* const kDepartureMode = "X";
-}
-
 void frmStart::showCalendarOn(const std::string& dateField)
 {
     const base::Date d = base::Date::parse(dateField);
@@ -23,7 +19,7 @@ void frmStart::optStartDate_Click()
     frameStopDate.setVisible(false);
     frameCalendar.setVisible(true);
     frameCalendar.setCaption("Visit Start Date");
-    lblStopDateCheck.setCaption("");
+    m_pickingStop = false;
     showCalendarOn(lblStartDate.caption());
     frameTripStartDate.setVisible(false);
     frameTripStopDate.setVisible(false);
@@ -37,7 +33,7 @@ void frmStart::optStopDate_Click()
     frameTripStartDate.setVisible(false);
     frameTripStopDate.setVisible(false);
     frameCalendar.setCaption("Visit Stop Date");
-    lblStopDateCheck.setCaption(kDepartureMode);
+    m_pickingStop = true;
     cmdDeleteStopDate.setEnabled(true);
     showCalendarOn(lblStopDate.caption());
 }
@@ -54,13 +50,13 @@ void frmStart::VisitStartCalendar_Click()
     cmdSave.setEnabled(true);
 
     const std::string picked = dateField(VisitStartCalendar.value());
-    if (lblStopDateCheck.caption().empty()) {
+    if (!m_pickingStop) {
         cmdDeleteStopDate.setEnabled(false);
         lblStartDate.setCaption(picked);
-        lblStartValidate.setCaption(picked);
+        m_startPicked = picked;
     } else {
         lblStopDate.setCaption(picked);
-        lblStopValidate.setCaption(picked);
+        m_stopPicked = picked;
         lblStopDate.setVisible(true);
         lblStopDateCaption.setVisible(true);
         cmdDeleteStopDate.setEnabled(true);
@@ -73,11 +69,11 @@ void frmStart::VisitStartCalendar_Click()
 // Dates only: an arrival and a departure on the same day pass whatever their times.
 void frmStart::checkDateOrder()
 {
-    if (!base::Date::parse(lblStopValidate.caption()).valid()) {
+    if (!base::Date::parse(m_stopPicked).valid()) {
         frameDateError.setVisible(false);
         return;
     }
-    if (stopDateBeforeStart(lblStartValidate.caption(), lblStopValidate.caption())) {
+    if (stopDateBeforeStart(m_startPicked, m_stopPicked)) {
         frameDateError.setVisible(true);
         cmdSave.setEnabled(false);
         frameCalendar.setVisible(true);
@@ -119,13 +115,11 @@ void frmStart::txtStartHour_Change()
         txtStartMinute.setText("00");
     }
     lblStartTimeZone.setCaption("");
-    lblStartHour.setCaption(padTimePart(txtStartHour.text()));
     lblStartTime.setCaption(composeTime(txtStartHour.text(), txtStartMinute.text()));
 }
 
 void frmStart::txtStartMinute_Change()
 {
-    lblStartMinute.setCaption(minutePart(txtStartMinute.text()));
     lblStartTime.setCaption(composeTime(txtStartHour.text(), txtStartMinute.text()));
 }
 
@@ -167,14 +161,12 @@ void frmStart::txtStopHour_Change()
     }
     if (txtStopMinute.text().empty())
         txtStopMinute.setText("00");
-    lblStopHour.setCaption(padTimePart(txtStopHour.text()));
     // Composed whatever date the calendar last took: a typed hour is never dropped.
     lblStopTime.setCaption(composeTime(txtStopHour.text(), txtStopMinute.text()));
 }
 
 void frmStart::txtStopMinute_Change()
 {
-    lblStopMinute.setCaption(minutePart(txtStopMinute.text()));
     lblStopTime.setCaption(composeTime(txtStopHour.text(), txtStopMinute.text()));
 }
 
@@ -224,7 +216,7 @@ void frmStart::cmdDeleteStopDate_Click()
     optStopDate.setValue(false);
     lblStopTime.setCaption("");
     // A deleted departure takes no further part in the order check.
-    lblStopValidate.setCaption("");
+    m_stopPicked.clear();
 }
 
 // ---- the question and the page
@@ -246,8 +238,8 @@ void frmStart::optChangeDateNo_Click()
     lstStopTimeZone.setVisible(false);
     lblStartTime.setCaption("");
     lblStopTime.setCaption("");
-    lblStartValidate.setCaption("");
-    lblStopValidate.setCaption("");
+    m_startPicked.clear();
+    m_stopPicked.clear();
     lblStationIdSelectName.setVisible(true);
 }
 
@@ -259,7 +251,7 @@ void frmStart::optChangeDateYes_Click()
     frameTripStartDate.setVisible(true);
     setShown({&frameTripStopDate, &frameTime, &frameTimeDateDisplay, &frameStopDate}, false);
     frameDateTimeOptions.setVisible(true);
-    lblStopDateCheck.setCaption("");
+    m_pickingStop = false;
     frameCalendar.setCaption("Visit Start Date");
     showCalendarOn(lblStartDate.caption());
     lblTripStartDateDisplay.setCaption(lblTripStartDate.caption());

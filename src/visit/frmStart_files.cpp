@@ -29,7 +29,6 @@ void frmStart::showOrganization(const std::string& id, const std::string& name)
 
 void frmStart::clearLoggerAndLocationPicks()
 {
-    lblAdlIsNumber.setCaption("");
     lblALP.setCaption("");
     lblAlpPoint.setCaption("");
 }
@@ -45,8 +44,6 @@ void frmStart::placeSaveButton(bool kav)
 void frmStart::openForNewFile(const work::Document& document)
 {
     frameDataLogger.setVisible(false);
-    chkDataLogger.setValue(0);
-    program.document().loggerFile = false;
     lblTrip.setVisible(true);
     lblStationIDSelect.setCaption("");
     setShown({&lblStation, &lblStationIDSelect, &lblOptions}, false);
@@ -67,10 +64,6 @@ void frmStart::prepareForFileFormat(bool kav)
 
 void frmStart::openForNewLoggerFile(const work::Document& document)
 {
-    chkLoggerConvert.setValue(1);
-    chkDataLogger.setValue(1);
-    program.document().loggerFile = true;
-
     lblSelectedInstallationId.setCaption("");
     lblSelectedOperatingPeriodLog.setCaption("");
     lblInstallationID.setVisible(false);
@@ -88,14 +81,11 @@ void frmStart::forgetFileStations()
 {
     loadWritten();
     lblStation.setVisible(false);
-    lstStaVisit.clear();
 }
 
 void frmStart::openForExistingFile(bool kav)
 {
     frameDataLogger.setVisible(false);
-    chkDataLogger.setValue(0);
-    program.document().loggerFile = false;
 
     lblVisit.setVisible(false);
     txtVisitNumber.setText("");
@@ -112,8 +102,6 @@ void frmStart::openForExistingFile(bool kav)
 
 void frmStart::openForExistingLoggerFile()
 {
-    chkDataLogger.setValue(1);
-    program.document().loggerFile = true;
     frameVisit.setVisible(false);
     lblTrip.setVisible(false);
     lblStation.setVisible(false);
@@ -124,13 +112,8 @@ void frmStart::openForExistingLoggerFile()
 void frmStart::openLoggerSelection(bool convert)
 {
     setBusy(false);
-    if (convert) {
+    if (convert)
         setCaption("Automatic Data Logger Selection");
-        lstAdlIsNumber.clear();
-        lstOpprdIsNumber.clear();
-        lstInstallationID.clear();
-        lstOperatingPeriod.clear();
-    }
     // The location page of an earlier KAV visit is not this file's, nor the visit page: the
     // selection takes their place.
     setShown({&frameLocation, &frameStart, &cmdSave}, false);
@@ -151,7 +134,6 @@ void frmStart::clearForTripChoice()
 {
     frameStart.setVisible(true);
     MSHFlexStation.clear();
-    MSHFlexVisit.clear();
     txtVisitNumber.setText("");
     lblVisitNumber.setCaption("");
     cmdVisitCheck.setEnabled(false);

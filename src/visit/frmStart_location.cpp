@@ -28,28 +28,28 @@ bool isSequenceType(const std::string& type)
 void frmStart::MSHFlexALP_Click()
 {
     const int row = MSHFlexALP.row();
-    txtALP.setText("");
+    m_pointNumber.clear();
     const std::string type = MSHFlexALP.textMatrix(row, 0);
     program.frmSampleOptions().takeVisitLocation(type);
     lblALP.setCaption(base::trim(type));
 
     if (isSequenceType(lblALP.caption())) {
         const std::string sequence = base::trim(MSHFlexALP.textMatrix(row, 1));
-        txtALP.setText(sequence);
+        m_pointNumber = sequence;
         lblAlpPoint.setCaption(sequence);
-        lblSequence.setCaption(sequence);
+        m_sequence = sequence;
     }
     if (lblALP.caption() == "WELL HEAD") {
-        txtALP.setText(base::trim(MSHFlexALP.textMatrix(row, 3)));
-        lblAlpPoint.setCaption(txtALP.text());
-        lblSequence.setCaption("");
-        lookUpPointId(AdodcWellhead, MSHFlexWell, kWellQuery);
+        m_pointNumber = base::trim(MSHFlexALP.textMatrix(row, 3));
+        lblAlpPoint.setCaption(m_pointNumber);
+        m_sequence.clear();
+        lookUpPointId(AdodcWellhead, kWellQuery);
     }
     if (lblALP.caption() == "END OF PIPE") {
-        txtALP.setText(base::trim(MSHFlexALP.textMatrix(row, 2)));
-        lblAlpPoint.setCaption(txtALP.text());
-        lblSequence.setCaption("");
-        lookUpPointId(AdodcPipe, MSHFlexPipe, kPipeQuery);
+        m_pointNumber = base::trim(MSHFlexALP.textMatrix(row, 2));
+        lblAlpPoint.setCaption(m_pointNumber);
+        m_sequence.clear();
+        lookUpPointId(AdodcPipe, kPipeQuery);
     }
     // The point picked leads on; the station's step is behind it.
     cmdAlpNext.setEnabled(true);
@@ -60,25 +60,25 @@ void frmStart::MSHFlexALP_Click()
 
 // The well's or pipe's ID number in place of its internal number; a point that the lookup
 // does not find keeps its internal number.
-bool frmStart::lookUpPointId(ui::DataControl& data, ui::BoundGrid& grid, const std::string& sql)
+bool frmStart::lookUpPointId(ui::DataControl& data, const std::string& sql)
 {
-    if (txtALP.text().empty())
+    if (m_pointNumber.empty())
         return false;
-    if (!runOrReport(data, sql, {program.work().organization.id(), base::trim(txtALP.text())}))
+    if (!runOrReport(data, sql, {program.work().organization.id(), base::trim(m_pointNumber)}))
         return false;
     if (data.recordset().rows.empty())
         return false;
-    lblAlpPoint.setCaption(base::trim(grid.textMatrix(grid.row(), 1)));
+    lblAlpPoint.setCaption(base::trim(data.recordset().text(0, "id_number")));
     return true;
 }
 
 void frmStart::cmdALPSkip_Click()
 {
     // Nothing of the point cleared is written: not its type, point or sequence.
-    txtALP.setText("");
+    m_pointNumber.clear();
     lblALP.setCaption("");
     lblAlpPoint.setCaption("");
-    lblSequence.setCaption("");
+    m_sequence.clear();
     program.frmSampleOptions().takeVisitLocation("");
 }
 

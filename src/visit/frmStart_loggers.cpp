@@ -1,13 +1,11 @@
 // The logger installation and operating period of a new logger file, its header lines, and
 // the organization's data-logger groups offered next.
 #include "base/Text.h"
-#include "chargroups/frmCharacteristicGroup.h"
-#include "chargroups/frmResult.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "loggers/LoggerFile.h"
-#include "loggers/frmDataLoggerResults.h"
+#include "navigation/VisitRoutes.h"
 #include "startup/TripText.h"
 #include "visit/frmStart.h"
 
@@ -84,8 +82,6 @@ void frmStart::MSHFlexInstallationID_Click()
         return;
     lblSelectedInstallationId.setCaption(id);
     lblSelectedInstallationId.setVisible(true);
-    program.frmDataLoggerResults().showInstallationToConvert(id);
-    lblAdlIsNumber.setCaption(number);
     lblModel.setCaption(MSHFlexInstallationID.textMatrix(r, 2));
     setShown(
         {&MSHFlexOperatingPeriod, &lblOperatingPeriod, &lblSelectedOperatingPeriodLog, &lblModel});
@@ -111,12 +107,10 @@ void frmStart::MSHFlexOperatingPeriod_Click()
     cmdDataLoggerContinue.setEnabled(true);
     // The chosen period's start and stop, which the person checks the instrument file against.
     const int row = g.row();
-    program.frmDataLoggerResults().showPeriodToConvert(
-        g.textMatrix(row, kStartDate) + std::string(6, ' ') +
-            base::trim(g.textMatrix(row, kStartTime)),
-        g.textMatrix(row, kStopDate) + std::string(7, ' ') +
-            base::trim(g.textMatrix(row, kStopTime)),
-        lblSelectedInstallationId.caption(), log);
+    m_periodStart = g.textMatrix(row, kStartDate) + std::string(6, ' ') +
+                    base::trim(g.textMatrix(row, kStartTime));
+    m_periodStop = g.textMatrix(row, kStopDate) + std::string(7, ' ') +
+                   base::trim(g.textMatrix(row, kStopTime));
 }
 
 void frmStart::offerLoggerSelectionAgain()
@@ -137,7 +131,9 @@ void frmStart::cmdDataLoggerContinue_Click()
         return;
     // The choice starts the run afresh: a group confirmed before it is confirmed again after.
     program.document().logger = {.installation = lblSelectedInstallationId.caption(),
-                                 .operatingPeriod = lblSelectedOperatingPeriodLog.caption()};
+                                 .operatingPeriod = lblSelectedOperatingPeriodLog.caption(),
+                                 .periodStart = m_periodStart,
+                                 .periodStop = m_periodStop};
     try {
         loggers::writeUnfinishedLoggerFile(program.platform(), program.document());
     } catch (const platform::FileError& e) {
@@ -149,18 +145,12 @@ void frmStart::cmdDataLoggerContinue_Click()
     setShown({&cmdDataLoggerContinue, &frameDataLogger}, false);
     program.document().visit = visitValues();
 
-    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
-    hide();
-    groups.show();
-    program.frmDataLoggerResults().takeLoggerChoice(lblSelectedInstallationId.caption(),
-                                                    lblSelectedOperatingPeriodLog.caption());
-    program.frmResult().hide();
     std::vector<std::string> items;
     const base::ResultSet& rows = AdodcLoggerGroups.recordset();
     for (std::size_t r = 0; r < rows.rows.size(); ++r)
         items.push_back(rows.text(r, "id_code") + "\t\t" + rows.text(r, "name"));
-    groups.offerLoggerGroups(lblSelectedInstallationId.caption(),
-                             lblSelectedOperatingPeriodLog.caption(), items);
+    hide();
+    routes::afterLoggerChoice(program, items);
 }
 
 }  // namespace rl

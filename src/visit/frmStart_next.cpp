@@ -60,7 +60,7 @@ void frmStart::openForNextStation()
     setShown({&lblTripSelect, &lblTrip});
     for (ui::Label* l : {&lblStationIDSelect, &lblStationIdSelectName, &lblALP, &lblAlpPoint})
         l->setCaption("");
-    txtALP.setText("");
+    m_pointNumber.clear();
     // No way on before the new station is picked, whatever an earlier visit left enabled.
     setAllEnabled({&cmdSave, &cmdKavNext, &cmdVisitCheck}, false);
     MSHFlexStation.setVisible(true);

@@ -23,7 +23,6 @@ void frmStart::resetForNextFile(const reset::Pass& pass)
         case Step::FileAndTrip:
             cmdSave.setEnabled(false);
             frameStart.setVisible(false);
-            lstStaVisit.clear();
             lblTripSelect.setCaption("");
             if (pass.in(v::newOrQuit))
                 mnuQuit.setEnabled(false);
@@ -45,8 +44,7 @@ void frmStart::resetForNextFile(const reset::Pass& pass)
                  &lblStopTimeZone, &lblStartDateCaption, &lblStartTimeCaption, &lblStopDateCaption,
                  &lblStopTimeCaption, &lblStopTimeZoneCaption, &lblStopTimeZoneLabel},
                 false);
-            for (ui::Label* l : {&lblStartHour, &lblStartMinute, &lblStartSecond, &lblStopHour,
-                                 &lblStopMinute, &lblTripSelect, &lblTripSelectName})
+            for (ui::Label* l : {&lblTripSelect, &lblTripSelectName})
                 l->setCaption("");
             // The time boxes after all their labels, departure first.
             for (ui::TextBox* t : {&txtStopHour, &txtStopMinute, &txtStartHour, &txtStartMinute})
@@ -54,22 +52,20 @@ void frmStart::resetForNextFile(const reset::Pass& pass)
             setShown({&frameVisit, &frameTimeDateDisplay, &frameTime, &frameStopDate,
                       &lblStationIDSelect, &lblTrip},
                      false);
-            if (pass.in(v::notLogger))
-                FramOrgDisplay.setVisible(false);
             if (pass.in(v::QR))
                 setAllEnabled({&cmdVisitCheck, &cmdKavNext}, false);
             break;
         case Step::Sample:
             // The data-logger question empties the location type before the point, the others
             // after it; neither has a handler.
-            txtALP.setText("");
+            m_pointNumber.clear();
             if (pass.in(v::LY))
                 lblALP.setCaption("");
             lblAlpPoint.setCaption("");
             if (pass.in(v::all & ~v::LY))
                 lblALP.setCaption("");
             if (pass.in(v::notLogger))
-                lblSequence.setCaption("");
+                m_sequence.clear();
             break;
         default:
             break;

@@ -1,23 +1,19 @@
 // Leaving the visit screen: "Continue =>", the KAV "Next =>", and Quit.
-#include "activity/frmActivity.h"
 #include "activity/frmProject.h"
-#include "chargroups/frmResult.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
-#include "results/frmDataEntry.h"
+#include "navigation/VisitRoutes.h"
 #include "visit/frmStart.h"
 
 namespace rl {
 
-void frmStart::handOverVisit()
+bool frmStart::commitVisit()
 {
-    program.document().visit = visitValues();
-    frmActivity& activity = program.frmActivity();
-    frmDataEntry& dataEntry = program.frmDataEntry();
-    work::ActivityContext& context = program.document().context;
-    // An activity begun before "<= Go Back" goes on at the visit chosen since.
-    const bool changed = activity.lblStationID.caption() != lblStationIDSelect.caption() ||
-                         (!kavMode() && activity.lblVisit.caption() != lblVisitNumber.caption());
+    work::Document& document = program.document();
+    document.visit = visitValues();
+    work::ActivityContext& context = document.context;
+    const bool changed = context.station != lblStationIDSelect.caption() ||
+                         (!kavMode() && context.visit != lblVisitNumber.caption());
     if (!kavMode()) {
         // The trip is the document's already: the start-up screen committed it.
         context.tripStart = lblTripStartDateDisplay.caption();
@@ -25,17 +21,10 @@ void frmStart::handOverVisit()
         context.visit = lblVisitNumber.caption();
         context.visitStart = lblStartDate.caption();
         context.visitStop = lblStopDate.caption();
-        dataEntry.keepVisit(context.visit);
-        if (!txtVisitNumber.text().empty())
-            dataEntry.showVisitNumber(txtVisitNumber.text());
-        activity.showTripAndVisit(context);
     }
-    if (activity.txtNewActivity.text().empty() || changed) {
-        context.station = lblStationIDSelect.caption();
-        context.stationName = lblStationIdSelectName.caption();
-        dataEntry.showStation(context.station);
-        activity.showStation(context);
-    }
+    context.station = lblStationIDSelect.caption();
+    context.stationName = lblStationIdSelectName.caption();
+    return changed;
 }
 
 void frmStart::cmdSave_Click()
@@ -46,46 +35,21 @@ void frmStart::cmdSave_Click()
         m_pointForVisit = false;
         frameLocation.setVisible(false);
         hide();
-        program.frmActivity().show();
+        routes::afterVisitSaved(program, true, false);
         return;
     }
-    frmActivity& activity = program.frmActivity();
-    frmDataEntry& dataEntry = program.frmDataEntry();
     if (!kavMode())
         frameDate.setVisible(false);
-    handOverVisit();
-    activity.showKavNote(kavMode());
-
-    if (!activity.txtNewActivity.text().empty()) {
-        hide();
-        activity.show();
-        return;
-    }
-
+    const bool changed = commitVisit();
     hide();
-    activity.show();
-    activity.focusActivityId();
+    if (!routes::afterVisitSaved(program, false, changed))
+        return;
+    // The visit is handed on: its pages wait for the next visit.
     cmdSave.setEnabled(false);
     setShown({&frameDateTimeOptions, &frameCalendar, &frameTime, &frameStopDate}, false);
-    lblStopDateCheck.setCaption("");
+    m_pickingStop = false;
     frameStart.setVisible(false);
     frameVisit.setVisible(false);
-    activity.pickMarkedType(dataEntry.chkField.value() == 1, dataEntry.chkSample.value() == 1);
-    program.platform().closeAll();
-
-    if (program.document().answers.sameActivity == work::Answer::Yes) {
-        // The same activity goes on with its result type preset.
-        hide();
-        frmResult& result = program.frmResult();
-        result.show();
-        result.presetResultType(activity.lblActivityCategory.caption(),
-                                activity.chkTaxonAbundance.value() == 1);
-        return;
-    }
-
-    hide();
-    activity.show();
-    activity.openForNewActivity();
 }
 
 void frmStart::cmdKavNext_Click()

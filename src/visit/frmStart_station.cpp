@@ -111,7 +111,7 @@ void frmStart::MSHFlexStation_Click()
     // The activity screen names the station as soon as it is picked.
     program.document().context.stationName = name;
     program.frmActivity().showStationName(program.document().context);
-    lblStationIsNumber.setCaption(base::trim(cell(MSHFlexStation, 2)));
+    m_stationNumber = base::trim(cell(MSHFlexStation, 2));
     // Another station is another visit: its date question comes back.
     m_pointForVisit = false;
     frameTime.setVisible(false);
@@ -119,10 +119,10 @@ void frmStart::MSHFlexStation_Click()
     frameLocation.setVisible(false);
     // A location point belongs to its station: the new station's own step comes before
     // "Continue =>".
-    txtALP.setText("");
+    m_pointNumber.clear();
     lblALP.setCaption("");
     lblAlpPoint.setCaption("");
-    lblSequence.setCaption("");
+    m_sequence.clear();
     cmdSave.setEnabled(false);
     cmdAlpNext.setEnabled(false);
     const bool pointsLoaded = loadLocationPoints();

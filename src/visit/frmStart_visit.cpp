@@ -57,7 +57,7 @@ void frmStart::resetVisit()
     optChangeDateNo.setValue(false);
     cmdSave.setEnabled(false);
     program.frmSampleOptions().takeVisitLocation("");
-    txtALP.setText("");
+    m_pointNumber.clear();
     lblAlpPoint.setCaption("");
     frameLocation.setVisible(false);
     setShown({&frameVisit, &frameChangeDate, &frameDateTimeOptions, &frameTime, &frameStopDate,
@@ -97,8 +97,8 @@ void frmStart::cmdVisitCheck_Click()
     const std::string number = base::trim(txtVisitNumber.text());
     const int recorded = static_cast<int>(AdodcVisit.recordset().rows.size());
     for (int r = 0; r < recorded; ++r) {
-        MSHFlexVisit.setRow(r);
-        if (base::trim(MSHFlexVisit.textMatrix(r, 0)) != number)
+        if (base::trim(AdodcVisit.recordset().text(static_cast<std::size_t>(r), "id_number")) !=
+            number)
             continue;
         frameVisit.setVisible(true);
         lblVisitNumber.setCaption("");

@@ -25,6 +25,12 @@ struct Activity {
     std::string bioPart;
 };
 
+// The type of the last activity picked (field measurement, sample), which the next activity's
+// and visit's set-up bring back; a result entry discarded within the activity forgets it.
+struct TypeMarks {
+    bool field = false, sample = false;
+};
+
 // A sample (the sample type and not the field type): the one kind of activity with a sample
 // collection, its procedure, gear, transport and collector.
 inline bool hasSampleCollection(const Activity& activity)

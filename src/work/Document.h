@@ -39,6 +39,8 @@ struct LoggerRun {
     std::string operatingPeriod = {};      // the operating period's log file name
     std::string group = {};                // "" until a group is confirmed
     std::vector<std::string> rowIds = {};  // the group's row IDs, in its order
+    // The period's start and stop as the selection shows them, for checking the instrument file.
+    std::string periodStart = {}, periodStop = {};
 };
 
 // A question the person answers on the way on ("Same Station?", "Same Visit?", ...): asked and
@@ -59,6 +61,8 @@ struct Answers {
     Answer sameVisit = Answer::Unanswered;
     Answer sameActivity = Answer::Unanswered;
     Answer moreData = Answer::Unanswered;
+    // "More Taxon Abundance Data For This Activity?", as result entry's "Next =>" found it.
+    Answer moreTaxa = Answer::Unanswered;
 };
 
 // What one activity-details block put in the file that the screens show after it: committed by
@@ -112,11 +116,16 @@ struct Document : Work {
     // The activity's details block is in the file, so its results may follow: the result
     // screen's "Yes" to saving them commits it; a new activity and a new file begin without it.
     bool detailsWritten = false;
+    // The activity type's marks, committed by the activity screen's type pick.
+    TypeMarks typeMarks;
     Projects projects;
     // The activity begun was left by "<= Go Back" from its sample screen: the stand-alone
     // set-up's "Continue =>" goes back to it rather than to a new activity. A new activity
     // begins without it.
     bool sampleLeftBack = false;
+    // The species list was opened by the activity screen's "Taxon =>": closing it goes back
+    // there. An abundance intent, the next activity and a new file forget it.
+    bool taxaFromActivity = false;
 
     // The sample, its procedure and gear, the group and the results.
     Depth depth;
@@ -133,6 +142,12 @@ struct Document : Work {
 
     // The data-logger run.
     LoggerRun logger;
+    // Data-logger work: set by the start-up screen's logger menus (a new or an existing logger
+    // file), cleared by its batch and KAV menus and by stand-alone work; the reset keeps it.
+    bool loggerWork = false;
+    // A new logger file was begun in this run: its organization's pick empties the selection
+    // for a conversion. Set by the start-up screen's new logger file menu, never cleared.
+    bool loggerConvert = false;
 
     // The activity-details blocks written in this run, in their order: each screen that
     // follows them remembers how many it has loaded.

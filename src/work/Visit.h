@@ -27,14 +27,17 @@ struct Visit {
     std::string trip;          // the existing trip picked
     std::string tripNumber;
     std::string station;
-    std::string number;       // the visit number typed
-    std::string shownNumber;  // the visit number shown once the check passed
+    std::string stationNumber;  // the database's number of the station picked
+    std::string number;         // the visit number typed
+    std::string shownNumber;    // the visit number shown once the check passed
     Moment arrival, departure;
     std::string locationType, locationPoint;  // the location point picked, by type and point
     std::string locationTyped;                // the location point typed
     std::string sequence;
     // The installation and operating period of a data logger.
     std::string installation, operatingPeriod;
+    // The project picked for the visit, which an activity of a new trip or a KAV file takes.
+    std::string projectId, projectName;
 };
 
 // The visit as the stand-alone set-up screen holds it.

@@ -10,9 +10,10 @@ namespace rl::work {
 // Connected to HALVEN, or working from the reference lists alone.
 enum class Mode { Connected, StandAlone };
 
-// The format of the output file, as the start-up screen's format boxes hold it. The rules that
-// read it differ on purpose (a file with no box set is a batch file to the writers, not a KAV
-// file to the start-up screen); each is a function below.
+// The format of the output file, as the start-up screen's Files menus (or the stand-alone
+// set-up's format page) chose it. The rules that read it differ on purpose (a file with no format
+// set is a batch file to the writers, not a KAV file to the start-up screen); each is a function
+// below.
 struct Format {
     bool batch = false;    // a batch file was chosen
     bool kav = false;      // a KAV file was chosen
@@ -57,27 +58,32 @@ struct OutputTarget {
     std::string created = {};
 };
 
+// The output file as the file info screen names it ("" for none): committed by the screen that
+// makes or opens the file, cleared with that screen by the reset.
+struct FileInfo {
+    std::string name = {};  // its program path (stand-alone: the name as typed)
+    std::string type = {};  // its kind ("KAV File", "HALVEN Batch File", ...)
+};
+
 // The user and password the logon proved; every query connects with them. Never logged or shown.
 struct Credentials {
     std::string user = {};
     base::Secret password = {};  // the program's one copy of it, wiped at the end
 };
 
-// The work in progress that every step asks about. Each value has one writer: the mode and
-// the format the start-up screen's boxes, the organization its pick (or the file added to),
-// the stand-alone organization the stand-alone pick, each output target the label and box of
-// the screen that names the file, the credentials the logon that proved them; the reset clears
-// them with their screens.
+// The work in progress that every step asks about. Each value has one writer: the mode the
+// start-up screen's box, the format its Files menus (or the stand-alone format page), the
+// organization its pick (or the file added to), the stand-alone organization the stand-alone
+// pick, each output target the label and box of the screen that names the file, the credentials
+// the logon that proved them; the reset clears them with their screens.
 struct Work {
     Mode mode = Mode::Connected;
     Format format;
-    // A data-logger file is made: set as the start-up screen opens its logger pages, cleared
-    // as it opens a batch or KAV file's.
-    bool loggerFile = false;
     Organization organization;
     Organization standAloneOrganization;
     OutputTarget output;            // the start-up screen's
     OutputTarget standAloneOutput;  // the stand-alone set-up's
+    FileInfo fileInfo;              // the file info screen's
     Credentials credentials;
 };
 

@@ -52,15 +52,13 @@ protected:
         // What the start-up screen leaves: connected, logged on, batch format, organization.
         rl::frmLogon& logon = program().frmLogon();
         program().work().credentials = {"fieldbio", "s3cret;pwd"};
-        logon.chkBatch.setValue(1);
+        logon.chooseFormat(false);
         logon.lblOrganizationSelect.setCaption("ORG1");
         program().work().organization = rl::work::Organization("ORG1");
         // What the visit screen leaves: trip, station and visit, handed on to the activity screen.
         rl::frmStart& start = program().frmStart();
         start.lblTripSelect.setCaption("TRIP-2026-01");
-        start.lblTripNumber.setCaption("101");
         start.lblStationIDSelect.setCaption("STN-0042");
-        start.lblStationIsNumber.setCaption("202");
         start.lblVisitNumber.setCaption("1");
         start.lblProjectID.setCaption("LAKE01");
         start.lblProjectName.setCaption("Lake Survey");
@@ -69,6 +67,12 @@ protected:
         context.trip = "TRIP-2026-01";
         context.station = "STN-0042";
         context.visit = "1";
+        context.tripNumber = "101";
+        program().document().visit = start.visitValues();
+        program().document().visit.tripNumber = "101";
+        program().document().visit.stationNumber = "202";
+        program().document().visit.projectId = "LAKE01";
+        program().document().visit.projectName = "Lake Survey";
         act().showTripAndVisit(context);
         act().showStation(context);
         act().show();

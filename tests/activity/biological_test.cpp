@@ -16,6 +16,14 @@ protected:
         user().click(act().cmdOK);
         ASSERT_TRUE(act().frameBiological.seen());
     }
+    // The taxon abundance's community, "Next =>", a start date and "Continue =>".
+    void continueActivity(const std::string& community)
+    {
+        user().pick(act().lstCommunity, community);
+        user().click(act().cmdNext);
+        user().pickDate(act().calActivity, base::Date{2026, 6, 3});
+        user().click(act().cmdActDateTimeNext);
+    }
     void writeSpecies(const std::string& bytes)
     {
         test::writeBytes(tp->path("c:\\reedlark\\species.txt"), bytes);
@@ -28,13 +36,12 @@ TEST_F(BiologicalTest, IntentsExcludeEachOtherAndPresetTheResultType)
     struct Case {
         ui::CheckBox rl::frmActivity::*box;
         const char* text;
-        int resultIndividual, resultTissue;
         bool community, taxon, biopart;
     };
     const std::vector<Case> cases = {
-        {&rl::frmActivity::chkIndividual, "Individual", 1, 0, false, true, false},
-        {&rl::frmActivity::chkTissue, "Tissue", 0, 1, false, true, true},
-        {&rl::frmActivity::chkTaxonAbundance, "Taxon Abundance", 0, 1, true, false, false},
+        {&rl::frmActivity::chkIndividual, "Individual", false, true, false},
+        {&rl::frmActivity::chkTissue, "Tissue", false, true, true},
+        {&rl::frmActivity::chkTaxonAbundance, "Taxon Abundance", true, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -42,21 +49,19 @@ TEST_F(BiologicalTest, IntentsExcludeEachOtherAndPresetTheResultType)
         int checked =
             act().chkIndividual.value() + act().chkTissue.value() + act().chkTaxonAbundance.value();
         EXPECT_EQ(checked, 1);
-        for (const std::string& where :
-             {program().frmDataEntry().lblIntent.caption(),
-              program().frmCharacteristicGroup().lblIntent.caption(),
-              program().frmCharacteristicGroup().lblNeedIntent.caption(),
-              result().lblIntent.caption(), act().lblIntentDisplay.caption()})
+        for (const std::string& where : {act().lblIntentDisplay.caption()})
             EXPECT_EQ(where, c.text);
-        // Taxon abundance leaves the result-type boxes as the last intent set them.
-        using Type = rl::frmResult::ResultType;
-        EXPECT_EQ(result().resultType() == Type::Individual, c.resultIndividual == 1);
-        EXPECT_EQ(result().resultType() == Type::Tissue, c.resultTissue == 1);
         EXPECT_EQ(act().lstCommunity.seen(), c.community);
         EXPECT_EQ(act().cmbSubjectTaxon.seen(), c.taxon);
         EXPECT_EQ(act().lstBiopart.seen(), c.biopart);
         EXPECT_FALSE(act().cmdNext.enabled());
     }
+    // The activity's "Continue =>" hands the last intent to the group and result screens.
+    continueActivity("Benthic Macroinvertebrates");
+    for (const std::string& where :
+         {program().frmCharacteristicGroup().lblIntent.caption(),
+          program().frmCharacteristicGroup().lblNeedIntent.caption(), result().lblIntent.caption()})
+        EXPECT_EQ(where, "Taxon Abundance");
 }
 
 TEST_F(BiologicalTest, SubjectTaxaComeFromTheSpeciesFileOnEveryIntentChange)
@@ -85,7 +90,7 @@ TEST_F(BiologicalTest, AMissingSpeciesFileLeavesAnEmptyListAndNoMessage)
     EXPECT_EQ(act().fault(), "");
     user().type(act().cmbSubjectTaxon, "Salmo trutta");
     EXPECT_EQ(act().lblSubjectTaxonView.caption(), "Salmo trutta");
-    EXPECT_EQ(program().frmDataEntry().lblKavSubjectTaxon.caption(), "Salmo trutta");
+    EXPECT_EQ(program().frmDataEntry().enteredResults().subjectTaxon, "Salmo trutta");
 }
 
 TEST_F(BiologicalTest, ABiopartWithACommaIsQuotedOnlyForTheBatchFile)
@@ -102,7 +107,7 @@ TEST_F(BiologicalTest, ABiopartWithACommaIsQuotedOnlyForTheBatchFile)
         user().pick(act().lstBiopart, c.name);
         EXPECT_EQ(act().lblBioPart.caption(), c.batch);
         EXPECT_EQ(act().lblBioPartView.caption(), c.name);
-        EXPECT_EQ(program().frmDataEntry().lblBioPart.caption(), c.name);
+        EXPECT_EQ(program().frmDataEntry().enteredResults().bioPart, c.name);
     }
 }
 
@@ -124,11 +129,8 @@ TEST_F(BiologicalTest, ACommunityGoesToEveryScreenThatKeepsIt)
     user().click(act().chkTaxonAbundance);
     EXPECT_EQ(act().lstCommunity.items(), rl::activity::communities());
     user().pick(act().lstCommunity, "Benthic Macroinvertebrates");
-    const auto& cg = program().frmCharacteristicGroup();
     for (const std::string& where :
-         {act().lblCommunity.caption(), cg.lblNeedCommunity.caption(), cg.lblCommunity.caption(),
-          result().lblCommunityDisplay.caption(), act().lblCommunityView.caption(),
-          program().frmDataEntry().lblCommunity.caption(), result().lblCommunity.caption()})
+         {act().lblCommunity.caption(), act().lblCommunityView.caption()})
         EXPECT_EQ(where, "Benthic Macroinvertebrates");
     EXPECT_TRUE(act().cmdNext.enabled());
 
@@ -143,6 +145,13 @@ TEST_F(BiologicalTest, ACommunityGoesToEveryScreenThatKeepsIt)
     EXPECT_EQ(act().frameCalendar.caption(), "Select Activity Start Date");
     user().pickDate(act().calActivity, base::Date{2026, 6, 3});
     EXPECT_TRUE(act().cmdActDateTimeNext.enabled());
+    // Its "Continue =>" hands the community to the group and result screens.
+    user().click(act().cmdActDateTimeNext);
+    const auto& cg = program().frmCharacteristicGroup();
+    for (const std::string& where :
+         {cg.lblNeedCommunity.caption(), cg.lblCommunity.caption(),
+          result().lblCommunityDisplay.caption(), result().lblCommunity.caption()})
+        EXPECT_EQ(where, "Benthic Macroinvertebrates");
 }
 
 TEST_F(BiologicalTest, StandAloneOffersNoTaxonListEditor)
@@ -163,8 +172,7 @@ TEST_F(BiologicalTest, TheTaxonButtonOpensTheListEditorForTheOrganization)
     EXPECT_TRUE(pe.visible());
     EXPECT_EQ(pe.lblOrganization.caption(), "ORG1");
     EXPECT_TRUE(pe.optSpecies.value());
-    EXPECT_FALSE(pe.optDataLogger.enabled());
-    EXPECT_EQ(act().chkSubjectTaxon.value(), 1);
+    EXPECT_TRUE(program().document().taxaFromActivity);
 }
 
 }  // namespace

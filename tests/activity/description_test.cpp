@@ -36,19 +36,23 @@ TEST_F(ActivityTest, TypeFillsItsCategoriesAndMediaAndMarksTheResultScreens)
     EXPECT_FALSE(act().frameActivityType.seen());
     user().type(act().txtNewActivity, "A1");
     EXPECT_TRUE(act().frameActivityType.seen());
-    EXPECT_EQ(program().frmDataEntry().lblActivityID.caption(), "A1");
-    EXPECT_EQ(program().frmCharacteristicGroup().lblSelectedActivity.caption(), "A1");
     EXPECT_FALSE(act().lstActivityCategory.seen()) << "no type yet";
     for (const auto& c : cases) {
         user().click(c.sample ? static_cast<ui::Control&>(act().optSample) : act().optField);
         EXPECT_EQ(act().lstActivityCategory.items(), c.categories);
         EXPECT_EQ(act().lstMedium.items(), c.media);
         EXPECT_FALSE(act().lstMedium.seen()) << "the media come with the category";
-        EXPECT_EQ(program().frmDataEntry().chkField.value(), c.field);
-        EXPECT_EQ(program().frmDataEntry().chkSample.value(), c.sampleFlag);
+        EXPECT_EQ(program().document().typeMarks.field, c.field == 1);
+        EXPECT_EQ(program().document().typeMarks.sample, c.sampleFlag == 1);
         EXPECT_EQ(act().lblActivityType.caption(), c.words);
-        EXPECT_EQ(result().lblActivityType.caption(), c.words);
     }
+    // The result page shows the type the activity's "Continue =>" commits.
+    user().pick(act().lstActivityCategory, "Routine Sample");
+    user().pick(act().lstMedium, "Water");
+    user().click(act().cmdOK);
+    user().pickDate(act().calActivity, base::Date{2026, 6, 3});
+    user().click(act().cmdActDateTimeNext);
+    EXPECT_EQ(result().lblActivityType.caption(), cases.back().words);
 }
 
 TEST_F(ActivityTest, CategoryAndMediumGiveTheGroupFilterAndTheResultMedium)
@@ -75,23 +79,26 @@ TEST_F(ActivityTest, CategoryAndMediumGiveTheGroupFilterAndTheResultMedium)
         user().pick(act().lstActivityCategory, c.category);
         if (*c.medium) {
             user().pick(act().lstMedium, c.medium);
-            EXPECT_EQ(program().frmCharacteristicGroup().lblNeedActivityMedium.caption(), c.medium);
-            EXPECT_EQ(result().lblMedium.caption(), c.medium);
         } else {
             EXPECT_FALSE(act().lstMedium.seen());
             EXPECT_EQ(act().lblSelectedMedium.caption(), "");
         }
-        EXPECT_EQ(program().frmCharacteristicGroup().lblNeedActivityType.caption(), c.needType);
-        EXPECT_EQ(program().frmDataEntry().lblActivityCategory.caption(), c.category);
         EXPECT_EQ(act().cmdOK.enabled(), c.nextAtOnce);
         if (!c.nextAtOnce) {
             EXPECT_TRUE(act().frameReplicate.seen());
             EXPECT_EQ(act().focused(), &act().txtReplicate);
+            user().type(act().txtReplicate, "2");
         }
-        if (c.nextAtOnce) {
-            user().click(act().cmdOK);
-            EXPECT_EQ(result().lblActivityMedium.caption(), c.medium);
-            EXPECT_EQ(result().resultType() == rl::frmResult::ResultType::Habitat, !*c.medium);
+        user().click(act().cmdOK);
+        EXPECT_EQ(result().resultType() == rl::frmResult::ResultType::Habitat, !*c.medium);
+        // The activity's "Continue =>" gives the group screen and the result page their view.
+        user().pickDate(act().calActivity, base::Date{2026, 6, 3});
+        user().click(act().cmdActDateTimeNext);
+        EXPECT_EQ(program().frmCharacteristicGroup().lblNeedActivityType.caption(), c.needType);
+        EXPECT_EQ(result().lblActivityMedium.caption(), c.medium);
+        if (*c.medium) {
+            EXPECT_EQ(program().frmCharacteristicGroup().lblNeedActivityMedium.caption(), c.medium);
+            EXPECT_EQ(result().lblMedium.caption(), c.medium);
         }
     }
 }
@@ -102,7 +109,7 @@ TEST_F(ActivityTest, ANonBiologicalMediumDropsTheBiologicalFilters)
     cg.lblNeedCommunity.setCaption("Fish/Nekton");
     cg.lblNeedIntent.setCaption("Taxon Abundance");
     cg.lblNeedResultGroup.setCaption("MTPC");
-    describe("A1", true, "Routine Sample", "Water");
+    toProjects("A1", true, "Routine Sample", "Water");
     EXPECT_EQ(cg.lblNeedCommunity.caption(), "");
     EXPECT_EQ(cg.lblNeedIntent.caption(), "");
     EXPECT_EQ(cg.lblNeedResultGroup.caption(), "");

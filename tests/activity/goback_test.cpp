@@ -14,8 +14,7 @@ TEST_F(ActivityTest, GoBackReopensTheVisitStepByFormat)
         SCOPED_TRACE(c.kav ? "KAV" : "batch");
         restart();
         if (c.kav) {
-            program().frmLogon().chkBatch.setValue(0);
-            program().frmLogon().chkKav.setValue(1);
+            program().frmLogon().chooseFormat(true);
         }
         auto& start = program().frmStart();
         start.cmdSave.setEnabled(false);
@@ -55,9 +54,8 @@ TEST_F(ActivityTest, StandAloneKavGoBackHidesTheVisitId)
 {
     auto& logon = program().frmLogon();
     logon.chkStandAlone.setValue(1);
-    logon.chkBatch.setValue(0);
-    logon.chkSaveKAV.setValue(1);
-    program().work().format.saveKav = true;  // the save box has no handler to keep it
+    // KAV records saved, with no format chosen.
+    program().work().format = {.saveKav = true};
     auto& sa = program().frmStandAlone();
     user().click(act().cmdBack);
     EXPECT_TRUE(sa.visible());

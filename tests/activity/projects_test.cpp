@@ -93,9 +93,7 @@ TEST_F(ActivityTest, ANewTripOrAKavFileTakesTheVisitScreensProject)
         SCOPED_TRACE(road);
         restart();
         if (std::string(road) == "KAV") {
-            program().frmLogon().chkBatch.setValue(0);
-            program().frmLogon().chkKav.setValue(1);
-            program().frmLogon().chkSaveKAV.setValue(1);
+            program().frmLogon().chooseFormat(true);
         } else {
             program().frmLogon().txtTrip.setText("NEWTRIP");
         }

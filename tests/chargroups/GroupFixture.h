@@ -38,7 +38,7 @@ protected:
         rl::frmLogon& logon = program().frmLogon();
         program().work().credentials = {Database::sqliteDemo()->user(),
                                         Database::sqliteDemo()->password()};
-        (kav ? logon.chkKav : logon.chkBatch).setValue(1);
+        logon.chooseFormat(kav);
         logon.txtNewFile.setText("spring.txt");
         logon.chkStandAlone.setValue(standAlone ? 1 : 0);
         if (standAlone) {
@@ -86,7 +86,7 @@ protected:
 
     std::string output() const
     {
-        const bool kav = tp->program.frmLogon().chkKav.value() == 1;
+        const bool kav = tp->program.work().format.kav;
         return std::string(kav ? "c:\\reedlark\\kav\\" : "c:\\reedlark\\batchfile\\") +
                "spring.txt";
     }

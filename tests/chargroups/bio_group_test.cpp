@@ -127,12 +127,12 @@ TEST_F(BioTest, AnIndividualsTaxonReachesResultEntryTypedTrimmedAndPickedAsItSta
     user().click(r.chkSTI);
     user().type(r.cmbSubjectTaxon, "  Salmo ");
     EXPECT_EQ(entry().lblSubjectTaxon.caption(), "Salmo");
-    EXPECT_EQ(entry().lblKavSubjectTaxon.caption(), "Salmo");
+    EXPECT_EQ(entry().enteredResults().subjectTaxon, "Salmo");
     user().pick(r.cmbSubjectTaxon, "  Esox lucius");
     EXPECT_EQ(entry().lblSubjectTaxon.caption(), "  Esox lucius");
     user().type(r.txtSpeciesNumber, "3");
     EXPECT_EQ(entry().lblSpeciesNumber.caption(), "3");
-    EXPECT_EQ(entry().lblKavSpeciesNumber.caption(), "");
+    EXPECT_EQ(entry().enteredResults().speciesNumber, "");
 
     // A group summary copies nothing.
     user().click(r.chkSTGS);
@@ -160,8 +160,8 @@ TEST_F(BioTest, ContinueRoutesByTypeAndCountsTheIndividuals)
         EXPECT_TRUE(entry().frameSingleTaxonIndividual.visible());
         EXPECT_FALSE(entry().MSFlexresult.visible());
         EXPECT_FALSE(entry().cmdChoices.enabled());
-        EXPECT_EQ(entry().lblKavSubjectTaxon.caption(), "Salmo trutta");
-        EXPECT_EQ(entry().lblKavSpeciesNumber.caption(), "2");
+        EXPECT_EQ(entry().enteredResults().subjectTaxon, "Salmo trutta");
+        EXPECT_EQ(entry().enteredResults().speciesNumber, "2");
         EXPECT_TRUE(r.cmdSave.visible());
         EXPECT_FALSE(r.frameBiological.visible());
         EXPECT_FALSE(r.cmdReturn.enabled());

@@ -86,7 +86,7 @@ TEST_F(GroupTest, AConnectedLoggerGroupGoesToTheRecordDateWithItsLine)
         "Organization ID,REEDBAY,\r\nInstallation ID,SONDE-01,\r\nOp Log,X,\r\n";
     writeBytes(tp->path("c:\\reedlark\\loggerfile\\sonde.txt"), header);
     program().document().logger = {.installation = "SONDE-01", .operatingPeriod = "X"};
-    program().document().loggerFile = true;
+    program().document().loggerWork = true;
     activity({});
     toGroups();
     pick("LOGGER1");

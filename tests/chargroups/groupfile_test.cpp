@@ -137,7 +137,7 @@ TEST_F(GroupFileTest, AStandAloneLoggerGroupOffersTheRecordDatesOfItsPeriod)
     const std::string dates = "c:\\reedlark\\import\\REEDBAY\\datalogger\\SONDE-01\\";
     std::filesystem::create_directories(tp->path(dates));
     writeBytes(tp->path(dates + "P1.txt"), "03-01-2024 091500\r\n03-01-2024 093000\r\n");
-    program().document().loggerFile = true;
+    program().document().loggerWork = true;
     needs("Data Logger", "Water");
     struct Case {
         const char* period;

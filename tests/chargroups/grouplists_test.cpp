@@ -44,7 +44,7 @@ TEST_F(GroupTest, ContinueListsTheGroupsThatFitTheActivity)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         open();
-        program().document().loggerFile = c.logger;
+        program().document().loggerWork = c.logger;
         activity(c.activity);
         toGroups();
         result().show();

@@ -24,7 +24,7 @@ TEST_F(GroupTest, APickLoadsTheGroupsRowsInSequenceOrOffersNoWayOn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group);
         open();
-        program().document().loggerFile = c.logger;
+        program().document().loggerWork = c.logger;
         activity(c.activity);
         toGroups();
         pick(c.group);

@@ -236,7 +236,6 @@ TEST_F(ExportTest, FramesAfterEachStep)
     EXPECT_FALSE(exp().cmdOrganizationNext.enabled());
     user.click(exp().cmdTripsExit);
     EXPECT_EQ(framesSeen(), (Frames{"frameSelectOrganization", "frameGroup"}));
-    EXPECT_FALSE(exp().optDataLogger.seen());
     user.click(exp().optCharacteristicGroups);
     EXPECT_EQ(exp().lblSelectedCategory.caption(), "Characteristic Groups");
     user.click(exp().cmdContinue);
@@ -251,8 +250,7 @@ TEST_F(ExportTest, FramesAfterEachStep)
     EXPECT_FALSE(exp().lblCreatedFiles.seen());
     user.pickRow(exp().MSHFlexOrganization, 1);
     EXPECT_EQ(framesSeen(), Frames{"frameSelectOrganization"});
-    for (const char* never :
-         {"lstOrganization", "lstOrganizationRestore", "lblOrganizationDisplay", "frameDataLogger"})
+    for (const char* never : {"lstOrganization", "lstOrganizationRestore", "frameDataLogger"})
         EXPECT_FALSE(exp().find(never)->seen()) << never;
 
     user.openMenu(exp().mnuExit);

@@ -24,7 +24,7 @@ protected:
     {
         auto& lg = logon();
         tp.program.work().credentials = {"fieldbio", "pw"};
-        lg.chkBatch.setValue(1);
+        lg.chooseFormat(false);
         lg.lblOrganizationSelect.setCaption("ABC");
         tp.program.work().organization = rl::work::Organization("ABC");
         act().show();
@@ -99,7 +99,7 @@ TEST_F(TaxonEditorTest, PicksAreSortedTwiceAddedNamesGoTogetherAndSaveReloadsBot
     EXPECT_TRUE(act().visible());
     EXPECT_EQ(act().cmbSubjectTaxon.items(), (Items{"Salmo salar", "Zander"}));
     EXPECT_EQ(result().cmbSubjectTaxon.items(), (Items{"Salmo salar", "Zander"}));
-    EXPECT_EQ(act().chkSubjectTaxon.value(), 1);
+    EXPECT_TRUE(tp.program.document().taxaFromActivity);
 }
 
 TEST_F(TaxonEditorTest, ANameWithACommaIsSavedQuotedAndComesBackWhole)
@@ -133,7 +133,7 @@ TEST_F(TaxonEditorTest, ExitReturnsWhereTheEditorWasOpenedWithoutSaving)
     user.openMenu(exp().mnuExit);
 
     // The results screen's way in (its flag set as its "Taxon =>" sets it) returns there.
-    act().chkSubjectTaxon.setValue(0);
+    tp.program.document().taxaFromActivity = false;
     act().hide();
     result().chkSubjectTaxon.setValue(1);
     exp().openForSpecies("ABC", true);
@@ -153,7 +153,7 @@ TEST_F(TaxonEditorTest, TheSetUpRoadForgetsEarlierTaxonRoadsAndItsSaveStays)
     act().hide();
     logon().show();
     user.openMenu(logon().mnuReferenceLists);
-    EXPECT_EQ(act().chkSubjectTaxon.value(), 0);
+    EXPECT_FALSE(tp.program.document().taxaFromActivity);
     organization("ABC");
     user.click(exp().cmdTripsExit);
     user.click(exp().optSpecies);

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLayout>
+#include <QListView>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
@@ -373,6 +374,36 @@ inline void expectWholeCells(QWidget* window, const QString& where)
                     << where.toStdString() << "/" << t->objectName().toStdString() << " cuts \""
                     << at.data().toString().toStdString() << "\"";
             }
+        }
+    }
+}
+
+// No shown grid scrolls across: every column it shows stands in its width.
+inline void expectGridsWhole(QWidget* window, const QString& where)
+{
+    for (QTableWidget* t : window->findChildren<QTableWidget*>())
+        if (t->isVisible()) {
+            EXPECT_FALSE(t->horizontalScrollBar()->isVisible())
+                << where.toStdString() << "/" << t->objectName().toStdString() << " scrolls across";
+        }
+}
+
+// Every item of the shown lists is read whole (a time zone's name, a project's line).
+inline void expectWholeItems(QWidget* window, const QString& where)
+{
+    for (QListView* list : window->findChildren<QListView*>()) {
+        if (!list->isVisible() || !list->model() || list->window() != window)
+            continue;
+        QStyleOptionViewItem option;
+        option.initFrom(list->viewport());
+        option.font = list->font();
+        option.widget = list;
+        for (int r = 0; r < list->model()->rowCount(); ++r) {
+            const QModelIndex at = list->model()->index(r, 0);
+            EXPECT_LE(list->itemDelegateForIndex(at)->sizeHint(option, at).width(),
+                      list->viewport()->width())
+                << where.toStdString() << "/" << list->objectName().toStdString() << " cuts \""
+                << at.data().toString().toStdString() << "\"";
         }
     }
 }

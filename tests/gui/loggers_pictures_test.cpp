@@ -37,8 +37,7 @@ TEST_F(LoggerPictures, TheLoggerSelectionOfTheVisitScreenIsDrawn)
     logon.lblOrganizationSelect.setCaption("REEDBAY ");
     t.program.work().organization = rl::work::Organization("REEDBAY ");
     rl::frmStart& s = t.program.frmStart();
-    s.chkDataLogger.setValue(1);
-    t.program.document().loggerFile = true;
+    t.program.document().loggerWork = true;
     s.openLoggerSelection(true);
     s.show();
     u.click(s.cmdLoggerNext);
@@ -83,7 +82,7 @@ TEST_F(LoggerPictures, TheDataLoggerResultsScreenIsDrawn)
 TEST_F(LoggerPictures, ThePortableDataLoggerScreenIsDrawn)
 {
     rl::frmLogon& logon = t.program.frmLogon();
-    logon.chkBatch.setValue(1);
+    logon.chooseFormat(false);
     logon.txtNewFile.setText("pictures.txt");
     test::writeBytes(t.path("c:\\reedlark\\batchfile\\pictures.txt"), "");
     rl::frmPortableDataLogger& p = t.program.frmPortableDataLogger();

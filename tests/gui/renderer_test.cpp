@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
@@ -232,6 +233,11 @@ TEST_F(Renderer, DrawsWhatTheModelHolds)
     EXPECT_EQ(widget<QComboBox>(s.cmbUnit)->currentText(), "deg C");
     EXPECT_EQ(widget<QLabel>(s.lblKind)->text(), "Activity Kind");
     EXPECT_EQ(widget<QTableWidget>(s.grdResults)->item(1, 1)->text(), "pH");
+    // A bound grid with no labels over it is headed by the fields it shows.
+    auto* org = widget<QTableWidget>(s.grdOrg);
+    EXPECT_TRUE(org->horizontalHeader()->isVisibleTo(org));
+    EXPECT_EQ(org->horizontalHeaderItem(0)->text(), "Org Id");
+    EXPECT_EQ(org->horizontalHeaderItem(1)->text(), "Name");
     EXPECT_EQ(widget<QCalendarWidget>(s.calVisit)->selectedDate(), QDate(2027, 1, 31));
     EXPECT_EQ(widget<QGroupBox>(s.frameQuestion)->title(), "Are You Sure?");
     EXPECT_EQ(widget<QLineEdit>(s.txtPassword)->echoMode(), QLineEdit::Password);

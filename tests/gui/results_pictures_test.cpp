@@ -20,7 +20,7 @@ protected:
     {
         rl::frmLogon& logon = t.program.frmLogon();
         t.program.work().credentials = {db->user(), db->password()};
-        logon.chkBatch.setValue(1);
+        logon.chooseFormat(false);
         logon.txtNewFile.setText("pictures.txt");
         // Made when it was named, as the new-file step makes it.
         test::writeBytes(t.path("c:\\reedlark\\batchfile\\pictures.txt"), "");
@@ -75,6 +75,14 @@ TEST_F(ResultPictures, TheResultAndLaboratoryScreensAreDrawn)
     u.key(e.MSFlexresult, ui::keys::Return, '\r');
     u.click(e.chkNotDetected);
     shoot(e, "1-entry-default");
+    // A caption without its colon still reads with its value on one line.
+    {
+        gui::FormWindow* w = renderer.window(e);
+        const QRect caption = w->widgetFor(e.lblVisitNumberCaption)->geometry();
+        const QRect value = w->widgetFor(e.lblVisitNumber)->geometry();
+        EXPECT_LT(caption.right(), value.left());
+        EXPECT_TRUE(caption.top() < value.bottom() && value.top() < caption.bottom());
+    }
     u.click(e.cmdChoices);
     u.pick(e.cmbDisplay, "Weather condition (WMO code 4501) (choice list)");
     shoot(e, "2-choices");
@@ -99,6 +107,11 @@ TEST_F(ResultPictures, TheResultAndLaboratoryScreensAreDrawn)
     u.click(e.cmdSave);
     shoot(e, "5-are-you-sure");
     u.click(e.cmdTempSave);
+    // The grid hidden, its panel goes with it: nothing painted there stays as an empty box.
+    gui::FormWindow* w = renderer.window(e);
+    QApplication::processEvents();
+    ASSERT_FALSE(w->widgetFor(e.MSFlexresult)->isVisible());
+    EXPECT_EQ(w->surface()->panelsPainted(), w->surface()->panels());
     shoot(e, "6-more-results");
     u.click(e.cmdEnterMoreDataYes);
     u.click(e.chkSameStationYes);

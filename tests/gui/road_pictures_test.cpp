@@ -140,8 +140,31 @@ TEST_F(RoadPictures, ConnectedBatchFileScreensAreDrawnWithTheirData)
     u.click(act.cmdOK);
     shoot(act, "5b-activity-date");
     u.pickDate(act.calActivity, base::Date{2024, 4, 16});
+    u.click(act.optStartTime);
+    u.type(act.txtActStartHour, "8");
+    shoot(act, "5c-activity-time");
+    guitest::expectWholeItems(renderer.window(act), "5c-activity-time");
+    u.pick(act.lstActStartTimeZone, "EST Eastern Standard Time");
     u.click(act.cmdActDateTimeNext);
     shoot(t.program.frmProject(), "6-projects");
+}
+
+// A KAV file's visit screen, its project and station picked and "Next =>" clicked.
+TEST_F(RoadPictures, KavVisitScreenIsDrawn)
+{
+    logOn();
+    u.openMenu(logon.mnuNewKAV);
+    u.type(logon.txtNewFile, "kav");
+    u.click(logon.cmdAccept);
+    u.click(logon.cmdFormatNext);
+    u.pickRow(logon.MSHFlexOrganization, rowOf(logon.MSHFlexOrganization, "REEDBAY"));
+    u.click(logon.cmdKavContinue);
+    auto& start = t.program.frmStart();
+    u.pickRow(start.MSHFlexProjects, rowOf(start.MSHFlexProjects, "RIVMON"));
+    u.pickRow(start.MSHFlexStation, rowOf(start.MSHFlexStation, "RB-RIV-002"));
+    u.click(start.cmdKavNext);
+    shoot(start, "k1-kav-visit");
+    guitest::expectGridsWhole(renderer.window(start), "k1-kav-visit");
 }
 
 TEST_F(RoadPictures, SampleScreensAreDrawnWithTheirPages)
@@ -253,7 +276,7 @@ TEST_F(RoadPictures, ResultTypeGroupAndResultScreensAreDrawn)
 TEST_F(RoadPictures, StandAloneGroupFilesAreDrawn)
 {
     logon.chkStandAlone.setValue(1);
-    logon.chkBatch.setValue(1);
+    logon.chooseFormat(false);
     t.program.frmStandAlone().lblOrganizationSelect.setCaption("REEDBAY");
     t.program.work().standAloneOrganization = rl::work::Organization("REEDBAY");
     const std::string folder = "c:\\reedlark\\import\\REEDBAY\\characteristics\\";
@@ -362,6 +385,7 @@ TEST_F(RoadPictures, StandAloneSetUpPagesAreDrawn)
     u.type(sa.txtVisit, "1");
     u.click(sa.cmdStationNext);
     shoot(sa, "sa6-project-station");
+    guitest::expectWholeItems(renderer.window(sa), "sa6-project-station");
     u.click(sa.optChangeDateYes);
     shoot(sa, "sa7-visit-calendar");
     u.pickDate(sa.calStandAlone, {2026, 12, 12});

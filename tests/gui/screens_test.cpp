@@ -91,8 +91,8 @@ TEST(Screens, EveryScreenIsDrawn)
     }
 }
 
-// What the front end knows of a screen's pages, values, columns and button captions names
-// controls of that screen.
+// What the front end knows of a screen's pages, values, columns, lists under their captions and
+// button captions names controls of that screen.
 TEST(Screens, TheLayoutDataNamesControlsOfItsScreen)
 {
     test::TestProgram t;
@@ -105,6 +105,8 @@ TEST(Screens, TheLayoutDataNamesControlsOfItsScreen)
             named.push_back(frame);
             named.insert(named.end(), heads.begin(), heads.end());
         }
+        for (const std::string& list : gui::underCaptionOf(name))
+            named.push_back(list);
         for (const auto& [button, label] : gui::buttonCaptionsOf(name)) {
             named.push_back(button);
             named.push_back(label);

@@ -33,16 +33,12 @@ protected:
         logon.lblOrganizationSelect.setCaption("REEDBAY ");
         program().work().organization = rl::work::Organization("REEDBAY ");
         logon.txtNewFile.setText("sonde.txt");
-        rl::frmStart& start = program().frmStart();
-        start.chkDataLogger.setValue(1);
-        program().document().loggerFile = true;
-        start.chkLoggerConvert.setValue(1);
-        start.lblSelectedInstallationId.setCaption("SONDE-01");
-        start.lblSelectedOperatingPeriodLog.setCaption("SONDE01_2024B.TXT");
-        rl::frmCharacteristicGroup& g = program().frmCharacteristicGroup();
-        g.lblCharacteristicGroup.setCaption("LOGGER1");
-        for (const char* id : {"LWT", "LDO", "LPH", "LSC"})
-            g.lstFinalOut.addItem(id);
+        program().document().loggerWork = true;
+        program().document().loggerConvert = true;
+        program().document().logger = {.installation = "SONDE-01",
+                                       .operatingPeriod = "SONDE01_2024B.TXT",
+                                       .group = "LOGGER1",
+                                       .rowIds = {"LWT", "LDO", "LPH", "LSC"}};
         writeBytes(tp->path(kLoggerFile), "header and group lines\r\n");
     }
 

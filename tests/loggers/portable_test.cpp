@@ -181,8 +181,7 @@ TEST_F(PortableTest, NoCellEverHoldsALineBreak)
 
 TEST_F(PortableTest, KavWorkWritesNoPortableLines)
 {
-    program().frmLogon().chkBatch.setValue(0);
-    program().frmLogon().chkKav.setValue(1);
+    program().frmLogon().chooseFormat(true);
     const std::string before = tp->file("c:\\reedlark\\batchfile\\spring.txt");
     count("0");
     user().click(portable().cmdLinesContinue);
@@ -231,7 +230,7 @@ TEST_F(PortableTest, EachContinuationLeadsToItsScreenWithItsFlags)
         // What the last answers left.
         program().document().answers.sameVisit = rl::work::Answer::Yes;
         program().document().answers.sameActivity = rl::work::Answer::Yes;
-        program().frmDataEntry().chkField.setValue(1);
+        program().document().typeMarks.field = true;
         rl::frmPortableDataLogger& p = portable();
         count("1");
         user().click(p.cmdLinesContinue);

@@ -44,12 +44,10 @@ TEST_F(LoggerTest, AnInstrumentFileOfOnlyItsHeaderGivesTheHeaderRowIdsAndEnd)
 TEST_F(LoggerTest, ALineBreakInAHeaderValueAddsNoLine)
 {
     putSource("empty.txt", "a\r\nb\nc\r\n");
-    program().frmStart().lblSelectedInstallationId.setCaption("S\r\nEND");
-    program().frmStart().lblSelectedOperatingPeriodLog.setCaption("P\r\nResult,1,999,");
-    rl::frmCharacteristicGroup& g = program().frmCharacteristicGroup();
-    g.lblCharacteristicGroup.setCaption("LOG\nGER1");
-    g.lstFinalOut.clear();
-    g.lstFinalOut.addItem("LWT\rLDO");
+    program().document().logger = {.installation = "S\r\nEND",
+                                   .operatingPeriod = "P\r\nResult,1,999,",
+                                   .group = "LOG\nGER1",
+                                   .rowIds = {"LWT\rLDO"}};
     open();
     convert("empty.txt");
     EXPECT_EQ(loggerFile(),
@@ -206,19 +204,15 @@ TEST_F(LoggerTest, GoBackAndExitBothReturnToTheLoggerSelection)
     for (bool exitMenu : {false, true}) {
         SCOPED_TRACE(exitMenu ? "Exit" : "<= Go Back");
         rl::frmDataLoggerResults& r = open();
-        r.MSFlexLog.setRows(1);
-        r.MSFlexLog.setTextMatrix(0, 0, "71504");
         rl::frmStart& start = program().frmStart();
-        start.chkDataLogger.setValue(1);
-        program().document().loggerFile = true;
+        program().document().loggerWork = true;
         if (exitMenu)
             user().openMenu(r.mnuExit);
         else
             user().click(r.cmdGoBack);
         EXPECT_FALSE(r.visible());
-        EXPECT_EQ(r.MSFlexLog.textMatrix(0, 0), "");
         // Still logger work, with the selection's way on.
-        EXPECT_EQ(start.chkDataLogger.value(), 1);
+        EXPECT_TRUE(program().document().loggerWork);
         EXPECT_TRUE(start.visible());
         EXPECT_TRUE(start.frameDataLogger.seen());
         EXPECT_TRUE(start.cmdDataLoggerContinue.seen());

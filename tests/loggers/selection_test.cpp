@@ -23,8 +23,7 @@ protected:
         logon.txtNewFile.setText("sonde.txt");
         writeBytes(tp->path(kLoggerFile), "");
         rl::frmStart& s = start();
-        s.chkDataLogger.setValue(1);
-        program().document().loggerFile = true;
+        program().document().loggerWork = true;
         s.frameStart.setVisible(false);
         s.frameDataLogger.setVisible(true);
         s.show();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,18 +45,22 @@ protected:
         std::filesystem::create_directories(made.parent_path());
         if (!std::filesystem::exists(made))
             writeBytes(made, "");
-        (kav ? logon().chkKav : logon().chkBatch).setValue(1);
-        logon().chkSaveKAV.setValue(kav ? 1 : 0);
+        logon().chooseFormat(kav);
         logon().txtNewFile.setText(name);
         logon().lblOrganizationSelect.setCaption("REEDBAY ");
         program().work().organization = rl::work::Organization("REEDBAY ");
     }
+    // What the visit screen holds beyond its labels (the location point typed and its
+    // sequence), as its "Continue =>" commits them.
+    std::function<void(rl::work::Visit&)> visitAsLeft;
     // What the visit's, the activity's, the new trip's and the stand-alone set-up's
     // "Continue =>" and the projects screen's "Next =>" commit of the screens as they stand.
     void commitSteps()
     {
         rl::work::Document& d = program().document();
         d.visit = start().visitValues();
+        if (visitAsLeft)
+            visitAsLeft(d.visit);
         d.activity = activity().activityValues();
         d.projects = project().projectValues();
         d.newTrip = program().frmNewTrip().tripValues();
@@ -147,7 +152,12 @@ protected:
     {
         program().document().bioGroup = result().bioGroupValues();
         program().document().entered = entry().enteredResults();
+        if (labGiven)
+            program().document().entered.withLab = true;
     }
+
+    // The laboratory step was taken for the group (result entry's "Add Lab Info =>").
+    bool labGiven = false;
 
     FakeDatabase halven;
     TestProgram tp{Options{.db = &halven}};

@@ -92,7 +92,7 @@ TEST_F(AppendTest, ALastLineLeftOpenIsEndedBeforeTheBlock)
 TEST_F(AppendTest, EndStandsOnALineOfItsOwn)
 {
     auto& logon = tp.program.frmLogon();
-    logon.chkBatch.setValue(1);
+    logon.chooseFormat(false);
     logon.txtNewFile.setText("spring.txt");
     const fs::path batch = tp.path("c:\\reedlark") / "batchfile" / "spring.txt";
     fs::create_directories(batch.parent_path());
@@ -393,7 +393,7 @@ TEST_F(AppendTest, ANoteCutsOnlyTheFileItWasMadeFor)
 fs::path batchFileOf(TestProgram& run, const std::string& bytes)
 {
     auto& logon = run.program.frmLogon();
-    logon.chkBatch.setValue(1);
+    logon.chooseFormat(false);
     logon.txtNewFile.setText("spring.txt");
     const fs::path batch = run.path("c:\\reedlark") / "batchfile" / "spring.txt";
     fs::create_directories(batch.parent_path());

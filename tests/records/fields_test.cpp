@@ -24,17 +24,18 @@ protected:
         start().txtVisitNumber.setText("7");
         start().lblVisitNumber.setCaption("7");
         program().document().context.visit = "7";
-        entry().lblVisit.setCaption("VISIT-03");
         start().lblStartDate.setCaption("DATE-04");
         start().lblStartTime.setCaption("0800");
         start().lblStartTimeZone.setCaption("PST Pacific Standard Time");
         start().lblStopDate.setCaption("04-17-2024");
         start().lblStopTime.setCaption("1700");
         start().lblStopTimeZone.setCaption("PDT Pacific Daylight Time");
-        start().txtALP.setText("P-37");
         start().lblALP.setCaption("WELL HEAD");
         start().lblAlpPoint.setCaption("P-37");
-        start().lblSequence.setCaption("SEQ-47");
+        visitAsLeft = [](rl::work::Visit& v) {
+            v.locationTyped = "P-37";
+            v.sequence = "SEQ-47";
+        };
 
         project().lblProjectID.setCaption("PRJ-05");
         project().lstSelectedProjects.clear();
@@ -108,7 +109,7 @@ protected:
         d.lab.time = " AT45 ";
         d.lab.zone = " AZ46 ";
         // The laboratory details were given for the group.
-        entry().chkLab.setValue(1);
+        labGiven = true;
     }
 
     // The bio result group and the sampling effort.
@@ -133,9 +134,8 @@ protected:
         result().lblVisit.setCaption("GVISIT-03");
         result().cmbSubjectTaxon.setText("GTAXON-50");
         result().txtSpeciesNumber.setText("GSP51");
-        entry().lblKavSubjectTaxon.setCaption("TAXON-50");
-        entry().lblKavSpeciesNumber.setCaption("SP51");
-        entry().lblBioPart.setCaption("PART-52");
+        entry().takeGroupTaxon("TAXON-50", "SP51");
+        entry().showBioPart("PART-52");
         rl::work::Gear& g = program().document().gear;
         g.fishedDistance = {"D54", "DU55"};
         g.fishedDuration = {"T56", "TU57"};
@@ -215,9 +215,17 @@ TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
     const auto record = [&](KavKind kind) {
         return kavRecords(rl::records::KavRecord(kav(kind), kind).line(row()))[0];
     };
-    // Only a group by physical condition carries a common class and its unit.
+    // Only a group by physical condition carries a common class and its unit; a KAV file has
+    // no visits of its own.
     EXPECT_EQ(record(KavKind::Biological),
-              expected(88, {&kActivityBlock, &kBiologicalBlock}, {72, 73}));
+              expected(88, {&kActivityBlock, &kBiologicalBlock}, {3, 72, 73}));
+    // The results' visit is the one the visit screen committed, where the file has visits.
+    start().lblVisitNumber.setCaption("VISIT-03");
+    for (const bool kavChosen : {true, false}) {
+        program().document().format.kav = kavChosen;
+        EXPECT_EQ(record(KavKind::Biological).at(2), kavChosen ? "" : "VISIT-03");
+    }
+    program().document().format.kav = true;
     // A frequency-class group's record carries the visit and taxon of its own page.
     const auto classFields = [&](rl::records::KavSource source) {
         const Lines f = kavRecords(
@@ -321,10 +329,10 @@ TEST_F(EveryField, EachActivityDetailsLineHoldsItsOwnSource)
               }));
 
     // Without a location point of the visit, the sample's own location is written.
-    start().txtALP.setText("");
+    visitAsLeft = [](rl::work::Visit& v) { v.sequence = "SEQ-47"; };
     start().lblALP.setCaption("");
     start().lblAlpPoint.setCaption("");
-    options().lblLocation.setCaption("LOCATION-48");
+    options().takeVisitLocation("LOCATION-48");
     program().document().sample = options().sampleValues();
     const Lines lines = rl::records::activityDetailsBlock(details()).lines;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Location,LOCATION-48,"), lines.end());
@@ -507,7 +515,7 @@ TEST_F(EveryField, EachResultAndLaboratoryLineHoldsItsOwnSource)
         lab.date = "ADATE-7";
         lab.time = "AT8";
         lab.zone = "AZ9";
-        entry().chkLab.setValue(c.lab ? 1 : 0);
+        labGiven = c.lab;
         entry().txtIndividual.setText(" IND-3");
         result().chkSTI.setValue(c.individuals ? 1 : 0);
         commitSteps();

@@ -54,7 +54,11 @@ TEST_F(FollowWritten, TheVisitListAndTheResultScreenFollowTheVisitLines)
     start().show();
     entry().show();
     const std::string station = "rb-riv-001" + std::string(15, ' ');
-    EXPECT_EQ(start().lstStaVisit.items(), (Lines{station + "3", station + "4"}));
+    Lines visits;
+    for (const rl::work::WrittenBlock& block : program().document().written)
+        if (block.visitItem)
+            visits.push_back(*block.visitItem);
+    EXPECT_EQ(visits, (Lines{station + "3", station + "4"}));
     EXPECT_EQ(entry().lblTripId.caption(), "RB-2024-SPRING");
     EXPECT_EQ(entry().lblVisitNumber.caption(), "4");
 }

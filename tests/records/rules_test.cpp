@@ -124,8 +124,7 @@ TEST_F(LineRules, ALineBreakInAValueBecomesABlank)
 TEST_F(LineRules, NoResultStillLeavesTheFileInPlace)
 {
     for (bool kav : {false, true}) {
-        RecordsTest::tp.program.frmLogon().chkBatch.setValue(0);
-        RecordsTest::tp.program.frmLogon().chkKav.setValue(0);
+        RecordsTest::tp.program.work().format = {};
         newFile("empty.txt", kav);
         groupRows("FIELDWAT", {{"WT", "Water temperature", "deg C", ""}});
         commitSteps();

@@ -54,7 +54,7 @@ TEST_F(SaveDetails, ABlockThatCannotBeWrittenIsToldAndNothingCountsAsSaved)
     EXPECT_TRUE(result().frameMessage.seen());
     EXPECT_NE(result().lblMessage.caption().find("No output file"), std::string::npos);
     EXPECT_TRUE(result().cmdActivityDetailsSave.enabled());
-    EXPECT_EQ(start().lstStaVisit.listCount(), 0);
+    EXPECT_TRUE(program().document().written.empty());
 }
 
 }  // namespace

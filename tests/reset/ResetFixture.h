@@ -61,7 +61,9 @@ inline std::string probe(rl::Program& p, const std::string& path)
         part = field.substr(d + 1);
         field = field.substr(0, d);
     }
-    // The document's continuation answers: "document.sameVisit", ...
+    // The document's continuation answers: "document.sameVisit", ...; its data-logger work.
+    if (screen == "document" && field == "loggerWork")
+        return p.document().loggerWork ? "1" : "0";
     if (screen == "document") {
         const rl::work::Answers& a = p.document().answers;
         const rl::work::Answer answer = field == "moreData"      ? a.moreData
@@ -71,6 +73,16 @@ inline std::string probe(rl::Program& p, const std::string& path)
         return answer == rl::work::Answer::Yes  ? "Yes"
                : answer == rl::work::Answer::No ? "No"
                                                 : "Unanswered";
+    }
+    // What result entry commits of its results: "entered.subjectTaxon".
+    if (screen == "entered") {
+        const rl::work::EnteredResults e = p.frmDataEntry().enteredResults();
+        return field == "subjectTaxon" ? e.subjectTaxon : "<no such field>";
+    }
+    // The work's format: "work.batch", "work.kav", "work.saveKav" as "1" or "0".
+    if (screen == "work") {
+        const rl::work::Format& f = p.work().format;
+        return (field == "batch" ? f.batch : field == "kav" ? f.kav : f.saveKav) ? "1" : "0";
     }
     ui::Control* c = p.find(screen, field);
     if (!c)

@@ -37,8 +37,7 @@ protected:
         silently([&] {
             rl::frmLogon& logon = program().frmLogon();
             logon.chkStandAlone.setValue(standAlone ? 1 : 0);
-            (kav ? logon.chkKav : logon.chkBatch).setValue(1);
-            logon.chkSaveKAV.setValue(kav ? 1 : 0);
+            logon.chooseFormat(kav);
             logon.txtNewFile.setText("spring.txt");
             logon.lblOrganizationSelect.setCaption("REEDBAY ");
             program().work().organization = rl::work::Organization("REEDBAY ");
@@ -78,12 +77,9 @@ protected:
 // ---- Files > New from the start-up screen
 
 const Values kBatchPage = {
-    {"frmLogon.chkBatch", "1"},
-    {"frmLogon.chkKav", "0"},
-    {"frmLogon.chkSaveKAV", "0"},
-    {"frmLogon.chkNew", "1"},
-    {"frmLogon.chkOpen", "0"},
-    {"frmLogon.chkLogger", "0"},
+    {"work.batch", "1"},
+    {"work.kav", "0"},
+    {"work.saveKav", "0"},
     {"frmLogon.lblChoice", "Batch File"},
     {"frmLogon.fileListExisting.path", "c:\\reedlark\\batchfile"},
     {"frmLogon.chkNewTrip.enabled", "enabled"},
@@ -92,7 +88,7 @@ const Values kBatchPage = {
     {"frmLogon.cmdKavContinue.enabled", "disabled"},
     {"frmLogon.cmdOrgNext.enabled", "disabled"},
     {"frmLogon.cmdFormatNext.enabled", "enabled"},
-    {"frmStart.chkDataLogger", "0"},
+    {"document.loggerWork", "0"},
     {"frmStart.cmdVisitCheck.default", "default"},
     {"frmStart.cmdKavNext.default", "not default"},
     {"frmStart.cmdKavNext.enabled", "disabled"},
@@ -101,17 +97,14 @@ const Values kBatchPage = {
 };
 
 const Values kKavPage = {
-    {"frmLogon.chkBatch", "0"},
-    {"frmLogon.chkKav", "1"},
-    {"frmLogon.chkSaveKAV", "1"},
-    {"frmLogon.chkNew", "1"},
-    {"frmLogon.chkOpen", "0"},
-    {"frmLogon.chkLogger", "0"},
+    {"work.batch", "0"},
+    {"work.kav", "1"},
+    {"work.saveKav", "1"},
     {"frmLogon.lblChoice", "KAV"},
     {"frmLogon.fileListExisting.path", "c:\\reedlark\\kav"},
     {"frmLogon.cmdOrgNext.enabled", "enabled"},
     {"frmLogon.cmdFormatNext.enabled", "enabled"},
-    {"frmStart.chkDataLogger", "0"},
+    {"document.loggerWork", "0"},
     {"frmStart.cmdKavNext.default", "default"},
     {"frmStart.cmdVisitCheck.default", "not default"},
     {"frmStart.lblVisitNumber.visible", "hidden"},
@@ -206,7 +199,7 @@ TEST_F(Callers, TheQuitsYesEndsABatchFileOnceAndShowsTheStartScreenOfTheMode)
         EXPECT_EQ(program().frmLogon().visible(), !standAlone);
         EXPECT_EQ(program().frmStandAlone().visible(), standAlone);
         expectValues({{"frmLogon.txtNewFile", ""},
-                      {"frmLogon.chkBatch", "0"},
+                      {"work.batch", "0"},
                       {"document.moreData", "Unanswered"},
                       {"frmFileType.lblFileName", ""},
                       {"frmDataEntry.frameConfirm.visible", "hidden"}});

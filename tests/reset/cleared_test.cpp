@@ -20,7 +20,6 @@ const Fields kEveryVariant = {
     "frmNewTrip.lblNewTripStopDate",
     "frmNewTrip.lblNewTripStopTime",
     "frmNewTrip.lblNewTripStopTimeZone",
-    "frmNewTrip.lblSelectedTimeZone",
     "frmNewTrip.txtStartHour",
     "frmNewTrip.txtStartMinute",
     "frmNewTrip.txtTripName",
@@ -37,7 +36,6 @@ const Fields kEveryVariant = {
     "frmStart.lblStopDate",
     "frmStart.lblStopTime",
     "frmStart.lblStopTimeZone",
-    "frmStart.txtALP",
     "frmStart.lblALP",
     "frmStart.lblAlpPoint",
 
@@ -87,7 +85,6 @@ const Fields kEveryVariant = {
 
     "frmSampleOptions.lblSampleTransportID",
     "frmSampleOptions.lblSelectedPerson",
-    "frmSampleOptions.lblLocation",
     "frmSampleOptions.txtSampleVolume",
     "frmSampleOptions.lblVolumeUnits",
     "frmSampleOptions.txtSampleWeight",
@@ -134,7 +131,6 @@ const Fields kEveryVariant = {
     "frmDataEntry.lblsite",
     "frmDataEntry.lblActivityID",
     "frmDataEntry.lblVisitNumber",
-    "frmDataEntry.lblVisit",
 
     "frmResult.lblTrip",
     "frmResult.lblStation",
@@ -153,22 +149,12 @@ const Fields kEveryVariant = {
 // Emptied by every variant but the automatic logger's (LY, LN), which goes on with the same
 // activity context.
 const Fields kAllButLogger = {
-    "frmStart.lblSequence",
     "frmProject.optNo",
     "frmProject.optYes",
     "frmProject.lblMatrix",
     "frmProject.txtChainOfCustody",
     "frmSampleOptions.lstSelectedPersonnel.count",
-    "frmDataEntry.chkLab",
-    "frmDataEntry.lblIntent",
-    "frmDataEntry.lblCommunity",
-    "frmDataEntry.lblKavSubjectTaxon",
-    "frmDataEntry.lblKavSpeciesNumber",
-    "frmDataEntry.lblBioPart",
     "frmDataEntry.txtIndividual",
-    "frmDataEntry.lblActivityCategory",
-    "frmDataEntry.chkField",
-    "frmDataEntry.chkSample",
     "frmCharacteristicGroup.lblCharacteristicGroup",
 };
 
@@ -237,13 +223,31 @@ TEST_F(ResetClears, EveryVariantEmptiesWhatTheWritersReadOfTheLastFile)
         fill(kEveryVariant);
         fill(kAllButLogger);
         fill(kNewFileOnly);
+        // Result entry's own marks of the last group: its KAV taxon and its laboratory step.
+        rl::frmDataEntry& entry = program().frmDataEntry();
+        entry.takeGroupTaxon("1", "1");
+        entry.showBioPart("1");
+        program().document().visit.shownNumber = "1";
+        program().document().typeMarks = {.field = true, .sample = true};
+        entry.cmdLabTest.press();
+        program().frmSampleOptions().takeVisitLocation("1");
         program().document().detailsWritten = true;
         reset(v);
         expectEmpty(kEveryVariant, v);
         EXPECT_FALSE(program().document().detailsWritten) << nameOf(v);
+        EXPECT_EQ(program().frmSampleOptions().sampleValues().location, "") << nameOf(v);
+        // The visit the results' KAV records carry.
+        EXPECT_EQ(program().document().visit.shownNumber, "") << nameOf(v);
         const bool logger = v == ResetVariant::LY || v == ResetVariant::LN;
-        if (!logger)
+        if (!logger) {
             expectEmpty(kAllButLogger, v);
+            const rl::work::EnteredResults entered = program().frmDataEntry().enteredResults();
+            EXPECT_FALSE(entered.withLab) << nameOf(v);
+            EXPECT_EQ(entered.subjectTaxon + entered.speciesNumber + entered.bioPart, "")
+                << nameOf(v);
+            const rl::work::TypeMarks marks = program().document().typeMarks;
+            EXPECT_FALSE(marks.field || marks.sample) << nameOf(v);
+        }
         if (!logger && v != ResetVariant::OD && v != ResetVariant::PD)
             expectEmpty(kNewFileOnly, v);
     }

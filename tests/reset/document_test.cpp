@@ -10,6 +10,8 @@ enum class After {
     Cleared,
     // Cleared where the stand-alone set-up is: in stand-alone work, and by "No" to other data.
     ClearedWithStandAloneSetUp,
+    // Cleared by every ending but the data-logger question's.
+    ClearedUnlessLogger,
     Kept,
 };
 
@@ -30,6 +32,8 @@ const std::vector<Value>& values()
          },
          After::Cleared},
         {"sample left back", [](const Document& d) { return d.sampleLeftBack; }, After::Cleared},
+        {"species list from the activity", [](const Document& d) { return d.taxaFromActivity; },
+         After::ClearedUnlessLogger},
         {"continuation answers",
          [](const Document& d) {
              using rl::work::Answer;
@@ -56,6 +60,7 @@ void leaveALastFile(Document& d)
 {
     d.context = {.trip = "T1", .station = "S1", .visit = "2", .activity = "A1"};
     d.sampleLeftBack = true;
+    d.taxaFromActivity = true;
     d.answers = {.sameStation = rl::work::Answer::Yes,
                  .sameVisit = rl::work::Answer::No,
                  .sameActivity = rl::work::Answer::No,
@@ -81,9 +86,11 @@ TEST_P(FreshDocument, EveryEndingClearsWhatTheNextFileChoosesAgain)
         reset(variant);
 
         const bool setUpCleared = standAlone || variant == ResetVariant::OD;
+        const bool logger = variant == ResetVariant::LY || variant == ResetVariant::LN;
         for (const Value& v : values()) {
             const bool cleared = v.after == After::Cleared ||
-                                 (v.after == After::ClearedWithStandAloneSetUp && setUpCleared);
+                                 (v.after == After::ClearedWithStandAloneSetUp && setUpCleared) ||
+                                 (v.after == After::ClearedUnlessLogger && !logger);
             EXPECT_EQ(v.fromLastFile(program().document()), !cleared)
                 << v.name << (standAlone ? ", stand-alone" : ", connected");
         }

@@ -41,9 +41,7 @@ const std::vector<Case>& cases()
              s.txtStartMinute.setText("30");
              s.txtStopHour.setText("14");
              s.txtStopMinute.setText("45");
-             s.lblStartMinute.setCaption("30");
              s.lblStartTime.setCaption("1030");
-             s.lblStopDateCheck.setCaption("X");
              s.lblStartTimeZone.setCaption("EST Eastern Standard Time");
              s.frameLocation.setVisible(true);
              s.cmdVisitCheck.setEnabled(true);
@@ -53,9 +51,7 @@ const std::vector<Case>& cases()
           "  frmStart.txtStopMinute_Change", "  frmStart.txtStartHour_Change",
           "  frmStart.txtStartMinute_Change"},
          {{"frmStart.lblVisitNumber", ""},
-          {"frmStart.lblStartMinute", ""},
           {"frmStart.lblStartTime", ""},
-          {"frmStart.lblStopMinute", ""},
           {"frmStart.lblStopTime", ""},
           {"frmStart.lblStartTimeZone", ""},
           {"frmStart.txtStartHour", ""},
@@ -77,16 +73,13 @@ const std::vector<Case>& cases()
              s.txtStartMinute.setText("30");
              s.txtStopHour.setText("14");
              s.txtStopMinute.setText("45");
-             s.lblStopDateCheck.setCaption("X");
              s.lblStartTimeZone.setCaption("EST Eastern Standard Time");
              s.lblStopTimeZone.setCaption("EST Eastern Standard Time");
          },
          {"frmStart.txtStopHour_Change", "frmStart.txtStopMinute_Change",
           "frmStart.txtStartHour_Change", "frmStart.txtStartMinute_Change"},
          // A time without its hour is no time: the time labels stay empty.
-         {{"frmStart.lblStartMinute", "00"},
-          {"frmStart.lblStartTime", ""},
-          {"frmStart.lblStopMinute", "00"},
+         {{"frmStart.lblStartTime", ""},
           {"frmStart.lblStopTime", ""},
           {"frmStart.lblStartTimeZone", ""},
           {"frmStart.lblStopTimeZone", ""},
@@ -123,10 +116,6 @@ const std::vector<Case>& cases()
              a.txtActStartMinute.setText("15");
              a.txtActStopHour.setText("11");
              a.txtActStopMinute.setText("30");
-             a.lblActStartHour.setCaption("09");
-             a.lblActStartMinute.setCaption("15");
-             a.lblActStopHour.setCaption("11");
-             a.lblActStopMinute.setCaption("30");
              a.lblActStartTimeZone.setCaption("EST");
              a.lblActStopTimeZone.setCaption("EST");
              a.txtNewActivity.setText("FM-01");
@@ -136,11 +125,7 @@ const std::vector<Case>& cases()
          {"frmActivity.txtActStartHour_Change", "frmActivity.txtActStartMinute_Change",
           "frmActivity.txtActStopHour_Change", "frmActivity.txtActStopMinute_Change",
           "frmActivity.txtNewActivity_Change"},
-         {{"frmActivity.lblActStartHour", ""},
-          {"frmActivity.lblActStartMinute", ""},
-          {"frmActivity.lblActStopHour", ""},
-          {"frmActivity.lblActStopMinute", "00"},
-          {"frmActivity.lblActStartTime", ""},
+         {{"frmActivity.lblActStartTime", ""},
           {"frmActivity.lblActStopTime", ""},
           {"frmActivity.cmdActDateTimeNext.enabled", "disabled"},
           {"frmActivity.cmdOK.enabled", "disabled"}}},
@@ -156,7 +141,7 @@ const std::vector<Case>& cases()
              a.lblSubjectTaxonView.setCaption("Salmo trutta");
              a.frameSubjectTaxon.setVisible(false);
              a.lblSubjectTaxonViewCaption.setVisible(false);
-             p.frmDataEntry().lblKavSubjectTaxon.setCaption("Salmo trutta");
+             p.frmDataEntry().takeActivitySubjectTaxon("Salmo trutta");
          },
          {"frmActivity.chkIndividual_Click", "frmActivity.cmbSubjectTaxon_Change"},
          {{"frmActivity.frameSubjectTaxon.visible", "shown"},
@@ -165,7 +150,7 @@ const std::vector<Case>& cases()
           {"frmActivity.lblSubjectTaxonView", ""},
           {"frmActivity.lblSubjectTaxonView.visible", "shown"},
           {"frmActivity.lblSubjectTaxonViewCaption.visible", "shown"},
-          {"frmDataEntry.lblKavSubjectTaxon", ""}}},
+          {"entered.subjectTaxon", ""}}},
 
         {"the same intent in stand-alone work leaves the taxon frame as it was",
          true,
@@ -201,7 +186,7 @@ const std::vector<Case>& cases()
              l.lblNewTrip.setVisible(true);
              l.txtTrip.setVisible(true);
              l.txtNewFile.setText("spring.txt");
-             l.chkBatch.setValue(1);
+             l.chooseFormat(false);
              l.cmdAccept.setEnabled(true);
              l.cmdFormatNext.setEnabled(true);
              l.frameError.setVisible(true);
@@ -215,8 +200,8 @@ const std::vector<Case>& cases()
              p.frmStart().lblTripSelectName.setCaption("Spring run");
          },
          {"frmLogon.txtTrip_Change", "frmLogon.txtNewFile_Change", "frmLogon.chkNewTrip_Click",
-          "frmLogon.chkBatch_Click", "frmNewTrip.txtStartHour_Change",
-          "frmNewTrip.txtStartMinute_Change", "frmNewTrip.txtTripName_Change"},
+          "frmNewTrip.txtStartHour_Change", "frmNewTrip.txtStartMinute_Change",
+          "frmNewTrip.txtTripName_Change"},
          {{"frmLogon.cmdAccept.enabled", "disabled"},
           {"frmLogon.cmdFormatNext.enabled", "disabled"},
           {"frmLogon.frameError.visible", "hidden"},
@@ -233,12 +218,11 @@ const std::vector<Case>& cases()
          {V::NK, V::LY},
          [](rl::Program& p) {
              auto& l = p.frmLogon();
-             l.chkKav.setValue(1);
-             l.chkSaveKAV.setValue(1);
+             l.chooseFormat(true);
              p.frmStart().cmdSave.move(10560, 5160);
          },
-         {"frmLogon.chkKav_Click"},
-         {{"frmLogon.chkSaveKAV", "0"},
+         {},
+         {{"work.saveKav", "0"},
           {"frmStart.cmdSave.left", "10680"},
           {"frmStart.cmdSave.top", "7560"}}},
 

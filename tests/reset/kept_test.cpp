@@ -22,20 +22,15 @@ const std::vector<Field> kKept = {
     {"frmNewTrip", "txtStopMinute"},
     {"frmStandAlone", "txtNewFile"},
     {"frmStandAlone", "lblSelectedFile"},
-    {"frmStandAlone", "chkOpen"},
     {"frmStandAlone", "lstProject"},
-    {"frmStandAlone", "lstStaVisit"},
     {"frmStandAlone", "lblStartDate"},
     {"frmStandAlone", "lblStartTimeZone"},
     {"frmStandAlone", "lblStopDate"},
     {"frmStandAlone", "lblStopTimeZone"},
     {"frmStart", "lblTripNumber"},
-    {"frmStart", "lblStationIsNumber"},
     {"frmStart", "lblStationIDSelect"},
-    {"frmStart", "chkLoggerConvert"},
     {"frmStart", "lblSelectedInstallationId"},
     {"frmStart", "lblSelectedOperatingPeriodLog"},
-    {"frmStart", "chkDataLogger"},
     {"frmStart", "lstProjects"},
     {"frmActivity", "lstParentID"},
     {"frmProject", "lblSelectedProjectId"},
@@ -44,7 +39,6 @@ const std::vector<Field> kKept = {
     {"frmBiological", "lblGearType"},
     {"frmBiological", "lstTrawlStart"},
     {"frmBiological", "frameTrawl"},
-    {"frmSample", "lblFieldGearNumber"},
     {"frmSample", "lstStandSampleCollection"},
     {"frmSample", "cmdDepthSave"},
     {"frmSampleOptions", "lblTrip"},
@@ -65,7 +59,6 @@ const std::vector<Field> kKept = {
     {"frmDataEntry", "chkSameVisitYes"},
     {"frmDataEntry", "chkSameActivityNo"},
     {"frmDataEntry", "chkAnotherCritterYes"},
-    {"frmDataEntry", "chkSameCharacteristicGroupNo"},
     {"frmDataEntry", "chkTaxonYes"},
     {"frmCharacteristicGroup", "lstGroups"},
     {"frmCharacteristicGroup", "lstFinalOut"},
@@ -160,8 +153,12 @@ TEST_P(KeptFields, NoVariantWritesWhatTheNextFileReadsFromTheLast)
         });
         for (const Field& f : kKept)
             before.emplace_back(&f, stateOf(*program().find(f.screen, f.field)));
+        program().document().loggerWork = true;
+        program().document().loggerConvert = true;
 
         reset(GetParam());
+        EXPECT_TRUE(program().document().loggerWork);
+        EXPECT_TRUE(program().document().loggerConvert);
 
         for (const auto& [f, state] : before)
             EXPECT_EQ(stateOf(*program().find(f->screen, f->field)), state)

@@ -34,8 +34,7 @@ protected:
         rl::frmLogon& logon = program().frmLogon();
         logon.txtOracleID.setText(Database::sqliteDemo()->user());
         logon.txtOraclePassWord.setText(Database::sqliteDemo()->password());
-        (s.kav ? logon.chkKav : logon.chkBatch).setValue(1);
-        logon.chkSaveKAV.setValue(s.kav ? 1 : 0);
+        logon.chooseFormat(s.kav);
         logon.txtNewFile.setText("spring.txt");
         logon.chkStandAlone.setValue(s.standAlone ? 1 : 0);
         if (s.standAlone) {
@@ -47,6 +46,9 @@ protected:
         }
         (s.sample ? program().frmActivity().optSample : program().frmActivity().optField)
             .setValue(true);
+        // The activity's type as its "Continue =>" commits it.
+        program().document().activity.sample = s.sample;
+        program().document().activity.field = !s.sample;
         std::filesystem::create_directories(tp->path(output()).parent_path());
         writeBytes(tp->path(output()), "");
     }
@@ -94,7 +96,7 @@ protected:
 
     std::string output()
     {
-        const bool kav = program().frmLogon().chkKav.value() == 1;
+        const bool kav = program().work().format.kav;
         return std::string(kav ? "c:\\reedlark\\kav\\" : "c:\\reedlark\\batchfile\\") +
                "spring.txt";
     }

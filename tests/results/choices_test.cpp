@@ -35,7 +35,10 @@ TEST_F(ResultsTest, ConnectedChoicesListThePermittedValuesOfADisplayName)
 
     user().click(e.cmdChoiceClose);
     EXPECT_FALSE(e.FrameChoice.visible());
-    EXPECT_EQ(e.chkChoice.value(), 0);
+    // A cell clicked now takes no choice.
+    e.lblChoice.setCaption("Cloudy");
+    user().clickCell(e.MSFlexresult, 0, 3);
+    EXPECT_EQ(e.MSFlexresult.textMatrix(0, 3), "");
     EXPECT_TRUE(e.cmdSave.enabled());
     EXPECT_TRUE(e.cmdChoices.enabled());
 }

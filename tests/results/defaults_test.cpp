@@ -58,5 +58,20 @@ TEST_F(ResultsTest, AFieldActivityLoadsTheScreenWithoutDefaultCodes)
     EXPECT_TRUE(entry().frameDefault.visible());
 }
 
+// Stand-alone, the activity details are what the set-up's "Continue =>" committed.
+TEST_F(ResultsTest, AStandAloneScreenLoadsTheCommittedTripStationAndVisit)
+{
+    open({.standAlone = true});
+    rl::work::ActivityContext& context = program().document().context;
+    context.trip = "TRIP-7";
+    context.station = "STN-7";
+    context.visit = "3";
+    program().frmStandAlone().txtTripID.setText("typed since");
+    entry().show();
+    EXPECT_EQ(entry().lblTripId.caption(), "TRIP-7");
+    EXPECT_EQ(entry().lblsite.caption(), "STN-7");
+    EXPECT_EQ(entry().lblVisitNumber.caption(), "3");
+}
+
 }  // namespace
 }  // namespace test

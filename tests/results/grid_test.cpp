@@ -135,7 +135,12 @@ TEST_F(ResultsTest, AMousePressPutsTheChoiceOrTheDefaultCodeIntoThePressedCell)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.after);
         grid.setTextMatrix(1, 3, "4.2");
-        entry().chkChoice.setValue(c.choiceOpen);
+        if (c.choiceOpen) {
+            entry().cmdChoices.setEnabled(true);
+            user().click(entry().cmdChoices);
+        } else if (entry().FrameChoice.visible()) {
+            user().click(entry().cmdChoiceClose);
+        }
         entry().lblChoice.setCaption(c.choice);
         entry().lblDefault.setCaption(c.code);
         user().clickCell(grid, 1, 3);

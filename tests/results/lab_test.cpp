@@ -14,7 +14,7 @@ TEST_F(ResultsTest, AddLabInfoCopiesTheRowsAndResultsAndListsTheLaboratories)
     rl::frmLabInfo& l = lab();
     EXPECT_TRUE(l.visible());
     EXPECT_FALSE(entry().visible());
-    EXPECT_EQ(entry().chkLab.value(), 1);
+    EXPECT_TRUE(entry().enteredResults().withLab);
     EXPECT_EQ(column(l.MSFlexLab, 0), (Items{"NO3", "TP", "CHLA"}));
     EXPECT_EQ(column(l.MSFlexLab, 3), (Items{"0.4", "ND", ""}));
     EXPECT_EQ(l.MSFlexLab.col(), 4);
@@ -124,8 +124,7 @@ TEST_F(ResultsTest, TheNextGroupKeepsTheLaboratoryAndGetsFreshLimits)
     user().click(lab().cmdReturn);
     save();
     user().click(entry().cmdEnterMoreDataYes);
-    EXPECT_EQ(entry().chkLab.value(), 0);
-    EXPECT_EQ(entry().chkLabInfo.value(), 0);
+    EXPECT_FALSE(entry().enteredResults().withLab);
 
     // A result grid with a row more than the group lists: only the shared rows are copied.
     layRows({"PB"});

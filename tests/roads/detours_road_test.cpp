@@ -149,7 +149,7 @@ TEST_P(Detours, AVisitChangedAfterGoingBackIsHandedOnWhole)
     EXPECT_EQ(act.lblStationName.caption(), "Reed River at Mill Bridge");
     EXPECT_EQ(act.lblVisit.caption(), "3");
     EXPECT_EQ(program().frmDataEntry().lblsite.caption(), "RB-RIV-001");
-    EXPECT_EQ(program().frmDataEntry().lblVisit.caption(), "3");
+    EXPECT_EQ(program().document().visit.shownNumber, "3");
 
     measurementToProjects();
     auto& prj = program().frmProject();
@@ -221,8 +221,8 @@ TEST_P(Detours, ANewKavStationAsksForItsOwnLocationPoint)
 
         pick(s.MSHFlexStation, c.station);
         EXPECT_FALSE(s.cmdSave.usable());
-        EXPECT_EQ(s.lblALP.caption() + s.lblAlpPoint.caption() + s.lblSequence.caption() +
-                      s.txtALP.text(),
+        EXPECT_EQ(s.lblALP.caption() + s.lblAlpPoint.caption() + s.visitValues().sequence +
+                      s.visitValues().locationTyped,
                   "");
         user().click(s.cmdKavNext);
         EXPECT_EQ(s.frameLocation.seen(), c.locationStep);

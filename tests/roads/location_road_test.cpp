@@ -50,16 +50,16 @@ TEST_P(LocationPoints, PipeAndSequencePointsOfABatchVisit)
 
     user().pickRow(s.MSHFlexALP, 0);
     EXPECT_EQ(s.lblALP.caption(), "END OF PIPE");
-    EXPECT_EQ(s.txtALP.text(), "41");
+    EXPECT_EQ(s.visitValues().locationTyped, "41");
     EXPECT_EQ(s.lblAlpPoint.caption(), "OUTFALL-3");
-    EXPECT_EQ(s.lblSequence.caption(), "");
-    EXPECT_EQ(program().frmSampleOptions().lblLocation.caption(), "END OF PIPE");
+    EXPECT_EQ(s.visitValues().sequence, "");
+    EXPECT_EQ(program().frmSampleOptions().visitLocation(), "END OF PIPE");
 
     user().pickRow(s.MSHFlexALP, 1);
     EXPECT_EQ(s.lblALP.caption(), "SAMPLING");
-    EXPECT_EQ(s.txtALP.text(), "1");
+    EXPECT_EQ(s.visitValues().locationTyped, "1");
     EXPECT_EQ(s.lblAlpPoint.caption(), "1");
-    EXPECT_EQ(s.lblSequence.caption(), "1");
+    EXPECT_EQ(s.visitValues().sequence, "1");
 
     user().click(s.cmdAlpNext);
     ASSERT_TRUE(s.frameChangeDate.seen());
@@ -70,7 +70,7 @@ TEST_P(LocationPoints, PipeAndSequencePointsOfABatchVisit)
     ASSERT_TRUE(act.visible());
     EXPECT_EQ(act.lblStationID.caption(), "RB-OUT-03");
     EXPECT_EQ(act.lblVisit.caption(), "5");
-    EXPECT_EQ(s.txtALP.text(), "1");  // the point stays with the visit
+    EXPECT_EQ(s.visitValues().locationTyped, "1");  // the point stays with the visit
 }
 
 TEST_P(LocationPoints, WellHeadOfAKavStationAndNoVisitWithoutAStation)
@@ -99,9 +99,9 @@ TEST_P(LocationPoints, WellHeadOfAKavStationAndNoVisitWithoutAStation)
     EXPECT_EQ(base::trim(program().frmProject().lblSelectedProjectId.caption()), "GWATER");
 
     user().pickRow(s.MSHFlexALP, rowOf(s.MSHFlexALP, "WELL HEAD"));
-    EXPECT_EQ(s.txtALP.text(), "31");
+    EXPECT_EQ(s.visitValues().locationTyped, "31");
     EXPECT_EQ(s.lblAlpPoint.caption(), "MW-07A");
-    EXPECT_EQ(s.lblSequence.caption(), "");
+    EXPECT_EQ(s.visitValues().sequence, "");
     user().click(s.cmdAlpNext);
     EXPECT_FALSE(s.frameChangeDate.seen());
     ASSERT_TRUE(s.cmdSave.usable());

@@ -87,10 +87,6 @@ TEST_P(LoggerRoad, AnInstrumentFileBecomesTheLoggerFileStepByStep)
     auto& s = start();
     EXPECT_EQ(s.MSHFlexOperatingPeriod.rows(), 3);
     EXPECT_EQ(s.lblSelectedOperatingPeriodLog.caption(), "SONDE01_2024B.TXT");
-    // The chosen period's start and stop, shown for checking the instrument file against.
-    EXPECT_EQ(results().lblStartDateTime.caption(), "04-12-2024      17:05:00");
-    EXPECT_EQ(results().lblStopDateTime.caption(), "05-30-2024       11:20:00");
-    EXPECT_EQ(results().lblInstallationIDConvert.caption(), "SONDE-01");
 
     user().click(s.cmdDataLoggerContinue);
     EXPECT_EQ(loggerFile("sonde"), golden("loggers/after-selection.txt"));
@@ -104,6 +100,10 @@ TEST_P(LoggerRoad, AnInstrumentFileBecomesTheLoggerFileStepByStep)
     EXPECT_EQ(loggerFile("sonde"), golden("loggers/after-group.txt"));
 
     auto& r = results();
+    // The chosen period's start and stop, shown for checking the instrument file against.
+    EXPECT_EQ(r.lblStartDateTime.caption(), "04-12-2024      17:05:00");
+    EXPECT_EQ(r.lblStopDateTime.caption(), "05-30-2024       11:20:00");
+    EXPECT_EQ(r.lblInstallationIDConvert.caption(), "SONDE-01");
     user().pick(r.fileLogger, "sonde.txt");
     user().click(r.cmdView);
     EXPECT_EQ(r.lstLoggerFile.list(3), "41224\t171500\t11.8\t9.6\t7.4\t312");

@@ -90,7 +90,7 @@ TEST_P(TypedRoad, ANewVisitWaitsForItsOwnCheckedNumber)
         EXPECT_FALSE(s.cmdSave.usable()) << "no visit number yet";
         EXPECT_EQ(s.lblVisitNumber.caption(), "");
         EXPECT_EQ(s.lblAlpPoint.caption(), "");
-        EXPECT_EQ(program().frmSampleOptions().lblLocation.caption(), "");
+        EXPECT_EQ(program().frmSampleOptions().visitLocation(), "");
         EXPECT_FALSE(s.frameLocation.seen());
 
         user().type(s.txtVisitNumber, "6");

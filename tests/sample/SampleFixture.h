@@ -37,7 +37,7 @@ protected:
         rl::frmLogon& logon = program().frmLogon();
         program().work().credentials = {Database::sqliteDemo()->user(),
                                         Database::sqliteDemo()->password()};
-        (kav ? logon.chkKav : logon.chkBatch).setValue(1);
+        logon.chooseFormat(kav);
         if (mode == Mode::StandAlone) {
             logon.chkStandAlone.setValue(1);
             program().frmStandAlone().lblOrganizationSelect.setCaption(org);

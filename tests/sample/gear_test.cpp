@@ -23,7 +23,7 @@ TEST_F(Gear, ConnectedAProcedureLeadsToItsGearAndTheGearToItsConfigurations)
 
     user().pickRow(s.MSHFlexGear, rowOf(s.MSHFlexGear, "VANDORN-2L"));
     EXPECT_EQ(s.lblFieldGearIDSelected.caption(), "VANDORN-2L");
-    EXPECT_EQ(s.lblFieldGearNumber.caption(), "1");
+    EXPECT_EQ(s.gearNumber(), "1");
     EXPECT_EQ(column(s.MSHFlexGearConfiguration), (Items{"VD-BOTTOM", "VD-SURF"}));
     EXPECT_FALSE(s.cmdContinue.enabled()) << "a configuration is still to be picked";
     user().pickRow(s.MSHFlexGearConfiguration, rowOf(s.MSHFlexGearConfiguration, "VD-SURF"));
@@ -40,7 +40,7 @@ TEST_F(Gear, ConnectedAProcedureLeadsToItsGearAndTheGearToItsConfigurations)
     // Another procedure empties the gear and configuration but keeps the gear number.
     user().pickRow(s.MSHFlexSampleCollection, rowOf(s.MSHFlexSampleCollection, "KICK-3MIN"));
     EXPECT_EQ(s.lblFieldGearIDSelected.caption(), "");
-    EXPECT_EQ(s.lblFieldGearNumber.caption(), "2");
+    EXPECT_EQ(s.gearNumber(), "2");
     EXPECT_FALSE(s.lblGearConfigurationError.seen());
 }
 
@@ -139,7 +139,7 @@ TEST_F(StandAloneGear, TheListsAreCutAtTheirColumns)
 
     user().pick(s.lstStandFieldGear, item(s.lstStandFieldGear, "VANDORN-2L"));
     EXPECT_EQ(s.lblFieldGearIDSelected.caption(), "VANDORN-2L");
-    EXPECT_EQ(s.lblFieldGearNumber.caption(), "1");
+    EXPECT_EQ(s.gearNumber(), "1");
     // Another organization's configuration of the same gear is not offered.
     const Items offered = s.lstStandGearConfiguration.items();
     ASSERT_EQ(offered.size(), 2u);
@@ -152,7 +152,7 @@ TEST_F(StandAloneGear, TheListsAreCutAtTheirColumns)
     EXPECT_TRUE(s.cmdContinue.enabled());
 
     user().pick(s.lstStandFieldGear, item(s.lstStandFieldGear, "KEMMERER"));
-    EXPECT_EQ(s.lblFieldGearNumber.caption(), "2");
+    EXPECT_EQ(s.gearNumber(), "2");
     EXPECT_EQ(s.lblGearConfiguration.caption(), "");
     EXPECT_TRUE(s.lblGearConfigurationError.seen());
     EXPECT_TRUE(s.cmdContinue.enabled());

@@ -44,7 +44,7 @@ TEST_F(Reset, ANewFileStartsWithoutTheLastFilesSampleDetails)
     EXPECT_EQ(b.chkDownCurrent.value(), 0);
     EXPECT_FALSE(s.cmdContinue.enabled());
     EXPECT_FALSE(s.frameSampleCollection.visible());
-    EXPECT_EQ(s.lblFieldGearNumber.caption(), "1") << "kept for the next pick";
+    EXPECT_EQ(s.gearNumber(), "1") << "kept for the next pick";
 }
 
 }  // namespace

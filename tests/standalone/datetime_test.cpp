@@ -147,7 +147,8 @@ TEST_F(StandAloneDates, TheZoneListStartsWithNoneAndKeepsAnEarlierChoice)
     user().click(sa().optStopDate);
     user().pickDate(sa().calStandAlone, {2026, 7, 4});
     user().click(sa().optStopTime);
-    EXPECT_EQ(sa().lblStopMinute.caption(), "");
+    EXPECT_EQ(sa().txtStopMinute.text(), "");
+    EXPECT_EQ(sa().lblStopTime.caption(), "");
 }
 
 // A departure before the arrival is refused until a date that passes is picked.

@@ -18,12 +18,13 @@ TEST_F(StandAloneFiles, TheFormatBoxesSetTheFlagsEveryWriterReads)
 {
     struct Case {
         bool kav;
-        int batch, kavFlag, saveKav;
+        bool batch, kavFlag, saveKav;
         const char* fileType;
         const char* folder;
     };
-    for (const Case& c : {Case{false, 1, 0, 0, "HALVEN Batch", "c:\\reedlark\\batchfile"},
-                          Case{true, 0, 1, 1, "KAV", "c:\\reedlark\\kav"}}) {
+    for (const Case& c :
+         {Case{false, true, false, false, "HALVEN Batch", "c:\\reedlark\\batchfile"},
+          Case{true, false, true, true, "KAV", "c:\\reedlark\\kav"}}) {
         SCOPED_TRACE(c.fileType);
         restart();
         SetUp();
@@ -37,9 +38,10 @@ TEST_F(StandAloneFiles, TheFormatBoxesSetTheFlagsEveryWriterReads)
         EXPECT_TRUE(sa().cmdOptionNext.enabled());
         EXPECT_EQ(tp().program.frmFileType().lblFileType.caption(), c.fileType);
         user().click(sa().cmdOptionNext);
-        EXPECT_EQ(logon().chkBatch.value(), c.batch);
-        EXPECT_EQ(logon().chkKav.value(), c.kavFlag);
-        EXPECT_EQ(logon().chkSaveKAV.value(), c.saveKav);
+        const rl::work::Format& format = tp().program.work().format;
+        EXPECT_EQ(format.batch, c.batch);
+        EXPECT_EQ(format.kav, c.kavFlag);
+        EXPECT_EQ(format.saveKav, c.saveKav);
         EXPECT_EQ(sa().fileListBatch.path(), c.folder);
         EXPECT_FALSE(sa().FrameChoice.visible());
         EXPECT_TRUE(sa().frameFiles.seen());
@@ -147,7 +149,7 @@ TEST_F(StandAloneFiles, ExistingBatchFilesArePreviewedAndDeleted)
     write("c:\\reedlark\\kav\\kavfile.txt", "x\r\n");
 
     user().openMenu(sa().mnuOpenResults);
-    EXPECT_EQ(sa().chkOpen.value(), 1);
+    EXPECT_TRUE(sa().openedExistingFiles());
     EXPECT_EQ(logon().chkStandAlone.value(), 1);
     EXPECT_TRUE(sa().fileListExisting.seen());
     EXPECT_FALSE(sa().fileListBatch.visible());

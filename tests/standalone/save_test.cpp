@@ -56,7 +56,7 @@ TEST_F(StandAloneSave, ContinueHandsTheVisitToTheActivityScreen)
     EXPECT_FALSE(sa().cmdSave.enabled());
     EXPECT_FALSE(sa().frameChangeDate.visible());
     EXPECT_FALSE(sa().optChangeDateYes.value());
-    EXPECT_EQ(sa().lblStopDateCheck.caption(), "");
+    EXPECT_FALSE(sa().calendarSetsDeparture());
     EXPECT_EQ(sa().calStandAlone.value(), tp().clock.today());
     EXPECT_EQ(sa().lblStartDate.caption(), "07-04-2026");
 }

@@ -47,8 +47,9 @@ TEST_F(StandAloneStart, TheOrganizationListOpensOrClosesTheFilesMenu)
     }
 }
 
-// A line in lower case with trailing blanks: the new-trip screen gets the plain ID, the
-// organization label keeps the blanks, the pick stays selected for the writers.
+// A line in lower case with trailing blanks: the work's organization (which the new-trip screen
+// shows) is the plain ID, the organization label keeps the blanks, the pick stays selected for
+// the writers.
 TEST_F(StandAloneStart, APickedLineIsTakenInUpperCase)
 {
     write("c:\\reedlark\\import\\organization\\organization.txt", "FENWATCH\r\nabc  \r\n");
@@ -58,7 +59,7 @@ TEST_F(StandAloneStart, APickedLineIsTakenInUpperCase)
     user().pick(sa().lstOrganization, "abc  ");
     EXPECT_EQ(sa().lblOrganizationSelect.caption(), "ABC  ");
     EXPECT_TRUE(sa().lblOrganizationSelect.seen());
-    EXPECT_EQ(newTrip().lblOrgID.caption(), "ABC");
+    EXPECT_EQ(tp().program.work().standAloneOrganization.id(), "ABC");
     EXPECT_EQ(sa().lstOrganization.text(), "abc  ");
     EXPECT_TRUE(sa().cmdOrganizationAccept.enabled());
 }
@@ -131,12 +132,12 @@ TEST_F(StandAloneStart, NewResultsShowsTheFormatPage)
         EXPECT_FALSE(sa().fileListExisting.visible());
         EXPECT_FALSE(sa().cmdAccept.visible());
         EXPECT_EQ(sa().lblExistingFiles.caption(), "Existing Sample and Field Results Files");
-        EXPECT_EQ(sa().chkOpen.value(), 0);
+        EXPECT_FALSE(sa().openedExistingFiles());
         EXPECT_TRUE(sa().lstOrganization.enabled());
         EXPECT_TRUE(sa().txtTripID.enabled());
         EXPECT_EQ(logon().chkStandAlone.value(), 1);
         EXPECT_FALSE(logon().visible());
-        EXPECT_EQ(tp().program.frmStart().chkDataLogger.value(), 0);
+        EXPECT_FALSE(tp().program.document().loggerWork);
     }
 }
 

@@ -94,9 +94,7 @@ TEST_F(ExistingFiles, EachMenuListsItsOwnFolderAndSetsTheContinuationFlag)
     user.openMenu(f.mnuBatch);
     EXPECT_EQ(f.fileListExisting.items(), std::vector<std::string>{"b.txt"});
     EXPECT_EQ(tp.program.document().answers.moreData, rl::work::Answer::Yes);
-    EXPECT_EQ(f.chkBatch.value(), 1);
-    EXPECT_EQ(f.chkOpen.value(), 1);
-    EXPECT_EQ(f.chkNew.value(), 0);
+    EXPECT_TRUE(tp.program.work().format.batch);
     EXPECT_FALSE(f.frameNewFile.visible());
     EXPECT_FALSE(f.fileExistingLogger.visible());
     EXPECT_EQ(tp.program.frmCharacteristicGroup().caption(), "Characteristic Group Selection");
@@ -109,8 +107,8 @@ TEST_F(ExistingFiles, EachMenuListsItsOwnFolderAndSetsTheContinuationFlag)
     user.openMenu(f.mnuKAV);
     EXPECT_EQ(f.fileListExisting.items(), std::vector<std::string>{"k.txt"});
     EXPECT_EQ(tp.program.document().answers.moreData, rl::work::Answer::Unanswered);
-    EXPECT_EQ(f.chkKav.value(), 1);
-    EXPECT_EQ(f.chkBatch.value(), 0);
+    EXPECT_TRUE(tp.program.work().format.kav);
+    EXPECT_FALSE(tp.program.work().format.batch);
 
     tp.program.document().answers.moreData = rl::work::Answer::Yes;
     user.openMenu(f.mnuDataLoggerOpen);
@@ -118,8 +116,7 @@ TEST_F(ExistingFiles, EachMenuListsItsOwnFolderAndSetsTheContinuationFlag)
     EXPECT_FALSE(f.fileListExisting.visible());
     EXPECT_FALSE(f.txtNewFile.visible());
     EXPECT_EQ(tp.program.document().answers.moreData, rl::work::Answer::Yes);
-    EXPECT_EQ(start().chkDataLogger.value(), 1);
-    EXPECT_EQ(f.chkLogger.value(), 1);
+    EXPECT_TRUE(tp.program.document().loggerWork);
 }
 
 TEST_F(ExistingFiles, AnEmptyFileStillOffersItsOptions)

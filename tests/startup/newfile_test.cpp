@@ -84,23 +84,23 @@ TEST_F(NewFile, TheFormatFlagsFollowTheMenuAndPlaceTheVisitContinueButton)
 {
     auto& f = logon();
     user.openMenu(f.mnuNewKAV);
-    EXPECT_EQ(f.chkKav.value(), 1);
-    EXPECT_EQ(f.chkBatch.value(), 0);
-    EXPECT_EQ(f.chkSaveKAV.value(), 1);
+    const rl::work::Format& format = tp.program.work().format;
+    EXPECT_TRUE(format.kav);
+    EXPECT_FALSE(format.batch);
+    EXPECT_TRUE(format.saveKav);
     EXPECT_EQ(start().cmdSave.top(), 5160);
     EXPECT_EQ(start().cmdSave.left(), 10560);
     EXPECT_TRUE(start().cmdKavNext.isDefault());
     EXPECT_FALSE(start().txtVisitNumber.visible());
 
     user.openMenu(f.mnuNewBatch);
-    EXPECT_EQ(f.chkBatch.value(), 1);
-    EXPECT_EQ(f.chkKav.value(), 0);
-    EXPECT_EQ(f.chkSaveKAV.value(), 0);
+    EXPECT_TRUE(format.batch);
+    EXPECT_FALSE(format.kav);
+    EXPECT_FALSE(format.saveKav);
     EXPECT_EQ(start().cmdSave.top(), 7560);
     EXPECT_EQ(start().cmdSave.left(), 10680);
     EXPECT_TRUE(start().cmdVisitCheck.isDefault());
-    EXPECT_EQ(f.chkNew.value(), 1);
-    EXPECT_EQ(start().chkDataLogger.value(), 0);
+    EXPECT_FALSE(tp.program.document().loggerWork);
 }
 
 TEST_F(NewFile, AnExistingNameAsksBeforeReplacingEvenInAnotherLetterCase)
@@ -207,9 +207,8 @@ TEST_F(NewFile, ALoggerFileIsLeftOpenAndIsCompleteAfterExit)
     auto& f = logon();
     newFile(f.mnuDataLoggerNew, "probe");
     const std::string path = "c:\\reedlark\\loggerfile\\probe.txt";
-    EXPECT_EQ(start().chkDataLogger.value(), 1);
-    EXPECT_EQ(start().chkLoggerConvert.value(), 1);
-    EXPECT_EQ(f.chkLogger.value(), 1);
+    EXPECT_TRUE(tp.program.document().loggerWork);
+    EXPECT_TRUE(tp.program.document().loggerConvert);
     EXPECT_FALSE(f.frameFiles.visible());
     EXPECT_TRUE(f.FrameOrganization.seen());
     EXPECT_FALSE(f.FrameSaveFormat.visible());

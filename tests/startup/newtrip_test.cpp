@@ -96,6 +96,9 @@ TEST_F(NewTrip, ChosenProjectsGoToTheVisitProjectAndStandAloneLists)
                                              "LAKE01  \t\tLake Monitoring"};
     EXPECT_EQ(tp.program.frmStart().lstProjects.items(), chosen);
     EXPECT_EQ(tp.program.frmProject().lstProjects.items(), chosen);
+    // The stand-alone set-up takes them from the document as it opens on its project page.
+    EXPECT_EQ(tp.program.document().newTrip.projects, chosen);
+    tp.program.frmStandAlone().openForTripProjects();
     EXPECT_EQ(tp.program.frmStandAlone().lstProject.items(), chosen);
     EXPECT_FALSE(trip.frameProject.seen());
     EXPECT_TRUE(trip.frameDateTimeOptions.seen());
@@ -152,7 +155,7 @@ TEST_F(NewTripDates, StartTimeIsPaddedAndNeedsAZoneChoice)
     EXPECT_EQ(trip.txtStartHour.text(), "79");
     tp.user.retype(trip.txtStartHour, "7");
     tp.user.pick(trip.lstTimeZone, "AK  Alaska Standard Time");
-    EXPECT_EQ(trip.lblSelectedTimeZone.caption(), "AK");
+    EXPECT_TRUE(trip.startZoneChosen());
     tp.user.click(trip.cmdTimeAccept);
     EXPECT_EQ(trip.txtStartHour.text(), "07");
     EXPECT_EQ(trip.txtStartMinute.text(), "05");
@@ -189,7 +192,6 @@ TEST_F(NewTripDates, TheResetBetweenFilesLeavesNoStartZoneChosen)
 
     rl::ResetAllScreens(tp.program, rl::ResetVariant::NB);
     EXPECT_FALSE(trip.startZoneChosen());
-    EXPECT_EQ(trip.lblSelectedTimeZone.caption(), "");
     // The next trip's time needs its own zone before it can be accepted.
     trip.show();
     tp.user.type(trip.txtStartHour, "9");

@@ -110,7 +110,7 @@ protected:
         tp.program.work().credentials = {"fieldbio", "s3cret"};
         logon.lblOrganizationSelect.setCaption("ORGA");
         tp.program.work().organization = rl::work::Organization("ORGA");
-        logon.chkBatch.setValue(1);
+        logon.chooseFormat(false);
 
         // The trip as the start-up screen committed it, shown here.
         tp.program.document().context.trip = "TRIP01         ";
@@ -127,8 +127,7 @@ protected:
     void useKav()
     {
         auto& logon = tp.program.frmLogon();
-        logon.chkBatch.setValue(0);
-        logon.chkKav.setValue(1);
+        logon.chooseFormat(true);
         // A KAV file has no trip.
         tp.program.document().context.trip = "";
         s.loadTrip(tp.program.document());

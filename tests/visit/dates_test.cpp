@@ -127,15 +127,10 @@ TEST_F(VisitDates, ClearVisitTimesLeavesNoPartOfTheLastVisit)
     pickStop({2004, 10, 1});
     user.click(s.optStopTime);
     user.type(s.txtStopHour, "16");
-    s.lblStartSecond.setCaption("30");
-    s.lblStopSecond.setCaption("15");
 
     s.clearVisitTimes();
 
     EXPECT_EQ(visitFields(), std::vector<std::string>(6, ""));
-    for (const ui::Label* l : {&s.lblStartHour, &s.lblStartMinute, &s.lblStartSecond,
-                               &s.lblStopHour, &s.lblStopMinute, &s.lblStopSecond})
-        EXPECT_EQ(l->caption(), "") << l->name();
     for (const ui::TextBox* t :
          {&s.txtStartHour, &s.txtStartMinute, &s.txtStopHour, &s.txtStopMinute})
         EXPECT_EQ(t->text(), "") << t->name();

@@ -1,11 +1,12 @@
 #include "VisitFixture.h"
+#include "results/WriteSteps.h"
 
 namespace visittest {
 
 TEST_F(VisitScreen, ContinueHandsTheVisitToTheActivityAndResultScreens)
 {
     s.lblTripStopDateDisplay.setCaption("10-03-2004");
-    tp.program.frmDataEntry().chkField.setValue(1);  // the previous activity's type
+    tp.program.document().typeMarks.field = true;  // the previous activity's type
     pickStation(0, 1);
     checkVisit("7");
     user.click(s.optChangeDateYes);
@@ -21,7 +22,7 @@ TEST_F(VisitScreen, ContinueHandsTheVisitToTheActivityAndResultScreens)
     auto& dataEntry = tp.program.frmDataEntry();
     EXPECT_FALSE(s.visible());
     EXPECT_TRUE(activity.visible());
-    EXPECT_EQ(dataEntry.lblVisit.caption(), "7");
+    EXPECT_EQ(tp.program.document().visit.shownNumber, "7");
     EXPECT_EQ(dataEntry.lblVisitNumber.caption(), "7");
     EXPECT_EQ(dataEntry.lblsite.caption(), "STN-B");
     EXPECT_EQ(activity.lblTripId.caption(), "TRIP01         ");
@@ -39,7 +40,6 @@ TEST_F(VisitScreen, ContinueHandsTheVisitToTheActivityAndResultScreens)
     // Left for the next visit: main page, date frames and "Continue =>" closed.
     EXPECT_FALSE(s.cmdSave.enabled());
     EXPECT_FALSE(s.frameStart.visible());
-    EXPECT_EQ(s.lblStopDateCheck.caption(), "");
     EXPECT_FALSE(tp.program.ended());
 }
 
@@ -65,7 +65,8 @@ TEST_F(VisitScreen, ContinueWithAnActivityAlreadySetKeepsItAndHandsOnTheChangedV
 TEST_F(VisitScreen, SameActivityGoesToTheResultScreenWithItsTypePreset)
 {
     tp.program.document().answers.sameActivity = rl::work::Answer::Yes;
-    tp.program.frmActivity().lblActivityCategory.setCaption("Routine Sample");
+    // The activity as its screen committed it.
+    tp.program.document().activity.category = "Routine Sample";
     pickStation(0, 1);
     checkVisit("7");
     user.click(s.optChangeDateNo);
@@ -91,13 +92,15 @@ TEST_F(VisitScreen, KavRoadSkipsTheVisitAndHandsOnTheProject)
     EXPECT_EQ(tp.program.frmProject().lblSelectedProjectId.caption(), "PROJ1   ");
     EXPECT_EQ(tp.program.frmProject().lblProjectName.caption(), "River Survey");
 
-    tp.program.frmDataEntry().lblVisit.setCaption("earlier");
     user.click(s.cmdSave);
     auto& activity = tp.program.frmActivity();
     EXPECT_TRUE(activity.frameKav.visible());
     EXPECT_EQ(activity.lblVisit.caption(), "");
     EXPECT_EQ(activity.lblTripId.caption(), "");
-    EXPECT_EQ(tp.program.frmDataEntry().lblVisit.caption(), "earlier");
+    // A KAV file has no visits of its own: the results' records carry none.
+    EXPECT_EQ(rl::steps::kavOnScreens(tp.program.document(), rl::records::KavKind::Biological)
+                  .entered.visit,
+              "");
     EXPECT_EQ(activity.lblStationID.caption(), "STN-B");
 }
 
@@ -150,8 +153,8 @@ TEST_F(VisitScreen, KavStationWithSeveralPointsGoesThroughTheLocationStep)
     // A second station pick forgets the point and waits for the new station's step.
     user.pickRow(s.MSHFlexStation, 1);
     EXPECT_EQ(s.lblALP.caption(), "");
-    EXPECT_EQ(s.txtALP.text(), "");
-    EXPECT_EQ(tp.program.frmSampleOptions().lblLocation.caption(), "");
+    EXPECT_EQ(s.visitValues().locationTyped, "");
+    EXPECT_EQ(tp.program.frmSampleOptions().visitLocation(), "");
     EXPECT_FALSE(s.cmdSave.usable());
 }
 

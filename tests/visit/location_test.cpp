@@ -12,10 +12,10 @@ protected:
     }
     std::vector<std::string> point() const
     {
-        return {s.lblALP.caption(), s.txtALP.text(), s.lblAlpPoint.caption(),
-                s.lblSequence.caption()};
+        const rl::work::Visit v = s.visitValues();
+        return {s.lblALP.caption(), v.locationTyped, s.lblAlpPoint.caption(), v.sequence};
     }
-    std::string location() { return tp.program.frmSampleOptions().lblLocation.caption(); }
+    std::string location() { return tp.program.frmSampleOptions().visitLocation(); }
 };
 
 TEST_F(LocationPoint, EachTypeFillsThePointItsWay)

@@ -64,7 +64,7 @@ TEST_F(VisitScreen, StationPickFillsStationFieldsAndOpensVisitNumber)
     EXPECT_EQ(s.lblStationIDSelect.caption(), "STN-A");
     EXPECT_EQ(s.lblStationIdSelectName.caption(), "Alder Creek");
     EXPECT_EQ(tp.program.frmActivity().lblStationName.caption(), "Alder Creek");
-    EXPECT_EQ(s.lblStationIsNumber.caption(), "501");
+    EXPECT_EQ(s.visitValues().stationNumber, "501");
     EXPECT_EQ(db.last("tsmalp")->params, (std::vector<std::string>{"STN-A"}));
     EXPECT_EQ(s.MSHFlexALP.rows(), 5);
     EXPECT_TRUE(s.txtVisitNumber.seen());
@@ -129,9 +129,9 @@ TEST_F(VisitScreen, ProjectPickClearsTheVisitState)
     EXPECT_EQ(s.lblStationIdSelectName.caption(), "");
     EXPECT_EQ(s.lblALP.caption(), "");
     EXPECT_EQ(s.lblAlpPoint.caption(), "");
-    EXPECT_EQ(s.txtALP.text(), "");
-    EXPECT_EQ(s.lblSequence.caption(), "3");  // kept until the next point pick
-    EXPECT_EQ(tp.program.frmSampleOptions().lblLocation.caption(), "");
+    EXPECT_EQ(s.visitValues().locationTyped, "");
+    EXPECT_EQ(s.visitValues().sequence, "3");  // kept until the next point pick
+    EXPECT_EQ(tp.program.frmSampleOptions().visitLocation(), "");
     EXPECT_FALSE(s.frameLocation.seen());
     EXPECT_FALSE(s.frameChangeDate.seen());
     EXPECT_FALSE(s.cmdSave.usable());

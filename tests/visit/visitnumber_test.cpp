@@ -129,11 +129,11 @@ TEST_F(VisitScreen, EmptyingTheNumberResetsTheVisitButKeepsTypeAndSequence)
 
     EXPECT_EQ(visitFields(), std::vector<std::string>(6, ""));
     EXPECT_EQ(s.lblVisitNumber.caption(), "");
-    EXPECT_EQ(s.txtALP.text(), "");
+    EXPECT_EQ(s.visitValues().locationTyped, "");
     EXPECT_EQ(s.lblAlpPoint.caption(), "");
-    EXPECT_EQ(tp.program.frmSampleOptions().lblLocation.caption(), "");
+    EXPECT_EQ(tp.program.frmSampleOptions().visitLocation(), "");
     EXPECT_EQ(s.lblALP.caption(), "SAMPLING");
-    EXPECT_EQ(s.lblSequence.caption(), "3");
+    EXPECT_EQ(s.visitValues().sequence, "3");
     EXPECT_FALSE(s.frameLocation.seen());
     EXPECT_FALSE(s.frameChangeDate.seen());
     EXPECT_FALSE(s.frameTimeDateDisplay.seen());

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "work/Results.h"
+
+namespace rl {
+
+class Program;
+
+// Where result entry's steps lead: each routine is one step the person takes on the result
+// screen, after the screen committed what was chosen there; it decides from the document which
+// screens take part, prepares them and shows the one where the work goes on.
+namespace routes {
+
+// "Next =>" of "Enter More Data For:": the screens of the next data prepared and the one where
+// they begin shown (more taxa, another group, the next activity, visit or station, or the
+// stand-alone set-up), by the document's answers, the format and the mode.
+void nextFromResults(Program& program);
+
+// "Enter More Results?" Yes: "Enter More Data For:" asked (same activity offered while groups
+// are left), the earlier screens set for more data of the file, and the bio questions of an
+// individuals or taxon-abundance group in place of the station row.
+void moreResults(Program& program);
+
+// An answer of "Enter More Data For:" given or taken back.
+enum class MoreDataAnswer {
+    SameStationWithdrawn,
+    NewStation,
+    NewVisitWithdrawn,
+    NewVisit,
+    SameVisitWithdrawn,
+    SameVisit,
+    NewActivity,
+};
+// The visit screen set for where the answer leads; a new station, visit or activity also ends
+// the individuals of the result page (and a new activity the activity's type pages).
+void moreDataAnswered(Program& program, MoreDataAnswer answer);
+
+// "Another Critter?" confirmed: the result page told whether its individuals go on.
+void individualsConfirmed(Program& program, bool another);
+// "More Taxon Abundance Data For This Activity?" confirmed: the result page's taxon abundance
+// ended, or its group inputs closed and the activity's intent shown as taxon abundance.
+void moreTaxaConfirmed(Program& program, bool more);
+
+// "Add Lab Info =>": result entry put away and the laboratory screen shown, its limits grid
+// built from the group's rows and the `results` entered, or as it was left when `again`.
+void toLabInfo(Program& program, bool again, const std::vector<work::ResultRow>& results);
+// "<= Return" of the laboratory screen: back to result entry.
+void backFromLabInfo(Program& program);
+
+}  // namespace routes
+}  // namespace rl

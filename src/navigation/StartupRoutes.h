@@ -1,0 +1,111 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rl {
+
+class Program;
+
+// Where the start-up, new-trip and stand-alone set-up screens lead: each routine is one step the
+// person takes there, after the screen has committed that step into the document. It decides
+// from the document which screen comes next, prepares it and shows it. A routine that asks the
+// database first returns its failure (nothing shown) for the screen to tell.
+namespace routes {
+
+// ---- The start-up screen (frmLogon)
+
+// The mode question's "Continue =>": connected work stays on the start-up screen for the logon,
+// stand-alone work goes to the stand-alone set-up.
+void afterModeChosen(Program& program);
+// A Files menu item is chosen: what the last task left on the other screens (the calendar, the
+// logger and location picks, the file info) is dropped.
+void fileTaskBegun(Program& program);
+// "HALVEN Reference Files": the reference lists' organizations asked first, then that screen
+// instead of the start-up screen.
+std::optional<std::string> toReferenceLists(Program& program);
+// A new batch or KAV file's name page opens (the format committed): the visit and group screens
+// ready for a new file of that format.
+void newFileBegun(Program& program);
+// A new data-logger file's name page opens: the visit and group screens ready for it.
+void newLoggerFileBegun(Program& program);
+// The format boxes changed the document's format: the visit screen's "Save" placed for it.
+void formatChosen(Program& program);
+// A new output file's name is accepted: no station of an earlier file is offered.
+void newFileAccepted(Program& program);
+// The new output file is made (the file info committed): the file info shows it.
+void newFileMade(Program& program);
+// The existing-files page opens for batch or KAV files (the format committed): the visit,
+// activity, sample and group screens ready to continue one.
+void existingFilesOpened(Program& program);
+// The existing data-logger files page opens.
+void existingLoggerFilesOpened(Program& program);
+// An organization is picked (`name` as listed): the visit screen shows it with no trip or visit;
+// for a data-logger file the logger selection opens, on the visit screen when converting.
+void afterOrganizationPicked(Program& program, const std::string& name);
+// KAV work's "Continue =>" beside the organization: the organization's projects asked, then the
+// visit screen.
+std::optional<std::string> afterKavOrganization(Program& program);
+// A new trip ID is to be accepted: the organization's projects asked for the new-trip screen.
+std::optional<std::string> askNewTripProjects(Program& program);
+// The new trip ID accepted (the document's trip): every screen that shows the trip shows it, and
+// the new-trip screen opens for the organization shown.
+void afterNewTripAccepted(Program& program, const std::string& organizationId,
+                          const std::string& organizationName);
+// The trip options' "Continue =>" for an existing trip: the visit screen forgets the last trip.
+void tripOptionsLeft(Program& program);
+// An existing trip picked from the list (the document's trip): the visit screen shows it with
+// `name`.
+void existingTripPicked(Program& program, const std::string& name);
+// The trip's projects asked for the visit screen, before the trip is taken.
+std::optional<std::string> askTripProjects(Program& program, const std::string& organization,
+                                           const std::string& tripNumber);
+// An existing trip taken (the document's trip): the visit screen opens for it, `name` shown.
+void afterExistingTrip(Program& program, const std::string& name);
+// Add To File took the file's trip (the document's trip): the visit screen opens for it.
+void afterTripOfFile(Program& program, const std::string& organization);
+
+// ---- The new-trip screen (frmNewTrip)
+
+// The chosen projects (the document's new trip) as the visit, projects and stand-alone screens
+// offer them.
+void newTripProjectsChosen(Program& program);
+// The trip's name as typed, shown on the visit screen.
+void newTripNamed(Program& program, const std::string& name);
+// Connected "Continue =>": the organization's projects asked for the visit screen.
+std::optional<std::string> askNewTripVisitProjects(Program& program);
+// "Continue =>" with the new trip committed: the visit screen (connected) or the stand-alone
+// set-up's project page opens.
+void afterNewTrip(Program& program);
+
+// ---- The stand-alone set-up (frmStandAlone)
+
+// A stand-alone results menu begins its work: no data logger, stand-alone mode, no group picked.
+void standAloneWorkBegun(Program& program);
+// Files > Open > Results begins stand-alone work too, with the activity's date pages and the
+// sample's gear type forgotten.
+void standAloneFilesOpened(Program& program);
+// The stand-alone "Exit": back to the start-up screen's mode question.
+void leaveStandAlone(Program& program);
+// A stand-alone format box picked (the file info's kind committed): the file info shows it.
+void standAloneFormatPicked(Program& program);
+// The stand-alone format page's "Next =>": the start-up screen's format boxes, and so the
+// document's format, follow the set-up's (`kav`, else batch).
+void afterStandAloneFormat(Program& program, bool kav);
+// The stand-alone new file's name accepted (the file info's name committed): the file info
+// shows it.
+void standAloneFileNamed(Program& program);
+// The stand-alone new file made: the start-up screen's new file, and so the document's, is it.
+void standAloneFileMade(Program& program, const std::string& name);
+// The stand-alone trip accepted (the document's typed trip): the new-trip screen opens on
+// `projects`.
+void afterStandAloneTrip(Program& program, const std::vector<std::string>& projects);
+// A stand-alone project picked: the projects screen shows its ID.
+void standAloneProjectPicked(Program& program, const std::string& id);
+// The stand-alone "Continue =>" with the visit committed: back to the activity begun when its
+// sample was left by "<= Go Back", else on to a new activity with the document's context.
+void afterStandAloneVisit(Program& program);
+
+}  // namespace routes
+}  // namespace rl

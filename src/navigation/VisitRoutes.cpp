@@ -1,0 +1,81 @@
+#include "navigation/VisitRoutes.h"
+
+#include "activity/frmActivity.h"
+#include "chargroups/frmCharacteristicGroup.h"
+#include "chargroups/frmResult.h"
+#include "context/Program.h"
+#include "loggers/frmDataLoggerResults.h"
+#include "results/frmDataEntry.h"
+#include "startup/frmLogon.h"
+#include "visit/frmStart.h"
+
+namespace rl::routes {
+
+bool afterVisitSaved(Program& program, bool pointOnly, bool visitChanged)
+{
+    frmActivity& activity = program.frmActivity();
+    if (pointOnly) {
+        activity.show();
+        return true;
+    }
+    const work::Document& document = program.document();
+    const work::ActivityContext& context = document.context;
+    frmDataEntry& dataEntry = program.frmDataEntry();
+    const bool kav = work::kavChosen(program.work().format);
+    if (!kav) {
+        if (!document.visit.number.empty())
+            dataEntry.showVisitNumber(document.visit.number);
+        activity.showTripAndVisit(context);
+    }
+    // An activity begun before "<= Go Back" goes on at the visit chosen since.
+    const bool begun = !activity.txtNewActivity.text().empty();
+    if (!begun || visitChanged) {
+        dataEntry.showStation(context.station);
+        activity.showStation(context);
+    }
+    activity.showKavNote(kav);
+    activity.show();
+    if (begun)
+        return false;
+
+    activity.focusActivityId();
+    activity.pickMarkedType(document.typeMarks.field, document.typeMarks.sample);
+    program.platform().closeAll();
+    if (document.answers.sameActivity == work::Answer::Yes) {
+        // The same activity goes on with its result type preset.
+        frmResult& result = program.frmResult();
+        result.show();
+        result.presetResultType(document.activity.category, document.activity.taxonAbundance);
+        return true;
+    }
+    activity.show();
+    activity.openForNewActivity();
+    return true;
+}
+
+void afterLoggerChoice(Program& program, const std::vector<std::string>& groups)
+{
+    const work::LoggerRun& run = program.document().logger;
+    frmCharacteristicGroup& groupScreen = program.frmCharacteristicGroup();
+    groupScreen.show();
+    program.frmDataLoggerResults().takeLoggerChoice(run.installation, run.operatingPeriod);
+    program.frmResult().hide();
+    groupScreen.offerLoggerGroups(run.installation, run.operatingPeriod, groups);
+}
+
+void backFromLoggerResults(Program& program)
+{
+    program.frmStart().offerLoggerSelectionAgain();
+}
+
+void exitFromPortableLogger(Program& program)
+{
+    program.frmCharacteristicGroup().show();
+}
+
+void exitFromReferenceLists(Program& program)
+{
+    program.frmLogon().show();
+}
+
+}  // namespace rl::routes

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace rl {
+
+class Program;
+
+// Where the visit screen, the data-logger selection and the logger screens lead: each step's
+// screen commits what the person chose into the document, then takes its routine here.
+namespace routes {
+
+// The visit screen's "Continue =>", its visit committed: the activity screen shown with the
+// visit handed on. `pointOnly`: only the location point of another activity at the same visit
+// was chosen. `visitChanged`: the station or visit differs from the one the document held.
+// Returns false when an activity begun before "<= Go Back" goes on as it was (the visit's pages
+// stay as they are), true when a new activity, or the same activity's result type, is offered.
+bool afterVisitSaved(Program& program, bool pointOnly, bool visitChanged);
+
+// The logger selection's "Continue", its installation and period committed to the document's
+// run: the group screen shown with the organization's data-logger groups (`groups`, one list
+// item each), the results screen told the run.
+void afterLoggerChoice(Program& program, const std::vector<std::string>& groups);
+
+// "<= Go Back" or "Exit" of the data-logger results: the selection offered again.
+void backFromLoggerResults(Program& program);
+
+// "Exit" of the portable data logger: back to the group screen.
+void exitFromPortableLogger(Program& program);
+
+// "Exit" of the reference lists export, not on a taxon road: back to the start-up screen.
+void exitFromReferenceLists(Program& program);
+
+}  // namespace routes
+}  // namespace rl
