@@ -61,7 +61,7 @@ void frmActivity::txtNewActivity_Change()
     const bool sampleSide = optSample.value() || sampleMark;
     const bool fieldSide = optField.value() || fieldMark;
     if (!sampleSide && fieldSide) {
-        const bool habitat = program.frmResult().chkHabitat.value() == 1;
+        const bool habitat = program.document().habitatResultType;
         if (!id.empty() && habitat && fieldMark) {
             optField.setValue(true);
             optSample.setValue(false);
@@ -76,7 +76,7 @@ void frmActivity::txtNewActivity_Change()
             lblActivityCategory.setCaption(lblActivityCategoryDisplay.caption());
             lblSelectedMedium.setCaption(lblMediumDisplay.caption());
         }
-        if (!id.empty() && program.frmResult().chkHabitat.value() == 0 && fieldMark) {
+        if (!id.empty() && !program.document().habitatResultType && fieldMark) {
             optSample.setValue(false);
             optField.setValue(true);
             setShown({&frameActivityType, &frameActivityComments, &lstActivityCategory,

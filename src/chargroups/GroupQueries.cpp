@@ -34,7 +34,7 @@ ActivityCategories activityCategories(Program& program)
     a.medium = act.lblMediumDisplay.caption();
     a.intent = act.lblIntentDisplay.caption();
     a.community = act.lblCommunityView.caption();
-    a.groupType = program.frmResult().lblGroupType.caption();
+    a.groupType = program.frmResult().groupTypeName();
     return a;
 }
 

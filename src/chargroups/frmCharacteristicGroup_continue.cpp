@@ -10,8 +10,8 @@
 #include "common/ReferenceListFormat.h"
 #include "context/Program.h"
 #include "loggers/LoggerFile.h"
-#include "records/Append.h"
 #include "navigation/GroupRoutes.h"
+#include "records/Append.h"
 #include "work/OutputFolders.h"
 #include "work/Slices.h"
 

@@ -7,7 +7,6 @@
 #include "common/ReferenceListFormat.h"
 #include "context/Program.h"
 #include "loggers/frmDataLoggerResults.h"
-#include "results/frmDataEntry.h"
 #include "sample/ReferenceLists.h"
 
 namespace rl {
@@ -111,7 +110,6 @@ void frmCharacteristicGroup::fileImported_Click()
     cmdNext.setEnabled(false);
     frameStandAloneNotUse.setVisible(false);
     frameIfNoMatch.setVisible(true);
-    emptyGrid(program.frmDataEntry().MSFlexresult);
     emptyGrid(MSFlexCharacteristics);
     frameCharacteristics.setVisible(false);
     MSFlexCharacteristics.setVisible(true);
@@ -187,14 +185,9 @@ bool frmCharacteristicGroup::readGroupFile(const std::string& path, bool logger)
         showMessage(sample::listMessage(e));
         return false;
     }
-    ui::FlexGrid& target =
-        logger ? program.frmDataLoggerResults().MSFlexresult : program.frmDataEntry().MSFlexresult;
-    if (logger)
-        emptyGrid(target);
-    else {
+    if (!logger)
         frameTaxonAbundance.setVisible(true);
-        resultWidths(target);
-    }
+    std::vector<std::string> rows;
     for (const std::string& line : lines) {
         const chargroups::GroupFileLine g = chargroups::cutGroupLine(line, logger ? 9 : 19);
         if (!g.rowId.empty()) {
@@ -205,9 +198,7 @@ bool frmCharacteristicGroup::readGroupFile(const std::string& path, bool logger)
             }
             const std::string row = g.rowId + "\t" + g.displayName;
             MSFlexCharacteristics.addItem(row);
-            target.addItem(row);
-            if (logger)
-                resultWidths(target);
+            rows.push_back(row);
             lstFinalOut.addItem(g.rowId);
             lstDisplayName.addItem(g.displayName);
             lstUnits.addItem(g.units);
@@ -221,6 +212,16 @@ bool frmCharacteristicGroup::readGroupFile(const std::string& path, bool logger)
         // A habitat group's file has no categories.
         if (reflist::categoryValue(lblMedium.caption()).empty())
             lblActivity.setCaption("Habitat");
+    }
+    // A logger group's rows go straight to the logger results; result entry lays a group's
+    // rows out when its "Continue =>" takes it.
+    if (logger) {
+        ui::FlexGrid& results = program.frmDataLoggerResults().MSFlexresult;
+        emptyGrid(results);
+        for (const std::string& row : rows) {
+            results.addItem(row);
+            resultWidths(results);
+        }
     }
     return true;
 }

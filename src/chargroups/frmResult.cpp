@@ -20,18 +20,9 @@ frmResult::frmResult(Program& program)
     cmdBioTaxonContinue.setVisible(false);
     frameAreYouSure.setVisible(false);
     cmdSave.setVisible(false);
-    setShown({&chkField, &chkBiological, &chkHabitat, &chkSamples, &chkIndividual, &chkTissue,
-              &chkSaved, &chkSubjectTaxon},
-             false);
+    chkSubjectTaxon.setVisible(false);
     setBackColor({&txtBioResultGroup, &cmbSubjectTaxon, &txtCount}, colours::kRequired);
     cmdNext.setVisible(false);
-
-    chkField.Click = [this] { chkField_Click(); };
-    chkBiological.Click = [this] { chkBiological_Click(); };
-    chkHabitat.Click = [this] { chkHabitat_Click(); };
-    chkSamples.Click = [this] { chkSamples_Click(); };
-    chkIndividual.Click = [this] { chkIndividual_Click(); };
-    chkTissue.Click = [this] { chkTissue_Click(); };
 
     Image1.setPicture("tile", 96, 96);
     setBackground(Image1);
@@ -47,8 +38,7 @@ frmResult::frmResult(Program& program)
     cmdSureNo.Click = [this] { cmdSureNo_Click(); };
     cmdReturn.Click = [this] { cmdReturn_Click(); };
     cmdContinue.Click = [this] { cmdContinue_Click(); };
-    chkSaved.Click = [this] { chkSaved_Click(); };
-    chkSaved_Click();
+    showDetailsWritten();
     cmdOtherData.Click = [this] { cmdOtherData_Click(); };
 }
 
@@ -60,14 +50,20 @@ void frmResult::showMessage(const std::string& text)
 }
 
 // Results are written only under their activity's block.
-void frmResult::chkSaved_Click()
+void frmResult::showDetailsWritten()
 {
-    setAllEnabled({&cmdContinue, &cmdBioTaxonContinue}, chkSaved.value() == 1);
+    setAllEnabled({&cmdContinue, &cmdBioTaxonContinue}, program.document().detailsWritten);
+}
+
+void frmResult::Form_Activate()
+{
+    showDetailsWritten();
 }
 
 void frmResult::beginActivity()
 {
-    chkSaved.setValue(0);
+    program.document().detailsWritten = false;
+    showDetailsWritten();
 }
 
 void frmResult::showActivityType(const std::string& type)
@@ -87,20 +83,17 @@ void frmResult::showActivityMedium(const std::string& medium)
 
 void frmResult::markHabitat()
 {
-    chkHabitat.setValue(1);
+    chooseResultType(ResultType::Habitat);
 }
 
 void frmResult::takeIntent(const std::string& intent, bool individual, bool tissue)
 {
     lblIntent.setCaption(intent);
-    if (individual) {
-        chkIndividual.setValue(1);
-        chkTissue.setValue(0);
-    } else if (tissue) {
-        chkIndividual.setValue(0);
-        chkTissue.setValue(1);
-    }
-    txtUOM.setText("");
+    if (individual)
+        chooseResultType(ResultType::Individual);
+    else if (tissue)
+        chooseResultType(ResultType::Tissue);
+    setClassUnit("");
     txtBioResultGroup.setText("");
 }
 
@@ -112,13 +105,7 @@ void frmResult::showCommunity(const std::string& community)
 
 void frmResult::presetResultType(ResultType type, const char* words)
 {
-    ui::CheckBox* const boxes[] = {&chkField,   &chkBiological, &chkHabitat,
-                                   &chkSamples, &chkIndividual, &chkTissue};
-    ui::CheckBox* const box = boxes[static_cast<int>(type)];
-    box->setValue(1);
-    for (ui::CheckBox* other : boxes)
-        if (other != box)
-            other->setValue(0);
+    chooseResultType(type);
     lblResultsType.setCaption(words);
     const bool bioTaxon = type == ResultType::Biological;
     cmdContinue.setVisible(!bioTaxon);
@@ -127,7 +114,7 @@ void frmResult::presetResultType(ResultType type, const char* words)
 
 void frmResult::offerDetailsSave()
 {
-    frameSave.setVisible(chkSaved.value() == 0);
+    frameSave.setVisible(!program.document().detailsWritten);
     frameAreYouSure.setVisible(false);
 }
 
@@ -175,7 +162,8 @@ void frmResult::cmdSureYes_Click()
         showMessage(fileMessage(e));
         return;
     }
-    chkSaved.setValue(1);
+    program.document().detailsWritten = true;
+    showDetailsWritten();
     cmdReturn.setEnabled(false);
     // The way on to the result types, whatever an earlier activity or file left hidden.
     frmResults.setVisible(true);
@@ -188,7 +176,8 @@ void frmResult::cmdSureNo_Click()
 {
     frameAreYouSure.setVisible(false);
     cmdActivityDetailsSave.setEnabled(true);
-    chkSaved.setValue(0);
+    program.document().detailsWritten = false;
+    showDetailsWritten();
 }
 
 void frmResult::cmdReturn_Click()
@@ -207,43 +196,8 @@ void frmResult::arrangeForField()
     cmdBioTaxonContinue.setVisible(false);
 }
 
-void frmResult::arrangeForSamples()
+void frmResult::arrangeForBiological()
 {
-    cmdSave.setVisible(false);
-    cmdContinue.setVisible(true);
-    cmdBioTaxonContinue.setVisible(false);
-    setShown({&frameBiological, &frameBioCondition, &frameBiologicalConditions, &frameCommonClass,
-              &framePcount, &framePhysicalCondition, &frameSexSelection, &frameSingleTaxon},
-             false);
-    program.frmCharacteristicGroup().hideGroupLists();
-    for (ui::CheckBox* box : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
-        box->setValue(0);
-}
-
-void frmResult::chkField_Click()
-{
-    if (chkField.value() != 1)
-        return;
-    for (ui::CheckBox* box : {&chkBiological, &chkSamples, &chkHabitat, &chkTissue, &chkIndividual})
-        box->setValue(0);
-    arrangeForField();
-}
-
-void frmResult::chkHabitat_Click()
-{
-    if (chkHabitat.value() != 1)
-        return;
-    for (ui::CheckBox* box : {&chkBiological, &chkSamples, &chkField, &chkTissue, &chkIndividual})
-        box->setValue(0);
-    arrangeForField();
-}
-
-void frmResult::chkBiological_Click()
-{
-    if (chkBiological.value() != 1)
-        return;
-    for (ui::CheckBox* box : {&chkSamples, &chkField, &chkHabitat, &chkTissue, &chkIndividual})
-        box->setValue(0);
     cmdSave.setVisible(false);
     cmdContinue.setVisible(false);
     cmdBioTaxonContinue.setVisible(true);
@@ -257,31 +211,44 @@ void frmResult::chkBiological_Click()
     program.frmCharacteristicGroup().hideGroupLists();
 }
 
-void frmResult::chkSamples_Click()
+void frmResult::arrangeForSamples()
 {
-    if (chkSamples.value() != 1)
-        return;
-    for (ui::CheckBox* box : {&chkBiological, &chkField, &chkHabitat, &chkTissue, &chkIndividual})
+    cmdSave.setVisible(false);
+    cmdContinue.setVisible(true);
+    cmdBioTaxonContinue.setVisible(false);
+    setShown({&frameBiological, &frameBioCondition, &frameBiologicalConditions, &frameCommonClass,
+              &framePcount, &framePhysicalCondition, &frameSexSelection, &frameSingleTaxon},
+             false);
+    program.frmCharacteristicGroup().hideGroupLists();
+    for (ui::CheckBox* box : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
         box->setValue(0);
-    arrangeForSamples();
 }
 
-void frmResult::chkIndividual_Click()
+void frmResult::holdResultType(std::optional<ResultType> type)
 {
-    if (chkIndividual.value() != 1)
-        return;
-    for (ui::CheckBox* box : {&chkBiological, &chkField, &chkHabitat, &chkTissue, &chkSamples})
-        box->setValue(0);
-    arrangeForSamples();
+    m_resultType = type;
+    program.document().habitatResultType = type == ResultType::Habitat;
 }
 
-void frmResult::chkTissue_Click()
+void frmResult::chooseResultType(ResultType type)
 {
-    if (chkTissue.value() != 1)
+    if (m_resultType == type)
         return;
-    for (ui::CheckBox* box : {&chkBiological, &chkField, &chkHabitat, &chkSamples, &chkIndividual})
-        box->setValue(0);
-    arrangeForSamples();
+    holdResultType(type);
+    switch (type) {
+        case ResultType::Field:
+        case ResultType::Habitat:
+            arrangeForField();
+            break;
+        case ResultType::Biological:
+            arrangeForBiological();
+            break;
+        case ResultType::Samples:
+        case ResultType::Individual:
+        case ResultType::Tissue:
+            arrangeForSamples();
+            break;
+    }
 }
 
 void frmResult::reloadSubjectTaxa()
@@ -308,24 +275,24 @@ work::BioGroup frmResult::bioGroupValues() const
             .subjectTaxon = cmbSubjectTaxon.text(),
             .speciesNumber = txtSpeciesNumber.text(),
             .id = txtBioResultGroup.text(),
-            .type = lblBioResultGroupType.caption(),
+            .type = m_groupTypeCode,
             .typeShown = lblGroupTypeDisplay.caption(),
-            .typeCode = lblGroupType.caption(),
+            .typeCode = m_groupTypeName,
             .description = txtResultGroupDescription.text(),
             .count = txtCount.text(),
             .primaryCondition = lblPrimaryBioCondition.caption(),
             .secondaryCondition = lblSecondaryBioCondition.caption(),
             .sexPicked = lblSexSelection.caption(),
             .lifestagePicked = lblSelectedLifestage.caption(),
-            .commonClass = txtCommonClass.text(),
-            .classUnit = txtUOM.text(),
+            .commonClass = m_commonClass,
+            .classUnit = m_classUnit,
             .sex = lblSex.caption(),
             .lifestage = lblLifeStage.caption(),
             .classCount = txtClassResultCount.text(),
             .bCount = txtBCount.text(),
             .lowerCount = txtLowerCount.text(),
             .upperCount = txtUpperCount.text(),
-            .typeIndicator = lblTypeIndicator.caption(),
+            .typeIndicator = m_typeIndicator,
             .individuals = chkSTI.value() != 0,
             .visit = lblVisit.caption(),
             .bCountRows = lstResults.items(),

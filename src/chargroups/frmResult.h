@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,9 @@ public:
 
     // ---- what the visit, sample and stand-alone screens ask (frmResult_types.cpp)
     // Another group of the same activity: the result types offered with the one the activity's
-    // `category` (or its taxon abundance) calls for checked; handlers run.
+    // `category` (or its taxon abundance) calls for chosen.
     void presetResultType(const std::string& category, bool taxonAbundance);
-    // No sample, biological or field result type checked; handlers run.
+    // No sample, biological or field result type held (the page stays as it is).
     void clearResultTypes();
     // "Save Activity Details" offered unless the activity's details were saved.
     void offerActivitySave();
@@ -57,14 +58,6 @@ public:
     ui::CommandButton cmdContinue{*this, "cmdContinue", &frmResults, "Continue =>"};
     ui::CommandButton cmdBioTaxonContinue{*this, "cmdBioTaxonContinue", &frmResults, "Continue =>"};
 
-    // The result type of the current activity: never shown, exactly one is 1 once chosen.
-    ui::CheckBox chkField{*this, "chkField", nullptr, "  Field Measurements/Observations"};
-    ui::CheckBox chkBiological{*this, "chkBiological", nullptr, "  Biological/Taxon Abundance"};
-    ui::CheckBox chkHabitat{*this, "chkHabitat", nullptr, "  Habitat Assessment"};
-    ui::CheckBox chkSamples{*this, "chkSamples", nullptr, "  Samples"};
-    ui::CheckBox chkIndividual{*this, "chkIndividual", nullptr, "Individual"};
-    ui::CheckBox chkTissue{*this, "chkTissue", nullptr, "Tissue"};
-    ui::CheckBox chkSaved{*this, "chkSaved"};
 
     // "Save Activity Details"
     ui::Frame frameSave{*this, "frameSave", nullptr, "Save Activity Details"};
@@ -126,10 +119,6 @@ public:
     ui::Label lblSubjectTaxonHint{*this, "lblSubjectTaxonHint", &frameSubjectTaxon,
                                   "Click Taxon Button To Edit Bio Result Group Subject Taxon List"};
     ui::CommandButton cmdSubjectTaxon{*this, "cmdSubjectTaxon", &frameSubjectTaxon, "Taxon =>"};
-    // The chosen type as the writers read it: long name, type code, "B" or "P" for STFC.
-    ui::Label lblGroupType{*this, "lblGroupType"};
-    ui::Label lblBioResultGroupType{*this, "lblBioResultGroupType"};
-    ui::Label lblTypeIndicator{*this, "lblTypeIndicator"};
     ui::Label lblGroupTypeDisplay{*this, "lblGroupTypeDisplay"};
 
     // Physical condition (frmResult_pcount.cpp)
@@ -152,12 +141,10 @@ public:
     ui::Label lblCommonClassCaption{*this, "lblCommonClassCaption", &frameCommonClass,
                                     "Common Class:"};
     ui::ComboBox cmbCommonClass{*this, "cmbCommonClass", &frameCommonClass};
-    ui::TextBox txtCommonClass{*this, "txtCommonClass", &frameCommonClass};
     ui::Label lblUOMCaption{*this, "lblUOMCaption", &frameCommonClass, "Unit of Measure:"};
     ui::DataControl AdodcUOM{*this, "AdodcUOM", &frameCommonClass};
     ui::DataCombo cmdUOM{*this, "cmdUOM", &frameCommonClass};
     ui::ComboBox cmbUOM{*this, "cmbUOM", &frameCommonClass};
-    ui::TextBox txtUOM{*this, "txtUOM", &frameCommonClass};
     ui::Label lblSexDisplayCaption{*this, "lblSexDisplayCaption", &frameCommonClass, "Sex:"};
     ui::Label lblSexDisplay{*this, "lblSexDisplay", &frameCommonClass};
     ui::Label lblLifestageDisplayCaption{*this, "lblLifestageDisplayCaption", &frameCommonClass,
@@ -265,6 +252,15 @@ public:
     ui::Label lblMessage{*this, "lblMessage", &frameMessage};
     ui::CommandButton cmdMessageOK{*this, "cmdMessageOK", &frameMessage, "OK"};
 
+    // The common class and its unit the physical-condition counts are for ("" until picked).
+    const std::string& commonClass() const { return m_commonClass; }
+    const std::string& classUnit() const { return m_classUnit; }
+    // The bio group type chosen as the writers read it: its long name (the groups must fit
+    // it), its code ("" once its group is written) and "B" or "P" for a frequency-class type.
+    const std::string& groupTypeName() const { return m_groupTypeName; }
+    const std::string& groupTypeCode() const { return m_groupTypeCode; }
+    const std::string& typeIndicator() const { return m_typeIndicator; }
+
     // Fills the subject-taxon list again from the subject-taxon list file; runs no handler.
     void reloadSubjectTaxa();
     // Fills the subject-taxon list with `names`, the file's entries read once for several
@@ -284,10 +280,16 @@ public:
     void takeIntent(const std::string& intent, bool individual, bool tissue);
     // The biological activity's community, shown.
     void showCommunity(const std::string& community);
-    // The result type the activity presets: one box on, the other five off (handlers run), its
-    // words shown and the way on that goes with it.
+    // The result type the activity presets: chosen as chooseResultType does, its words shown and
+    // the way on that goes with it.
     enum class ResultType { Field, Biological, Habitat, Samples, Individual, Tissue };
     void presetResultType(ResultType type, const char* words);
+    // The result type of the current activity: the page arranged for it when it differs from
+    // the one held (a biological type's inputs hidden, the group lists of an earlier pick put
+    // away, the bio group types cleared for a sample's).
+    void chooseResultType(ResultType type);
+    // The result type held; none until one is chosen.
+    std::optional<ResultType> resultType() const { return m_resultType; }
     // The activity details are offered for saving, without the question of a save begun.
     void offerDetailsSave();
     // Whether the group type is single-taxon individuals (STI): its individuals go on or are over.
@@ -305,16 +307,12 @@ private:
     // The bio group as the pages show it goes into the document on each of its steps.
     void commitBioGroup();
     // frmResult.cpp
-    void chkField_Click();
-    void chkBiological_Click();
-    void chkHabitat_Click();
-    void chkSamples_Click();
-    void chkIndividual_Click();
-    void chkTissue_Click();
-    // What setting a box to 1 does after the other five are cleared.
+    // The held result type changes; the document follows its habitat mark.
+    void holdResultType(std::optional<ResultType> type);
+    // What choosing a type does to the page.
     void arrangeForField();
     void arrangeForSamples();
-    void chkSaved_Click();
+    void arrangeForBiological();
     void cmdActivityDetailsSave_Click();
     void cmdSureYes_Click();
     void cmdSureNo_Click();
@@ -330,6 +328,9 @@ private:
     // Wires the bio result group pages and sets their first state.
     void setUpBioPages();
     void Form_Load() override;
+    // The way on to the results, offered once the activity's details are written.
+    void Form_Activate() override;
+    void showDetailsWritten();
     void groupTypeChanged(ui::CheckBox& box);
     void groupTypeChosen(ui::CheckBox& box);
     void txtBioResultGroup_Change();
@@ -354,8 +355,11 @@ private:
     void cmbCommonClass_Click();
     void loadUnits();
     void cmdUOM_Click();
-    void txtCommonClass_Change();
-    void txtUOM_Change();
+    // The class or unit changes; the counts are offered while both are set.
+    void setCommonClass(const std::string& value);
+    void setClassUnit(const std::string& value);
+    void commonClassChanged();
+    void classUnitChanged();
     void pcountCounts_Change();
     void cmdPcountContinue_Click();
     void cmdPcountYes_Click();
@@ -392,6 +396,12 @@ private:
     bool m_otherData = false;
     // "Enter More Taxon Abundance Data?" answered Yes, until its "Continue =>" acts on it.
     bool m_moreTaxon = false;
+    // The common class picked and its unit.
+    std::string m_commonClass, m_classUnit;
+    // The bio group type chosen (groupTypeName, groupTypeCode, typeIndicator).
+    std::string m_groupTypeName, m_groupTypeCode, m_typeIndicator;
+    // The result type of the current activity, as the activity presets it.
+    std::optional<ResultType> m_resultType;
 };
 
 }  // namespace rl

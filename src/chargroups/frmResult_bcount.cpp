@@ -240,11 +240,11 @@ void frmResult::cmdBcountContinue_Click()
     lblPrimaryCondition.setCaption("");
     lblSecondaryCondition.setCaption("");
     frameBiological.setVisible(false);
-    lblBioResultGroupType.setCaption("");
+    m_groupTypeCode.clear();
     clearGroupInputs();
     clearFrequencyClassPages();
-    txtCommonClass.setText("");
-    txtUOM.setText("");
+    setCommonClass("");
+    setClassUnit("");
     frameMoreData.setVisible(true);
     cmdBcountContinue.setEnabled(false);
     lstResults.clear();

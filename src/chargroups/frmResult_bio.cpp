@@ -9,7 +9,6 @@
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "navigation/GroupRoutes.h"
-#include "export/frmPreferencesExport.h"
 #include "records/BioGroupWriters.h"
 #include "results/WriteSteps.h"
 #include "results/frmDataEntry.h"
@@ -77,10 +76,8 @@ void frmResult::setUpBioPages()
     cmbBioPhysycalBack.Click = [this] { cmbBioPhysycalBack_Click(); };
     cmbCommonClass.Click = [this] { cmbCommonClass_Click(); };
     cmdUOM.Click = [this] { cmdUOM_Click(); };
-    cmbUOM.Change = [this] { txtUOM.setText(cmbUOM.text()); };
-    cmbUOM.Click = [this] { txtUOM.setText(cmbUOM.text()); };
-    txtCommonClass.Change = [this] { txtCommonClass_Change(); };
-    txtUOM.Change = [this] { txtUOM_Change(); };
+    cmbUOM.Change = [this] { setClassUnit(cmbUOM.text()); };
+    cmbUOM.Click = [this] { setClassUnit(cmbUOM.text()); };
     for (ui::TextBox* t : {&txtLowerCount, &txtUpperCount, &txtClassResultCount})
         t->Change = [this] { pcountCounts_Change(); };
     cmdPcountContinue.Click = [this] { cmdPcountContinue_Click(); };
@@ -122,8 +119,8 @@ void frmResult::setUpBioPages()
     txtClassResultCount.setMaxLength(14);
     // Every value of a bio result group stands unquoted in its lines and in the KAV record.
     for (ui::TextBox* box : {&txtBioResultGroup, &txtSpeciesNumber, &txtCount,
-                             &txtResultGroupDescription, &txtCommonClass, &txtUOM, &txtLowerCount,
-                             &txtUpperCount, &txtClassResultCount, &txtBCount})
+                             &txtResultGroupDescription, &txtLowerCount, &txtUpperCount,
+                             &txtClassResultCount, &txtBCount})
         typed::guard(*box, {typed::InBatch::AsItStands, true}, program.work());
     // A unit typed here becomes the class's unit.
     for (ui::ComboBox* box : {&cmbSubjectTaxon, &cmbUOM})
@@ -138,8 +135,8 @@ void frmResult::setUpBioPages()
               &frameCount, &frameBcountDelete, &frameMoreData, &frameMoreNonTaxonData},
              false);
     // Never shown: the type as the writers read it, the answers, the values behind the lists.
-    setShown({&lblGroupType, &lblBioResultGroupType, &lblTypeIndicator, &lblGroupTypeDisplay,
-              &txtCommonClass, &txtUOM, &AdodcUOM, &cmbUOM},
+    setShown({&lblGroupTypeDisplay,
+              &AdodcUOM, &cmbUOM},
              false);
     setShown({&lblBioResultGroup, &txtBioResultGroup, &lblCount, &txtCount, &lblSubjectTaxon,
               &cmbSubjectTaxon, &lblSpeciesNumber, &txtSpeciesNumber, &lblResultGroupDescription,
@@ -183,9 +180,9 @@ void frmResult::groupTypeChosen(ui::CheckBox& box)
         else
             (this->*t.box).setValue(0);
     }
-    lblGroupType.setCaption(type->longName);
-    lblTypeIndicator.setCaption(type->indicator);
-    lblBioResultGroupType.setCaption(type->code);
+    m_groupTypeName = type->longName;
+    m_typeIndicator = type->indicator;
+    m_groupTypeCode = type->code;
     const bool mtpc = &box == &chkMTPC;
     const bool frequencyClass = *type->indicator != '\0';
     if (!frequencyClass) {
@@ -206,7 +203,7 @@ void frmResult::groupTypeChosen(ui::CheckBox& box)
     setShown({&lblResultGroupDescription, &txtResultGroupDescription});
     txtResultGroupDescription.setText("");
     if (&box != &chkSTFCP)
-        txtUOM.setText("");
+        setClassUnit("");
 
     frameSubjectTaxon.setVisible(!mtpc);
     frmDataEntry& entry = program.frmDataEntry();
@@ -303,7 +300,9 @@ void frmResult::cmdBioTaxonContinue_Click()
     frameBiologicalConditions.setVisible(false);
     cmdBcountContinue.setEnabled(false);
     frameCommonClass.setVisible(false);
-    for (ui::TextBox* t : {&txtCommonClass, &txtUOM, &txtLowerCount, &txtUpperCount})
+    setCommonClass("");
+    setClassUnit("");
+    for (ui::TextBox* t : {&txtLowerCount, &txtUpperCount})
         t->setText("");
     setShown({&frameMore, &framePcount}, false);
     txtClassResultCount.setText("");
@@ -345,8 +344,7 @@ void frmResult::cmdBioContinue_Click()
 void frmResult::cmdSubjectTaxon_Click()
 {
     chkSubjectTaxon.setValue(1);
-    hide();
-    program.frmPreferencesExport().openForSpecies(program.work().organization.id(), true);
+    routes::toSubjectTaxonList(program);
 }
 
 // ---- what the group writers clear
@@ -410,7 +408,7 @@ void frmResult::cmdSave_Click()
     // description and count. The taxon stays for the result screen in both formats.
     if (!work::writesKav(program.work().format)) {
         txtBioResultGroup.setText("");
-        lblBioResultGroupType.setCaption("");
+        m_groupTypeCode.clear();
         txtResultGroupDescription.setText("");
         txtCount.setText("");
     }
@@ -422,8 +420,8 @@ void frmResult::cmdSave_Click()
     frameBiological.setVisible(false);
     const bool censusOrSummary = chkMTPC.value() == 1 || chkSTGS.value() == 1;
     clearFrequencyClassPages();
-    txtCommonClass.setText("");
-    txtUOM.setText("");
+    setCommonClass("");
+    setClassUnit("");
     // What stays of the group is its results' records'.
     commitBioGroup();
     hide();

@@ -16,7 +16,7 @@ void frmResult::cmdContinue_Click()
 
 bool frmResult::fieldOrSampleResults() const
 {
-    return chkField.value() == 1 || (chkSamples.value() == 1 && chkBiological.value() == 0);
+    return m_resultType == ResultType::Field || m_resultType == ResultType::Samples;
 }
 
 // Nothing listed: the person stays on the page, which can be continued again.

@@ -125,7 +125,7 @@ void frmResult::cmdPhysicalConditionContinue_Click()
          readListFile(program.platform().files(), kCommonClassFile, "common class list", message))
         classes.push_back(base::utf8Left(line, kCommonClassWidth));
     cmbCommonClass.setItems(classes);
-    txtCommonClass.setText("");
+    setCommonClass("");
     cmbCommonClass.setFocus();
     if (!message.empty())
         showMessage(message);
@@ -136,7 +136,7 @@ void frmResult::cmbCommonClass_Click()
     const std::string picked = base::trim(cmbCommonClass.text());
     for (const CommonClass& c : kCommonClasses)
         if (picked == c.picked)
-            txtCommonClass.setText(c.value);
+            setCommonClass(c.value);
     loadUnits();
 }
 
@@ -154,7 +154,7 @@ void frmResult::loadUnits()
             showMessage(message);
         return;
     }
-    const std::string type = unitType(txtCommonClass.text());
+    const std::string type = unitType(m_commonClass);
     if (type.empty())
         return;
     // The same order on every engine: the units as HALVEN numbers them.
@@ -167,26 +167,42 @@ void frmResult::loadUnits()
 
 void frmResult::cmdUOM_Click()
 {
-    txtUOM.setText(base::trim(cmdUOM.text()));
+    setClassUnit(base::trim(cmdUOM.text()));
     // Without a class the counts would go out without their "Common Class," line.
-    if (txtCommonClass.text().empty())
+    if (m_commonClass.empty())
         return;
     framePcount.setVisible(true);
     txtLowerCount.setFocus();
 }
 
-// The counts are offered while a class and its unit are set: no class goes out without its unit.
-void frmResult::txtCommonClass_Change()
+void frmResult::setCommonClass(const std::string& value)
 {
-    const bool set = !txtCommonClass.text().empty() && !txtUOM.text().empty();
+    if (m_commonClass == value)
+        return;
+    m_commonClass = value;
+    commonClassChanged();
+}
+
+void frmResult::setClassUnit(const std::string& value)
+{
+    if (m_classUnit == value)
+        return;
+    m_classUnit = value;
+    classUnitChanged();
+}
+
+// The counts are offered while a class and its unit are set: no class goes out without its unit.
+void frmResult::commonClassChanged()
+{
+    const bool set = !m_commonClass.empty() && !m_classUnit.empty();
     framePcount.setVisible(set);
     if (!set)
         frameMore.setVisible(false);
 }
 
-void frmResult::txtUOM_Change()
+void frmResult::classUnitChanged()
 {
-    const bool set = !txtCommonClass.text().empty() && !txtUOM.text().empty();
+    const bool set = !m_commonClass.empty() && !m_classUnit.empty();
     const bool counts = !txtLowerCount.text().empty() && !txtUpperCount.text().empty() &&
                         !txtClassResultCount.text().empty();
     if (!set || !counts)
@@ -225,8 +241,9 @@ void frmResult::cmdPcountYes_Click()
 
 void frmResult::cmdCommonClassBack_Click()
 {
-    for (ui::TextBox* t :
-         {&txtCommonClass, &txtUOM, &txtLowerCount, &txtUpperCount, &txtClassResultCount})
+    setCommonClass("");
+    setClassUnit("");
+    for (ui::TextBox* t : {&txtLowerCount, &txtUpperCount, &txtClassResultCount})
         t->setText("");
     lstPcount.clear();
     setShown({&frameMore, &framePcount, &frameCommonClass}, false);
@@ -248,7 +265,7 @@ void frmResult::cmdPcountNo_Click()
     }
     frameMoreData.setVisible(true);
     setShown({&cmdSave, &frameMore, &frameBiological}, false);
-    lblBioResultGroupType.setCaption("");
+    m_groupTypeCode.clear();
     clearGroupInputs();
     clearFrequencyClassPages();
 }

@@ -29,8 +29,8 @@ void frmResult::cmdMoreTaxonContinue_Click()
 
     for (ui::CheckBox* box : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
         box->setValue(0);
-    lblBioResultGroupType.setCaption("");
-    lblTypeIndicator.setCaption("");
+    m_groupTypeCode.clear();
+    m_typeIndicator.clear();
     txtCount.setText("");
     cmbSubjectTaxon.setText("");
     txtSpeciesNumber.setText("");
@@ -51,9 +51,11 @@ void frmResult::offerMoreTaxonAbundance()
     frameMoreData.setVisible(false);
     for (ui::CheckBox* b : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
         b->setValue(0);
-    for (ui::Label* l : {&lblBioResultGroupType, &lblTypeIndicator, &lblSex, &lblLifeStage,
-                         &lblSexDisplay, &lblLifestageDisplay, &lblPrimaryBioCondition,
-                         &lblSecondaryBioCondition, &lblSexSelection, &lblSelectedLifestage})
+    m_groupTypeCode.clear();
+    m_typeIndicator.clear();
+    for (ui::Label* l : {&lblSex, &lblLifeStage, &lblSexDisplay, &lblLifestageDisplay,
+                         &lblPrimaryBioCondition, &lblSecondaryBioCondition, &lblSexSelection,
+                         &lblSelectedLifestage})
         l->setCaption("");
     txtCount.setText("");
     cmbSubjectTaxon.setText("");

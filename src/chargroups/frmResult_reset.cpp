@@ -1,5 +1,6 @@
 #include "chargroups/frmResult.h"
 
+#include "context/Program.h"
 #include "reset/ResetPass.h"
 
 namespace rl {
@@ -22,8 +23,10 @@ void frmResult::resetForNextFile(const reset::Pass& pass)
                 l->setCaption("");
             break;
         case Step::Tail:
-            for (ui::CheckBox* c : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI, &chkSaved})
+            for (ui::CheckBox* c : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
                 c->setValue(0);
+            program.document().detailsWritten = false;
+            showDetailsWritten();
             break;
         default:
             break;

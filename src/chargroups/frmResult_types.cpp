@@ -2,45 +2,33 @@
 #include "chargroups/frmResult.h"
 #include "common/CategoryNames.h"
 #include "common/Visibility.h"
+#include "context/Program.h"
 
 namespace rl {
 
 void frmResult::presetResultType(const std::string& category, bool taxonAbundance)
 {
-    setAllEnabled({&chkSamples, &chkBiological, &chkField, &chkHabitat});
-    auto preset = [&](int samples, int field, int biological, int habitat) {
-        chkSamples.setValue(samples);
-        chkField.setValue(field);
-        chkBiological.setValue(biological);
-        chkHabitat.setValue(habitat);
-    };
     if (taxonAbundance)
-        preset(0, 0, 1, 0);
-    else if (isHabitat(category)) {
-        chkHabitat.setValue(1);
-        chkField.setValue(0);
-        chkBiological.setValue(0);
-        chkSamples.setValue(0);
-    } else if (isMeasurement(category)) {
-        chkField.setValue(1);
-        chkHabitat.setValue(0);
-        chkBiological.setValue(0);
-        chkSamples.setValue(0);
-    } else if (isSampleCategory(category))
-        preset(1, 0, 0, 0);
+        chooseResultType(ResultType::Biological);
+    else if (isHabitat(category))
+        chooseResultType(ResultType::Habitat);
+    else if (isMeasurement(category))
+        chooseResultType(ResultType::Field);
+    else if (isSampleCategory(category))
+        chooseResultType(ResultType::Samples);
 }
 
 void frmResult::clearResultTypes()
 {
-    // Unchecking runs no handler's work, so the order does not matter.
-    chkSamples.setValue(0);
-    chkBiological.setValue(0);
-    chkField.setValue(0);
+    // A habitat, individual or tissue type stays.
+    if (m_resultType == ResultType::Samples || m_resultType == ResultType::Biological ||
+        m_resultType == ResultType::Field)
+        holdResultType(std::nullopt);
 }
 
 void frmResult::offerActivitySave()
 {
-    frameSave.setVisible(chkSaved.value() == 0);
+    frameSave.setVisible(!program.document().detailsWritten);
     frameAreYouSure.setVisible(false);
 }
 

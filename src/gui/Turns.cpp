@@ -69,8 +69,7 @@ std::vector<std::string> valuesOf(const std::string& form)
     static const std::map<std::string, std::vector<std::string>> values{
         {"frmCharacteristicGroup", {"cmdBioView", "lstDisplayName", "lstFinalOut", "lstUnits"}},
         {"frmResult",
-         {"chkSubjectTaxon", "lblBioResultGroupType", "lblCommunityDisplay", "lblGroupType",
-          "lblGroupTypeDisplay", "lblIntent", "lblTypeIndicator", "txtCommonClass", "txtUOM"}},
+         {"chkSubjectTaxon", "lblCommunityDisplay", "lblGroupTypeDisplay", "lblIntent"}},
         {"frmStandAlone", {"lblSelectedOperatingPeriod"}},
         {"frmStart", {"lblTripNumber"}},
     };

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "activity/frmActivity.h"
 #include "base/Text.h"
 #include "chargroups/GroupFiles.h"
 #include "chargroups/GroupQueries.h"
@@ -11,6 +12,7 @@
 #include "common/CategoryNames.h"
 #include "common/ReferenceListFormat.h"
 #include "context/Program.h"
+#include "export/frmPreferencesExport.h"
 #include "loggers/frmDataLoggerResults.h"
 #include "loggers/frmPortableDataLogger.h"
 #include "reset/ResetAllScreens.h"
@@ -19,7 +21,6 @@
 #include "sample/ReferenceLists.h"
 #include "sample/frmSample.h"
 #include "sample/frmSampleOptions.h"
-#include "activity/frmActivity.h"
 #include "standalone/frmStandAlone.h"
 #include "startup/frmLogon.h"
 #include "visit/frmStart.h"
@@ -62,9 +63,8 @@ void takeOnlyGroupFile(Program& program, const std::string& folder, const std::s
         return;
     cg.leaveForGroupFileResults();
     const work::Document& doc = program.document();
-    program.frmDataEntry().openForGroupFileResults(rows, doc.individualsMarked,
-                                                   doc.context.trip, doc.context.station,
-                                                   doc.context.visit);
+    program.frmDataEntry().openForGroupFileResults(rows, doc.individualsMarked, doc.context.trip,
+                                                   doc.context.station, doc.context.visit);
 }
 
 // Stand-alone: the organization's group files, the only one taken straight on at the file's
@@ -185,6 +185,12 @@ void backFromResults(Program& program)
         program.frmResult().hide();
         program.frmSample().show();
     }
+}
+
+void toSubjectTaxonList(Program& program)
+{
+    program.frmResult().hide();
+    program.frmPreferencesExport().openForSpecies(program.work().organization.id(), true);
 }
 
 void afterGroupChosen(Program& program)

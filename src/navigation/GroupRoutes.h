@@ -27,6 +27,9 @@ void afterOtherData(Program& program, bool otherData);
 // The result screen's "<= Go Back": the sample's information (a sample activity) or the sample
 // screen (a field activity) shown again.
 void backFromResults(Program& program);
+// The bio group page's "Taxon =>": the subject-taxon list editor of the file's organization,
+// in place of the result screen.
+void toSubjectTaxonList(Program& program);
 // The group screen's "Continue =>": result entry offers its save, the group screen commits the
 // picked group (its line written), and the screen that takes its results is shown.
 void afterGroupChosen(Program& program);

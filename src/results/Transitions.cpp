@@ -102,7 +102,7 @@ void afterProjects(Program& program)
     act.settleAfterResultType();
 
     frmSample& s = program.frmSample();
-    if (program.frmResult().chkHabitat.value() == 1)
+    if (program.document().habitatResultType)
         program.frmResult().show();
     else
         s.show();

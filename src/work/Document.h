@@ -110,6 +110,12 @@ struct Document : Work {
 
     // The activity and its projects.
     Activity activity;
+    // The result screen holds a habitat assessment's result type for the activity (its type
+    // follows the activity's presets).
+    bool habitatResultType = false;
+    // The activity's details block is in the file, so its results may follow: the result
+    // screen's "Yes" to saving them commits it; a new activity and a new file begin without it.
+    bool detailsWritten = false;
     // The activity type's marks, committed by the activity screen's type pick.
     TypeMarks typeMarks;
     Projects projects;

@@ -90,7 +90,7 @@ TEST_F(ActivityTest, CategoryAndMediumGiveTheGroupFilterAndTheResultMedium)
             user().type(act().txtReplicate, "2");
         }
         user().click(act().cmdOK);
-        EXPECT_EQ(result().chkHabitat.value(), *c.medium ? 0 : 1);
+        EXPECT_EQ(result().resultType() == rl::frmResult::ResultType::Habitat, !*c.medium);
         // The activity's "Continue =>" gives the group screen and the result page their view.
         user().pickDate(act().calActivity, base::Date{2026, 6, 3});
         user().click(act().cmdActDateTimeNext);

@@ -12,15 +12,9 @@ protected:
         user().click(prj().optNo);
         user().click(prj().cmdNext);
     }
-    void expectResultType(ui::CheckBox& box, const char* words, bool bioTaxon)
+    void expectResultType(rl::frmResult::ResultType type, const char* words, bool bioTaxon)
     {
-        int set = 0;
-        for (const ui::CheckBox* b :
-             {&result().chkField, &result().chkBiological, &result().chkHabitat,
-              &result().chkSamples, &result().chkIndividual, &result().chkTissue})
-            set += b->value();
-        EXPECT_EQ(set, 1);
-        EXPECT_EQ(box.value(), 1);
+        EXPECT_EQ(result().resultType(), type);
         EXPECT_EQ(result().lblResultsType.caption(), words);
         EXPECT_EQ(result().cmdContinue.visible(), !bioTaxon);
         EXPECT_EQ(result().cmdBioTaxonContinue.visible(), bioTaxon);
@@ -59,7 +53,7 @@ TEST_F(HandOverTest, AFieldMeasurementGoesToTheSampleScreen)
     EXPECT_FALSE(prj().visible());
     EXPECT_TRUE(program().frmSample().visible());
     EXPECT_FALSE(result().visible());
-    expectResultType(result().chkField, "Field Measurement/Observation", false);
+    expectResultType(rl::frmResult::ResultType::Field, "Field Measurement/Observation", false);
     expectContext("FM-01");
     auto& s = program().frmSample();
     EXPECT_FALSE(s.mnuSampleSpecifications.enabled());
@@ -87,7 +81,7 @@ TEST_F(HandOverTest, AHabitatAssessmentGoesStraightToTheResults)
 
     EXPECT_TRUE(result().visible());
     EXPECT_FALSE(program().frmSample().visible());
-    expectResultType(result().chkHabitat, "Habitat Assessment", false);
+    expectResultType(rl::frmResult::ResultType::Habitat, "Habitat Assessment", false);
     EXPECT_EQ(program().frmCharacteristicGroup().lblNeedActivityType.caption(), "Habitat");
     EXPECT_EQ(result().lblActivityMedium.caption(), "");
     expectContext("HA-01");
@@ -108,7 +102,7 @@ TEST_F(HandOverTest, ATaxonAbundanceSampleGoesToTheBiologicalResults)
     user().click(prj().cmdNext);
 
     EXPECT_TRUE(program().frmSample().visible());
-    expectResultType(result().chkBiological, "Taxon Abundance", true);
+    expectResultType(rl::frmResult::ResultType::Biological, "Taxon Abundance", true);
     EXPECT_FALSE(act().cmdActDateTimeNext.enabled());
     EXPECT_EQ(program().frmCharacteristicGroup().lblNeedActivityType.caption(), "Sample");
     EXPECT_EQ(act().chkTaxonAbundance.value(), 1) << "the intent stays for the writers";
@@ -133,7 +127,7 @@ TEST_F(HandOverTest, APortableDataLoggerActivityFillsTheLoggerDisplay)
     user().click(prj().optNo);
     user().click(prj().cmdNext);
 
-    expectResultType(result().chkField, "Portable Data Logger", false);
+    expectResultType(rl::frmResult::ResultType::Field, "Portable Data Logger", false);
     auto& pdl = program().frmPortableDataLogger();
     EXPECT_EQ(pdl.lblTrip.caption(), "TRIP-2026-01");
     EXPECT_EQ(pdl.lblStation.caption(), "STN-0042");
@@ -175,10 +169,10 @@ TEST_F(HandOverTest, EachContinueCommitsTheActivityAsItStandsThen)
 
 TEST_F(HandOverTest, SavedDetailsAreNotOfferedForSavingAgain)
 {
-    result().chkSaved.setValue(1);
+    program().document().detailsWritten = true;
     toProjects("A1", true, "Routine Sample", "Water");
     projectAndQc();
-    expectResultType(result().chkSamples, "Sample", false);
+    expectResultType(rl::frmResult::ResultType::Samples, "Sample", false);
     EXPECT_FALSE(result().frameSave.visible());
 }
 

@@ -9,30 +9,29 @@ TEST_F(ActivityTest, EachResultTypeClearsTheOthersAndArrangesItsPage)
 {
     rl::frmResult& r = result();
     rl::frmCharacteristicGroup& cg = program().frmCharacteristicGroup();
+    using Type = rl::frmResult::ResultType;
     struct Case {
-        ui::CheckBox* box;
+        Type type;
         bool bioTaxon;       // the biological "Continue =>" instead of the other one
         bool groupBoxesOff;  // the five bio result group types cleared
     };
     const std::vector<Case> cases = {
-        {&r.chkField, false, false},  {&r.chkHabitat, false, false},
-        {&r.chkSamples, false, true}, {&r.chkIndividual, false, true},
-        {&r.chkTissue, false, true},  {&r.chkBiological, true, false},
+        {Type::Field, false, false},   {Type::Habitat, false, false},
+        {Type::Samples, false, true},  {Type::Individual, false, true},
+        {Type::Tissue, false, true},   {Type::Biological, true, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.box->name());
+        SCOPED_TRACE(static_cast<int>(c.type));
         // Another type before, and what the biological result pages may have left behind.
-        (c.box == &r.chkBiological ? r.chkField : r.chkBiological).setValue(1);
+        r.chooseResultType(c.type == Type::Biological ? Type::Field : Type::Biological);
         for (ui::CheckBox* b : {&r.chkMTPC, &r.chkSTI})
             b->setValue(1);
         for (ui::Control* v : std::initializer_list<ui::Control*>{
                  &r.cmdSave, &r.cmdNext, &r.frameBiological, &r.txtBioResultGroup, &cg.lstHabitat})
             v->setVisible(true);
 
-        c.box->setValue(1);
-        for (const ui::CheckBox* b : {&r.chkField, &r.chkHabitat, &r.chkSamples, &r.chkIndividual,
-                                      &r.chkTissue, &r.chkBiological})
-            EXPECT_EQ(b->value(), b == c.box ? 1 : 0) << b->name();
+        r.chooseResultType(c.type);
+        EXPECT_EQ(r.resultType(), c.type);
         EXPECT_EQ(r.cmdContinue.visible(), !c.bioTaxon);
         EXPECT_EQ(r.cmdBioTaxonContinue.visible(), c.bioTaxon);
         EXPECT_FALSE(r.cmdSave.visible());
@@ -49,16 +48,17 @@ TEST_F(ActivityTest, EachResultTypeClearsTheOthersAndArrangesItsPage)
 TEST_F(ActivityTest, AHabitatResultTypeLeadsOnLikeAFieldOne)
 {
     rl::frmResult& r = result();
-    r.chkField.setValue(1);
+    r.chooseResultType(rl::frmResult::ResultType::Field);
     program().document().answers.moreData = rl::work::Answer::Yes;
     r.cmdContinue.setVisible(false);
-    r.chkHabitat.setValue(1);
-    EXPECT_EQ(r.chkField.value(), 0);
+    r.chooseResultType(rl::frmResult::ResultType::Habitat);
+    EXPECT_EQ(r.resultType(), rl::frmResult::ResultType::Habitat);
+    EXPECT_TRUE(program().document().habitatResultType);
     EXPECT_TRUE(r.cmdContinue.visible());
 
-    // Setting a box to 0 changes nothing else.
+    // The type held chosen again changes nothing else.
     r.cmdContinue.setVisible(false);
-    r.chkHabitat.setValue(0);
+    r.chooseResultType(rl::frmResult::ResultType::Habitat);
     EXPECT_FALSE(r.cmdContinue.visible());
 }
 

@@ -15,8 +15,8 @@ protected:
         writeRootFile("c:\\reedlark\\physical.txt",
                       "Fish Fork Length\r\nAge\r\nWeight\r\nGonad ripeness, visual scale of 5\r\n");
         rl::frmResult& r = result();
-        r.chkBiological.setValue(1);
-        r.chkSaved.setValue(1);
+        r.chooseResultType(rl::frmResult::ResultType::Biological);
+        program().document().detailsWritten = true;
         r.show();
         user().click(r.cmdBioTaxonContinue);
         ASSERT_TRUE(r.frameBiological.seen());

@@ -69,16 +69,18 @@ protected:
         committed.category = a.category;
         rl::frmResult& r = result();
         if (a.category.find("Habitat") != std::string::npos)
-            r.chkHabitat.setValue(1);
+            r.chooseResultType(rl::frmResult::ResultType::Habitat);
         else
-            (a.type == "Sample" ? r.chkSamples : r.chkField).setValue(1);
+            r.chooseResultType(a.type == "Sample" ? rl::frmResult::ResultType::Samples
+                                                  : rl::frmResult::ResultType::Field);
         r.show();
     }
 
     // "Continue =>" of the result-type page, the activity's details written.
     void toGroups()
     {
-        result().chkSaved.setValue(1);
+        program().document().detailsWritten = true;
+        result().show();
         user().click(result().cmdContinue);
     }
 

@@ -26,28 +26,28 @@ TEST_F(BioTest, EachGroupTypeShowsItsInputsInBothModes)
             SCOPED_TRACE(std::string(c.code) + c.indicator + (standAlone ? " stand-alone" : ""));
             toBioPage(standAlone);
             rl::frmResult& r = result();
-            r.txtUOM.setText("mm");
+            r.cmbUOM.setText("mm");
             r.cmbSubjectTaxon.setText("Salmo trutta");
             entry().lblSubjectTaxon.setCaption("Esox");
             entry().MSFlexresult.setVisible(true);
             ui::CheckBox& box = r.*c.box;
             user().click(box);
-            EXPECT_EQ(r.lblBioResultGroupType.caption(), c.code);
-            EXPECT_EQ(r.lblTypeIndicator.caption(), c.indicator);
+            EXPECT_EQ(r.groupTypeCode(), c.code);
+            EXPECT_EQ(r.typeIndicator(), c.indicator);
             EXPECT_TRUE(r.txtBioResultGroup.seen());
             EXPECT_TRUE(r.txtResultGroupDescription.seen());
             EXPECT_EQ(r.txtCount.seen(), c.count);
             EXPECT_EQ(r.cmbSubjectTaxon.seen(), c.taxon);
             EXPECT_EQ(r.txtSpeciesNumber.seen(), c.taxon);
             EXPECT_EQ(r.cmbSubjectTaxon.text(), c.taxon ? "Salmo trutta" : "");
-            EXPECT_EQ(r.txtUOM.text(), c.unitKept ? "mm" : "");
+            EXPECT_EQ(r.classUnit(), c.unitKept ? "mm" : "");
             EXPECT_EQ(r.frameSubjectTaxon.visible(), c.taxon);
             EXPECT_EQ(entry().MSFlexresult.visible(), c.grid);
             EXPECT_EQ(entry().lblSubjectTaxon.caption(), c.taxon ? "Esox" : "");
             EXPECT_FALSE(r.cmdBioContinue.enabled());
             if (*c.indicator == '\0') {
-                EXPECT_EQ(r.lblGroupTypeDisplay.caption(), r.lblGroupType.caption());
-                EXPECT_EQ(groups().lblNeedResultGroup.caption(), r.lblGroupType.caption());
+                EXPECT_EQ(r.lblGroupTypeDisplay.caption(), r.groupTypeName());
+                EXPECT_EQ(groups().lblNeedResultGroup.caption(), r.groupTypeName());
             }
 
             // Unchecking leaves the inputs; stand-alone shows the taxon editor button.
@@ -57,7 +57,7 @@ TEST_F(BioTest, EachGroupTypeShowsItsInputsInBothModes)
             user().click(box);
             EXPECT_EQ(box.value(), 0);
             EXPECT_EQ(r.txtBioResultGroup.text(), "G1");
-            EXPECT_EQ(r.lblBioResultGroupType.caption(), c.code);
+            EXPECT_EQ(r.groupTypeCode(), c.code);
             EXPECT_EQ(r.frameSubjectTaxon.visible(), standAlone && c.box != &R::chkMTPC);
             EXPECT_EQ(r.cmdSave.visible(), c.box != &R::chkSTI);
         }

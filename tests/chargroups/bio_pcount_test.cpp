@@ -28,11 +28,11 @@ TEST_F(BioTest, ACommonClassIsWrittenAsTheFileKnowsItWithTheUnitsOfItsType)
                   (Items{"Fish Fork Length", "Age", "Weight", "Gonad ripeness, visual "}))
             << "each line cut to 23 characters";
         user().pick(r.cmbCommonClass, c.picked);
-        EXPECT_EQ(r.txtCommonClass.text(), c.value);
+        EXPECT_EQ(r.commonClass(), c.value);
         EXPECT_EQ(r.cmdUOM.items(), c.units);
         EXPECT_FALSE(r.framePcount.visible());
         user().pick(r.cmdUOM, c.units.back());
-        EXPECT_EQ(r.txtUOM.text(), c.units.back());
+        EXPECT_EQ(r.classUnit(), c.units.back());
         EXPECT_TRUE(r.framePcount.seen());
     }
     EXPECT_EQ(std::string("\"Length,Fork(Fish)\"").size(), 19u);
@@ -50,12 +50,12 @@ TEST_F(BioTest, AUnitWithoutAClassOpensNoCounts)
     user().click(r.cmdPhysicalConditionContinue);
     ASSERT_EQ(r.cmdUOM.listCount(), 4) << "the units of the last class stay listed";
     user().pick(r.cmdUOM, "hr");
-    EXPECT_EQ(r.txtUOM.text(), "hr");
+    EXPECT_EQ(r.classUnit(), "hr");
     EXPECT_FALSE(r.framePcount.visible());
 
     // A class the file does not know sets nothing and queries nothing.
     user().pick(r.cmbCommonClass, "Gonad ripeness, visual ");
-    EXPECT_EQ(r.txtCommonClass.text(), "");
+    EXPECT_EQ(r.commonClass(), "");
     EXPECT_EQ(r.cmdUOM.listCount(), 4);
     EXPECT_FALSE(r.framePcount.visible());
     EXPECT_FALSE(r.frameMessage.visible());
@@ -73,7 +73,7 @@ TEST_F(BioTest, TheUnitQueryBindsTheTypeAndAFailureKeepsThePage)
     EXPECT_EQ(query->params, FakeDatabase::Params{"TIME"});
     EXPECT_TRUE(r.frameMessage.seen());
     EXPECT_TRUE(r.frameCommonClass.seen());
-    EXPECT_EQ(r.txtCommonClass.text(), "Age");
+    EXPECT_EQ(r.commonClass(), "Age");
 }
 
 TEST_F(BioTest, StandAloneOffersEveryUnitOfTheUnitList)
@@ -84,7 +84,7 @@ TEST_F(BioTest, StandAloneOffersEveryUnitOfTheUnitList)
     rl::frmResult& r = result();
     EXPECT_FALSE(r.cmdUOM.visible());
     EXPECT_EQ(r.cmbUOM.items(), (Items{"min", "mm", "kg", "g"}));
-    EXPECT_EQ(r.txtUOM.text(), "mm");
+    EXPECT_EQ(r.classUnit(), "mm");
     EXPECT_TRUE(r.framePcount.seen());
 }
 
@@ -134,7 +134,7 @@ TEST_F(BioTest, PcountRowsAreAddedOneClassAtATime)
     user().click(r.cmdCommonClassBack);
     EXPECT_TRUE(r.framePhysicalCondition.seen());
     EXPECT_TRUE(r.lstPcount.items().empty());
-    EXPECT_EQ(r.txtUOM.text(), "");
+    EXPECT_EQ(r.classUnit(), "");
     user().click(r.cmdPhysicalConditionContinue);
     EXPECT_FALSE(r.framePcount.visible());
 }
@@ -166,7 +166,7 @@ TEST_F(BioTest, NoWritesThePhysicalConditionGroupAndAsksForMore)
     EXPECT_EQ(r.lblSex.caption(), "");
     EXPECT_EQ(r.txtLowerCount.text(), "");
     EXPECT_EQ(r.chkSTFCP.value(), 1);
-    EXPECT_EQ(r.txtCommonClass.text(), "\"Length,Fork(Fish)\"");
+    EXPECT_EQ(r.commonClass(), "\"Length,Fork(Fish)\"");
 }
 
 }  // namespace
@@ -194,7 +194,7 @@ TEST_F(BioTest, AStandAloneUnitStandsUntilAnotherIsPickedAndTheCountsWaitForOne)
     user().click(r.cmdBioContinue);
     user().click(r.cmdPhysicalConditionContinue);
     user().pick(r.cmbCommonClass, "Age");
-    EXPECT_EQ(r.txtUOM.text(), "yr");
+    EXPECT_EQ(r.classUnit(), "yr");
     EXPECT_EQ(r.cmbUOM.text(), "yr");
     ASSERT_TRUE(r.framePcount.seen());
     pcount("2", "3", "4");

@@ -17,12 +17,12 @@ TEST_F(BioTest, YesClearsTheGroupAndKeepsTheClassAndUnit)
     EXPECT_TRUE(r.frameBiological.seen());
     EXPECT_FALSE(r.frameMoreData.visible());
     EXPECT_EQ(r.chkSTFCP.value(), 0);
-    EXPECT_EQ(r.lblBioResultGroupType.caption(), "");
-    EXPECT_EQ(r.lblTypeIndicator.caption(), "");
+    EXPECT_EQ(r.groupTypeCode(), "");
+    EXPECT_EQ(r.typeIndicator(), "");
     EXPECT_EQ(r.cmbSubjectTaxon.text(), "");
     EXPECT_TRUE(r.lstPcount.items().empty());
-    EXPECT_EQ(r.txtCommonClass.text(), "\"Length,Fork(Fish)\"");
-    EXPECT_EQ(r.txtUOM.text(), "mm");
+    EXPECT_EQ(r.commonClass(), "\"Length,Fork(Fish)\"");
+    EXPECT_EQ(r.classUnit(), "mm");
 
     // The next STFC/P group: a class picked shows the counts with the unit kept.
     describe(r.chkSTFCP, "G4", ">Baetis");
@@ -86,7 +86,7 @@ TEST_F(BioTest, AGroupThatCouldNotBeWrittenStaysOnItsPage)
         EXPECT_FALSE(r.frameMoreData.visible());
         EXPECT_TRUE(r.visible());
         EXPECT_TRUE(writer->seen());
-        EXPECT_EQ(r.lblBioResultGroupType.caption(), std::string(type).substr(0, 4));
+        EXPECT_EQ(r.groupTypeCode(), std::string(type).substr(0, 4));
         EXPECT_EQ(r.lstPcount.listCount() + r.lstResults.listCount(),
                   std::string(type) == "STGS" ? 0 : 1);
         tp->platform.setDevice(platform::Device::system());

@@ -124,7 +124,7 @@ TEST_F(GroupTest, ANewFileStartsWithoutTheLastFilesGroup)
     toGroups();
     pick("FIELDWAT");
     rl::ResetAllScreens(program(), rl::ResetVariant::NB);
-    EXPECT_EQ(result().chkSaved.value(), 0);
+    EXPECT_FALSE(program().document().detailsWritten);
     EXPECT_EQ(groups().lblCharacteristicGroup.caption(), "");
     EXPECT_FALSE(groups().cmdNext.visible());
     EXPECT_FALSE(groups().frameCharacteristics.visible());

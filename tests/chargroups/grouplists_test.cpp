@@ -110,7 +110,11 @@ TEST_F(GroupTest, RefreshListsTheBiologicalGroupsOrSaysNoneFits)
         SCOPED_TRACE(std::string(c.community) + " " + c.groupType);
         open();
         activity({"Routine Sample", "Sample", "Biological", "Taxon Abundance", c.community});
-        result().lblGroupType.setCaption(c.groupType);
+        // The bio group type chosen on its page.
+        rl::frmResult& r = result();
+        const bool summary = std::string(c.groupType) == "Single Taxon Group Summary";
+        (summary ? r.chkSTGS : r.chkMTPC).setValue(1);
+        ASSERT_EQ(r.groupTypeName(), c.groupType);
         // What the save of a bio result group leaves when it found no group.
         groups().show();
         groups().cmdBioView.setVisible(true);

@@ -15,11 +15,11 @@ TEST_F(GroupTest, SaveActivityDetailsAsksFirstAndNoLeavesTheDetailsUnsaved)
     user().click(r.cmdSureNo);
     EXPECT_FALSE(r.frameAreYouSure.visible());
     EXPECT_TRUE(r.cmdActivityDetailsSave.enabled());
-    EXPECT_EQ(r.chkSaved.value(), 0);
+    EXPECT_FALSE(program().document().detailsWritten);
 
     user().click(r.cmdActivityDetailsSave);
     user().click(r.cmdSureYes);
-    EXPECT_EQ(r.chkSaved.value(), 1);
+    EXPECT_TRUE(program().document().detailsWritten);
     EXPECT_FALSE(r.frameSave.visible());
     EXPECT_FALSE(r.cmdReturn.enabled()) << "the saved details are no longer changed";
     EXPECT_TRUE(r.cmdContinue.seen());
@@ -43,7 +43,7 @@ TEST_F(GroupTest, TheResultsWaitForTheActivitysDetails)
 
             user().click(r.cmdActivityDetailsSave);
             user().click(r.cmdSureYes);
-            ASSERT_EQ(r.chkSaved.value(), 1);
+            ASSERT_TRUE(program().document().detailsWritten);
             EXPECT_TRUE(r.cmdContinue.usable());
             EXPECT_TRUE(r.cmdBioTaxonContinue.enabled());
 

@@ -147,8 +147,8 @@ TEST_F(ResultPictures, TheBioResultGroupPagesAreDrawn)
     t.program.frmDataEntry().hide();
     rl::frmResult& r = t.program.frmResult();
     r.reloadSubjectTaxa();  // the screen was loaded before the list was written
-    r.chkBiological.setValue(1);
-    r.chkSaved.setValue(1);  // the activity's details written
+    r.chooseResultType(rl::frmResult::ResultType::Biological);
+    t.program.document().detailsWritten = true;  // the activity's details written
     r.show();
     u.click(r.cmdBioTaxonContinue);
     u.click(r.chkSTFCP);

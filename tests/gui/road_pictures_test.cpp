@@ -298,8 +298,8 @@ TEST_F(RoadPictures, StandAloneGroupFilesAreDrawn)
     groups.lblNeedActivityType.setCaption("Field Msr/Obs");
     groups.lblNeedActivityMedium.setCaption("Water");
     rl::frmResult& result = t.program.frmResult();
-    result.chkField.setValue(1);
-    result.chkSaved.setValue(1);  // the activity's details written
+    result.chooseResultType(rl::frmResult::ResultType::Field);
+    t.program.document().detailsWritten = true;  // the activity's details written
     result.show();
     u.click(result.cmdContinue);
     u.pick(groups.fileImported, "SED1.txt");

@@ -199,7 +199,7 @@ TEST_F(RoadThroughTheWindows, ConnectedBatchFileToTheSampleScreen)
     hand.click(prj.cmdNext);
     EXPECT_TRUE(t.program.frmSample().visible());
     EXPECT_TRUE(renderer.window(t.program.frmSample())->isVisible());
-    EXPECT_EQ(t.program.frmResult().chkField.value(), 1);
+    EXPECT_EQ(t.program.frmResult().resultType(), rl::frmResult::ResultType::Field);
     EXPECT_EQ(act.txtNewActivity.text(), "FM-01");
 }
 

@@ -125,14 +125,11 @@ protected:
         result().lblSecondaryBioCondition.setCaption("Lifestage");
         result().lblSexSelection.setCaption("sex-70");
         result().lblSelectedLifestage.setCaption("stage-71");
-        result().txtCommonClass.setText("CLASS-72");
-        result().txtUOM.setText("UOM-73");
         result().lblSex.setCaption("sex-74");
         result().lblLifeStage.setCaption("stage-75");
         result().txtClassResultCount.setText("N76");
         result().txtLowerCount.setText("L77");
         result().txtUpperCount.setText("U78");
-        result().lblTypeIndicator.setCaption("IND-80");
         // A frequency-class group's own visit and taxon, apart from the results entered.
         result().lblVisit.setCaption("GVISIT-03");
         result().cmbSubjectTaxon.setText("GTAXON-50");
@@ -211,6 +208,10 @@ TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
     fillActivity();
     fillBiological();
     commitResults();
+    // The class and unit the physical-condition page picked.
+    program().document().bioGroup.typeIndicator = "IND-80";
+    program().document().bioGroup.commonClass = "CLASS-72";
+    program().document().bioGroup.classUnit = "UOM-73";
     const auto record = [&](KavKind kind) {
         return kavRecords(rl::records::KavRecord(kav(kind), kind).line(row()))[0];
     };
@@ -533,22 +534,22 @@ TEST_F(EveryField, EachBioResultGroupLineHoldsItsOwnSource)
 {
     newFile("groups.txt");
     rl::frmResult& r = result();
-    r.lblBioResultGroupType.setCaption("TYPE-1");
     r.txtBioResultGroup.setText(" GROUP-2 ");
     r.cmbSubjectTaxon.setText("TAXON-3");
     r.txtSpeciesNumber.setText("SP4");
     r.txtCount.setText("C5");
     r.txtResultGroupDescription.setText("DESC-6");
-    r.lblTypeIndicator.setCaption("IND-7");
     r.lblSex.setCaption("SEX-8");
     r.lblLifeStage.setCaption("STAGE-9");
     r.lblPrimaryBioCondition.setCaption("PRIMARY-10");
     r.lblSecondaryBioCondition.setCaption("SECONDARY-11");
-    r.txtCommonClass.setText("CLASS-12");
-    r.txtUOM.setText("UOM-13");
     r.lstResults.addItem("Bcount,14,");
     r.lstPcount.addItem("Pcount,15,");
     commitResults();
+    program().document().bioGroup.type = "TYPE-1";
+    program().document().bioGroup.typeIndicator = "IND-7";
+    program().document().bioGroup.commonClass = "CLASS-12";
+    program().document().bioGroup.classUnit = "UOM-13";
     rl::steps::writeBioResultGroupLines(program().platform(), program().document());
     rl::steps::writeFrequencyClassGroup(program().platform(), program().document(),
                                         rl::records::FrequencyClass::ByBiologicalCondition);

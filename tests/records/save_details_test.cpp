@@ -25,7 +25,7 @@ TEST_F(SaveDetails, AKavFileGetsNothingAndTheGearDetailsStay)
     program().document().gear.fishedDistance = {"0.5", "ft"};
     program().document().gear.currentType = "AC";
     saveAndConfirm();
-    EXPECT_EQ(result().chkSaved.value(), 1);
+    EXPECT_TRUE(program().document().detailsWritten);
     EXPECT_EQ(kavFile("survey.txt"), "") << "the file made when it was named, untouched";
     EXPECT_EQ(program().document().gear.fishedDistance.value, "0.5");
     EXPECT_FALSE(result().frameSave.visible());
@@ -37,7 +37,7 @@ TEST_F(SaveDetails, ABatchFileGetsTheBlockAndTheResultScreenTheVisit)
     existingTripVisit("RB-RIV-001", "1");
     fieldActivity("FM-01");
     saveAndConfirm();
-    EXPECT_EQ(result().chkSaved.value(), 1);
+    EXPECT_TRUE(program().document().detailsWritten);
     EXPECT_EQ(batchFile("spring.txt").rfind("Organization ID,REEDBAY,\r\nTrip ID,", 0), 0u);
     entry().show();  // result entry shows the visit the block was written for
     EXPECT_EQ(entry().lblVisitNumber.caption(), "1");
@@ -51,7 +51,7 @@ TEST_F(SaveDetails, ABlockThatCannotBeWrittenIsToldAndNothingCountsAsSaved)
     existingTripVisit("RB-RIV-001", "1");
     fieldActivity("FM-01");
     saveAndConfirm();
-    EXPECT_EQ(result().chkSaved.value(), 0);
+    EXPECT_FALSE(program().document().detailsWritten);
     EXPECT_TRUE(result().frameMessage.seen());
     EXPECT_NE(result().lblMessage.caption().find("No output file"), std::string::npos);
     EXPECT_TRUE(result().cmdActivityDetailsSave.enabled());

@@ -142,7 +142,6 @@ const Fields kEveryVariant = {
     "frmResult.chkSTFCB",
     "frmResult.chkSTFCP",
     "frmResult.chkSTI",
-    "frmResult.chkSaved",
 
     "frmCharacteristicGroup.lblSelected",
 };
@@ -232,9 +231,11 @@ TEST_F(ResetClears, EveryVariantEmptiesWhatTheWritersReadOfTheLastFile)
         program().document().typeMarks = {.field = true, .sample = true};
         entry.cmdLabTest.press();
         program().document().visit.locationListed = "1";
+        program().document().detailsWritten = true;
         reset(v);
         expectEmpty(kEveryVariant, v);
         EXPECT_EQ(program().document().visit.locationListed, "") << nameOf(v);
+        EXPECT_FALSE(program().document().detailsWritten) << nameOf(v);
         // The visit the results' KAV records carry.
         EXPECT_EQ(program().document().visit.shownNumber, "") << nameOf(v);
         const bool logger = v == ResetVariant::LY || v == ResetVariant::LN;

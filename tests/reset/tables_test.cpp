@@ -172,7 +172,7 @@ const std::vector<Line>& expected()
          0,
          v::all},
         {"frmResult",
-         {"chkMTPC", "chkSTGS", "chkSTFCB", "chkSTFCP", "chkSTI", "chkSaved"},
+         {"chkMTPC", "chkSTGS", "chkSTFCB", "chkSTFCP", "chkSTI"},
          Value,
          0,
          v::all},

@@ -239,7 +239,7 @@ protected:
         ASSERT_TRUE(r.visible());
         user().click(r.cmdActivityDetailsSave);
         user().click(r.cmdSureYes);
-        ASSERT_EQ(r.chkSaved.value(), 1);
+        ASSERT_TRUE(program().document().detailsWritten);
     }
     // "Continue =>" of the result screen, the group `id` picked and its "Next =>" pressed.
     void toGroup(const std::string& id)
@@ -327,7 +327,7 @@ protected:
         rl::frmResult& r = program().frmResult();
         user().click(r.cmdActivityDetailsSave);
         user().click(r.cmdSureYes);
-        ASSERT_EQ(r.chkSaved.value(), 1);
+        ASSERT_TRUE(program().document().detailsWritten);
     }
 
     // The activity `id` of the fish community (or another), its electric-fishing sample taken,

@@ -893,7 +893,7 @@ protected:
         }
         user().click(r.cmdActivityDetailsSave);
         user().click(r.cmdSureYes);
-        expect(r.chkSaved.value() == 1, "the details are not marked saved");
+        expect(program().document().detailsWritten, "the details are not marked saved");
     }
 
     // A water activity's one group: the first that takes results, its values typed and saved.

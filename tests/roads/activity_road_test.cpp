@@ -83,7 +83,7 @@ TEST_P(ActivityRoad, AWaterSampleTakesTheTripsProjectsAtTheStationAndAMatrix)
     EXPECT_EQ(sample.lblActivityID.caption(), "RIV1-S3");
     EXPECT_EQ(sample.lblVisit.caption(), "3");
     EXPECT_EQ(sample.lblDate.caption(), "04-30-2024");
-    EXPECT_EQ(program().frmResult().chkSamples.value(), 1);
+    EXPECT_EQ(program().frmResult().resultType(), rl::frmResult::ResultType::Samples);
     EXPECT_EQ(program().frmResult().lblResultsType.caption(), "Sample");
     EXPECT_TRUE(sample.mnuSampleSpecifications.enabled());
 }

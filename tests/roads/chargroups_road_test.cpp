@@ -74,7 +74,7 @@ TEST_P(GroupRoad, AFieldMeasurementGetsItsGroupsRowsAndTheGroupLine)
     EXPECT_EQ(result().lblResultsType.caption(), "Field Measurement/Observation");
     user().click(result().cmdActivityDetailsSave);
     user().click(result().cmdSureYes);
-    EXPECT_EQ(result().chkSaved.value(), 1);
+    EXPECT_TRUE(program().document().detailsWritten);
     const std::string before = batchFile();
 
     user().click(result().cmdContinue);

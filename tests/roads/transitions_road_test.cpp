@@ -252,7 +252,7 @@ TEST_P(TransitionsRoad, ThePortableLoggersContinuationBeginsTheNextActivity)
         SetUp();
         visitOf("portable", "RB-RIV-002", "2");
         portableThenMore("RIV2-P1", sameVisit);
-        EXPECT_EQ(result().chkSaved.value(), 0);
+        EXPECT_FALSE(program().document().detailsWritten);
         if (!sameVisit) {
             ASSERT_TRUE(start().visible());
             ASSERT_TRUE(start().txtVisitNumber.seen());

@@ -68,7 +68,7 @@ TEST_P(ConnectedBatch, ExistingTripVisitAndActivityReachTheSampleScreen)
     user().click(prj.optNo);
     user().click(prj.cmdNext);
     EXPECT_TRUE(program().frmSample().visible());
-    EXPECT_EQ(program().frmResult().chkField.value(), 1);
+    EXPECT_EQ(program().frmResult().resultType(), rl::frmResult::ResultType::Field);
     EXPECT_EQ(program().frmSample().lblTrip.caption(), "RB-2024-SPRING");
 }
 

@@ -124,7 +124,7 @@ TEST_P(BioWritersRoad, ABatchIndividualsGroupKeepsItsTaxonOnTheResultScreen)
     rl::frmResult& r = result();
     for (const std::string& emptied :
          {r.txtBioResultGroup.text(), r.txtCount.text(), r.txtResultGroupDescription.text(),
-          r.lblBioResultGroupType.caption()})
+          r.groupTypeCode()})
         EXPECT_EQ(emptied, "");
     EXPECT_EQ(r.cmbSubjectTaxon.text(), "Salmo trutta");
     EXPECT_TRUE(entry().frameSingleTaxonIndividual.seen());

@@ -85,14 +85,14 @@ TEST_F(Biological, ElectroshockDetailsAndTheWayOnToTheResultPage)
     user().type(b.txtPassCount, "23");
     EXPECT_EQ(b.txtPassCount.text(), "2") << "one character";
     user().click(b.optTotalEnergizedTimeSeconds);
-    result().chkSaved.setValue(1);
-    result().chkSamples.setValue(1);
+    program().document().detailsWritten = true;
+    result().chooseResultType(rl::frmResult::ResultType::Samples);
 
     user().click(b.cmdContinue);
     EXPECT_FALSE(b.visible());
     EXPECT_TRUE(result().visible());
     EXPECT_TRUE(result().frameSave.visible()) << "offered even when saved";
-    EXPECT_EQ(result().chkSamples.value(), 0);
+    EXPECT_EQ(result().resultType(), std::nullopt);
     EXPECT_EQ(b.lblGearType.caption(), "");
     EXPECT_EQ(b.txtVoltage.text(), "200");
     EXPECT_TRUE(b.optDC.value());

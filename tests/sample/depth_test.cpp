@@ -102,7 +102,7 @@ TEST_F(Depth, AFieldActivityLeavesItsDepthForTheWritersOrSkipsIt)
     // Back on the screen, Skip empties the depth and goes on without it.
     result().hide();
     s.show();
-    result().chkSaved.setValue(1);
+    program().document().detailsWritten = true;
     user().openMenu(s.mnuExit);
     EXPECT_FALSE(s.visible());
     EXPECT_TRUE(result().visible());

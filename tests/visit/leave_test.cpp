@@ -76,10 +76,7 @@ TEST_F(VisitScreen, SameActivityGoesToTheResultScreenWithItsTypePreset)
     auto& result = tp.program.frmResult();
     EXPECT_TRUE(result.visible());
     EXPECT_FALSE(s.visible());
-    EXPECT_EQ(result.chkSamples.value(), 1);
-    EXPECT_EQ(result.chkField.value() + result.chkBiological.value() + result.chkHabitat.value(),
-              0);
-    EXPECT_TRUE(result.chkHabitat.enabled());
+    EXPECT_EQ(result.resultType(), rl::frmResult::ResultType::Samples);
 }
 
 TEST_F(VisitScreen, KavRoadSkipsTheVisitAndHandsOnTheProject)
