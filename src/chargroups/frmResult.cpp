@@ -20,7 +20,6 @@ frmResult::frmResult(Program& program)
     cmdBioTaxonContinue.setVisible(false);
     frameAreYouSure.setVisible(false);
     cmdSave.setVisible(false);
-    chkSubjectTaxon.setVisible(false);
     setBackColor({&txtBioResultGroup, &cmbSubjectTaxon, &txtCount}, colours::kRequired);
     cmdNext.setVisible(false);
 

@@ -45,8 +45,6 @@ public:
     void closeSubjectTaxon() { frameSubjectTaxon.setVisible(false); }
     // "<= Go Back" offered: a sample's details lead here.
     void allowGoBack() { cmdReturn.setEnabled(true); }
-    // No subject taxon marked: a road that begins again forgets an earlier taxon road's mark.
-    void clearSubjectTaxonMark() { chkSubjectTaxon.setValue(0); }
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
@@ -85,7 +83,6 @@ public:
     ui::Label lblCommunity{*this, "lblCommunity"};
     ui::Label lblCommunityDisplay{*this, "lblCommunityDisplay"};
     // 1 while the subject-taxon list editor is open from this screen.
-    ui::CheckBox chkSubjectTaxon{*this, "chkSubjectTaxon"};
     // The biological result pages own these; the taxon-abundance type resets them.
     ui::CommandButton cmdNext{*this, "cmdNext", nullptr, "Next =>"};
 

@@ -343,7 +343,7 @@ void frmResult::cmdBioContinue_Click()
 
 void frmResult::cmdSubjectTaxon_Click()
 {
-    chkSubjectTaxon.setValue(1);
+    program.document().taxaFromResults = true;
     routes::toSubjectTaxonList(program);
 }
 

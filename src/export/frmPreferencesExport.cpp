@@ -2,9 +2,7 @@
 // and what the pages share (connection, folders, writing a list, messages).
 #include "export/frmPreferencesExport.h"
 
-#include "activity/frmActivity.h"
 #include "base/Text.h"
-#include "chargroups/frmResult.h"
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Messages.h"
@@ -113,7 +111,7 @@ void frmPreferencesExport::openForReferenceLists()
     optSpecies.setValue(false);
     // This road returns to the start-up screen, whatever an earlier taxon road left.
     program.document().taxaFromActivity = false;
-    program.frmResult().clearSubjectTaxonMark();
+    program.document().taxaFromResults = false;
 }
 
 void frmPreferencesExport::openForSpecies(const std::string& organizationId, bool fromResults)
@@ -218,8 +216,7 @@ void frmPreferencesExport::mnuExit_Click()
               &frameHabitat, &frameFileCreated, &frameMessage},
              false);
 
-    auto& result = program.frmResult();
-    if (program.document().taxaFromActivity || result.chkSubjectTaxon.value() == 1) {
+    if (program.document().taxaFromActivity || program.document().taxaFromResults) {
         optCharacteristicGroups.setEnabled(true);
         optSampleCollectionProcedures.setEnabled(true);
         optSpecies.setValue(false);

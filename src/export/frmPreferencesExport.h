@@ -191,7 +191,6 @@ private:
     void cmdTaxaDelete_Click();
     void cmdTaxaSave_Click();
     void resetTaxonEditor();
-    void reloadSubjectTaxonLists();
     // Back to the screen whose "Taxon =>" opened the editor, its list read again.
     void returnFromTaxa();
 

@@ -1,7 +1,5 @@
 // The subject-taxon list editor: search the database's taxa, pick names into the list, save it.
-#include "activity/frmActivity.h"
 #include "base/Text.h"
-#include "chargroups/frmResult.h"
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Messages.h"
@@ -9,6 +7,7 @@
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "export/frmPreferencesExport.h"
+#include "navigation/VisitRoutes.h"
 
 namespace rl {
 
@@ -107,10 +106,10 @@ void frmPreferencesExport::cmdTaxaSave_Click()
     }
     resetTaxonEditor();
     program.platform().closeAll();
-    if (program.document().taxaFromActivity || program.frmResult().chkSubjectTaxon.value() == 1)
+    if (program.document().taxaFromActivity || program.document().taxaFromResults)
         returnFromTaxa();
     else
-        reloadSubjectTaxonLists();
+        routes::subjectTaxaSaved(program, false);
     showProblems();
 }
 
@@ -129,23 +128,11 @@ void frmPreferencesExport::resetTaxonEditor()
     optCharacteristicGroups.setEnabled(true);
 }
 
-void frmPreferencesExport::reloadSubjectTaxonLists()
-{
-    // The file read once for both lists.
-    const std::vector<std::string> names = taxa::subjectTaxaToPick(program.platform().files());
-    program.frmActivity().showSubjectTaxa(names);
-    program.frmResult().showSubjectTaxa(names);
-}
-
 void frmPreferencesExport::returnFromTaxa()
 {
     hide();
     program.platform().closeAll();
-    reloadSubjectTaxonLists();
-    if (program.document().taxaFromActivity)
-        program.frmActivity().show();
-    else
-        program.frmResult().show();
+    routes::subjectTaxaSaved(program, true);
 }
 
 }  // namespace rl

@@ -68,8 +68,7 @@ std::vector<std::string> valuesOf(const std::string& form)
 {
     static const std::map<std::string, std::vector<std::string>> values{
         {"frmCharacteristicGroup", {"cmdBioView", "lstDisplayName", "lstFinalOut", "lstUnits"}},
-        {"frmResult",
-         {"chkSubjectTaxon", "lblCommunityDisplay", "lblGroupTypeDisplay", "lblIntent"}},
+        {"frmResult", {"lblCommunityDisplay", "lblGroupTypeDisplay", "lblIntent"}},
         {"frmStandAlone", {"lblSelectedOperatingPeriod"}},
         {"frmStart", {"lblTripNumber"}},
     };

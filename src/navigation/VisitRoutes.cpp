@@ -3,6 +3,7 @@
 #include "activity/frmActivity.h"
 #include "chargroups/frmCharacteristicGroup.h"
 #include "chargroups/frmResult.h"
+#include "common/SubjectTaxonList.h"
 #include "context/Program.h"
 #include "loggers/frmDataLoggerResults.h"
 #include "results/frmDataEntry.h"
@@ -75,6 +76,20 @@ void exitFromPortableLogger(Program& program)
 void exitFromReferenceLists(Program& program)
 {
     program.frmLogon().show();
+}
+
+void subjectTaxaSaved(Program& program, bool back)
+{
+    // The file read once for both lists.
+    const std::vector<std::string> names = taxa::subjectTaxaToPick(program.platform().files());
+    program.frmActivity().showSubjectTaxa(names);
+    program.frmResult().showSubjectTaxa(names);
+    if (!back)
+        return;
+    if (program.document().taxaFromActivity)
+        program.frmActivity().show();
+    else
+        program.frmResult().show();
 }
 
 }  // namespace rl::routes

@@ -32,5 +32,9 @@ void exitFromPortableLogger(Program& program);
 // "Exit" of the reference lists export, not on a taxon road: back to the start-up screen.
 void exitFromReferenceLists(Program& program);
 
+// The subject-taxon list written anew: the activity's and the result screen's lists take it;
+// `back` returns to the screen whose "Taxon =>" opened the editor.
+void subjectTaxaSaved(Program& program, bool back);
+
 }  // namespace routes
 }  // namespace rl

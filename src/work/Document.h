@@ -126,6 +126,9 @@ struct Document : Work {
     // The species list was opened by the activity screen's "Taxon =>": closing it goes back
     // there. An abundance intent, the next activity and a new file forget it.
     bool taxaFromActivity = false;
+    // The species list was opened by the result screen's "Taxon =>": closing it goes back there.
+    // Only the reference-lists road forgets it.
+    bool taxaFromResults = false;
 
     // The sample, its procedure and gear, the group and the results.
     Depth depth;

@@ -212,7 +212,7 @@ TEST_F(BioTest, TaxonOpensTheListEditorAndItsSaveReturnsWithTheNewList)
     user().click(r.chkSTGS);
     user().click(r.cmdSubjectTaxon);
     EXPECT_FALSE(r.visible());
-    EXPECT_EQ(r.chkSubjectTaxon.value(), 1);
+    EXPECT_TRUE(program().document().taxaFromResults);
     rl::frmPreferencesExport& x = program().frmPreferencesExport();
     EXPECT_TRUE(x.frameImportSpecies.seen());
     EXPECT_FALSE(x.frameGroup.visible());

@@ -135,7 +135,7 @@ TEST_F(TaxonEditorTest, ExitReturnsWhereTheEditorWasOpenedWithoutSaving)
     // The results screen's way in (its flag set as its "Taxon =>" sets it) returns there.
     tp.program.document().taxaFromActivity = false;
     act().hide();
-    result().chkSubjectTaxon.setValue(1);
+    tp.program.document().taxaFromResults = true;
     exp().openForSpecies("ABC", true);
     EXPECT_FALSE(exp().frameGroup.seen());
     user.openMenu(exp().mnuExit);
