@@ -17,7 +17,6 @@ std::vector<std::vector<std::string>> turnsOf(const std::string& form)
          {
              {"FrameOrganization", "FrameChoice", "frameFiles", "frameProjectStation", "frameDate",
               "frameDataLogger"},
-             {"lblSelectedInstallationId", "lblSelectedOperatingPeriod"},
              {"frameCalendar", "frameTime", "frameStopDate"},
              {"fileListExisting", "fileExistingLogger", "fileLogger"},
          }},
@@ -69,7 +68,6 @@ std::vector<std::string> valuesOf(const std::string& form)
     static const std::map<std::string, std::vector<std::string>> values{
         {"frmCharacteristicGroup", {"cmdBioView", "lstDisplayName", "lstFinalOut", "lstUnits"}},
         {"frmResult", {"lblCommunityDisplay", "lblGroupTypeDisplay", "lblIntent"}},
-        {"frmStandAlone", {"lblSelectedOperatingPeriod"}},
         {"frmStart", {"lblTripNumber"}},
     };
     auto it = values.find(form);

@@ -40,7 +40,6 @@ frmStandAlone::frmStandAlone(Program& program) : Screen(program, "frmStandAlone"
               &lblStartTimeZoneCaption, &lblStartTimeZone, &lblStopDateCaption, &lblStopDate,
               &lblStopTimeCaption, &lblStopTime, &lblStopTimeZoneCaption, &lblStopTimeZone},
              false);
-    setShown({&lblSelectedInstallationId, &lblSelectedOperatingPeriod}, false);
     setAllEnabled({&cmdOrganizationAccept, &cmdOptionNext, &cmdTripAccept, &cmdStationNext,
                    &cmdSave, &cmdDeleteStopDate, &optStopTime, &cmdDelete, &mnuSep},
                   false);

@@ -190,8 +190,6 @@ public:
 
     // Stand-alone work writes no data-logger file; the frame is only ever hidden.
     ui::Frame frameDataLogger{*this, "frameDataLogger", nullptr, "Automatic Data Logger"};
-    ui::Label lblSelectedInstallationId{*this, "lblSelectedInstallationId"};
-    ui::Label lblSelectedOperatingPeriod{*this, "lblSelectedOperatingPeriod"};
 
     // ---- the way back from the new-trip screen (frmStandAlone_trip.cpp)
     // Back from the new trip: the project and station page shown with the document's new trip
