@@ -1,6 +1,8 @@
 #include "gui/ControlViews.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -193,9 +195,9 @@ namespace {
 
 // ---- Labels, frames, images
 
-// A label that keeps its height at each width for the last few ways it was drawn: a layout
-// asks a wrapping label again at every width it tries, and each answer lays out its text anew;
-// the window's first layout goes back and forth between a few minimum and maximum sizes.
+// A label that keeps its text's height at each width for the last few ways it was drawn: a
+// layout asks a wrapping label again at every width it tries, and each answer lays out its text
+// anew; the window's first layout goes back and forth between a few minimum and maximum sizes.
 class TextLabel : public QLabel {
 public:
     using QLabel::QLabel;
@@ -211,9 +213,13 @@ public:
     }
     int heightForWidth(int width) const override
     {
-        State now{text(),        font(),      wordWrap(),        alignment(),
-                  margin(),      indent(),    contentsMargins(), minimumSize(),
-                  maximumSize(), frameWidth()};
+        if (width < 0)
+            return QLabel::heightForWidth(width);
+        // A label is never measured narrower than its least width, and it is at least its
+        // least height tall: the text's own height is kept apart from both, so that a window
+        // trying sizes (every control shown, then as before) measures a text seldom.
+        State now{text(),   font(),   wordWrap(),        alignment(),
+                  margin(), indent(), contentsMargins(), frameWidth()};
         auto known = std::find_if(m_known.begin(), m_known.end(),
                                   [&](const Known& k) { return k.state == now; });
         if (known == m_known.end()) {
@@ -222,10 +228,26 @@ public:
             m_known.push_back({std::move(now), {}});
             known = m_known.end() - 1;
         }
-        const auto [at, fresh] = known->heights.try_emplace(width, 0);
-        if (fresh)
-            at->second = QLabel::heightForWidth(width);
-        return at->second;
+        // A text is never taller at a larger width: between two widths it is as tall at, it is
+        // as tall at every width; a height measured at the least height may be the least
+        // height's rather than the text's, and bounds the text's from above only.
+        const int least = minimumHeight();
+        const int at = std::max(width, minimumWidth());
+        auto& heights = known->heights;
+        int lower = 0;
+        int upper = std::numeric_limits<int>::max();
+        if (auto wider = heights.lower_bound(at);
+            wider != heights.end() && wider->second.height > wider->second.least)
+            lower = wider->second.height;
+        if (auto narrower = heights.upper_bound(at); narrower != heights.begin())
+            upper = std::prev(narrower)->second.height;
+        if (upper <= least)
+            return least;
+        if (lower == upper)
+            return lower;
+        const int height = QLabel::heightForWidth(width);
+        heights[at] = {height, least};
+        return height;
     }
 
 private:
@@ -236,13 +258,16 @@ private:
         Qt::Alignment alignment;
         int margin = 0, indent = 0;
         QMargins margins;
-        QSize least, most;
         int frame = 0;
         bool operator==(const State&) const = default;
     };
+    struct Height {
+        int height = 0;
+        int least = 0;  // the least height it was measured with
+    };
     struct Known {
         State state;
-        std::map<int, int> heights;
+        std::map<int, Height> heights;  // by the width measured at
     };
     mutable std::vector<Known> m_known;
     mutable QString m_advanceText;

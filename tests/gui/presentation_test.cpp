@@ -333,8 +333,9 @@ TEST(Places, NothingAPersonSawMovesAsFramesComeAndGo)
     // own: the window never hides or covers what the screen offers.
     EXPECT_TRUE(window->widgetFor(s.cmdContinue)->isVisible());
     EXPECT_TRUE(window->widgetFor(s.cmdContinueKav)->isVisible());
-    EXPECT_FALSE(window->widgetFor(s.cmdContinue)->geometry().intersects(
-        window->widgetFor(s.cmdContinueKav)->geometry()));
+    EXPECT_FALSE(window->widgetFor(s.cmdContinue)
+                     ->geometry()
+                     .intersects(window->widgetFor(s.cmdContinueKav)->geometry()));
 }
 
 namespace {
@@ -519,4 +520,59 @@ TEST(Places, ControlsPlacedInACaptionedFrameStandBelowItsCaption)
         EXPECT_GT(window->widgetFor(*c)->y(), frame->fontMetrics().height()) << c->name();
     }
     guitest::expectTidy(window->surface(), "units");
+}
+
+namespace {
+
+struct NoteScreen : ui::Form {
+    explicit NoteScreen(ui::Environment& env) : ui::Form(env, "frmNote", "Note") {}
+    ui::Label lblNote{*this, "lblNote", nullptr,
+                      "Results entered here are kept with the visit and written to the batch "
+                      "file when the visit is saved; a result left empty is written as missing."};
+    ui::CommandButton cmdOk{*this, "cmdOk", nullptr, "OK"};
+};
+
+}  // namespace
+
+// However the window changes a wrapping label's least size between its questions, the label is
+// as tall at each width as a label of the same text asked once.
+TEST(Places, AWrappingLabelIsAsTallAtEachWidthAsItsTextMakesIt)
+{
+    ui::Environment env;
+    NoteScreen s(env);
+    s.show();
+    gui::Renderer renderer;
+    gui::FormWindow* window = renderer.attach(s);
+    renderer.sync();
+    QApplication::processEvents();
+    auto* label = qobject_cast<QLabel*>(window->widgetFor(s.lblNote));
+    ASSERT_TRUE(label && label->wordWrap());
+    const int line = label->fontMetrics().lineSpacing();
+    struct Ask {
+        int leastWidth, leastHeight, width;
+    };
+    // In this order: a width met first under a least height taller than the text, widths met
+    // before, between two met before, under the least width, and a least height over, at and
+    // under the text's.
+    const Ask asks[] = {
+        {0, 40 * line, 60}, {0, 0, 60},          {0, 0, 50},     {0, 6 * line, 700},
+        {0, 0, 650},        {0, 0, 700},         {0, 0, 400},    {0, 0, 200},
+        {0, 0, 300},        {0, 0, 250},         {0, line, 260}, {0, line, 390},
+        {0, 6 * line, 300}, {0, 6 * line, 1200}, {0, 0, 1200},   {0, 0, 1000},
+        {0, line, 1100},    {150, 0, 100},       {150, 0, 150},  {150, 2 * line, 120},
+        {0, 0, 120},        {0, 3 * line, 180},  {0, 0, 180},    {0, 0, -1},
+    };
+    for (const Ask& a : asks) {
+        label->setMinimumSize(a.leastWidth, a.leastHeight);
+        QLabel plain;
+        plain.setTextFormat(Qt::PlainText);
+        plain.setText(label->text());
+        plain.setFont(label->font());
+        plain.setWordWrap(true);
+        plain.setAlignment(label->alignment());
+        plain.setMinimumSize(label->minimumSize());
+        plain.setMaximumSize(label->maximumSize());
+        EXPECT_EQ(label->heightForWidth(a.width), plain.heightForWidth(a.width))
+            << a.leastWidth << ' ' << a.leastHeight << ' ' << a.width;
+    }
 }
