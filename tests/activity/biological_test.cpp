@@ -60,7 +60,8 @@ TEST_F(BiologicalTest, IntentsExcludeEachOtherAndPresetTheResultType)
     continueActivity("Benthic Macroinvertebrates");
     for (const std::string& where :
          {program().frmCharacteristicGroup().lblIntent.caption(),
-          program().frmCharacteristicGroup().lblNeedIntent.caption(), result().lblIntent.caption()})
+          program().frmCharacteristicGroup().lblNeedIntent.caption(),
+          result().activityShown().intent})
         EXPECT_EQ(where, "Taxon Abundance");
 }
 
@@ -150,7 +151,7 @@ TEST_F(BiologicalTest, ACommunityGoesToEveryScreenThatKeepsIt)
     const auto& cg = program().frmCharacteristicGroup();
     for (const std::string& where :
          {cg.lblNeedCommunity.caption(), cg.lblCommunity.caption(),
-          result().lblCommunityDisplay.caption(), result().lblCommunity.caption()})
+          result().activityShown().community, result().lblCommunity.caption()})
         EXPECT_EQ(where, "Benthic Macroinvertebrates");
 }
 
