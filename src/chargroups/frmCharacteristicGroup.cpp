@@ -302,8 +302,7 @@ int frmCharacteristicGroup::rowCount() const
     return n;
 }
 
-void frmCharacteristicGroup::holdRows(std::vector<std::string> ids,
-                                      std::vector<std::string> names,
+void frmCharacteristicGroup::holdRows(std::vector<std::string> ids, std::vector<std::string> names,
                                       std::vector<std::string> units)
 {
     m_rowIds = std::move(ids);

@@ -58,10 +58,9 @@ TEST_F(BiologicalTest, IntentsExcludeEachOtherAndPresetTheResultType)
     }
     // The activity's "Continue =>" hands the last intent to the group and result screens.
     continueActivity("Benthic Macroinvertebrates");
-    for (const std::string& where :
-         {program().frmCharacteristicGroup().lblIntent.caption(),
-          program().frmCharacteristicGroup().lblNeedIntent.caption(),
-          result().activityShown().intent})
+    for (const std::string& where : {program().frmCharacteristicGroup().lblIntent.caption(),
+                                     program().frmCharacteristicGroup().lblNeedIntent.caption(),
+                                     result().activityShown().intent})
         EXPECT_EQ(where, "Taxon Abundance");
 }
 

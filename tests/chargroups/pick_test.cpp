@@ -66,8 +66,7 @@ TEST_F(GroupTest, ModifyEmptiesTheLoadedRowsForAnotherPick)
     groups().holdRows({"LEFT"}, {"Left"}, {"mg/l"});
     user().click(groups().cmdModify);
     EXPECT_FALSE(groups().frameNotUse.visible());
-    for (const auto* rows :
-         {&groups().rowIds(), &groups().displayNames(), &groups().rowUnits()})
+    for (const auto* rows : {&groups().rowIds(), &groups().displayNames(), &groups().rowUnits()})
         EXPECT_TRUE(rows->empty());
     pick("FIELDWAT");
     EXPECT_TRUE(groups().cmdNext.seen());

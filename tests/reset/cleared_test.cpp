@@ -224,7 +224,8 @@ TEST_F(ResetClears, EveryVariantEmptiesWhatTheWritersReadOfTheLastFile)
         fill(kEveryVariant);
         fill(kAllButLogger);
         fill(kNewFileOnly);
-        program().frmResult().holdActivityShown({.intent = "1", .community = "1", .groupType = "1"});
+        program().frmResult().holdActivityShown(
+            {.intent = "1", .community = "1", .groupType = "1"});
         // Result entry's own marks of the last group: its KAV taxon and its laboratory step.
         rl::frmDataEntry& entry = program().frmDataEntry();
         entry.takeGroupTaxon("1", "1");
