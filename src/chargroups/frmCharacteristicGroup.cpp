@@ -39,9 +39,6 @@ frmCharacteristicGroup::frmCharacteristicGroup(Program& program)
                                                               &frameStandAloneNotUse,
                                                               &frameNotUse,
                                                               &frameStandAlone,
-                                                              &lstFinalOut,
-                                                              &lstDisplayName,
-                                                              &lstUnits,
                                                               &AdodcCharacteristicGroups,
                                                               &AdodcCharacteristics,
                                                               &AdodcHabitatCharacteristics,
@@ -300,9 +297,32 @@ std::string frmCharacteristicGroup::listGroups(const std::string& sql,
 int frmCharacteristicGroup::rowCount() const
 {
     int n = 0;
-    while (!lstFinalOut.list(n).empty())
+    while (n < static_cast<int>(m_rowIds.size()) && !m_rowIds[n].empty())
         ++n;
     return n;
+}
+
+void frmCharacteristicGroup::holdRows(std::vector<std::string> ids, std::vector<std::string> names,
+                                      std::vector<std::string> units)
+{
+    m_rowIds = std::move(ids);
+    m_displayNames = std::move(names);
+    m_rowUnits = std::move(units);
+}
+
+void frmCharacteristicGroup::addRow(const std::string& id, const std::string& name,
+                                    const std::string& units)
+{
+    m_rowIds.push_back(id);
+    m_displayNames.push_back(name);
+    m_rowUnits.push_back(units);
+}
+
+void frmCharacteristicGroup::clearRows()
+{
+    m_rowIds.clear();
+    m_displayNames.clear();
+    m_rowUnits.clear();
 }
 
 void frmCharacteristicGroup::cmdBioView_Click()
@@ -353,8 +373,8 @@ void frmCharacteristicGroup::cmdNoRowID_Click()
 work::CharacteristicGroup frmCharacteristicGroup::groupValues()
 {
     work::CharacteristicGroup group{.id = groupId(), .rows = {}};
-    for (int i = 0; i < lstFinalOut.listCount(); ++i)
-        group.rows.push_back({lstFinalOut.list(i), lstDisplayName.list(i), lstUnits.list(i)});
+    for (std::size_t i = 0; i < m_rowIds.size(); ++i)
+        group.rows.push_back({m_rowIds[i], itemOr(m_displayNames, i), itemOr(m_rowUnits, i)});
     return group;
 }
 

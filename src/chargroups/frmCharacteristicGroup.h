@@ -176,12 +176,6 @@ public:
                          "3.  Select the Characteristic Group again."};
     ui::CommandButton cmdModify{*this, "cmdModify", &frameNotUse, "Modify"};
 
-    // The chosen group's rows, in step: row ID, display name, units (habitat groups: the
-    // question name and its description)
-    ui::ListBox lstFinalOut{*this, "lstFinalOut"};
-    ui::ListBox lstDisplayName{*this, "lstDisplayName"};
-    ui::ListBox lstUnits{*this, "lstUnits"};
-
     // The query of the group lists
     ui::DataControl AdodcCharacteristicGroups{*this, "AdodcCharacteristicGroups"};
 
@@ -196,6 +190,14 @@ public:
     // each group's indicator); what went wrong when the query failed, else "".
     std::string listGroups(const std::string& sql, const std::vector<std::string>& values,
                            bool habitat);
+    // The chosen group's rows, in step: row IDs, display names, units (habitat groups: the
+    // question name and its description).
+    const std::vector<std::string>& rowIds() const { return m_rowIds; }
+    const std::vector<std::string>& displayNames() const { return m_displayNames; }
+    const std::vector<std::string>& rowUnits() const { return m_rowUnits; }
+    // Holds the group's rows as given (a group taken whole).
+    void holdRows(std::vector<std::string> ids, std::vector<std::string> names,
+                  std::vector<std::string> units);
     // The group's rows, in step, up to the first empty row ID.
     int rowCount() const;
     // The group's rows as the result grids lay them out: "row ID TAB display name TAB units".
@@ -314,6 +316,17 @@ private:
     bool m_fileImported = false, m_fileCreated = false;
     // Stand-alone: the organization has no group file.
     bool m_noGroups = false;
+    // The chosen group's row IDs, display names and units (rowIds(), displayNames(), rowUnits()).
+    std::vector<std::string> m_rowIds, m_displayNames, m_rowUnits;
+    // One row added to the three, or all three emptied.
+    void addRow(const std::string& id, const std::string& name, const std::string& units);
+    void clearRows();
+    // A row's entry of one of the three, "" past its end (the logger's row IDs may outnumber
+    // the group's names).
+    static std::string itemOr(const std::vector<std::string>& items, std::size_t i)
+    {
+        return i < items.size() ? items[i] : std::string();
+    }
     // frmCharacteristicGroup.cpp
     void cmdBioView_Click();
     void cmdOK_Click();

@@ -53,23 +53,17 @@ std::string frmCharacteristicGroup::groupId()
 
 void frmCharacteristicGroup::fillRowsFromGrid(const ui::FlexGrid& grid)
 {
-    for (ui::ListBox* list : {&lstFinalOut, &lstDisplayName, &lstUnits})
-        list->clear();
-    const int rows = grid.rows();
-    for (int r = 0; r < rows; ++r)
-        lstFinalOut.addItem(grid.textMatrix(r, 0));
-    for (int r = 0; r < rows; ++r)
-        lstDisplayName.addItem(grid.textMatrix(r, 1));
-    for (int r = 0; r < rows; ++r)
-        lstUnits.addItem(grid.textMatrix(r, 2));
+    clearRows();
+    for (int r = 0; r < grid.rows(); ++r)
+        addRow(grid.textMatrix(r, 0), grid.textMatrix(r, 1), grid.textMatrix(r, 2));
 }
 
 std::vector<std::string> frmCharacteristicGroup::groupRows() const
 {
     std::vector<std::string> rows;
-    for (int i = 0; !lstFinalOut.list(i).empty(); ++i)
-        rows.push_back(lstFinalOut.list(i) + "\t" + lstDisplayName.list(i) + "\t" +
-                       lstUnits.list(i));
+    for (std::size_t i = 0; i < m_rowIds.size() && !m_rowIds[i].empty(); ++i)
+        rows.push_back(m_rowIds[i] + "\t" + itemOr(m_displayNames, i) + "\t" +
+                       itemOr(m_rowUnits, i));
     return rows;
 }
 
@@ -102,8 +96,7 @@ std::optional<frmCharacteristicGroup::ChosenGroup> frmCharacteristicGroup::takeC
                            reflist::categoryValue(lblActivity.caption()) == "Sample";
     } else {
         cmdBioView.setVisible(false);
-        for (ui::ListBox* list : {&lstUnits, &lstDisplayName, &lstFinalOut})
-            list->clear();
+        clearRows();
         if (chosen.portable) {
             work::takeGroup(program.document(), groupValues());
             chosen.lineId = groupLine ? id : std::string();
@@ -148,9 +141,8 @@ void frmCharacteristicGroup::cmdLoggerNext_Click()
     }
     cmdLoggerNext.setVisible(false);
     if (!standAlone) {
-        lstFinalOut.clear();
-        for (const std::string& id : program.document().logger.rowIds)
-            lstFinalOut.addItem(id);
+        // The logger's own row IDs; the names and units stay as the group gave them.
+        m_rowIds = program.document().logger.rowIds;
     }
     routes::afterLoggerGroupChosen(program);
 }

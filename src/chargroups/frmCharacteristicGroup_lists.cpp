@@ -64,8 +64,7 @@ void frmCharacteristicGroup::openOnFirstGroupFiles(int files)
         MSFlexCharacteristics.setRows(0);
         m_fileCreated = true;
         m_fileImported = false;
-        for (ui::ListBox* l : {&lstUnits, &lstFinalOut, &lstDisplayName})
-            l->clear();
+        clearRows();
         for (ui::Label* l : {&lblRowID, &lblUnits, &lblUOM, &lblFraction})
             l->setVisible(true);
         for (ui::Label* l : {&lblGroupName, &lblActivity, &lblMedium}) {
@@ -85,8 +84,7 @@ void frmCharacteristicGroup::offerGroupFiles(int files)
     frameStandAlone.setVisible(true);
     MSFlexCharacteristics.clear();
     MSFlexCharacteristics.setVisible(false);
-    for (ui::ListBox* l : {&lstDisplayName, &lstFinalOut, &lstUnits})
-        l->clear();
+    clearRows();
     lblSelected.setCaption("");
     fileImported.refresh();
     showNoGroupFile(files);
@@ -114,9 +112,7 @@ std::vector<std::string> frmCharacteristicGroup::takeOnlyGroupFile(const std::st
         const std::string row = g.rowId + "\t" + g.displayName;
         MSFlexCharacteristics.addItem(row);
         rows.push_back(row);
-        lstFinalOut.addItem(g.rowId);
-        lstDisplayName.addItem(g.displayName);
-        lstUnits.addItem(g.units);
+        addRow(g.rowId, g.displayName, g.units);
     }
     if (rows.empty()) {
         // A group without row IDs cannot take results: the person may leave without a group.

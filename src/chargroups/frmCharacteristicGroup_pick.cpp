@@ -98,9 +98,7 @@ void frmCharacteristicGroup::pickGroup(const ui::ListBox& list, bool habitat)
 void frmCharacteristicGroup::cmdModify_Click()
 {
     emptyGrid(MSFlexCharacteristics);
-    lstFinalOut.clear();
-    lstUnits.clear();
-    lstDisplayName.clear();
+    clearRows();
     frameNotUse.setVisible(false);
 }
 
@@ -122,9 +120,7 @@ void frmCharacteristicGroup::fileImported_Click()
         l->setCaption("");
     m_fileCreated = false;
     m_fileImported = true;
-    lstUnits.clear();
-    lstFinalOut.clear();
-    lstDisplayName.clear();
+    clearRows();
     frameNotUse.setVisible(false);
 
     for (int i = 0; i < fileImported.listCount(); ++i)
@@ -199,9 +195,7 @@ bool frmCharacteristicGroup::readGroupFile(const std::string& path, bool logger)
             const std::string row = g.rowId + "\t" + g.displayName;
             MSFlexCharacteristics.addItem(row);
             rows.push_back(row);
-            lstFinalOut.addItem(g.rowId);
-            lstDisplayName.addItem(g.displayName);
-            lstUnits.addItem(g.units);
+            addRow(g.rowId, g.displayName, g.units);
             lblGroupName.setCaption(g.groupName);
             lblActivity.setCaption(g.activityType);
             lblMedium.setCaption(g.medium);

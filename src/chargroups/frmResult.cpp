@@ -27,7 +27,7 @@ frmResult::frmResult(Program& program)
     setBackground(Image1);
     frameMessage.setVisible(false);
     // Values other screens hold here until their pages show them.
-    setShown({&lblMedium, &lblIntent, &lblCommunity, &lblCommunityDisplay}, false);
+    setShown({&lblMedium, &lblCommunity}, false);
     setUpBioPages();
     mnuFileInfo.Click = [this] { showFileInfo(this->program); };
     mnuHelp.Click = [this] { openHelp(this->program); };
@@ -87,7 +87,7 @@ void frmResult::markHabitat()
 
 void frmResult::takeIntent(const std::string& intent, bool individual, bool tissue)
 {
-    lblIntent.setCaption(intent);
+    m_shown.intent = intent;
     if (individual)
         chooseResultType(ResultType::Individual);
     else if (tissue)
@@ -98,7 +98,7 @@ void frmResult::takeIntent(const std::string& intent, bool individual, bool tiss
 
 void frmResult::showCommunity(const std::string& community)
 {
-    lblCommunityDisplay.setCaption(community);
+    m_shown.community = community;
     lblCommunity.setCaption(community);
 }
 
@@ -131,9 +131,9 @@ void frmResult::clearGroupType()
 void frmResult::endTaxonAbundance()
 {
     clearGroupType();
-    for (ui::Label* l :
-         {&lblActivityType, &lblMedium, &lblIntent, &lblCommunityDisplay, &lblGroupTypeDisplay})
+    for (ui::Label* l : {&lblActivityType, &lblMedium})
         l->setCaption("");
+    m_shown = {};
 }
 
 void frmResult::closeBioGroupInputs()
@@ -269,13 +269,13 @@ void frmResult::commitBioGroup()
 
 work::BioGroup frmResult::bioGroupValues() const
 {
-    return {.intent = lblIntent.caption(),
-            .community = lblCommunityDisplay.caption(),
+    return {.intent = m_shown.intent,
+            .community = m_shown.community,
             .subjectTaxon = cmbSubjectTaxon.text(),
             .speciesNumber = txtSpeciesNumber.text(),
             .id = txtBioResultGroup.text(),
             .type = m_groupTypeCode,
-            .typeShown = lblGroupTypeDisplay.caption(),
+            .typeShown = m_shown.groupType,
             .typeCode = m_groupTypeName,
             .description = txtResultGroupDescription.text(),
             .count = txtCount.text(),

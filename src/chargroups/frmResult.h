@@ -79,9 +79,7 @@ public:
     ui::Label lblActivityType{*this, "lblActivityType"};
     ui::Label lblActivityMedium{*this, "lblActivityMedium"};
     ui::Label lblMedium{*this, "lblMedium"};
-    ui::Label lblIntent{*this, "lblIntent"};
     ui::Label lblCommunity{*this, "lblCommunity"};
-    ui::Label lblCommunityDisplay{*this, "lblCommunityDisplay"};
     // 1 while the subject-taxon list editor is open from this screen.
     // The biological result pages own these; the taxon-abundance type resets them.
     ui::CommandButton cmdNext{*this, "cmdNext", nullptr, "Next =>"};
@@ -116,7 +114,6 @@ public:
     ui::Label lblSubjectTaxonHint{*this, "lblSubjectTaxonHint", &frameSubjectTaxon,
                                   "Click Taxon Button To Edit Bio Result Group Subject Taxon List"};
     ui::CommandButton cmdSubjectTaxon{*this, "cmdSubjectTaxon", &frameSubjectTaxon, "Taxon =>"};
-    ui::Label lblGroupTypeDisplay{*this, "lblGroupTypeDisplay"};
 
     // Physical condition (frmResult_pcount.cpp)
     ui::Frame framePhysicalCondition{*this, "framePhysicalCondition", nullptr,
@@ -257,6 +254,13 @@ public:
     const std::string& groupTypeName() const { return m_groupTypeName; }
     const std::string& groupTypeCode() const { return m_groupTypeCode; }
     const std::string& typeIndicator() const { return m_typeIndicator; }
+    // The activity's intent, community and bio group type as the bio group's record carries them.
+    struct ActivityShown {
+        std::string intent, community, groupType;
+    };
+    const ActivityShown& activityShown() const { return m_shown; }
+    // Holds the activity's summary as given (a bio group restored or filled in whole).
+    void holdActivityShown(ActivityShown shown) { m_shown = std::move(shown); }
 
     // Fills the subject-taxon list again from the subject-taxon list file; runs no handler.
     void reloadSubjectTaxa();
@@ -397,6 +401,8 @@ private:
     std::string m_commonClass, m_classUnit;
     // The bio group type chosen (groupTypeName, groupTypeCode, typeIndicator).
     std::string m_groupTypeName, m_groupTypeCode, m_typeIndicator;
+    // The intent and community the activity pushed, the group type last shown by name.
+    ActivityShown m_shown;
     // The result type of the current activity, as the activity presets it.
     std::optional<ResultType> m_resultType;
 };

@@ -134,10 +134,8 @@ void frmResult::setUpBioPages()
               &frameBiologicalConditions, &frameSexSelection, &frameBioConditionsLifestage,
               &frameCount, &frameBcountDelete, &frameMoreData, &frameMoreNonTaxonData},
              false);
-    // Never shown: the type as the writers read it, the answers, the values behind the lists.
-    setShown({&lblGroupTypeDisplay,
-              &AdodcUOM, &cmbUOM},
-             false);
+    // Never shown: the values behind the unit list.
+    setShown({&AdodcUOM, &cmbUOM}, false);
     setShown({&lblBioResultGroup, &txtBioResultGroup, &lblCount, &txtCount, &lblSubjectTaxon,
               &cmbSubjectTaxon, &lblSpeciesNumber, &txtSpeciesNumber, &lblResultGroupDescription,
               &txtResultGroupDescription},
@@ -186,7 +184,7 @@ void frmResult::groupTypeChosen(ui::CheckBox& box)
     const bool mtpc = &box == &chkMTPC;
     const bool frequencyClass = *type->indicator != '\0';
     if (!frequencyClass) {
-        lblGroupTypeDisplay.setCaption(type->longName);
+        m_shown.groupType = type->longName;
         program.frmCharacteristicGroup().takeResultGroupType(type->longName);
     }
 

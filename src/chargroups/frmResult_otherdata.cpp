@@ -38,9 +38,9 @@ void frmResult::cmdOtherData_Click()
 // no longer shown, no group type chosen.
 void frmResult::forgetActivityShown()
 {
-    for (ui::Label* l :
-         {&lblActivityType, &lblMedium, &lblIntent, &lblCommunityDisplay, &lblGroupTypeDisplay})
+    for (ui::Label* l : {&lblActivityType, &lblMedium})
         l->setCaption("");
+    m_shown = {};
     for (ui::CheckBox* box : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP})
         box->setValue(0);
 }

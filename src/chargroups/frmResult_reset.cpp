@@ -13,9 +13,9 @@ void frmResult::resetForNextFile(const reset::Pass& pass)
         case Step::Summary:
             // The activity summary the writers read.
             if (pass.in(v::newOrQuit)) {
-                for (ui::Label* l : {&lblActivityType, &lblMedium, &lblIntent, &lblCommunityDisplay,
-                                     &lblGroupTypeDisplay})
+                for (ui::Label* l : {&lblActivityType, &lblMedium})
                     l->setCaption("");
+                m_shown = {};
             }
             break;
         case Step::Context:

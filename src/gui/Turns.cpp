@@ -66,8 +66,7 @@ std::vector<std::vector<std::string>> turnsOf(const std::string& form)
 std::vector<std::string> valuesOf(const std::string& form)
 {
     static const std::map<std::string, std::vector<std::string>> values{
-        {"frmCharacteristicGroup", {"cmdBioView", "lstDisplayName", "lstFinalOut", "lstUnits"}},
-        {"frmResult", {"lblCommunityDisplay", "lblGroupTypeDisplay", "lblIntent"}},
+        {"frmCharacteristicGroup", {"cmdBioView"}},
         {"frmStart", {"lblTripNumber"}},
     };
     auto it = values.find(form);

@@ -58,9 +58,9 @@ TEST_F(BiologicalTest, IntentsExcludeEachOtherAndPresetTheResultType)
     }
     // The activity's "Continue =>" hands the last intent to the group and result screens.
     continueActivity("Benthic Macroinvertebrates");
-    for (const std::string& where :
-         {program().frmCharacteristicGroup().lblIntent.caption(),
-          program().frmCharacteristicGroup().lblNeedIntent.caption(), result().lblIntent.caption()})
+    for (const std::string& where : {program().frmCharacteristicGroup().lblIntent.caption(),
+                                     program().frmCharacteristicGroup().lblNeedIntent.caption(),
+                                     result().activityShown().intent})
         EXPECT_EQ(where, "Taxon Abundance");
 }
 
@@ -150,7 +150,7 @@ TEST_F(BiologicalTest, ACommunityGoesToEveryScreenThatKeepsIt)
     const auto& cg = program().frmCharacteristicGroup();
     for (const std::string& where :
          {cg.lblNeedCommunity.caption(), cg.lblCommunity.caption(),
-          result().lblCommunityDisplay.caption(), result().lblCommunity.caption()})
+          result().activityShown().community, result().lblCommunity.caption()})
         EXPECT_EQ(where, "Benthic Macroinvertebrates");
 }
 

@@ -46,7 +46,7 @@ TEST_F(BioTest, EachGroupTypeShowsItsInputsInBothModes)
             EXPECT_EQ(entry().lblSubjectTaxon.caption(), c.taxon ? "Esox" : "");
             EXPECT_FALSE(r.cmdBioContinue.enabled());
             if (*c.indicator == '\0') {
-                EXPECT_EQ(r.lblGroupTypeDisplay.caption(), r.groupTypeName());
+                EXPECT_EQ(r.activityShown().groupType, r.groupTypeName());
                 EXPECT_EQ(groups().lblNeedResultGroup.caption(), r.groupTypeName());
             }
 

@@ -20,7 +20,7 @@ TEST_F(GroupTest, ContinueWritesTheGroupLineAndLaysTheRowsOut)
         ASSERT_TRUE(entry().visible());
         EXPECT_FALSE(groups().visible());
         const Items rows = {"WT", "DO", "PH", "SC", "TURB", "WX"};
-        EXPECT_EQ(groups().lstFinalOut.items(), rows);
+        EXPECT_EQ(groups().rowIds(), rows);
         const ui::FlexGrid& grid = entry().MSFlexresult;
         EXPECT_EQ(column(grid, 0), rows);
         EXPECT_EQ(grid.textMatrix(0, 1), "Temperature, water");
@@ -96,7 +96,7 @@ TEST_F(GroupTest, AConnectedLoggerGroupGoesToTheRecordDateWithItsLine)
     rl::frmDataLoggerResults& results = program().frmDataLoggerResults();
     EXPECT_TRUE(results.frameLogDateTime.seen());
     EXPECT_EQ(results.lblInstallationID.caption(), "SONDE-01");
-    EXPECT_EQ(groups().lstFinalOut.items(), (Items{"LWT", "LDO", "LPH", "LSC"}));
+    EXPECT_EQ(groups().rowIds(), (Items{"LWT", "LDO", "LPH", "LSC"}));
 }
 
 TEST_F(GroupTest, AGroupLineThatCannotBeWrittenKeepsThePersonOnTheGroupScreen)

@@ -56,7 +56,7 @@ TEST_F(GroupFileTest, TheOnlyGroupFileIsTakenAtOnceWithoutALine)
     ASSERT_TRUE(entry().visible());
     EXPECT_EQ(column(entry().MSFlexresult, 0), (Items{"PH", "WTEMP-LON"}));
     EXPECT_EQ(entry().MSFlexresult.textMatrix(1, 1), "Temperature, water");
-    EXPECT_EQ(groups().lstUnits.items(), (Items{"None", "deg C"}));
+    EXPECT_EQ(groups().rowUnits(), (Items{"None", "deg C"}));
     EXPECT_EQ(entry().lblTripId.caption(), "TRIP9");
     EXPECT_EQ(tp->file(output()), "");
 }
@@ -81,7 +81,7 @@ TEST_F(GroupFileTest, APickedFileThatFitsGoesOnWithItsGroupLine)
     EXPECT_TRUE(groups().frameIfNoMatch.seen());
 
     pickFile("PH01.txt");
-    EXPECT_EQ(groups().lstFinalOut.items(), (Items{"PH", "WTEMP-LONG-ROW-ID-C"}));
+    EXPECT_EQ(groups().rowIds(), (Items{"PH", "WTEMP-LONG-ROW-ID-C"}));
     EXPECT_TRUE(groups().lblActivityUseYes.seen());
     EXPECT_FALSE(groups().frameIfNoMatch.visible());
     user().click(groups().cmdNext);

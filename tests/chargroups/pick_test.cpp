@@ -63,10 +63,11 @@ TEST_F(GroupTest, ModifyEmptiesTheLoadedRowsForAnotherPick)
     activity({});
     toGroups();
     pick("DRAFTWAT");
-    groups().lstFinalOut.addItem("LEFT");
+    groups().holdRows({"LEFT"}, {"Left"}, {"mg/l"});
     user().click(groups().cmdModify);
     EXPECT_FALSE(groups().frameNotUse.visible());
-    EXPECT_EQ(groups().lstFinalOut.listCount(), 0);
+    for (const auto* rows : {&groups().rowIds(), &groups().displayNames(), &groups().rowUnits()})
+        EXPECT_TRUE(rows->empty());
     pick("FIELDWAT");
     EXPECT_TRUE(groups().cmdNext.seen());
 }

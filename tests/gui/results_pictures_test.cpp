@@ -33,11 +33,13 @@ protected:
         const char* rows[][3] = {{"NO3", "Nitrogen, nitrate (NO3) as N", "mg/l"},
                                  {"TP", "Phosphorus, total", "mg/l"},
                                  {"CHLA", "Chlorophyll a", "ug/l"}};
+        std::vector<std::string> ids, names, units;
         for (auto& r : rows) {
-            g.lstFinalOut.addItem(r[0]);
-            g.lstDisplayName.addItem(r[1]);
-            g.lstUnits.addItem(r[2]);
+            ids.push_back(r[0]);
+            names.push_back(r[1]);
+            units.push_back(r[2]);
         }
+        g.holdRows(ids, names, units);
         for (ui::FlexGrid* grid : {&e.MSFlexresult, &t.program.frmLabInfo().MSFlexLab}) {
             grid->setRows(0);
             for (auto& r : rows)

@@ -132,17 +132,17 @@ protected:
     void groupRows(const std::string& group, const std::vector<Row>& rows)
     {
         groups().lblCharacteristicGroup.setCaption(group);
-        for (ui::ListBox* l : {&groups().lstFinalOut, &groups().lstDisplayName, &groups().lstUnits})
-            l->clear();
+        std::vector<std::string> ids, names, units;
         entry().MSFlexresult.setRows(0);
         for (const Row& r : rows) {
-            groups().lstFinalOut.addItem(r.id);
-            groups().lstDisplayName.addItem(r.name);
-            groups().lstUnits.addItem(r.units);
+            ids.push_back(r.id);
+            names.push_back(r.name);
+            units.push_back(r.units);
             entry().MSFlexresult.addItem(r.id + "\t" + r.name + "\t" + r.units);
         }
         for (std::size_t i = 0; i < rows.size(); ++i)
             entry().MSFlexresult.setTextMatrix(static_cast<int>(i), 3, rows[i].result);
+        groups().holdRows(ids, names, units);
         // The group as its screen's "Next =>" commits it.
         rl::work::takeGroup(program().document(), groups().groupValues());
     }

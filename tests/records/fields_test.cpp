@@ -115,10 +115,9 @@ protected:
     // The bio result group and the sampling effort.
     void fillBiological()
     {
-        result().lblIntent.setCaption("INTENT-48");
-        result().lblCommunityDisplay.setCaption("COMM-49");
+        result().holdActivityShown(
+            {.intent = "INTENT-48", .community = "COMM-49", .groupType = "TYPE-65"});
         result().txtBioResultGroup.setText("GROUP-64");
-        result().lblGroupTypeDisplay.setCaption("TYPE-65");
         result().txtResultGroupDescription.setText("DESC-66");
         result().txtCount.setText("C67");
         result().lblPrimaryBioCondition.setCaption("Sex");

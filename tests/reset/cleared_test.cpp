@@ -1,6 +1,7 @@
 // What the next file must find empty: the fields the output writers read, written out by hand
 // so that a field a screen's reset forgets shows here.
 #include "ResetFixture.h"
+#include "reset/ResetPass.h"
 
 namespace test {
 namespace {
@@ -161,8 +162,8 @@ const Fields kAllButLogger = {
 // Emptied only where a new file begins (NB, NK, QR, SR): the activity summary of the result
 // page.
 const Fields kNewFileOnly = {
-    "frmResult.lblActivityType",     "frmResult.lblMedium",           "frmResult.lblIntent",
-    "frmResult.lblCommunityDisplay", "frmResult.lblGroupTypeDisplay",
+    "frmResult.lblActivityType",
+    "frmResult.lblMedium",
 };
 
 std::string emptyValue(ui::Control& c)
@@ -223,6 +224,8 @@ TEST_F(ResetClears, EveryVariantEmptiesWhatTheWritersReadOfTheLastFile)
         fill(kEveryVariant);
         fill(kAllButLogger);
         fill(kNewFileOnly);
+        program().frmResult().holdActivityShown(
+            {.intent = "1", .community = "1", .groupType = "1"});
         // Result entry's own marks of the last group: its KAV taxon and its laboratory step.
         rl::frmDataEntry& entry = program().frmDataEntry();
         entry.takeGroupTaxon("1", "1");
@@ -248,8 +251,14 @@ TEST_F(ResetClears, EveryVariantEmptiesWhatTheWritersReadOfTheLastFile)
             const rl::work::TypeMarks marks = program().document().typeMarks;
             EXPECT_FALSE(marks.field || marks.sample) << nameOf(v);
         }
-        if (!logger && v != ResetVariant::OD && v != ResetVariant::PD)
+        if (!logger && v != ResetVariant::OD && v != ResetVariant::PD) {
             expectEmpty(kNewFileOnly, v);
+        }
+        // The result page's summary of the activity: emptied only where a new file begins.
+        const auto& shown = program().frmResult().activityShown();
+        EXPECT_EQ(shown.intent + shown.community + shown.groupType,
+                  rl::reset::bit(v) & rl::reset::v::newOrQuit ? "" : "111")
+            << nameOf(v);
     }
 }
 

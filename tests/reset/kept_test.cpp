@@ -61,9 +61,6 @@ const std::vector<Field> kKept = {
     {"frmDataEntry", "chkAnotherCritterYes"},
     {"frmDataEntry", "chkTaxonYes"},
     {"frmCharacteristicGroup", "lstGroups"},
-    {"frmCharacteristicGroup", "lstFinalOut"},
-    {"frmCharacteristicGroup", "lstDisplayName"},
-    {"frmCharacteristicGroup", "lstUnits"},
     {"frmCharacteristicGroup", "lblNeedActivityType"},
     {"frmCharacteristicGroup", "lblNeedResultGroup"},
     {"frmResult", "txtBioResultGroup"},
@@ -155,6 +152,9 @@ TEST_P(KeptFields, NoVariantWritesWhatTheNextFileReadsFromTheLast)
             before.emplace_back(&f, stateOf(*program().find(f.screen, f.field)));
         program().document().loggerWork = true;
         program().document().loggerConvert = true;
+        // The group's rows the logger conversion reads.
+        rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
+        groups.holdRows({"kept"}, {"kept"}, {"kept"});
 
         reset(GetParam());
         EXPECT_TRUE(program().document().loggerWork);
@@ -163,6 +163,8 @@ TEST_P(KeptFields, NoVariantWritesWhatTheNextFileReadsFromTheLast)
         for (const auto& [f, state] : before)
             EXPECT_EQ(stateOf(*program().find(f->screen, f->field)), state)
                 << f->screen << "." << f->field << (standAlone ? " stand-alone" : " connected");
+        for (const auto* rows : {&groups.rowIds(), &groups.displayNames(), &groups.rowUnits()})
+            EXPECT_EQ(*rows, Items{"kept"}) << (standAlone ? "stand-alone" : "connected");
         EXPECT_EQ(program().frmLogon().chkStandAlone.value(), standAlone ? 1 : 0);
     }
 }

@@ -161,8 +161,7 @@ const std::vector<Line>& expected()
         {"frmFileType", {""}, Screen, 0, v::newOrQuit},
         // frmResult
         {"frmResult",
-         {"lblActivityType", "lblMedium", "lblIntent", "lblCommunityDisplay",
-          "lblGroupTypeDisplay"},
+         {"lblActivityType", "lblMedium"},
          Caption,
          0,
          v::newOrQuit},

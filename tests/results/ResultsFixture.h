@@ -58,8 +58,7 @@ protected:
     {
         rl::frmCharacteristicGroup& g = program().frmCharacteristicGroup();
         g.lblCharacteristicGroup.setCaption(group);
-        for (ui::ListBox* l : {&g.lstFinalOut, &g.lstDisplayName, &g.lstUnits})
-            l->clear();
+        std::vector<std::string> ids, names, units;
         ui::FlexGrid& results = entry().MSFlexresult;
         ui::FlexGrid& lab = program().frmLabInfo().MSFlexLab;
         for (ui::FlexGrid* grid : {&results, &lab}) {
@@ -67,12 +66,13 @@ protected:
             grid->setRows(0);
         }
         for (const std::string& id : rowIds) {
-            g.lstFinalOut.addItem(id);
-            g.lstDisplayName.addItem("Name of " + id);
-            g.lstUnits.addItem("mg/l");
+            ids.push_back(id);
+            names.push_back("Name of " + id);
+            units.push_back("mg/l");
             results.addItem(id + "\tName of " + id + "\tmg/l");
             lab.addItem(id + "\tName of " + id + "\tmg/l");
         }
+        g.holdRows(ids, names, units);
         entry().show();
         if (results.rows() > 0) {
             results.setCurrent(0, 3);
