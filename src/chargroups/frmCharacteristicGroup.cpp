@@ -189,11 +189,6 @@ void frmCharacteristicGroup::showActivityContext(const work::ActivityContext& co
     lblDate.setCaption(context.activityStartDate);
 }
 
-void frmCharacteristicGroup::showActivityId(const std::string& id)
-{
-    lblSelectedActivity.setCaption(id);
-}
-
 void frmCharacteristicGroup::needActivityType(const std::string& type)
 {
     loadWritten();

@@ -242,8 +242,6 @@ public:
     // What the activity screens hand on as the person describes the activity.
     // The activity's trip, station, visit, ID and start date in the activity details.
     void showActivityContext(const work::ActivityContext& context);
-    // The activity's ID in the activity details, as typed.
-    void showActivityId(const std::string& id);
     // The activity type and medium a group must fit.
     void needActivityType(const std::string& type);
     void needActivityMedium(const std::string& medium);

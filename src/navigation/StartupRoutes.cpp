@@ -21,16 +21,6 @@
 
 namespace rl::routes {
 
-namespace {
-
-// The file info screen follows the document's file at once, open or not.
-void showFileInfo(Program& program)
-{
-    program.frmFileType().loadFile(program.work());
-}
-
-}  // namespace
-
 // ---- The start-up screen
 
 void afterModeChosen(Program& program)
@@ -48,7 +38,7 @@ void fileTaskBegun(Program& program)
 {
     program.frmActivity().closeCalendar();
     program.frmStart().clearLoggerAndLocationPicks();
-    showFileInfo(program);
+    fileInfoCommitted(program);
 }
 
 std::optional<std::string> toReferenceLists(Program& program)
@@ -88,9 +78,9 @@ void newFileAccepted(Program& program)
     program.frmStart().forgetFileStations();
 }
 
-void newFileMade(Program& program)
+void fileInfoCommitted(Program& program)
 {
-    showFileInfo(program);
+    program.frmFileType().loadFile(program.work());
 }
 
 void existingFilesOpened(Program& program)
@@ -264,19 +254,9 @@ void leaveStandAlone(Program& program)
     logon.comeBackFromStandAlone();
 }
 
-void standAloneFormatPicked(Program& program)
-{
-    showFileInfo(program);
-}
-
 void afterStandAloneFormat(Program& program, bool kav)
 {
     program.frmLogon().chooseFormat(kav);
-}
-
-void standAloneFileNamed(Program& program)
-{
-    showFileInfo(program);
 }
 
 void standAloneFileMade(Program& program, const std::string& name)

@@ -34,8 +34,9 @@ void newLoggerFileBegun(Program& program);
 void formatChosen(Program& program);
 // A new output file's name is accepted: no station of an earlier file is offered.
 void newFileAccepted(Program& program);
-// The new output file is made (the file info committed): the file info shows it.
-void newFileMade(Program& program);
+// The file info's name or kind committed (a new file made, a stand-alone format picked or file
+// named): the file info shows it at once, open or not.
+void fileInfoCommitted(Program& program);
 // The existing-files page opens for batch or KAV files (the format committed): the visit,
 // activity, sample and group screens ready to continue one.
 void existingFilesOpened(Program& program);
@@ -88,14 +89,9 @@ void standAloneWorkBegun(Program& program);
 void standAloneFilesOpened(Program& program);
 // The stand-alone "Exit": back to the start-up screen's mode question.
 void leaveStandAlone(Program& program);
-// A stand-alone format box picked (the file info's kind committed): the file info shows it.
-void standAloneFormatPicked(Program& program);
 // The stand-alone format page's "Next =>": the start-up screen's format boxes, and so the
 // document's format, follow the set-up's (`kav`, else batch).
 void afterStandAloneFormat(Program& program, bool kav);
-// The stand-alone new file's name accepted (the file info's name committed): the file info
-// shows it.
-void standAloneFileNamed(Program& program);
 // The stand-alone new file made: the start-up screen's new file, and so the document's, is it.
 void standAloneFileMade(Program& program, const std::string& name);
 // The stand-alone trip accepted (the document's typed trip): the new-trip screen opens on

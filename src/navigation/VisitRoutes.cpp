@@ -48,7 +48,6 @@ bool afterVisitSaved(Program& program, bool pointOnly, bool visitChanged)
         result.presetResultType(document.activity.category, document.activity.taxonAbundance);
         return true;
     }
-    activity.show();
     activity.openForNewActivity();
     return true;
 }

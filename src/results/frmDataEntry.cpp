@@ -177,11 +177,6 @@ void frmDataEntry::showActivityContext(const work::ActivityContext& context)
     lblDate.setCaption(context.activityStartDate);
 }
 
-void frmDataEntry::showActivityId(const std::string& id)
-{
-    lblActivityID.setCaption(id);
-}
-
 void frmDataEntry::offerStepsForActivityType(bool field, bool sample)
 {
     if (field) {

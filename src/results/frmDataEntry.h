@@ -202,8 +202,6 @@ public:
     // What the activity screen hands on as the person describes the activity.
     // The activity's ID and start date in the activity details.
     void showActivityContext(const work::ActivityContext& context);
-    // The activity's ID in the activity details, as typed.
-    void showActivityId(const std::string& id);
     // The default choices offered to a field measurement, the laboratory step to a sample.
     void offerStepsForActivityType(bool field, bool sample);
     // The biological activity's part as picked, carried by the KAV records of its results.

@@ -46,7 +46,7 @@ void frmStandAlone::cmdAccept_Click()
         return;
     }
     program.work().fileInfo.name = txtNewFile.text();
-    routes::standAloneFileNamed(program);
+    routes::fileInfoCommitted(program);
     cmdAccept.setVisible(false);
     readOrganizations();
     auto& platform = program.platform();

@@ -26,7 +26,7 @@ void frmStandAlone::formatBoxClicked(ui::CheckBox& box, ui::CheckBox& other, con
         other.setValue(0);
         cmdOptionNext.setEnabled(true);
         program.work().fileInfo.type = fileType;
-        routes::standAloneFormatPicked(program);
+        routes::fileInfoCommitted(program);
     }
     if (chkBatch.value() == 0 && chkSaveKAV.value() == 0)
         cmdOptionNext.setEnabled(false);

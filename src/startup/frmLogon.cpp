@@ -70,21 +70,18 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
     cmdUIDok.Click = [this] { cmdUIDok_Click(); };
     cmdTryAgainOK.Click = [this] { cmdTryAgainOK_Click(); };
 
-    // Opening or closing a menu leaves the page as it is: what opening Files (and its New)
-    // stands for is done when an item is chosen, before the item's own steps.
+    // Opening or closing a menu leaves the page as it is: what opening Files stands for is done
+    // when an item is chosen, before the item's own steps.
     mnuNewBatch.Click = [this] {
         mnuFiles_Click();
-        mnuNewFile_Click();
         mnuNewBatch_Click();
     };
     mnuNewKAV.Click = [this] {
         mnuFiles_Click();
-        mnuNewFile_Click();
         mnuNewKAV_Click();
     };
     mnuDataLoggerNew.Click = [this] {
         mnuFiles_Click();
-        mnuNewFile_Click();
         mnuDataLoggerNew_Click();
     };
     // The new file's box is the work's new file: every change of it, by a person, a step or
@@ -254,11 +251,6 @@ void frmLogon::mnuFiles_Click()
     lblOrganizationNameDisplay.setCaption("");
     program.work().fileInfo = {};
     routes::fileTaskBegun(program);
-}
-
-void frmLogon::mnuNewFile_Click()
-{
-    m_loggerFile = false;
 }
 
 void frmLogon::mnuReferenceLists_Click()

@@ -214,9 +214,8 @@ private:
     void chkHalvenConnect_Click();
     void chkStandAlone_Click();
     void cmdHalvenContinue_Click();
-    // What opening Files and its New stand for, done when one of their items is chosen.
+    // What opening Files stands for, done when one of its items is chosen.
     void mnuFiles_Click();
-    void mnuNewFile_Click();
     void mnuReferenceLists_Click();
     void mnuExit_Click();
     void mnuHelp_Click();
@@ -295,8 +294,6 @@ private:
     // only shown, one picked to view offers its options.
     enum class FilesPage { None, New, Open };
     FilesPage m_filesPage = FilesPage::None;
-    // The last Files menu chose a data-logger file, new or existing.
-    bool m_loggerFile = false;
 
     void showMessage(const std::string& text);
 };

@@ -22,7 +22,6 @@ void frmLogon::mnuKAV_Click()
 void frmLogon::openExistingFilesPage(bool kav)
 {
     m_filesPage = FilesPage::Open;
-    m_loggerFile = false;
     program.document().loggerWork = false;
     chooseFormat(kav);
 
@@ -60,7 +59,6 @@ void frmLogon::openExistingFilesPage(bool kav)
 
 void frmLogon::mnuDataLoggerOpen_Click()
 {
-    m_loggerFile = true;
     program.document().loggerWork = true;
     chkStandAlone.setValue(0);
 
@@ -132,7 +130,7 @@ void frmLogon::fileExistingLogger_Click()
     lstFile.setVisible(true);
     program.platform().closeAll();
     m_deleteFolder = kLoggerFolder;
-    if (m_loggerFile)
+    if (program.document().loggerWork)
         previewFile(kLoggerFolder + lblSelectedFile.caption());
 }
 

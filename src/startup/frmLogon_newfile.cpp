@@ -53,7 +53,6 @@ void frmLogon::openNewFilePage()
 {
     // A file left open by an earlier step keeps what was written to it, and no "END".
     program.platform().closeAll();
-    m_loggerFile = false;
     program.document().loggerWork = false;
     m_filesPage = FilesPage::New;
 
@@ -71,7 +70,6 @@ void frmLogon::openNewFilePage()
 
 void frmLogon::mnuDataLoggerNew_Click()
 {
-    m_loggerFile = true;
     program.document().loggerWork = true;
     program.document().loggerConvert = true;
     program.platform().closeAll();
@@ -138,7 +136,7 @@ void frmLogon::cmdAccept_Click()
         txtNewFile.setFocus();
         return;
     }
-    const bool logger = m_loggerFile;
+    const bool logger = program.document().loggerWork;
     // The organization list comes first: when the database fails, nothing has changed yet.
     if (logger && !fillOrganizations())
         return;
@@ -175,7 +173,7 @@ void frmLogon::cmdAccept_Click()
         }
         frameFiles.setVisible(false);
         program.work().fileInfo = {path, "Automatic Data Logger File"};
-        routes::newFileMade(program);
+        routes::fileInfoCommitted(program);
         fileLogger.refresh();
         fileExistingLogger.refresh();
         FrameOrganization.setVisible(true);
@@ -203,7 +201,7 @@ void frmLogon::cmdAccept_Click()
         }
         FrameSaveFormat.setVisible(true);
         program.work().fileInfo = {path, kav ? "KAV File" : "HALVEN Batch File"};
-        routes::newFileMade(program);
+        routes::fileInfoCommitted(program);
     }
     if (kav)
         frameNewTrip.setVisible(false);
@@ -223,7 +221,9 @@ void frmLogon::cmdReplaceYes_Click()
     frameAccept.setVisible(false);
     showSelectedFile(txtNewFile.text());
     const bool kav = work::kavFile(program.work().format);
-    m_deleteFolder = m_loggerFile ? kLoggerFolder : kav ? kKavFolder : kBatchFolder;
+    m_deleteFolder = program.document().loggerWork ? kLoggerFolder
+                     : kav                         ? kKavFolder
+                                                   : kBatchFolder;
 }
 
 void frmLogon::cmdFormatNext_Click()

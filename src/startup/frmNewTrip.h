@@ -141,7 +141,6 @@ public:
     // Whether a row of each zone list was chosen: "< None >" is a choice with an empty code. A
     // start zone whose code was emptied since (the reset between files) is no longer chosen.
     bool startZoneChosen() const { return m_startZoneChosen && m_startZone == m_startZoneCode; }
-    bool stopZoneChosen() const { return m_stopZoneChosen; }
 
     // The project ID of a project list item, cut as the current road writes it.
     std::string projectIdOf(const std::string& item) const;
