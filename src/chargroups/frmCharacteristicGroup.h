@@ -268,6 +268,9 @@ public:
     // Connected: the screen shown on the listed groups (the habitat list for a habitat
     // activity), the characteristics' captions shown and no habitat rows left.
     void openOnGroupList(bool habitat);
+    // Connected, after a bio result group's save: with no group listed, the way to make one in
+    // the database and "Refresh =>"; with groups listed, neither.
+    void offerRefreshWhenNoGroup();
     // Stand-alone: the organization's group files in `folder` listed; how many there are.
     int listGroupFiles(const std::string& folder);
     // Stand-alone, the file's first activity: the screen shown on the group files, "no group"

@@ -31,6 +31,18 @@ void frmCharacteristicGroup::openOnGroupList(bool habitat)
     MSHFlexCharacteristics.setVisible(true);
 }
 
+void frmCharacteristicGroup::offerRefreshWhenNoGroup()
+{
+    const bool none = lstGroups.listCount() == 0;
+    frameGoToHalven.setVisible(none);
+    frameNoActivityMatch.setVisible(none);
+    cmdBioView.setVisible(none);
+    if (!none)
+        return;
+    frameCharacteristics.setVisible(false);
+    cmdBioView.setEnabled(true);
+}
+
 void frmCharacteristicGroup::hideGroupFiles()
 {
     setShown(

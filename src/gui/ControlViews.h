@@ -85,9 +85,6 @@ public:
     // The control is drawn by another widget (a caption in its grid's header row).
     void setDrawnElsewhere(bool e);
     bool drawnElsewhere() const { return m_elsewhere; }
-    // The control only keeps a value for the screen and is never drawn.
-    void setValueOnly() { m_valueOnly = true; }
-    bool valueOnly() const { return m_valueOnly; }
     // A frame with nothing shown in it is not drawn: an empty border reads as something missing.
     void setEmpty(bool empty);
     bool empty() const { return m_empty; }
@@ -111,7 +108,6 @@ private:
     bool m_positioned = false;
     bool m_elsewhere = false;
     bool m_empty = false;
-    bool m_valueOnly = false;
     int m_backDrawn = -1;
 };
 

@@ -273,7 +273,7 @@ bool FormWindow::drawsApart(const ui::Control& control) const
     if (it == m_viewOf.end())
         return false;
     const WidgetView& v = *it->second;
-    return v.present() && !v.drawnElsewhere() && !v.valueOnly() && !v.empty();
+    return v.present() && !v.drawnElsewhere() && !v.empty();
 }
 
 QAction* FormWindow::actionFor(const ui::Menu& menu) const
@@ -308,15 +308,9 @@ void FormWindow::build()
         m_views.push_back(std::move(view));
     }
     std::map<QWidget*, std::vector<WidgetView*>> children;
-    const std::vector<std::string> values = valuesOf(m_form.name());
     for (auto& v : m_views) {
-        if (!v->control().visible() &&
-            std::find(values.begin(), values.end(), v->control().name()) != values.end()) {
-            // Kept for its value only: no place, and no room taken should it ever be shown.
-            v->setValueOnly();
-            v->widget()->setMaximumSize(0, 0);
-            continue;
-        }
+        if (v->control().kind() == ui::Kind::Label && v->control().caption().empty())
+            m_valuesToCome.push_back(&v->control());
         auto it = hostOf.find(v->control().container());
         QWidget* host = it == hostOf.end() ? m_surface : it->second;
         if (host != m_surface)
@@ -363,6 +357,12 @@ void FormWindow::findTurns(std::map<QWidget*, std::vector<WidgetView*>>& childre
     }
 }
 
+bool FormWindow::heldAValueToCome(const ui::Control& label) const
+{
+    return std::find(m_valuesToCome.begin(), m_valuesToCome.end(), &label) !=
+           m_valuesToCome.end();
+}
+
 void FormWindow::findColumnCaptions(const std::vector<WidgetView*>& children)
 {
     // A run of labels right before a grid names its columns; a caption with its value before
@@ -386,7 +386,7 @@ void FormWindow::findColumnCaptions(const std::vector<WidgetView*>& children)
         // A label with nothing in it as the screen is made holds a value to come (the installation
         // picked), never a column's caption: the run stops there.
         std::size_t first = i;
-        while (first > 0 && isLabel(first - 1) && !children[first - 1]->control().caption().empty())
+        while (first > 0 && isLabel(first - 1) && !heldAValueToCome(children[first - 1]->control()))
             --first;
         while (first + 1 < i && captionLike(first) && !captionLike(first + 1))
             first += 2;
@@ -854,8 +854,6 @@ std::vector<FormWindow::Held> FormWindow::showEverything()
     for (auto& v : m_views) {
         QWidget* w = v->widget();
         held.push_back({w, w->isHidden(), w->minimumSize()});
-        if (v->valueOnly())
-            continue;
         if (v->present() && !v->drawnElsewhere())
             w->setVisible(true);
         // A frame the screen places itself keeps its size; what flows in it fits as it can.
@@ -930,7 +928,7 @@ void FormWindow::fixPlaces()
     int listShort = -1;
     for (const auto& v : m_views)
         if (const auto* list = qobject_cast<const QListView*>(v->widget());
-            list && !v->valueOnly() && !v->positioned() && list->model() &&
+            list && !v->positioned() && list->model() &&
             list->model()->rowCount() == 0)
             listShort = std::max(listShort, kWidestList - list->width());
     const int across = (screen() ? screen()->availableGeometry().width() : 1280) -

@@ -96,9 +96,12 @@ public:
     // The widget drawing a control (nullptr for menus and what has no widget).
     QWidget* widgetFor(const ui::Control& control) const;
     // Whether the window draws the control as a widget of its own where a person can reach it:
-    // false for what is drawn in another widget (a grid's caption row, a button's caption), kept
-    // only as a value, a frame with nothing in it, and what has no widget.
+    // false for what is drawn in another widget (a grid's caption row, a button's caption), a
+    // frame with nothing in it, and what has no widget.
     bool drawsApart(const ui::Control& control) const;
+    // Whether a label held nothing when the window was built: a value still to come, never a
+    // grid's column caption.
+    bool heldAValueToCome(const ui::Control& label) const;
     QAction* actionFor(const ui::Menu& menu) const;
     // The drop-down of a menu that has items, nullptr for a leaf item.
     QMenu* menuFor(const ui::Menu& menu) const;
@@ -191,6 +194,7 @@ private:
     std::map<const ui::Control*, MenuView*> m_menuOf;
     // Grids drawing captions in their header row.
     std::vector<WidgetView*> m_captionedGrids;
+    std::vector<const ui::Control*> m_valuesToCome;  // labels empty when the window was built
     // Grids that take turns in one place, the first of each holding it.
     struct Place {
         std::vector<WidgetView*> views;

@@ -63,16 +63,6 @@ std::vector<std::vector<std::string>> turnsOf(const std::string& form)
     return it == turns.end() ? std::vector<std::vector<std::string>>{} : it->second;
 }
 
-std::vector<std::string> valuesOf(const std::string& form)
-{
-    static const std::map<std::string, std::vector<std::string>> values{
-        {"frmCharacteristicGroup", {"cmdBioView"}},
-        {"frmStart", {"lblTripNumber"}},
-    };
-    auto it = values.find(form);
-    return it == values.end() ? std::vector<std::string>{} : it->second;
-}
-
 std::map<std::string, std::vector<std::string>> columnsOf(const std::string& form)
 {
     // Frames whose parts are all shown at once and would stand taller than the screen.

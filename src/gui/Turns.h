@@ -12,9 +12,6 @@ namespace gui {
 // So a screen larger than the display is laid out once, with a place for everything it shows.
 std::vector<std::vector<std::string>> turnsOf(const std::string& form);
 
-// Controls a screen keeps only as values for its handlers, never shown: they get no place.
-std::vector<std::string> valuesOf(const std::string& form);
-
 // Frames that stand their parts in columns side by side: each named part heads a new column.
 std::map<std::string, std::vector<std::string>> columnsOf(const std::string& form);
 

@@ -141,7 +141,10 @@ std::string afterBioGroupSaved(Program& program, const std::string& speciesNumbe
         entry.allowSave(false);
     if (censusOrSummary)
         entry.allowSave(true);
-    return toCharacteristicGroups(program, fieldOrSamples);
+    std::string error = toCharacteristicGroups(program, fieldOrSamples);
+    if (error.empty() && !work::standAlone(program.work()))
+        program.frmCharacteristicGroup().offerRefreshWhenNoGroup();
+    return error;
 }
 
 void afterOtherData(Program& program, bool otherData)

@@ -12,8 +12,7 @@ namespace rl {
 frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Station Selection")
 {
     // Until a project is picked only the project choice is offered.
-    setShown({&lblTripNumber,
-              &MSHFlexStation,
+    setShown({&MSHFlexStation,
               &lblVisit,
               &txtVisitNumber,
               &lblVisitNumber,
@@ -232,7 +231,7 @@ void frmStart::cmdDatabaseErrorOK_Click()
 work::Visit frmStart::visitValues() const
 {
     return {.trip = lblTripSelect.caption(),
-            .tripNumber = lblTripNumber.caption(),
+            .tripNumber = program.document().context.tripNumber,
             .station = lblStationIDSelect.caption(),
             .stationNumber = m_stationNumber,
             .number = txtVisitNumber.text(),

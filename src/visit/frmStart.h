@@ -33,7 +33,6 @@ public:
     ui::Frame frameStart{*this, "frameStart", nullptr, "Trip Project and Station Selection"};
     ui::Label lblTripSelect{*this, "lblTripSelect", &frameStart};
     ui::Label lblTripSelectName{*this, "lblTripSelectName", &frameStart};
-    ui::Label lblTripNumber{*this, "lblTripNumber", &frameStart};
     ui::DataControl AdodcProject{*this, "AdodcProject", &frameStart};
     ui::DataControl adodcTrip{*this, "adodcTrip", &frameStart};
     ui::BoundGrid MSHFlexProjects{*this, "MSHFlexProjects", &frameStart};

@@ -149,7 +149,6 @@ void frmStart::showPickedTrip(const work::Document& document, const std::string&
     loadTrip(document);
     lblTripSelectName.setCaption(name);
     lblTripStartDate.setCaption(document.context.tripStart);
-    lblTripNumber.setCaption(document.context.tripNumber);
 }
 
 void frmStart::openForPickedTrip(const work::Document& document, const std::string& name)
@@ -182,7 +181,6 @@ void frmStart::openForNewTrip(const work::Document& document, const std::string&
 
 void frmStart::openForTripOfFile(const work::Document& document, const std::string& organization)
 {
-    lblTripNumber.setCaption(document.context.tripNumber);
     // No project is picked yet, so no station belongs to this visit.
     MSHFlexStation.clear();
     MSHFlexStation.setVisible(true);

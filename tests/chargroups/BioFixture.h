@@ -11,15 +11,37 @@ protected:
     void toBioPage(bool standAlone = false, base::QueryRunner* db = nullptr)
     {
         open(standAlone, "REEDBAY", false, db);
-        writeRootFile("c:\\reedlark\\species.txt", "Salmo trutta\r\nBaetis, Caenis\r\n");
-        writeRootFile("c:\\reedlark\\physical.txt",
-                      "Fish Fork Length\r\nAge\r\nWeight\r\nGonad ripeness, visual scale of 5\r\n");
+        showBioPage();
+    }
+
+    // The biological result page of this activity.
+    void toBioPage(const Activity& a)
+    {
+        open();
+        writeLists();
+        activity(a);
+        result().hide();
+        showBioPage();
+    }
+
+    // The result page on its biological type, the activity's details written.
+    void showBioPage()
+    {
+        writeLists();
         rl::frmResult& r = result();
         r.chooseResultType(rl::frmResult::ResultType::Biological);
         program().document().detailsWritten = true;
         r.show();
         user().click(r.cmdBioTaxonContinue);
         ASSERT_TRUE(r.frameBiological.seen());
+    }
+
+    // The species and physical classes lists the result page offers.
+    void writeLists()
+    {
+        writeRootFile("c:\\reedlark\\species.txt", "Salmo trutta\r\nBaetis, Caenis\r\n");
+        writeRootFile("c:\\reedlark\\physical.txt",
+                      "Fish Fork Length\r\nAge\r\nWeight\r\nGonad ripeness, visual scale of 5\r\n");
     }
 
     void writeRootFile(const std::string& programPath, const std::string& bytes)

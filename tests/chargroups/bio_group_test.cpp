@@ -205,6 +205,35 @@ TEST_F(BioTest, SaveWritesTheGroupAndGoesOnToTheCharacteristicGroups)
     EXPECT_TRUE(entry().cmdSave.enabled());
 }
 
+TEST_F(BioTest, SaveOffersRefreshOnlyWhenNoGroupFitsTheActivity)
+{
+    using R = rl::frmResult;
+    struct Case {
+        const char* what;
+        ui::CheckBox R::*type;
+        const char* taxon;
+        const char* count;
+        bool noGroup;
+    };
+    const std::vector<Case> cases = {
+        {"a fish summary group exists", &R::chkSTGS, ">Salmo trutta", "14", false},
+        {"no fish census group", &R::chkMTPC, "", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        toBioPage({"Routine Sample", "Sample", "Biological", "Taxon Abundance", "Fish/Nekton"});
+        R& r = result();
+        describe(r.*c.type, "G1", c.taxon, c.count);
+        user().click(r.cmdBioContinue);
+        user().click(r.cmdSave);
+        ASSERT_TRUE(groups().visible());
+        EXPECT_EQ(groups().lstGroups.listCount() == 0, c.noGroup);
+        EXPECT_EQ(groups().cmdBioView.usable(), c.noGroup);
+        EXPECT_EQ(groups().frameGoToHalven.seen(), c.noGroup);
+        EXPECT_EQ(groups().frameNoActivityMatch.seen(), c.noGroup);
+    }
+}
+
 TEST_F(BioTest, TaxonOpensTheListEditorAndItsSaveReturnsWithTheNewList)
 {
     toBioPage();

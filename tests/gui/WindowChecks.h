@@ -220,9 +220,12 @@ inline void expectCaptionsInTheHeaderRow(gui::FormWindow* window, const QString&
         auto* t = qobject_cast<QTableWidget*>(window->widgetFor(*grid));
         const ui::Control* next = drawn[i - 1];
         const ui::Control* before = drawn[i - 2];
+        // A label empty as the window was built holds a value to come (the trip picked), never a
+        // column's caption.
         if (!t->isVisible() || next->kind() != ui::Kind::Label ||
             before->kind() != ui::Kind::Label || next->container() != grid->container() ||
-            before->container() != grid->container() || !next->visible())
+            before->container() != grid->container() || !next->visible() ||
+            window->heldAValueToCome(*next))
             continue;
         // Captions read alike (all "Name:" or all "Name"); a caption and its value do not.
         std::size_t first = i - 1;

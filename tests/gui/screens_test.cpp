@@ -91,14 +91,14 @@ TEST(Screens, EveryScreenIsDrawn)
     }
 }
 
-// What the front end knows of a screen's pages, values, columns, lists under their captions and
+// What the front end knows of a screen's pages, columns, lists under their captions and
 // button captions names controls of that screen.
 TEST(Screens, TheLayoutDataNamesControlsOfItsScreen)
 {
     test::TestProgram t;
     t.program.start();
     for (const std::string& name : rl::Program::screenNames()) {
-        std::vector<std::string> named = gui::valuesOf(name);
+        std::vector<std::string> named;
         for (const std::vector<std::string>& turns : gui::turnsOf(name))
             named.insert(named.end(), turns.begin(), turns.end());
         for (const auto& [frame, heads] : gui::columnsOf(name)) {

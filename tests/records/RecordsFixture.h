@@ -89,7 +89,7 @@ protected:
     void existingTripVisit(const std::string& station, const std::string& visit)
     {
         start().lblTripSelect.setCaption("RB-2024-SPRING");
-        start().lblTripNumber.setCaption("1001");
+        program().document().context.tripNumber = "1001";
         start().lblStationIDSelect.setCaption(station);
         start().txtVisitNumber.setText(visit);
         start().lblVisitNumber.setCaption(visit);

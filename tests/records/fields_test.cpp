@@ -19,7 +19,7 @@ protected:
     void fillActivity()
     {
         start().lblTripSelect.setCaption("TRIP-01");
-        start().lblTripNumber.setCaption("1001");
+        program().document().context.tripNumber = "1001";
         start().lblStationIDSelect.setCaption("sta-02");
         start().txtVisitNumber.setText("7");
         start().lblVisitNumber.setCaption("7");

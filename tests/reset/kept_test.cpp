@@ -27,7 +27,6 @@ const std::vector<Field> kKept = {
     {"frmStandAlone", "lblStartTimeZone"},
     {"frmStandAlone", "lblStopDate"},
     {"frmStandAlone", "lblStopTimeZone"},
-    {"frmStart", "lblTripNumber"},
     {"frmStart", "lblStationIDSelect"},
     {"frmStart", "lblSelectedInstallationId"},
     {"frmStart", "lblSelectedOperatingPeriodLog"},

@@ -31,7 +31,7 @@ TEST_P(ConnectedBatch, ExistingTripVisitAndActivityReachTheSampleScreen)
     auto& s = start();
     ASSERT_TRUE(s.visible());
     EXPECT_EQ(s.lblTripSelect.caption(), "RB-2024-SPRING");
-    EXPECT_EQ(s.lblTripNumber.caption(), "301");
+    EXPECT_EQ(program().document().context.tripNumber, "301");
     EXPECT_EQ(s.lblTripStartDate.caption(), "04-15-2024");
     EXPECT_EQ(column(s.MSHFlexProjects, 0), (std::vector<std::string>{"BIOASSES", "RIVMON"}));
 
@@ -122,7 +122,7 @@ TEST_P(ContinuedBatch, AddToFileResumesTheTripFromTheDatabase)
     ASSERT_TRUE(s.visible());
     EXPECT_EQ(logon().lblOrganizationSelect.caption(), "REEDBAY");
     EXPECT_EQ(s.lblTripSelect.caption(), "RB-2024-SPRING");
-    EXPECT_EQ(s.lblTripNumber.caption(), "301");
+    EXPECT_EQ(program().document().context.tripNumber, "301");
     EXPECT_EQ(program().document().answers.moreData, rl::work::Answer::Yes);
     ASSERT_EQ(s.MSHFlexProjects.rows(), 2);
     EXPECT_EQ(base::trim(s.MSHFlexProjects.textMatrix(0, 0)), "BIOASSES");

@@ -79,7 +79,7 @@ TEST_F(AddToFile, ABatchFileLosesItsEndMarksAndTheTripContinuesOnTheVisitScreen)
     EXPECT_TRUE(s.frameStart.seen());
     EXPECT_EQ(s.lblOrganizationIdDisplay.caption(), "21NC01");
     EXPECT_EQ(s.lblTripSelect.caption(), "Spring-24");
-    EXPECT_EQ(s.lblTripNumber.caption(), "301");
+    EXPECT_EQ(tp.program.document().context.tripNumber, "301");
     EXPECT_EQ(s.lblTripSelectName.caption(), "kept name");
     EXPECT_EQ(tp.program.document().answers.moreData, rl::work::Answer::Yes);
     EXPECT_FALSE(s.frameChangeDate.visible());

@@ -84,7 +84,7 @@ TEST_F(Trip, AnExistingTripIsListedPickedAndCarriedToTheVisitScreen)
     EXPECT_TRUE(s.frameStart.seen());
     EXPECT_EQ(s.lblTripSelect.caption(), "SUMMER-24");
     EXPECT_EQ(s.lblTripSelectName.caption(), "Summer lakes");
-    EXPECT_EQ(s.lblTripNumber.caption(), "302");
+    EXPECT_EQ(tp.program.document().context.tripNumber, "302");
     EXPECT_EQ(s.lblTripStartDate.caption(), "07-08-2024");
     EXPECT_EQ(db.calls.back().params, (std::vector<std::string>{"21NC01  ", "21NC01  ", "302"}));
     EXPECT_EQ(db.calls.back().connection.connect, "DSN=halven");

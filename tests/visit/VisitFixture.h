@@ -116,7 +116,7 @@ protected:
         tp.program.document().context.trip = "TRIP01         ";
         s.loadTrip(tp.program.document());
         s.lblTripSelectName.setCaption("Fall survey");
-        s.lblTripNumber.setCaption("101");
+        tp.program.document().context.tripNumber = "101";
         s.lblTripStartDate.setCaption("09-28-2004");
         s.lstProjects.setVisible(false);
         s.AdodcProject.setRecordSource("SELECT DISTINCT identification_cd, name FROM tsmproj");
