@@ -79,10 +79,17 @@ void exitFromReferenceLists(Program& program)
 
 void subjectTaxaSaved(Program& program, bool back)
 {
-    // The file read once for both lists.
-    const std::vector<std::string> names = taxa::subjectTaxaToPick(program.platform().files());
-    program.frmActivity().showSubjectTaxa(names);
-    program.frmResult().showSubjectTaxa(names);
+    // The file read once for both lists; a screen not loaded yet reads it as it loads.
+    const bool activity = program.isLoaded("frmActivity");
+    const bool result = program.isLoaded("frmResult");
+    if (activity || result) {
+        const std::vector<std::string> names =
+            taxa::subjectTaxaToPick(program.platform().files());
+        if (activity)
+            program.frmActivity().showSubjectTaxa(names);
+        if (result)
+            program.frmResult().showSubjectTaxa(names);
+    }
     if (!back)
         return;
     if (program.document().taxaFromActivity)

@@ -1,6 +1,7 @@
 #include "ui/Grid.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "ui/Data.h"
@@ -60,12 +61,25 @@ void FlexGrid::resize(int rows, int cols)
 {
     rows = std::max(rows, 0);
     cols = std::max(cols, 0);
-    m_cells.resize(static_cast<std::size_t>(rows));
-    m_colors.resize(static_cast<std::size_t>(rows));
-    for (auto& r : m_cells)
-        r.resize(static_cast<std::size_t>(cols));
-    for (auto& r : m_colors)
-        r.resize(static_cast<std::size_t>(cols), kDefaultColor);
+    // Cells row after row in one block: a grid of many thousand rows is filled and emptied
+    // without an allocation per row.
+    const std::size_t n = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+    if (cols == m_cols) {
+        m_cells.resize(n);
+        m_colors.resize(n, kDefaultColor);
+    } else {
+        std::vector<std::string> cells(n);
+        std::vector<int> colors(n, kDefaultColor);
+        const std::size_t from = static_cast<std::size_t>(m_cols);
+        const std::size_t to = static_cast<std::size_t>(cols);
+        for (std::size_t r = 0; r < static_cast<std::size_t>(std::min(rows, m_rows)); ++r)
+            for (std::size_t c = 0; c < std::min(from, to); ++c) {
+                cells[r * to + c] = std::move(m_cells[r * from + c]);
+                colors[r * to + c] = m_colors[r * from + c];
+            }
+        m_cells = std::move(cells);
+        m_colors = std::move(colors);
+    }
     m_rowHeights.resize(static_cast<std::size_t>(rows), kDefaultRowHeight);
     m_colWidths.resize(static_cast<std::size_t>(cols), -1);
     m_colAlign.resize(static_cast<std::size_t>(cols), 0);
@@ -116,14 +130,14 @@ std::string FlexGrid::textMatrix(int r, int c) const
 {
     if (!inRange(r, 0, m_rows) || !inRange(c, 0, m_cols))
         return {};
-    return m_cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+    return m_cells[cellAt(r, c)];
 }
 
 void FlexGrid::setTextMatrix(int r, int c, const std::string& t)
 {
     if (!inRange(r, 0, m_rows) || !inRange(c, 0, m_cols))
         return;
-    m_cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = t;
+    m_cells[cellAt(r, c)] = t;
     touch();
 }
 
@@ -198,14 +212,14 @@ int FlexGrid::cellColor(int r, int c) const
 {
     if (!inRange(r, 0, m_rows) || !inRange(c, 0, m_cols))
         return kDefaultColor;
-    return m_colors[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+    return m_colors[cellAt(r, c)];
 }
 
 void FlexGrid::setCellBackColor(int rgb)
 {
     if (!inRange(m_row, 0, m_rows) || !inRange(m_col, 0, m_cols))
         return;
-    m_colors[static_cast<std::size_t>(m_row)][static_cast<std::size_t>(m_col)] = rgb;
+    m_colors[cellAt(m_row, m_col)] = rgb;
     touch();
 }
 
@@ -241,9 +255,10 @@ void FlexGrid::addItem(const std::string& tabbed, int index)
     }
     cells.resize(static_cast<std::size_t>(m_cols));
     const int at = (index >= 0 && index <= m_rows) ? index : m_rows;
-    m_cells.insert(m_cells.begin() + at, cells);
-    m_colors.insert(m_colors.begin() + at,
-                    std::vector<int>(static_cast<std::size_t>(m_cols), kDefaultColor));
+    const auto first = static_cast<std::ptrdiff_t>(cellAt(at, 0));
+    m_cells.insert(m_cells.begin() + first, std::make_move_iterator(cells.begin()),
+                   std::make_move_iterator(cells.end()));
+    m_colors.insert(m_colors.begin() + first, static_cast<std::size_t>(m_cols), kDefaultColor);
     m_rowHeights.insert(m_rowHeights.begin() + at, kDefaultRowHeight);
     ++m_rows;
     clampCurrent();
@@ -254,8 +269,9 @@ void FlexGrid::removeItem(int index)
 {
     if (!inRange(index, 0, m_rows))
         return;
-    m_cells.erase(m_cells.begin() + index);
-    m_colors.erase(m_colors.begin() + index);
+    const auto first = static_cast<std::ptrdiff_t>(cellAt(index, 0));
+    m_cells.erase(m_cells.begin() + first, m_cells.begin() + first + m_cols);
+    m_colors.erase(m_colors.begin() + first, m_colors.begin() + first + m_cols);
     m_rowHeights.erase(m_rowHeights.begin() + index);
     --m_rows;
     if (m_fixedRows > m_rows)
@@ -267,10 +283,8 @@ void FlexGrid::removeItem(int index)
 void FlexGrid::clear()
 {
     m_picked = false;
-    for (auto& r : m_cells)
-        std::fill(r.begin(), r.end(), std::string{});
-    for (auto& r : m_colors)
-        std::fill(r.begin(), r.end(), kDefaultColor);
+    std::fill(m_cells.begin(), m_cells.end(), std::string{});
+    std::fill(m_colors.begin(), m_colors.end(), kDefaultColor);
     touch();
 }
 

@@ -126,8 +126,14 @@ private:
     bool m_redraw = true;
     bool m_picked = false;
     int m_backColorFixed = kDefaultColor;
-    std::vector<std::vector<std::string>> m_cells;
-    std::vector<std::vector<int>> m_colors;
+    // Where cell (r, c) is kept in m_cells and m_colors, row after row.
+    std::size_t cellAt(int r, int c) const
+    {
+        return static_cast<std::size_t>(r) * static_cast<std::size_t>(m_cols) +
+               static_cast<std::size_t>(c);
+    }
+    std::vector<std::string> m_cells;
+    std::vector<int> m_colors;
     std::vector<int> m_colWidths, m_colAlign, m_rowHeights;
 };
 

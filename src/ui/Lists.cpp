@@ -147,11 +147,13 @@ void ItemList::assign(const std::vector<std::string>& items)
     std::vector<std::size_t> order(items.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    // Stable, as adding one by one keeps equal items in the order they came.
-    if (m_sorted)
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return base::compareNoCase(items[a], items[b]) < 0;
-        });
+    // Stable, as adding one by one keeps equal items in the order they came. A long list
+    // mostly comes in order already (a file the program wrote sorted).
+    const auto before = [&](std::size_t a, std::size_t b) {
+        return base::compareNoCase(items[a], items[b]) < 0;
+    };
+    if (m_sorted && !std::is_sorted(order.begin(), order.end(), before))
+        std::stable_sort(order.begin(), order.end(), before);
     m_slots.reserve(items.size());
     for (std::size_t i : order) {
         m_inOrder = m_inOrder && fitsBetween(count() - 1, count(), items[i]);
