@@ -13,13 +13,14 @@ std::vector<std::string> readSubjectTaxa(const std::vector<std::string>& lines)
     for (const std::string& line : lines) {
         std::size_t i = 0;
         const std::size_t n = line.size();
+        const std::string_view text(line);
         do {
             while (i < n && (line[i] == ' ' || line[i] == '\t'))
                 ++i;
             std::string entry;
             if (i < n && line[i] == '"') {
                 const std::size_t close = line.find('"', i + 1);
-                entry = line.substr(i + 1,
+                entry = text.substr(i + 1,
                                     close == std::string::npos ? std::string::npos : close - i - 1);
                 i = close == std::string::npos ? n : close + 1;
                 // Whatever follows the closing quote up to the comma is not part of the entry.
@@ -28,10 +29,10 @@ std::vector<std::string> readSubjectTaxa(const std::vector<std::string>& lines)
             } else {
                 const std::size_t comma = line.find(',', i);
                 entry = base::rtrim(
-                    line.substr(i, comma == std::string::npos ? std::string::npos : comma - i));
+                    text.substr(i, comma == std::string::npos ? std::string::npos : comma - i));
                 i = comma == std::string::npos ? n + 1 : comma + 1;
             }
-            out.push_back(entry);
+            out.push_back(std::move(entry));
         } while (i <= n);
     }
     return out;

@@ -156,7 +156,8 @@ void ItemList::assign(const std::vector<std::string>& items)
         std::stable_sort(order.begin(), order.end(), before);
     m_slots.reserve(items.size());
     for (std::size_t i : order) {
-        m_inOrder = m_inOrder && fitsBetween(count() - 1, count(), items[i]);
+        // Sorted, the items are in order by now.
+        m_inOrder = m_inOrder && (m_sorted || fitsBetween(count() - 1, count(), items[i]));
         m_slots.push_back(store(items[i]));
     }
 }
