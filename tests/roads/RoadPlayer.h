@@ -1186,6 +1186,7 @@ protected:
     {
         if (a.kind == Kind::PortableLogger) {
             rl::frmPortableDataLogger& p = program().frmPortableDataLogger();
+            backBeforeAnswer(a);
             user().click(p.chkDataNo);
             user().click(p.cmdMoreData);
         } else if (a.kind != Kind::Fish || summaryLast(a)) {
@@ -1200,11 +1201,23 @@ protected:
             expect(logon().visible(), "the file ended but the logon screen is not shown");
     }
 
+    // The portable screen's "<= Back" beside its more-data question, the question still asked.
+    void backBeforeAnswer(const Activity& a)
+    {
+        if (!turns(a, Detour::AnswerBack))
+            return;
+        rl::frmPortableDataLogger& p = program().frmPortableDataLogger();
+        user().click(p.cmdBack);
+        back("the number of data lines");
+        expect(p.frameEnterMoreData.seen(), "\"Do You Want To Enter More Data ?\" is not asked");
+    }
+
     // "Enter More Data For:" answered for the next activity's route.
     void goOn(const File& f, const Activity& a, const Activity& next)
     {
         if (a.kind == Kind::PortableLogger) {
             rl::frmPortableDataLogger& p = program().frmPortableDataLogger();
+            backBeforeAnswer(a);
             user().click(p.chkDataYes);
             user().click(p.cmdMoreData);
             // The boxes keep the last answers: each is clicked only to change it.
