@@ -37,6 +37,10 @@ inline constexpr plan::Routes kRoutes{
     .labDetailsBeforeKavFile = true,
     .backFromKavActivity = true,
     .backFromPortableScreen = true,
+    // Drawn, the labels page that "<= Back" shows beside the portable screen's more-data question
+    // stands where the question stands, and its "Continue =>" beside that of the "More Data
+    // Options": the headless road alone takes it.
+    .backBeforePortableAnswer = false,
 };
 
 // What leads on from each screen: its forward buttons and menus, and the boxes, lists and grids
@@ -116,6 +120,9 @@ protected:
     using Route = plan::Route;
 
     std::string engine() const override { return GetParam().substr(0, GetParam().find(':')); }
+
+    // The routes this road's plans take.
+    virtual plan::Routes routes() const { return kRoutes; }
 
     // Each program the road makes, before it starts: the drawn road draws its screens.
     virtual void programStarting(rl::Program&) {}
@@ -201,7 +208,7 @@ protected:
     // file made alone, straight, in a fresh program. Empty when it passed.
     std::string runSeed(unsigned seed)
     {
-        plan::Plan p = plan::generate(seed, kRoutes);
+        plan::Plan p = plan::generate(seed, routes());
         const Played run = play(p, all(p), false);
         std::string report = run.deadEnd;
         for (std::size_t i = 0; i < p.files.size(); ++i) {
