@@ -298,8 +298,8 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
                  file.kav && !routes.backFromKavActivity))
                 act.detour = Detour::None;
             // One portable block in three goes back from its more-data question.
-            if (answer(3) == 0 && act.kind == Kind::PortableLogger &&
-                act.detour == Detour::None && routes.backBeforePortableAnswer)
+            if (answer(3) == 0 && act.kind == Kind::PortableLogger && act.detour == Detour::None &&
+                routes.backBeforePortableAnswer)
                 act.detour = Detour::AnswerBack;
             // One activity in three changes a choice before going on.
             act.change = below(3) == 0 ? static_cast<Change>(1 + below(7)) : Change::None;

@@ -310,8 +310,8 @@ protected:
     void noPrematureWayOn(const ui::Control* reaching = nullptr)
     {
         const Chosen& c = m_chose;
-        const bool standAlone = program().isLoaded("frmLogon") &&
-                                program().frmLogon().chkStandAlone.value() == 1;
+        const bool standAlone =
+            program().isLoaded("frmLogon") && program().frmLogon().chkStandAlone.value() == 1;
         // A connected batch activity picks its own project among the trip's at the station;
         // any other has the one picked for its visit.
         const bool ownProject = !m_kav && !standAlone;
@@ -347,12 +347,11 @@ protected:
             // Only screens already made are looked at: looking makes none.
             const ui::Control* way = program().find(w.form, w.way);
             if (way && way->usable())
-                throw std::runtime_error(
-                    "at " + m_step + " " + w.form + "." + w.way +
-                    " leads on before what it needs was chosen in this file" +
-                    (reaching ? " (reaching for " + reaching->form().name() + "." +
-                                    reaching->name() + ")"
-                              : ""));
+                throw std::runtime_error("at " + m_step + " " + w.form + "." + w.way +
+                                         " leads on before what it needs was chosen in this file" +
+                                         (reaching ? " (reaching for " + reaching->form().name() +
+                                                         "." + reaching->name() + ")"
+                                                   : ""));
         }
     }
 
@@ -1324,9 +1323,9 @@ protected:
         bool tripProject = false;   // the new trip's project
         bool project = false;       // the visit's project
         bool station = false;
-        bool visit = false;            // the visit's number typed
-        bool activityProject = false;  // a connected batch activity's own
-        bool group = false;            // a group picked for the group step at hand
+        bool visit = false;                         // the visit's number typed
+        bool activityProject = false;               // a connected batch activity's own
+        bool group = false;                         // a group picked for the group step at hand
         bool installation = false, period = false;  // the logger's
     };
     bool m_kav = false;
