@@ -336,7 +336,9 @@ protected:
             {"frmStandAlone", "cmdStationNext", c.project && c.station && (m_kav || c.visit)},
             {"frmStart", "cmdKavNext", c.project && c.station},
             {"frmStart", "cmdVisitCheck", c.project && c.station && c.visit},
+            {"frmStart", "cmdAlpNext", c.point},
             {"frmStart", "cmdDataLoggerContinue", c.organization && c.installation && c.period},
+            {"frmActivity", "cmdActDateTimeNext", c.activity},
             {"frmProject", "cmdNext", ownProject ? c.activityProject : c.project},
             {"frmCharacteristicGroup", "cmdNext", c.group},
             {"frmCharacteristicGroup", "cmdLoggerNext", c.group},
@@ -486,7 +488,7 @@ protected:
                 m_chose.station = false;
             if (a.route != Route::NewActivity)
                 m_chose.visit = false;
-            m_chose.activityProject = false;
+            m_chose.point = m_chose.activity = m_chose.activityProject = false;
             step("file " + f.name + ", activity " + a.id + ": the visit");
             if (a.route != Route::NewActivity)
                 visit(f, a);
@@ -644,9 +646,12 @@ protected:
                "the plan picks a location point and the station asks for none");
         if (s.frameLocation.seen()) {
             if (m_change == Change::LocationPoint &&
-                s.MSHFlexALP.rows() > firstRow(s.MSHFlexALP) + 1)
+                s.MSHFlexALP.rows() > firstRow(s.MSHFlexALP) + 1) {
                 user().pickRow(s.MSHFlexALP, firstRow(s.MSHFlexALP) + 1);
+                m_chose.point = true;
+            }
             user().pickRow(s.MSHFlexALP, firstRow(s.MSHFlexALP));
+            m_chose.point = true;
             if (!a.locationPoint) {
                 user().click(s.cmdALPSkip);
                 a.pointCleared = true;
@@ -667,6 +672,7 @@ protected:
             return;
         if (s.frameLocation.seen()) {
             user().pickRow(s.MSHFlexALP, firstRow(s.MSHFlexALP));
+            m_chose.point = true;
             user().click(s.cmdAlpNext);
         }
         if (s.optChangeDateNo.seen())
@@ -709,6 +715,7 @@ protected:
     {
         rl::frmActivity& act = program().frmActivity();
         user().retype(act.txtNewActivity, a.id);
+        m_chose.activity = true;
         const bool field = a.kind == Kind::Field || a.kind == Kind::PortableLogger;
         if (m_change == Change::ActivityType)
             user().click(field ? static_cast<ui::Control&>(act.optSample) : act.optField);
@@ -1323,7 +1330,9 @@ protected:
         bool tripProject = false;   // the new trip's project
         bool project = false;       // the visit's project
         bool station = false;
+        bool point = false;                         // the visit's location point, for this activity
         bool visit = false;                         // the visit's number typed
+        bool activity = false;                      // this activity's ID typed
         bool activityProject = false;               // a connected batch activity's own
         bool group = false;                         // a group picked for the group step at hand
         bool installation = false, period = false;  // the logger's
