@@ -337,6 +337,8 @@ protected:
             {"frmStart", "cmdKavNext", c.project && c.station},
             {"frmStart", "cmdVisitCheck", c.project && c.station && c.visit},
             {"frmStart", "cmdAlpNext", c.point},
+            {"frmStart", "cmdSave", c.visitSettled},
+            {"frmStandAlone", "cmdSave", c.visitSettled},
             {"frmStart", "cmdDataLoggerContinue", c.organization && c.installation && c.period},
             {"frmActivity", "cmdActDateTimeNext", c.activity},
             {"frmProject", "cmdNext", ownProject ? c.activityProject : c.project},
@@ -487,7 +489,7 @@ protected:
             if (a.route == Route::FirstVisit || a.route == Route::NewStation)
                 m_chose.station = false;
             if (a.route != Route::NewActivity)
-                m_chose.visit = false;
+                m_chose.visit = m_chose.visitSettled = false;
             m_chose.point = m_chose.activity = m_chose.activityProject = false;
             step("file " + f.name + ", activity " + a.id + ": the visit");
             if (a.route != Route::NewActivity)
@@ -621,6 +623,7 @@ protected:
             user().click(sa.cmdStationNext);
             if (sa.optChangeDateNo.seen())
                 user().click(sa.optChangeDateNo);
+            m_chose.visitSettled = true;
             user().click(sa.cmdSave);
             return;
         }
@@ -636,6 +639,7 @@ protected:
         }
         if (f.kav) {
             user().click(s.cmdKavNext);
+            m_chose.visitSettled = !s.frameLocation.seen();
         } else {
             user().type(s.txtVisitNumber, a.visit);
             m_chose.visit = true;
@@ -657,9 +661,12 @@ protected:
                 a.pointCleared = true;
             }
             user().click(s.cmdAlpNext);
+            m_chose.visitSettled = true;
         }
-        if (!f.kav)
+        if (!f.kav) {
             user().click(s.optChangeDateNo);
+            m_chose.visitSettled = true;
+        }
         user().click(s.cmdSave);
     }
 
@@ -674,9 +681,12 @@ protected:
             user().pickRow(s.MSHFlexALP, firstRow(s.MSHFlexALP));
             m_chose.point = true;
             user().click(s.cmdAlpNext);
+            m_chose.visitSettled = true;
         }
-        if (s.optChangeDateNo.seen())
+        if (s.optChangeDateNo.seen()) {
             user().click(s.optChangeDateNo);
+            m_chose.visitSettled = true;
+        }
         user().click(s.cmdSave);
     }
 
@@ -1330,6 +1340,7 @@ protected:
         bool tripProject = false;   // the new trip's project
         bool project = false;       // the visit's project
         bool station = false;
+        bool visitSettled = false;                  // the visit's last question answered
         bool point = false;                         // the visit's location point, for this activity
         bool visit = false;                         // the visit's number typed
         bool activity = false;                      // this activity's ID typed
