@@ -13,6 +13,8 @@ void frmCharacteristicGroup::prepareGroupList()
 {
     lstGroups.clear();
     lstGroups.setVisible(true);
+    // Nothing is picked in the new list: the last group's "Continue =>" would lead on with it.
+    cmdNext.setVisible(false);
     connectToHalven(program, AdodcHabitat);
 }
 

@@ -33,6 +33,8 @@ void frmLogon::addToKavFile()
     if (!frameAccept.visible()) {
         FrameOrganization.setVisible(true);
         frameOrgDisplay.setVisible(true);
+        // Only this file's organization pick shows its "Continue =>", not an earlier file's.
+        cmdKavContinue.setVisible(false);
         lblKAVWarning.setVisible(true);
         frameFiles.setVisible(false);
     }

@@ -415,6 +415,8 @@ void frmNewTrip::openOnProjects(const std::vector<std::string>& projects)
     lstTripProjects.clear();
     for (const std::string& item : projects)
         lstTripProjects.addItem(item);
+    // No project is chosen yet: a trip needs one before its dates.
+    cmdTripDate.setEnabled(false);
     // The pages an earlier trip of the run left open are not this trip's.
     frameProject.setVisible(true);
     frameDateTime.setVisible(false);

@@ -40,6 +40,8 @@ void frmStart::openForNextVisit()
     m_pointForVisit = false;
     // No point of the new visit is picked yet, and none need be.
     MSHFlexALP.forgetPick();
+    // The last visit's point leads on no more: this visit's own pick (or its clearing) does.
+    cmdAlpNext.setEnabled(false);
     // Also when the box was empty already: the last visit's number and point are not this one's.
     resetVisit();
     setShown({&frameChangeDate, &frameStopDate, &frameTime, &frameTimeDateDisplay, &frameLocation},

@@ -58,6 +58,24 @@ TEST_F(GroupTest, ContinueListsTheGroupsThatFitTheActivity)
     }
 }
 
+// The next activity's list opens with nothing picked, so the last group's "Continue =>" (a
+// portable logger's) offers no way on with its rows.
+TEST_F(GroupTest, TheNextActivitysListWaitsForItsOwnPick)
+{
+    open();
+    activity({"Portable Data Logger", "Field Measurement/Observation", "Water"});
+    toGroups();
+    user().pick(groups().lstGroups, indexOf(groups().lstGroups, "LOGGER1"));
+    ASSERT_TRUE(groups().cmdNext.usable());
+
+    activity({});
+    toGroups();
+    EXPECT_EQ(ids(groups().lstGroups), (Items{"DRAFTWAT", "FIELDWAT"}));
+    EXPECT_FALSE(groups().cmdNext.usable());
+    user().pick(groups().lstGroups, indexOf(groups().lstGroups, "FIELDWAT"));
+    EXPECT_TRUE(groups().cmdNext.usable());
+}
+
 TEST_F(GroupTest, HabitatAssessmentsListTheHabitatGroupsWithTheirIndicator)
 {
     open();

@@ -28,6 +28,9 @@ enum class Detour {
     SampleOptionsGoBack,  // the sample options' "<= Go Back" to the sample screen
     DetailsGoBack,        // the details page's "<= Go Back" to the screen before it
     PortableExit,         // the portable screen's "Exit" to the group list
+    // The portable screen's "<= Back" offered beside "Do You Want To Enter More Data?": taken,
+    // then the same answer. Result entry's continuation questions offer no way back.
+    AnswerBack,
 };
 
 // A choice made and changed before going on: first another value, then the plan's.
@@ -174,6 +177,8 @@ struct Routes {
     bool loggerConversion = true;
     // Connected files of the second organization.
     bool secondOrganization = true;
+    // "<= Back" beside the portable screen's more-data question, then the same answer.
+    bool backBeforePortableAnswer = true;
 };
 
 // The plan of one seed: 2-4 files, 2-5 activities each.
@@ -185,6 +190,11 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
     std::mt19937 laterRng(seed ^ 0x5eedu);
     auto later = [&laterRng](int n) {
         return static_cast<int>(laterRng() % static_cast<unsigned>(n));
+    };
+    // The ways back beside the continuation answers: a stream of their own again.
+    std::mt19937 answerRng(seed ^ 0xa115u);
+    auto answer = [&answerRng](int n) {
+        return static_cast<int>(answerRng() % static_cast<unsigned>(n));
     };
     Plan p;
     p.seed = seed;
@@ -287,6 +297,10 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
                 ((act.detour == Detour::ActivityExit || act.detour == Detour::ActivityGoBack) &&
                  file.kav && !routes.backFromKavActivity))
                 act.detour = Detour::None;
+            // One portable block in three goes back from its more-data question.
+            if (answer(3) == 0 && act.kind == Kind::PortableLogger && act.detour == Detour::None &&
+                routes.backBeforePortableAnswer)
+                act.detour = Detour::AnswerBack;
             // One activity in three changes a choice before going on.
             act.change = below(3) == 0 ? static_cast<Change>(1 + below(7)) : Change::None;
             if ((act.change == Change::LocationPoint &&
@@ -421,6 +435,8 @@ inline std::string detourName(Detour d)
             return "; on the details page <= Go Back, on again, the same choices";
         case Detour::PortableExit:
             return "; on the portable screen Exit, the same group, the same values";
+        case Detour::AnswerBack:
+            return "; at the portable screen's more-data question <= Back, the same answer";
     }
     return "";
 }

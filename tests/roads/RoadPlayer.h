@@ -37,6 +37,10 @@ inline constexpr plan::Routes kRoutes{
     .labDetailsBeforeKavFile = true,
     .backFromKavActivity = true,
     .backFromPortableScreen = true,
+    // Drawn, the labels page that "<= Back" shows beside the portable screen's more-data question
+    // stands where the question stands, and its "Continue =>" beside that of the "More Data
+    // Options": the headless road alone takes it.
+    .backBeforePortableAnswer = false,
 };
 
 // What leads on from each screen: its forward buttons and menus, and the boxes, lists and grids
@@ -117,6 +121,9 @@ protected:
 
     std::string engine() const override { return GetParam().substr(0, GetParam().find(':')); }
 
+    // The routes this road's plans take.
+    virtual plan::Routes routes() const { return kRoutes; }
+
     // Each program the road makes, before it starts: the drawn road draws its screens.
     virtual void programStarting(rl::Program&) {}
     // The road's programs are about to go, to start the next play afresh.
@@ -144,6 +151,7 @@ protected:
         m_later.reset();
         tp = std::make_unique<TestProgram>(Options{.db = &database->runner()});
         programStarting(tp->program);
+        watchWaysOn(tp->user);
         m_straight = straight;
         Played out;
         m_step = "logon";
@@ -200,7 +208,7 @@ protected:
     // file made alone, straight, in a fresh program. Empty when it passed.
     std::string runSeed(unsigned seed)
     {
-        plan::Plan p = plan::generate(seed, kRoutes);
+        plan::Plan p = plan::generate(seed, routes());
         const Played run = play(p, all(p), false);
         std::string report = run.deadEnd;
         for (std::size_t i = 0; i < p.files.size(); ++i) {
@@ -297,23 +305,68 @@ protected:
         m_step = what;
     }
 
-    // A station page's "Next =>" offered only once this file's station was picked and, where
-    // the visit has a number, its number typed: an earlier file's or visit's does not count.
-    void noPrematureWayOn()
+    // Each "Next =>", "Continue =>" and "Save" of a step offered only once what the step needs
+    // was chosen in this file (visit, activity, group): an earlier one's choice does not count.
+    void noPrematureWayOn(const ui::Control* reaching = nullptr)
     {
-        std::string early;
-        const rl::frmStandAlone& sa = program().frmStandAlone();
-        if (sa.visible() && sa.cmdStationNext.usable() &&
-            !(m_stationChosen && (m_kav || m_visitTyped)))
-            early = "frmStandAlone.cmdStationNext";
-        const rl::frmStart& s = program().frmStart();
-        if (s.visible() && s.cmdKavNext.usable() && !m_stationChosen)
-            early = "frmStart.cmdKavNext";
-        if (s.visible() && s.cmdVisitCheck.usable() && !(m_stationChosen && m_visitTyped))
-            early = "frmStart.cmdVisitCheck";
-        if (!early.empty())
-            throw std::runtime_error("at " + m_step + " " + early +
-                                     " leads on before what it needs was chosen in this file");
+        const Chosen& c = m_chose;
+        const bool standAlone =
+            program().isLoaded("frmLogon") && program().frmLogon().chkStandAlone.value() == 1;
+        // A connected batch activity picks its own project among the trip's at the station;
+        // any other has the one picked for its visit.
+        const bool ownProject = !m_kav && !standAlone;
+        // The stand-alone organization's "Next =>" refuses while no organization is shown.
+        const ui::Control* shown = program().isLoaded("frmStandAlone")
+                                       ? program().find("frmStandAlone", "lblOrganizationSelect")
+                                       : nullptr;
+        const bool organizationShown = shown && !base::trim(shown->caption()).empty();
+        const struct {
+            const char* form;
+            const char* way;
+            bool needsChosen;
+        } ways[] = {
+            {"frmLogon", "cmdOrgNext", c.organization},
+            {"frmLogon", "cmdKavContinue", c.organization},
+            {"frmLogon", "cmdTripNext", c.organization && c.trip},
+            {"frmStandAlone", "cmdOptionNext", c.format},
+            {"frmStandAlone", "cmdOrganizationAccept",
+             !organizationShown || (c.format && c.organization)},
+            {"frmStandAlone", "cmdTripAccept", c.organization && c.trip},
+            {"frmNewTrip", "cmdTripDate", c.trip && c.tripProject},
+            {"frmStandAlone", "cmdStationNext", c.project && c.station && (m_kav || c.visit)},
+            {"frmStart", "cmdKavNext", c.project && c.station},
+            {"frmStart", "cmdVisitCheck", c.project && c.station && c.visit},
+            {"frmStart", "cmdAlpNext", c.point},
+            {"frmStart", "cmdSave", c.visitSettled},
+            {"frmStandAlone", "cmdSave", c.visitSettled},
+            {"frmStart", "cmdDataLoggerContinue", c.organization && c.installation && c.period},
+            {"frmActivity", "cmdActDateTimeNext", c.activity},
+            {"frmProject", "cmdNext", ownProject ? c.activityProject : c.project},
+            {"frmCharacteristicGroup", "cmdNext", c.group},
+            {"frmCharacteristicGroup", "cmdLoggerNext", c.group},
+        };
+        for (const auto& w : ways) {
+            if (w.needsChosen || !program().isLoaded(w.form))
+                continue;
+            // Only screens already made are looked at: looking makes none.
+            const ui::Control* way = program().find(w.form, w.way);
+            if (way && way->usable())
+                throw std::runtime_error("at " + m_step + " " + w.form + "." + w.way +
+                                         " leads on before what it needs was chosen in this file" +
+                                         (reaching ? " (reaching for " + reaching->form().name() +
+                                                         "." + reaching->name() + ")"
+                                                   : ""));
+        }
+    }
+
+    // Before every action of `person`, after any check the road had there already.
+    void watchWaysOn(ui::User& person)
+    {
+        person.reaching = [this, before = std::move(person.reaching)](const ui::Control& c) {
+            if (before)
+                before(c);
+            noPrematureWayOn(&c);
+        };
     }
 
     // Empty when some screen shown has a way on shown and enabled; else the screens shown.
@@ -370,7 +423,9 @@ protected:
     {
         step("the program started stand-alone");
         m_later = std::make_unique<rl::Program>(tp->platform);
+        m_laterUser.reaching = nullptr;
         programStarting(*m_later);
+        watchWaysOn(m_laterUser);
         m_later->start();
         user().click(program().frmLogon().chkStandAlone);
         user().click(program().frmLogon().cmdHalvenContinue);
@@ -384,21 +439,24 @@ protected:
         }
         step("file " + f.name + ": Files > New");
         m_kav = f.kav;
-        m_stationChosen = m_visitTyped = false;
+        m_chose = {};
         if (f.standAlone) {
             rl::frmStandAlone& sa = program().frmStandAlone();
             user().openMenu(sa.mnuResults);
             user().click(f.kav ? sa.chkSaveKAV : sa.chkBatch);
+            m_chose.format = true;
             user().click(sa.cmdOptionNext);
             user().type(sa.txtNewFile, f.name);
             user().click(sa.cmdAccept);
             user().pick(sa.lstOrganization, "REEDBAY");
+            m_chose.organization = true;
             user().click(sa.cmdOrganizationAccept);
             if (!f.kav)
                 standAloneTrip("TRIP-" + f.name);
         } else if (f.addsTo < 0) {
             newFile(f.kav ? logon().mnuNewKAV : logon().mnuNewBatch, f.name);
             pickOrganization(f.organization);
+            m_chose.organization = true;
         }
         if (f.standAlone) {
         } else if (f.addsTo >= 0) {
@@ -409,6 +467,7 @@ protected:
             user().click(logon().cmdAdd);
             if (f.kav) {
                 pickOrganization();
+                m_chose.organization = true;
                 user().click(logon().cmdKavContinue);
             }
             expect(program().frmStart().visible(), "the added-to file's visit screen is not shown");
@@ -418,17 +477,20 @@ protected:
             user().click(logon().chkExistingTrip);
             user().click(logon().cmdOrgNext);
             user().pickRow(logon().MSHFlexExistingTrip, firstRow(logon().MSHFlexExistingTrip));
+            m_chose.trip = true;
             user().click(logon().cmdTripNext);
         }
         for (std::size_t i = 0; i < f.activities.size(); ++i) {
             Activity& a = f.activities[i];
             const bool lastOne = i + 1 == f.activities.size();
             m_change = m_straight ? Change::None : a.change;
-            // A new station is picked again, a new visit's number typed again.
+            // A new station is picked again, a new visit's number typed again; every activity
+            // picks its own project.
             if (a.route == Route::FirstVisit || a.route == Route::NewStation)
-                m_stationChosen = false;
+                m_chose.station = false;
             if (a.route != Route::NewActivity)
-                m_visitTyped = false;
+                m_chose.visit = m_chose.visitSettled = false;
+            m_chose.point = m_chose.activity = m_chose.activityProject = false;
             step("file " + f.name + ", activity " + a.id + ": the visit");
             if (a.route != Route::NewActivity)
                 visit(f, a);
@@ -467,12 +529,17 @@ protected:
         user().openMenu(logon().mnuDataLoggerNew);
         user().type(logon().txtNewFile, f.name);
         user().click(logon().cmdAccept);
+        m_kav = false;
+        m_chose = {};
         pickOrganization();
+        m_chose.organization = true;
         rl::frmStart& s = program().frmStart();
         expect(s.frameDataLogger.seen(), "the logger selection is not shown");
         user().click(s.cmdLoggerNext);
         user().pickRow(s.MSHFlexInstallationID, rowOf(s.MSHFlexInstallationID, "SONDE-01", 1));
+        m_chose.installation = true;
         user().pickRow(s.MSHFlexOperatingPeriod, 1);
+        m_chose.period = true;
         step("file " + f.name + ": the logger's group");
         loggerGroup(f);
         rl::frmDataLoggerResults& r = program().frmDataLoggerResults();
@@ -494,13 +561,16 @@ protected:
     // "Continue" from the logger selection, the sonde's group, on to the results screen.
     void loggerGroup(const File& f)
     {
+        m_chose.group = false;
         user().click(program().frmStart().cmdDataLoggerContinue);
         rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
         expect(groups.visible(), "the logger groups are not shown for " + f.name);
         ui::ListBox& list = groups.lstGroups;
         for (int i = 0; i < list.listCount(); ++i)
-            if (list.list(i).substr(0, list.list(i).find('\t')) == "LOGGER1")
+            if (list.list(i).substr(0, list.list(i).find('\t')) == "LOGGER1") {
                 user().pick(list, i);
+                m_chose.group = true;
+            }
         user().click(groups.cmdLoggerNext);
         expect(program().frmDataLoggerResults().visible(), "the logger results are not shown");
     }
@@ -511,12 +581,14 @@ protected:
     {
         rl::frmStandAlone& sa = program().frmStandAlone();
         user().type(sa.txtTripID, id);
+        m_chose.trip = true;
         user().click(sa.cmdTripAccept);
         rl::frmNewTrip& trip = program().frmNewTrip();
         expect(trip.visible(), "the new trip screen is not shown");
         for (int i = 0; i < trip.lstTripProjects.listCount(); ++i)
             if (trip.lstTripProjects.list(i).find("RIVMON") != std::string::npos) {
                 user().pick(trip.lstTripProjects, i);
+                m_chose.tripProject = true;
                 break;
             }
         user().click(trip.cmdTripDate);
@@ -536,40 +608,41 @@ protected:
             // The first project with stations: the one whose lists were exported.
             for (int i = 0; a.route == Route::FirstVisit && i < sa.lstProject.listCount(); ++i) {
                 user().pick(sa.lstProject, i);
+                m_chose.project = true;
                 if (sa.lstStations.listCount() > 0)
                     break;
             }
-            noPrematureWayOn();
             if (a.route != Route::NewVisit) {
                 user().pick(sa.lstStations, a.stationRow);
-                m_stationChosen = true;
+                m_chose.station = true;
             }
-            noPrematureWayOn();
             if (!f.kav) {
                 user().retype(sa.txtVisit, a.visit);
-                m_visitTyped = true;
+                m_chose.visit = true;
             }
             user().click(sa.cmdStationNext);
             if (sa.optChangeDateNo.seen())
                 user().click(sa.optChangeDateNo);
+            m_chose.visitSettled = true;
             user().click(sa.cmdSave);
             return;
         }
         rl::frmStart& s = program().frmStart();
         expect(s.visible(), "the visit screen is not shown");
-        if (a.route == Route::FirstVisit)
+        if (a.route == Route::FirstVisit) {
             user().pickRow(s.MSHFlexProjects, firstRow(s.MSHFlexProjects));
-        noPrematureWayOn();
+            m_chose.project = true;
+        }
         if (a.route == Route::FirstVisit || a.route == Route::NewStation) {
             user().pickRow(s.MSHFlexStation, firstRow(s.MSHFlexStation) + a.stationRow);
-            m_stationChosen = true;
+            m_chose.station = true;
         }
-        noPrematureWayOn();
         if (f.kav) {
             user().click(s.cmdKavNext);
+            m_chose.visitSettled = !s.frameLocation.seen();
         } else {
             user().type(s.txtVisitNumber, a.visit);
-            m_visitTyped = true;
+            m_chose.visit = true;
             user().click(s.cmdVisitCheck);
         }
         // A station with location points asks for one: the first, or none (picked and cleared).
@@ -577,17 +650,23 @@ protected:
                "the plan picks a location point and the station asks for none");
         if (s.frameLocation.seen()) {
             if (m_change == Change::LocationPoint &&
-                s.MSHFlexALP.rows() > firstRow(s.MSHFlexALP) + 1)
+                s.MSHFlexALP.rows() > firstRow(s.MSHFlexALP) + 1) {
                 user().pickRow(s.MSHFlexALP, firstRow(s.MSHFlexALP) + 1);
+                m_chose.point = true;
+            }
             user().pickRow(s.MSHFlexALP, firstRow(s.MSHFlexALP));
+            m_chose.point = true;
             if (!a.locationPoint) {
                 user().click(s.cmdALPSkip);
                 a.pointCleared = true;
             }
             user().click(s.cmdAlpNext);
+            m_chose.visitSettled = true;
         }
-        if (!f.kav)
+        if (!f.kav) {
             user().click(s.optChangeDateNo);
+            m_chose.visitSettled = true;
+        }
         user().click(s.cmdSave);
     }
 
@@ -600,10 +679,14 @@ protected:
             return;
         if (s.frameLocation.seen()) {
             user().pickRow(s.MSHFlexALP, firstRow(s.MSHFlexALP));
+            m_chose.point = true;
             user().click(s.cmdAlpNext);
+            m_chose.visitSettled = true;
         }
-        if (s.optChangeDateNo.seen())
+        if (s.optChangeDateNo.seen()) {
             user().click(s.optChangeDateNo);
+            m_chose.visitSettled = true;
+        }
         user().click(s.cmdSave);
     }
 
@@ -642,6 +725,7 @@ protected:
     {
         rl::frmActivity& act = program().frmActivity();
         user().retype(act.txtNewActivity, a.id);
+        m_chose.activity = true;
         const bool field = a.kind == Kind::Field || a.kind == Kind::PortableLogger;
         if (m_change == Change::ActivityType)
             user().click(field ? static_cast<ui::Control&>(act.optSample) : act.optField);
@@ -677,11 +761,15 @@ protected:
         if (prj.lstProjects.seen() && !chosen && m_change == Change::Projects &&
             prj.lstProjects.listCount() > 1) {
             user().pick(prj.lstProjects, 1);
+            m_chose.activityProject = true;
             user().pick(prj.lstSelectedProjects, 0);
             user().click(prj.cmdProjectClear);
+            m_chose.activityProject = false;  // the only project chosen is gone
         }
-        if (prj.lstProjects.seen() && !chosen)
+        if (prj.lstProjects.seen() && !chosen) {
             user().pick(prj.lstProjects, 0);
+            m_chose.activityProject = true;
+        }
         user().click(prj.optNo);
     }
 
@@ -899,6 +987,7 @@ protected:
     // A water activity's one group: the first that takes results, its values typed and saved.
     void waterGroup(const Activity& a)
     {
+        m_chose.group = false;
         user().click(program().frmResult().cmdContinue);
         pickUsableGroup();
         typeResults(a.groups[0].results, a.labBatch, a.labLimit);
@@ -1020,6 +1109,7 @@ protected:
     void groupSummary(Group& gr)
     {
         rl::frmResult& r = program().frmResult();
+        m_chose.group = false;
         describeGroup(gr.bioType == BioType::Census ? r.chkMTPC : r.chkSTGS, gr);
         user().click(r.cmdSave);
         pickUsableGroup();
@@ -1030,6 +1120,7 @@ protected:
     void individuals(Group& gr)
     {
         rl::frmResult& r = program().frmResult();
+        m_chose.group = false;
         describeGroup(r.chkSTI, gr);
         user().click(r.cmdSave);
         pickUsableGroup();
@@ -1095,6 +1186,7 @@ protected:
     // The portable screen: one data line of the group's values, saved.
     void portableBlock(const Activity& a)
     {
+        m_chose.group = false;
         user().click(program().frmResult().cmdContinue);
         pickUsableGroup();
         rl::frmPortableDataLogger& p = program().frmPortableDataLogger();
@@ -1117,6 +1209,7 @@ protected:
     {
         if (a.kind == Kind::PortableLogger) {
             rl::frmPortableDataLogger& p = program().frmPortableDataLogger();
+            backBeforeAnswer(a);
             user().click(p.chkDataNo);
             user().click(p.cmdMoreData);
         } else if (a.kind != Kind::Fish || summaryLast(a)) {
@@ -1131,11 +1224,23 @@ protected:
             expect(logon().visible(), "the file ended but the logon screen is not shown");
     }
 
+    // The portable screen's "<= Back" beside its more-data question, the question still asked.
+    void backBeforeAnswer(const Activity& a)
+    {
+        if (!turns(a, Detour::AnswerBack))
+            return;
+        rl::frmPortableDataLogger& p = program().frmPortableDataLogger();
+        user().click(p.cmdBack);
+        back("the number of data lines");
+        expect(p.frameEnterMoreData.seen(), "\"Do You Want To Enter More Data ?\" is not asked");
+    }
+
     // "Enter More Data For:" answered for the next activity's route.
     void goOn(const File& f, const Activity& a, const Activity& next)
     {
         if (a.kind == Kind::PortableLogger) {
             rl::frmPortableDataLogger& p = program().frmPortableDataLogger();
+            backBeforeAnswer(a);
             user().click(p.chkDataYes);
             user().click(p.cmdMoreData);
             // The boxes keep the last answers: each is clicked only to change it.
@@ -1182,11 +1287,14 @@ protected:
             return;
         expect(groups.visible(), "the group list is not shown");
         ui::ListBox& list = standAlone ? groups.fileImported : groups.lstGroups;
-        if (m_change == Change::Group && list.listCount() > 1)
+        if (m_change == Change::Group && list.listCount() > 1) {
             user().pick(list, list.listCount() - 1);
+            m_chose.group = true;
+        }
         if (standAlone) {
             for (int i = 0; i < groups.fileImported.listCount(); ++i) {
                 user().pick(groups.fileImported, groups.fileImported.list(i));
+                m_chose.group = true;
                 if (groups.lblActivityUseYes.seen() && groups.cmdNext.seen() &&
                     groups.cmdNext.enabled()) {
                     user().click(groups.cmdNext);
@@ -1197,6 +1305,7 @@ protected:
         }
         for (int i = 0; i < groups.lstGroups.listCount(); ++i) {
             user().pick(groups.lstGroups, i);
+            m_chose.group = true;
             if (groups.cmdNext.seen()) {
                 user().click(groups.cmdNext);
                 return;
@@ -1222,8 +1331,25 @@ protected:
 
     std::string m_step;
     bool m_straight = false;
-    // What this file chose so far for the visit at hand, for the premature ways on.
-    bool m_kav = false, m_stationChosen = false, m_visitTyped = false;
+    // What this file chose so far, for the premature ways on: each set where the person makes
+    // the choice, cleared where the file (visit, activity, group step) needs it made again.
+    struct Chosen {
+        bool format = false;        // stand-alone: batch or KAV
+        bool organization = false;  // the organization list's pick
+        bool trip = false;          // an existing trip picked, or a new one's ID typed
+        bool tripProject = false;   // the new trip's project
+        bool project = false;       // the visit's project
+        bool station = false;
+        bool visitSettled = false;                  // the visit's last question answered
+        bool point = false;                         // the visit's location point, for this activity
+        bool visit = false;                         // the visit's number typed
+        bool activity = false;                      // this activity's ID typed
+        bool activityProject = false;               // a connected batch activity's own
+        bool group = false;                         // a group picked for the group step at hand
+        bool installation = false, period = false;  // the logger's
+    };
+    bool m_kav = false;
+    Chosen m_chose;
     Change m_change = Change::None;  // the current activity's, off on the straight road
     std::unique_ptr<rl::Program> m_later;
     ui::User m_laterUser;

@@ -280,5 +280,25 @@ TEST_F(AddToFile, AKavFileIsLeftAsItIsAndTheOrganizationIsAskedAgainWithAWarning
     EXPECT_EQ(tp.file(kav), bytes);
 }
 
+// An earlier KAV file's organization pick leaves the file added to no "Continue =>": it waits
+// for this file's own pick.
+TEST_F(AddToFile, AKavFileWaitsForItsOwnOrganizationAfterAnEarlierKavFile)
+{
+    const std::string kav = "c:\\reedlark\\kav\\june.txt";
+    put(kav, "21NC01~R1~1~A1~result\r\n");
+    newFile(logon().mnuNewKAV, "may");
+    user.click(logon().cmdFormatNext);
+    user.pickRow(logon().MSHFlexOrganization, orgRow("21NC01"));
+    ASSERT_TRUE(logon().cmdKavContinue.usable());
+
+    addTo(logon().mnuKAV, "june.txt");
+    auto& f = logon();
+    EXPECT_TRUE(f.FrameOrganization.seen());
+    EXPECT_FALSE(f.cmdKavContinue.usable());
+    user.pickRow(f.MSHFlexOrganization, orgRow("21NC01"));
+    user.click(f.cmdKavContinue);
+    EXPECT_TRUE(start().visible());
+}
+
 }  // namespace
 }  // namespace test

@@ -111,6 +111,21 @@ TEST_F(NewTrip, ChosenProjectsGoToTheVisitProjectAndStandAloneLists)
         EXPECT_FALSE(c->usable()) << c->name();
 }
 
+// A later trip of the run opens on its own projects: the last trip's pick offers no way on.
+TEST_F(NewTrip, ALaterTripWaitsForItsOwnProject)
+{
+    tp.user.pick(trip.lstTripProjects, "LAKE01  \t\tLake Monitoring");
+    tp.user.click(trip.cmdTripDate);
+    rl::work::Document& doc = tp.program.document();
+    doc.typedTrip = "T2026-08";
+    trip.openForStandAloneTrip(doc, {"RIVERBRD UPPER     Upper Reedwater Survey"});
+    EXPECT_TRUE(trip.frameProject.seen());
+    EXPECT_EQ(trip.lstSelectedTripProjects.listCount(), 0);
+    EXPECT_FALSE(trip.cmdTripDate.usable());
+    tp.user.pick(trip.lstTripProjects, 0);
+    EXPECT_TRUE(trip.cmdTripDate.usable());
+}
+
 class NewTripDates : public NewTrip {
 protected:
     NewTripDates()

@@ -67,6 +67,20 @@ TEST_F(LocationPoint, NextLeadsToTheDateQuestionAndThePageStays)
     EXPECT_FALSE(s.cmdSave.usable());
 }
 
+// The next visit at the station picks its own point (or clears it): the last visit's pick
+// offers no way on.
+TEST_F(LocationPoint, TheNextVisitWaitsForItsOwnPoint)
+{
+    user.pickRow(s.MSHFlexALP, 2);
+    user.click(s.cmdAlpNext);
+    s.openForNextVisit();
+    checkVisit("4");
+    ASSERT_TRUE(s.frameLocation.seen());
+    EXPECT_FALSE(s.cmdAlpNext.usable());
+    user.pickRow(s.MSHFlexALP, 2);
+    EXPECT_TRUE(s.cmdAlpNext.usable());
+}
+
 TEST_F(LocationPoint, FailedLookupShowsAMessageAndKeepsTheInternalNumber)
 {
     db.failOn = "FROM tsmwell";
