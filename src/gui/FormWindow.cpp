@@ -192,11 +192,43 @@ bool TurnPlace::event(QEvent* event)
     return QWidget::event(event);
 }
 
+void TurnPlace::keepOwnSize(QWidget* member, QSize size)
+{
+    m_own[member] = size;
+    member->setGeometry(QRect(QPoint(), size.boundedTo(this->size())));
+}
+
+void TurnPlace::fitShown()
+{
+    if (!m_whole.isValid())
+        m_whole = size();
+    QSize shown;
+    for (QWidget* w : m_members)
+        if (!w->isHidden()) {
+            const auto own = m_own.find(w);
+            shown = shown.expandedTo(own == m_own.end() ? m_whole : own->second.boundedTo(m_whole));
+        }
+    // With nothing shown it takes no room.
+    if (!shown.isValid())
+        shown = QSize(0, 0);
+    if (shown != size())
+        resize(shown);
+}
+
+bool TurnPlace::showsAny() const
+{
+    return std::any_of(m_members.begin(), m_members.end(),
+                       [](const QWidget* w) { return !w->isHidden(); });
+}
+
 void TurnPlace::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    for (QWidget* w : m_members)
-        w->setGeometry(rect());
+    for (QWidget* w : m_members) {
+        const auto own = m_own.find(w);
+        w->setGeometry(own == m_own.end() ? rect()
+                                          : QRect(QPoint(), own->second.boundedTo(size())));
+    }
 }
 
 FormWindow::FormWindow(ui::Form& form, const Pictures& pictures)
@@ -754,6 +786,11 @@ void FormWindow::sync()
             t->updateGeometry();
     if (!m_fixed)
         structure |= holdPlaces();
+    // A turn's place on the window reaches as far as the page shown in it.
+    if (m_fixed)
+        for (TurnPlace* t : m_turnPlaces)
+            if (t->parentWidget() == m_surface)
+                t->fitShown();
     setWindowTitle(m_form.caption().empty() ? QStringLiteral("Reedlark") : qs(m_form.caption()));
     drawTile();
     if (!m_fixed)
@@ -764,6 +801,8 @@ void FormWindow::sync()
         fit();
     if (structure && !m_fixed)
         keepInPlace(held, heldAt);
+    if (m_shown && isVisible() && fitToShown())
+        settle();
     if (m_shown)
         m_surface->followPanels();
     drawFault();
@@ -800,6 +839,10 @@ bool FormWindow::applyVisibility(bool show)
         // to frame it, it would be placed by its inside.
         if (const QPoint to = onScreen(at); !m_everShown || to != pos())
             move(to);
+        // Sized to its first step before it is framed; a hidden window is never resized, as
+        // its window manager would then place it by its inside.
+        if (!m_everShown)
+            fitToShown();
         m_everShown = true;
         QMainWindow::show();
         // Laid out at its real width, wrapped text and kept places may need another size.
@@ -807,6 +850,8 @@ bool FormWindow::applyVisibility(bool show)
         if (!m_fixed) {
             holdPlaces();
             fit();
+        } else if (fitToShown()) {  // shown again on another page
+            settle();
         }
         raise();
         activateWindow();
@@ -994,6 +1039,20 @@ void FormWindow::fixPlaces()
         for (WidgetView* v : place.views)
             if (!v->positioned() && !place.views.front()->positioned())
                 v->widget()->setGeometry(place.views.front()->widget()->geometry());
+    // Each page of a turn as large as all it holds, everything still shown.
+    for (TurnPlace* t : m_turnPlaces)
+        for (QWidget* member : t->members())
+            if (auto* box = qobject_cast<QGroupBox*>(member)) {
+                QRect inside;
+                for (QObject* o : box->children())
+                    if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->isHidden())
+                        inside |= w->geometry();
+                if (!inside.isValid())
+                    continue;
+                const int title = box->fontMetrics().horizontalAdvance(box->title()) + 30;
+                t->keepOwnSize(member, QSize(std::max(inside.right() + 12, title),
+                                             inside.bottom() + 12));
+            }
     restore(held);
     QRect extent;
     for (QObject* o : m_surface->children())
@@ -1012,6 +1071,37 @@ void FormWindow::fixPlaces()
         resize(fitted);
         settle();
     }
+    m_wholeSize = size();
+}
+
+bool FormWindow::fitToShown()
+{
+    if (getenv("DBGFIT")) fprintf(stderr, "DBG fitToShown %s fixed=%d whole=%d\n", m_form.name().c_str(), m_fixed, m_wholeSize.isValid());
+    if (!m_fixed || !m_wholeSize.isValid())
+        return false;
+    QRect extent;
+    for (QObject* o : m_surface->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || w == m_faultPanel || !w->isVisibleTo(m_surface))
+            continue;
+        if (auto* turns = dynamic_cast<TurnPlace*>(w); turns && !turns->showsAny())
+            continue;
+        extent |= w->geometry();
+    }
+    if (!extent.isValid())
+        extent = QRect(0, 0, 1, 1);
+    const QSize room(extent.right() + 21, extent.bottom() + 17);
+    m_surface->setMinimumSize(room);
+    const QSize chrome = size() - m_scroll->viewport()->size();
+    QSize wanted = (room + chrome).expandedTo(QSize(440, 240));
+    wanted.setWidth(std::max(wanted.width(), wholeMenuBarWidth()));
+    wanted = wanted.boundedTo(m_wholeSize);
+    if (wanted == size())
+        return false;
+    if (getenv("DBGFIT")) fprintf(stderr, "DBG fit %s pos=%d,%d geo=%d,%d %dx%d -> %dx%d vis=%d\n", m_form.name().c_str(), pos().x(), pos().y(), geometry().x(), geometry().y(), width(), height(), wanted.width(), wanted.height(), isVisible());
+    resize(wanted);
+    if (getenv("DBGFIT")) fprintf(stderr, "DBG after pos=%d,%d geo=%d,%d\n", pos().x(), pos().y(), geometry().x(), geometry().y());
+    return true;
 }
 
 int FormWindow::wholeMenuBarWidth()
@@ -1116,7 +1206,7 @@ QSize FormWindow::lifeSize()
 QPoint FormWindow::onScreen(QPoint at) const
 {
     const QRect room = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
-    const QSize outer = size() + kWindowFrame;
+    const QSize outer = (m_wholeSize.isValid() ? m_wholeSize : size()) + kWindowFrame;
     return {
         std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
         std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()))};
