@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cctype>
 
@@ -786,11 +788,7 @@ void FormWindow::sync()
             t->updateGeometry();
     if (!m_fixed)
         structure |= holdPlaces();
-    // A turn's place on the window reaches as far as the page shown in it.
-    if (m_fixed)
-        for (TurnPlace* t : m_turnPlaces)
-            if (t->parentWidget() == m_surface)
-                t->fitShown();
+    fitTurnPlaces();
     setWindowTitle(m_form.caption().empty() ? QStringLiteral("Reedlark") : qs(m_form.caption()));
     drawTile();
     if (!m_fixed)
@@ -850,8 +848,14 @@ bool FormWindow::applyVisibility(bool show)
         if (!m_fixed) {
             holdPlaces();
             fit();
-        } else if (fitToShown()) {  // shown again on another page
-            settle();
+        } else {
+            // Shown again, perhaps on another page: sized to it once its window manager has
+            // framed it.
+            m_fitOnExpose = true;
+            if (!m_watchingExpose && windowHandle()) {
+                windowHandle()->installEventFilter(this);
+                m_watchingExpose = true;
+            }
         }
         raise();
         activateWindow();
@@ -1074,11 +1078,33 @@ void FormWindow::fixPlaces()
     m_wholeSize = size();
 }
 
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && m_fitOnExpose &&
+        windowHandle()->isExposed()) {
+        m_fitOnExpose = false;
+        QTimer::singleShot(0, this, [this] {
+            if (m_shown && isVisible() && fitToShown())
+                settle();
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FormWindow::fitTurnPlaces()
+{
+    // A turn's place on the window reaches as far as the page shown in it.
+    if (m_fixed)
+        for (TurnPlace* t : m_turnPlaces)
+            if (t->parentWidget() == m_surface)
+                t->fitShown();
+}
+
 bool FormWindow::fitToShown()
 {
-    if (getenv("DBGFIT")) fprintf(stderr, "DBG fitToShown %s fixed=%d whole=%d\n", m_form.name().c_str(), m_fixed, m_wholeSize.isValid());
     if (!m_fixed || !m_wholeSize.isValid())
         return false;
+    fitTurnPlaces();
     QRect extent;
     for (QObject* o : m_surface->children()) {
         auto* w = qobject_cast<QWidget*>(o);
@@ -1098,9 +1124,7 @@ bool FormWindow::fitToShown()
     wanted = wanted.boundedTo(m_wholeSize);
     if (wanted == size())
         return false;
-    if (getenv("DBGFIT")) fprintf(stderr, "DBG fit %s pos=%d,%d geo=%d,%d %dx%d -> %dx%d vis=%d\n", m_form.name().c_str(), pos().x(), pos().y(), geometry().x(), geometry().y(), width(), height(), wanted.width(), wanted.height(), isVisible());
     resize(wanted);
-    if (getenv("DBGFIT")) fprintf(stderr, "DBG after pos=%d,%d geo=%d,%d\n", pos().x(), pos().y(), geometry().x(), geometry().y());
     return true;
 }
 

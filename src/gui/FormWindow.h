@@ -123,6 +123,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -160,6 +161,8 @@ private:
     // With places fixed: the window as large as what it shows at this step, from its top left
     // (never larger than all it ever shows); true when its size changed.
     bool fitToShown();
+    // With places fixed: each turn's place on the window as large as the page shown in it.
+    void fitTurnPlaces();
     // Sizes the places kept for frames that take turns; true when one changed.
     bool holdPlaces();
     void fitCanvases();
@@ -236,6 +239,8 @@ private:
     QSpacerItem* m_hold = nullptr;     // room above the screen's flow, see keepInPlace()
     bool m_fixed = false;              // every control keeps the place fixPlaces() gave it
     QSize m_wholeSize;                 // with places fixed, the size showing all there is
+    bool m_fitOnExpose = false;        // shown again: sized to its page once framed
+    bool m_watchingExpose = false;
     int m_gridRows = 12;               // the rows a grid shows before it scrolls
     int m_gridRoom = 0;                // the least width of a grid, for values still to come
     int m_listRoom = 0;                // the least width of a list, for items still to come
