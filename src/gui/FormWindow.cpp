@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cctype>
 
@@ -192,11 +194,43 @@ bool TurnPlace::event(QEvent* event)
     return QWidget::event(event);
 }
 
+void TurnPlace::keepOwnSize(QWidget* member, QSize size)
+{
+    m_own[member] = size;
+    member->setGeometry(QRect(QPoint(), size.boundedTo(this->size())));
+}
+
+void TurnPlace::fitShown()
+{
+    if (!m_whole.isValid())
+        m_whole = size();
+    QSize shown;
+    for (QWidget* w : m_members)
+        if (!w->isHidden()) {
+            const auto own = m_own.find(w);
+            shown = shown.expandedTo(own == m_own.end() ? m_whole : own->second.boundedTo(m_whole));
+        }
+    // With nothing shown it takes no room.
+    if (!shown.isValid())
+        shown = QSize(0, 0);
+    if (shown != size())
+        resize(shown);
+}
+
+bool TurnPlace::showsAny() const
+{
+    return std::any_of(m_members.begin(), m_members.end(),
+                       [](const QWidget* w) { return !w->isHidden(); });
+}
+
 void TurnPlace::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    for (QWidget* w : m_members)
-        w->setGeometry(rect());
+    for (QWidget* w : m_members) {
+        const auto own = m_own.find(w);
+        w->setGeometry(own == m_own.end() ? rect()
+                                          : QRect(QPoint(), own->second.boundedTo(size())));
+    }
 }
 
 FormWindow::FormWindow(ui::Form& form, const Pictures& pictures)
@@ -754,6 +788,7 @@ void FormWindow::sync()
             t->updateGeometry();
     if (!m_fixed)
         structure |= holdPlaces();
+    fitTurnPlaces();
     setWindowTitle(m_form.caption().empty() ? QStringLiteral("Reedlark") : qs(m_form.caption()));
     drawTile();
     if (!m_fixed)
@@ -764,6 +799,8 @@ void FormWindow::sync()
         fit();
     if (structure && !m_fixed)
         keepInPlace(held, heldAt);
+    if (m_shown && isVisible() && fitToShown())
+        settle();
     if (m_shown)
         m_surface->followPanels();
     drawFault();
@@ -800,6 +837,10 @@ bool FormWindow::applyVisibility(bool show)
         // to frame it, it would be placed by its inside.
         if (const QPoint to = onScreen(at); !m_everShown || to != pos())
             move(to);
+        // Sized to its first step before it is framed; a hidden window is never resized, as
+        // its window manager would then place it by its inside.
+        if (!m_everShown)
+            fitToShown();
         m_everShown = true;
         QMainWindow::show();
         // Laid out at its real width, wrapped text and kept places may need another size.
@@ -807,6 +848,14 @@ bool FormWindow::applyVisibility(bool show)
         if (!m_fixed) {
             holdPlaces();
             fit();
+        } else {
+            // Shown again, perhaps on another page: sized to it once its window manager has
+            // framed it.
+            m_fitOnExpose = true;
+            if (!m_watchingExpose && windowHandle()) {
+                windowHandle()->installEventFilter(this);
+                m_watchingExpose = true;
+            }
         }
         raise();
         activateWindow();
@@ -994,6 +1043,20 @@ void FormWindow::fixPlaces()
         for (WidgetView* v : place.views)
             if (!v->positioned() && !place.views.front()->positioned())
                 v->widget()->setGeometry(place.views.front()->widget()->geometry());
+    // Each page of a turn as large as all it holds, everything still shown.
+    for (TurnPlace* t : m_turnPlaces)
+        for (QWidget* member : t->members())
+            if (auto* box = qobject_cast<QGroupBox*>(member)) {
+                QRect inside;
+                for (QObject* o : box->children())
+                    if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->isHidden())
+                        inside |= w->geometry();
+                if (!inside.isValid())
+                    continue;
+                const int title = box->fontMetrics().horizontalAdvance(box->title()) + 30;
+                t->keepOwnSize(member, QSize(std::max(inside.right() + 12, title),
+                                             inside.bottom() + 12));
+            }
     restore(held);
     QRect extent;
     for (QObject* o : m_surface->children())
@@ -1012,6 +1075,57 @@ void FormWindow::fixPlaces()
         resize(fitted);
         settle();
     }
+    m_wholeSize = size();
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && m_fitOnExpose &&
+        windowHandle()->isExposed()) {
+        m_fitOnExpose = false;
+        QTimer::singleShot(0, this, [this] {
+            if (m_shown && isVisible() && fitToShown())
+                settle();
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FormWindow::fitTurnPlaces()
+{
+    // A turn's place on the window reaches as far as the page shown in it.
+    if (m_fixed)
+        for (TurnPlace* t : m_turnPlaces)
+            if (t->parentWidget() == m_surface)
+                t->fitShown();
+}
+
+bool FormWindow::fitToShown()
+{
+    if (!m_fixed || !m_wholeSize.isValid())
+        return false;
+    fitTurnPlaces();
+    QRect extent;
+    for (QObject* o : m_surface->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || w == m_faultPanel || !w->isVisibleTo(m_surface))
+            continue;
+        if (auto* turns = dynamic_cast<TurnPlace*>(w); turns && !turns->showsAny())
+            continue;
+        extent |= w->geometry();
+    }
+    if (!extent.isValid())
+        extent = QRect(0, 0, 1, 1);
+    const QSize room(extent.right() + 21, extent.bottom() + 17);
+    m_surface->setMinimumSize(room);
+    const QSize chrome = size() - m_scroll->viewport()->size();
+    QSize wanted = (room + chrome).expandedTo(QSize(440, 240));
+    wanted.setWidth(std::max(wanted.width(), wholeMenuBarWidth()));
+    wanted = wanted.boundedTo(m_wholeSize);
+    if (wanted == size())
+        return false;
+    resize(wanted);
+    return true;
 }
 
 int FormWindow::wholeMenuBarWidth()
@@ -1116,7 +1230,7 @@ QSize FormWindow::lifeSize()
 QPoint FormWindow::onScreen(QPoint at) const
 {
     const QRect room = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
-    const QSize outer = size() + kWindowFrame;
+    const QSize outer = (m_wholeSize.isValid() ? m_wholeSize : size()) + kWindowFrame;
     return {
         std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
         std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()))};

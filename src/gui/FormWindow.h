@@ -62,6 +62,13 @@ public:
     explicit TurnPlace(QWidget* parent);
     void add(QWidget* member);
     const std::vector<QWidget*>& members() const { return m_members; }
+    // Once places are fixed: a page stands at its own size in the place's top left, not
+    // stretched over the room a larger page needs.
+    void keepOwnSize(QWidget* member, QSize size);
+    // Once places are fixed: as large as the member shown, from the same top left; of no
+    // size with none shown.
+    void fitShown();
+    bool showsAny() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override;
@@ -73,6 +80,8 @@ protected:
 
 private:
     std::vector<QWidget*> m_members;
+    std::map<const QWidget*, QSize> m_own;
+    QSize m_whole;  // the place as fixed, for members that fill it
 };
 
 // One screen of the model as a window: its menus, its controls laid out, its fault as a
@@ -114,6 +123,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -145,8 +155,14 @@ private:
     int wholeMenuBarWidth();
     // How tall the screen's flow may grow before it goes on in another column.
     int flowHeight() const;
-    // Where the window stands wholly inside the room on the screen, nearest to `at`.
+    // Where the window stands wholly inside the room on the screen, nearest to `at`: room for
+    // all it may ever show, so that growing to a later step never takes it off the screen.
     QPoint onScreen(QPoint at) const;
+    // With places fixed: the window as large as what it shows at this step, from its top left
+    // (never larger than all it ever shows); true when its size changed.
+    bool fitToShown();
+    // With places fixed: each turn's place on the window as large as the page shown in it.
+    void fitTurnPlaces();
     // Sizes the places kept for frames that take turns; true when one changed.
     bool holdPlaces();
     void fitCanvases();
@@ -222,6 +238,9 @@ private:
     QHBoxLayout* m_columns = nullptr;  // the screen's flow, column by column
     QSpacerItem* m_hold = nullptr;     // room above the screen's flow, see keepInPlace()
     bool m_fixed = false;              // every control keeps the place fixPlaces() gave it
+    QSize m_wholeSize;                 // with places fixed, the size showing all there is
+    bool m_fitOnExpose = false;        // shown again: sized to its page once framed
+    bool m_watchingExpose = false;
     int m_gridRows = 12;               // the rows a grid shows before it scrolls
     int m_gridRoom = 0;                // the least width of a grid, for values still to come
     int m_listRoom = 0;                // the least width of a list, for items still to come

@@ -34,13 +34,14 @@ inline void PrintTo(const QRect& r, std::ostream* os)
 
 namespace guitest {
 
-// In every container the shown children do not overlap and lie wholly inside it.
+// In every container the shown children do not overlap and lie wholly inside it (a child of
+// no size draws nothing).
 inline void expectTidy(QWidget* container, const QString& where)
 {
     std::vector<QWidget*> shown;
     for (QObject* o : container->children()) {
         auto* w = qobject_cast<QWidget*>(o);
-        if (w && !w->isWindow() && w->isVisibleTo(container))
+        if (w && !w->isWindow() && w->isVisibleTo(container) && !w->size().isEmpty())
             shown.push_back(w);
     }
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -136,13 +137,16 @@ public:
 
     void expectSteady(QMainWindow* window, const QString& where)
     {
-        const QRect now(window->pos(), window->size());
+        // Where its inside stands on the screen, as its controls are placed from there. A window
+        // grows and shrinks with the page of its step, from a corner that stays.
+        const QRect now = window->geometry();
         auto& [seen, first] = m_first[window];
-        if (seen == window) {
-            EXPECT_EQ(now, first) << where.toStdString() << " moved or changed its size";
-        } else {  // a new window, perhaps where a discarded one was
+        if (seen == window && first.isValid()) {
+            EXPECT_EQ(now.topLeft(), first.topLeft()) << where.toStdString() << " moved";
+        } else {  // a new window, perhaps where a discarded one was, or one just framed
+            if (seen != window)
+                m_places[window].clear();
             m_first[window] = {window, now};
-            m_places[window].clear();
         }
         auto* form = dynamic_cast<gui::FormWindow*>(window);
         if (!form || !form->placesFixed())
@@ -162,7 +166,7 @@ public:
     }
 
 private:
-    // A window is first seen as it appears, not after the steps that follow have drawn it.
+    // A window that appears anew (perhaps where a discarded one was) is seen afresh.
     class Appearing : public QObject {
     public:
         explicit Appearing(SteadyWindows& steady) : m_steady(steady) {}
@@ -170,9 +174,10 @@ private:
         {
             auto* w = e->type() == QEvent::Show ? dynamic_cast<gui::FormWindow*>(o) : nullptr;
             if (w && !w->testAttribute(Qt::WA_DontShowOnScreen)) {
+                // Seen from the first step after its window manager framed it.
                 auto& [seen, first] = m_steady.m_first[w];
                 if (seen != w) {
-                    m_steady.m_first[w] = {w, QRect(w->pos(), w->size())};
+                    m_steady.m_first[w] = {w, QRect()};
                     m_steady.m_places[w].clear();
                 }
             }
