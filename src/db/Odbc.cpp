@@ -1,6 +1,8 @@
 #include "db/Odbc.h"
 
 #include <cctype>
+#include <optional>
+#include <vector>
 #include <utility>
 
 namespace db {
@@ -242,8 +244,63 @@ std::string columnName(const Handle& stmt, SQLUSMALLINT column)
 
 }  // namespace
 
-base::ResultSet Connection::select(const std::string& sql, const std::vector<std::string>& params,
-                                   int querySeconds)
+namespace {
+
+// Column buffers of one block of rows: most values fit; a longer one sends the query back to
+// be read cell by cell.
+constexpr SQLULEN kBlockRows = 64;
+constexpr SQLLEN kCellBytes = 1024;
+
+// Every row read a block at a time into bound buffers; nullopt when a value did not fit them
+// (or the driver cannot fetch blocks), with the statement left to be run again.
+std::optional<std::vector<base::Row>> readInBlocks(const Handle& stmt, SQLSMALLINT count)
+{
+    if (!ok(SQLSetStmtAttr(stmt.get(), SQL_ATTR_ROW_ARRAY_SIZE,
+                           reinterpret_cast<SQLPOINTER>(kBlockRows), 0)))
+        return std::nullopt;
+    SQLULEN fetched = 0;
+    if (!ok(SQLSetStmtAttr(stmt.get(), SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0)))
+        return std::nullopt;
+    const auto columns = static_cast<std::size_t>(count);
+    std::vector<char> cells(columns * kBlockRows * static_cast<std::size_t>(kCellBytes));
+    std::vector<SQLLEN> lengths(columns * kBlockRows);
+    for (std::size_t c = 0; c < columns; ++c)
+        if (!ok(SQLBindCol(stmt.get(), static_cast<SQLUSMALLINT>(c + 1), SQL_C_CHAR,
+                           cells.data() + c * kBlockRows * kCellBytes, kCellBytes,
+                           lengths.data() + c * kBlockRows)))
+            return std::nullopt;
+    std::vector<base::Row> rows;
+    for (;;) {
+        fetched = 0;
+        const SQLRETURN rc = SQLFetch(stmt.get());
+        if (rc == SQL_NO_DATA)
+            break;
+        if (!ok(rc))
+            throw diagnostics(stmt, "Reading a row");
+        for (SQLULEN r = 0; r < fetched; ++r) {
+            base::Row row;
+            row.reserve(columns);
+            for (std::size_t c = 0; c < columns; ++c) {
+                const SQLLEN n = lengths[c * kBlockRows + r];
+                if (n == SQL_NULL_DATA) {
+                    row.push_back(std::nullopt);
+                    continue;
+                }
+                if (n < 0 || n >= kCellBytes)
+                    return std::nullopt;
+                row.push_back(std::string(cells.data() + (c * kBlockRows + r) * kCellBytes,
+                                          static_cast<std::size_t>(n)));
+            }
+            rows.push_back(std::move(row));
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+Handle Connection::run(const std::string& sql, const std::vector<std::string>& params,
+                       int querySeconds, std::vector<SQLLEN>& lengths)
 {
     Handle stmt(SQL_HANDLE_STMT, m_dbc.get());
     // A driver that cannot keep the limit says so; the runner's own watch still holds.
@@ -253,7 +310,7 @@ base::ResultSet Connection::select(const std::string& sql, const std::vector<std
     // Oracle a CHAR value compares with a CHAR column without regard to trailing blanks (a
     // VARCHAR value would not). An empty text goes in as NULL, as Oracle takes it, so that a
     // comparison with an empty value finds nothing on every engine.
-    std::vector<SQLLEN> lengths(params.size());
+    lengths.assign(params.size(), 0);
     for (std::size_t i = 0; i < params.size(); ++i) {
         const std::string& p = params[i];
         lengths[i] = p.empty() ? SQL_NULL_DATA : static_cast<SQLLEN>(p.size());
@@ -267,6 +324,14 @@ base::ResultSet Connection::select(const std::string& sql, const std::vector<std
     SQLRETURN rc = SQLExecDirect(stmt.get(), text(sql), SQL_NTS);
     if (!ok(rc) && rc != SQL_NO_DATA)
         throw diagnostics(stmt, "Running the query");
+    return stmt;
+}
+
+base::ResultSet Connection::select(const std::string& sql, const std::vector<std::string>& params,
+                                   int querySeconds)
+{
+    std::vector<SQLLEN> lengths;
+    Handle stmt = run(sql, params, querySeconds, lengths);
 
     base::ResultSet rs;
     SQLSMALLINT count = 0;
@@ -276,8 +341,15 @@ base::ResultSet Connection::select(const std::string& sql, const std::vector<std
         throw base::DatabaseError("24000", "The statement returned no rows to read.");
     for (SQLSMALLINT c = 1; c <= count; ++c)
         rs.columns.push_back(columnName(stmt, static_cast<SQLUSMALLINT>(c)));
+    // A block at a time where every value fits the buffers; else the query is run again and
+    // read cell by cell, however long its values.
+    if (auto rows = readInBlocks(stmt, count)) {
+        rs.rows = std::move(*rows);
+        return rs;
+    }
+    stmt = run(sql, params, querySeconds, lengths);
     while (true) {
-        rc = SQLFetch(stmt.get());
+        const SQLRETURN rc = SQLFetch(stmt.get());
         if (rc == SQL_NO_DATA)
             break;
         if (!ok(rc))

@@ -300,6 +300,27 @@ TEST_P(Engine, LongTextComesWhole)
     EXPECT_EQ(b.text(0, "echoed"), big);
 }
 
+TEST_P(Engine, ManyRowsComeWholeAndInOrder)
+{
+    // More rows than one block of reading, with NULLs and short texts, then the same rows with a
+    // value too long for the block's buffers in each.
+    const std::string many =
+        "SELECT a.org_id, b.name, NULL AS absent FROM tsmorgan a, tsrmatrx b, tsrmatrx c "
+        "ORDER BY a.org_id, b.name, c.name";
+    const auto r = select(many);
+    ASSERT_EQ(r.rows.size(), 75u);
+    EXPECT_EQ(r.rows.front()[1], select("SELECT MIN(name) FROM tsrmatrx").rows[0][0]);
+    EXPECT_EQ(r.rows.back()[1], select("SELECT MAX(name) FROM tsrmatrx").rows[0][0]);
+    for (const base::Row& row : r.rows)
+        EXPECT_EQ(row[2], std::nullopt);
+    const std::string big(5000, 'b');
+    const auto b = select("SELECT ? AS echoed, a.org_id FROM tsmorgan a, tsrmatrx b, tsrmatrx c",
+                          {big});
+    ASSERT_EQ(b.rows.size(), 75u);
+    for (std::size_t i = 0; i < b.rows.size(); ++i)
+        EXPECT_EQ(b.text(i, "echoed"), big);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Engine, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
 
