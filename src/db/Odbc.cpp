@@ -1,5 +1,6 @@
 #include "db/Odbc.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <vector>
@@ -247,27 +248,30 @@ std::string columnName(const Handle& stmt, SQLUSMALLINT column)
 namespace {
 
 // Column buffers of one block of rows: most values fit; a longer one sends the query back to
-// be read cell by cell.
-constexpr SQLULEN kBlockRows = 64;
+// be read cell by cell. The block stays small enough for the heap to reuse (larger buffers
+// made and dropped for each query would leave it in pieces).
 constexpr SQLLEN kCellBytes = 1024;
+constexpr std::size_t kBlockBytes = 96 * 1024;
 
 // Every row read a block at a time into bound buffers; nullopt when a value did not fit them
 // (or the driver cannot fetch blocks), with the statement left to be run again.
 std::optional<std::vector<base::Row>> readInBlocks(const Handle& stmt, SQLSMALLINT count)
 {
+    const auto columns = static_cast<std::size_t>(count);
+    const SQLULEN blockRows = std::clamp<std::size_t>(
+        kBlockBytes / (columns * static_cast<std::size_t>(kCellBytes)), 1, 64);
     if (!ok(SQLSetStmtAttr(stmt.get(), SQL_ATTR_ROW_ARRAY_SIZE,
-                           reinterpret_cast<SQLPOINTER>(kBlockRows), 0)))
+                           reinterpret_cast<SQLPOINTER>(blockRows), 0)))
         return std::nullopt;
     SQLULEN fetched = 0;
     if (!ok(SQLSetStmtAttr(stmt.get(), SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0)))
         return std::nullopt;
-    const auto columns = static_cast<std::size_t>(count);
-    std::vector<char> cells(columns * kBlockRows * static_cast<std::size_t>(kCellBytes));
-    std::vector<SQLLEN> lengths(columns * kBlockRows);
+    std::vector<char> cells(columns * blockRows * static_cast<std::size_t>(kCellBytes));
+    std::vector<SQLLEN> lengths(columns * blockRows);
     for (std::size_t c = 0; c < columns; ++c)
         if (!ok(SQLBindCol(stmt.get(), static_cast<SQLUSMALLINT>(c + 1), SQL_C_CHAR,
-                           cells.data() + c * kBlockRows * kCellBytes, kCellBytes,
-                           lengths.data() + c * kBlockRows)))
+                           cells.data() + c * blockRows * kCellBytes, kCellBytes,
+                           lengths.data() + c * blockRows)))
             return std::nullopt;
     std::vector<base::Row> rows;
     for (;;) {
@@ -281,14 +285,14 @@ std::optional<std::vector<base::Row>> readInBlocks(const Handle& stmt, SQLSMALLI
             base::Row row;
             row.reserve(columns);
             for (std::size_t c = 0; c < columns; ++c) {
-                const SQLLEN n = lengths[c * kBlockRows + r];
+                const SQLLEN n = lengths[c * blockRows + r];
                 if (n == SQL_NULL_DATA) {
                     row.push_back(std::nullopt);
                     continue;
                 }
                 if (n < 0 || n >= kCellBytes)
                     return std::nullopt;
-                row.push_back(std::string(cells.data() + (c * kBlockRows + r) * kCellBytes,
+                row.push_back(std::string(cells.data() + (c * blockRows + r) * kCellBytes,
                                           static_cast<std::size_t>(n)));
             }
             rows.push_back(std::move(row));
