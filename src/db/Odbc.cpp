@@ -304,7 +304,7 @@ std::optional<std::vector<base::Row>> readInBlocks(const Handle& stmt, SQLSMALLI
 }  // namespace
 
 Handle Connection::run(const std::string& sql, const std::vector<std::string>& params,
-                       int querySeconds, std::vector<SQLLEN>& lengths)
+                       int querySeconds)
 {
     Handle stmt(SQL_HANDLE_STMT, m_dbc.get());
     // A driver that cannot keep the limit says so; the runner's own watch still holds.
@@ -314,7 +314,7 @@ Handle Connection::run(const std::string& sql, const std::vector<std::string>& p
     // Oracle a CHAR value compares with a CHAR column without regard to trailing blanks (a
     // VARCHAR value would not). An empty text goes in as NULL, as Oracle takes it, so that a
     // comparison with an empty value finds nothing on every engine.
-    lengths.assign(params.size(), 0);
+    std::vector<SQLLEN> lengths(params.size());
     for (std::size_t i = 0; i < params.size(); ++i) {
         const std::string& p = params[i];
         lengths[i] = p.empty() ? SQL_NULL_DATA : static_cast<SQLLEN>(p.size());
@@ -334,8 +334,7 @@ Handle Connection::run(const std::string& sql, const std::vector<std::string>& p
 base::ResultSet Connection::select(const std::string& sql, const std::vector<std::string>& params,
                                    int querySeconds)
 {
-    std::vector<SQLLEN> lengths;
-    Handle stmt = run(sql, params, querySeconds, lengths);
+    Handle stmt = run(sql, params, querySeconds);
 
     base::ResultSet rs;
     SQLSMALLINT count = 0;
@@ -351,7 +350,7 @@ base::ResultSet Connection::select(const std::string& sql, const std::vector<std
         rs.rows = std::move(*rows);
         return rs;
     }
-    stmt = run(sql, params, querySeconds, lengths);
+    stmt = run(sql, params, querySeconds);
     while (true) {
         const SQLRETURN rc = SQLFetch(stmt.get());
         if (rc == SQL_NO_DATA)

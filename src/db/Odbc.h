@@ -78,9 +78,8 @@ public:
                            int querySeconds = 0);
 
 private:
-    // The statement with its values bound (their lengths kept in `lengths`), executed.
-    Handle run(const std::string& sql, const std::vector<std::string>& params, int querySeconds,
-               std::vector<SQLLEN>& lengths);
+    // The statement with its values bound, executed.
+    Handle run(const std::string& sql, const std::vector<std::string>& params, int querySeconds);
 
     Environment m_env;
     Handle m_dbc;

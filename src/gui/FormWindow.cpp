@@ -34,6 +34,8 @@ namespace {
 
 // What a window manager adds around a window: its borders and title bar.
 const QSize kWindowFrame(16, 40);
+// The least a window is: room for a message.
+const QSize kLeastWindow(440, 240);
 
 // The height a list or grid grows to as it fills (a list shows up to eight lines, a grid up to
 // `rows` rows, then they scroll); 0 for other widgets.
@@ -215,12 +217,6 @@ void TurnPlace::fitShown()
         shown = QSize(0, 0);
     if (shown != size())
         resize(shown);
-}
-
-bool TurnPlace::showsAny() const
-{
-    return std::any_of(m_members.begin(), m_members.end(),
-                       [](const QWidget* w) { return !w->isHidden(); });
 }
 
 void TurnPlace::resizeEvent(QResizeEvent* event)
@@ -1063,14 +1059,11 @@ void FormWindow::fixPlaces()
         if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
             extent |= w->geometry();
     if (extent.isValid())
-        m_surface->setMinimumSize(
-            m_surface->minimumSize().expandedTo(QSize(extent.right() + 21, extent.bottom() + 17)));
+        m_surface->setMinimumSize(m_surface->minimumSize().expandedTo(roomFor(extent)));
     // The window as large as all it ever shows and no larger: a flow that went on in more
     // columns was given the screen's whole height.
-    const QSize chrome = size() - m_scroll->viewport()->size();
-    QSize fitted = (m_surface->minimumSize() + chrome).expandedTo(QSize(440, 240));
-    fitted.setWidth(std::max(fitted.width(), wholeMenuBarWidth()));
-    fitted = fitted.boundedTo(size());
+    m_leastSize = QSize(std::max(kLeastWindow.width(), wholeMenuBarWidth()), kLeastWindow.height());
+    const QSize fitted = windowAround(m_surface->minimumSize()).boundedTo(size());
     if (fitted != size()) {
         resize(fitted);
         settle();
@@ -1105,27 +1098,31 @@ bool FormWindow::fitToShown()
     if (!m_fixed || !m_wholeSize.isValid())
         return false;
     fitTurnPlaces();
+    // A turn's place with nothing shown has no size and adds nothing.
     QRect extent;
-    for (QObject* o : m_surface->children()) {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w->isWindow() || w == m_faultPanel || !w->isVisibleTo(m_surface))
-            continue;
-        if (auto* turns = dynamic_cast<TurnPlace*>(w); turns && !turns->showsAny())
-            continue;
-        extent |= w->geometry();
-    }
+    for (QObject* o : m_surface->children())
+        if (auto* w = qobject_cast<QWidget*>(o);
+            w && !w->isWindow() && w != m_faultPanel && w->isVisibleTo(m_surface))
+            extent |= w->geometry();
     if (!extent.isValid())
         extent = QRect(0, 0, 1, 1);
-    const QSize room(extent.right() + 21, extent.bottom() + 17);
+    const QSize room = roomFor(extent);
     m_surface->setMinimumSize(room);
-    const QSize chrome = size() - m_scroll->viewport()->size();
-    QSize wanted = (room + chrome).expandedTo(QSize(440, 240));
-    wanted.setWidth(std::max(wanted.width(), wholeMenuBarWidth()));
-    wanted = wanted.boundedTo(m_wholeSize);
+    const QSize wanted = windowAround(room).boundedTo(m_wholeSize);
     if (wanted == size())
         return false;
     resize(wanted);
     return true;
+}
+
+QSize FormWindow::roomFor(const QRect& extent)
+{
+    return {extent.right() + 21, extent.bottom() + 17};
+}
+
+QSize FormWindow::windowAround(QSize room) const
+{
+    return (room + size() - m_scroll->viewport()->size()).expandedTo(m_leastSize);
 }
 
 int FormWindow::wholeMenuBarWidth()
@@ -1181,7 +1178,7 @@ QSize FormWindow::lifeSize()
 {
     const QSize avail =
         (screen() ? screen()->availableGeometry().size() : QSize(1280, 1024)) - kWindowFrame;
-    const QSize least(440, 240);  // room for a message
+    const QSize least = kLeastWindow;
     if (m_form.width() > 0 && m_form.height() > 0)
         return QSize(pixels(m_form.width()), pixels(m_form.height()))
             .expandedTo(least)

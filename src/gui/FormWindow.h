@@ -68,7 +68,6 @@ public:
     // Once places are fixed: as large as the member shown, from the same top left; of no
     // size with none shown.
     void fitShown();
-    bool showsAny() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override;
@@ -153,6 +152,10 @@ private:
     void restore(const std::vector<Held>& held);
     // The menu bar's width with every menu on it: it never folds one away.
     int wholeMenuBarWidth();
+    // The surface's room for controls reaching as far as `extent`, with its margins.
+    static QSize roomFor(const QRect& extent);
+    // The window around that room: its menus and borders, never smaller than m_leastSize.
+    QSize windowAround(QSize room) const;
     // How tall the screen's flow may grow before it goes on in another column.
     int flowHeight() const;
     // Where the window stands wholly inside the room on the screen, nearest to `at`: room for
@@ -239,6 +242,7 @@ private:
     QSpacerItem* m_hold = nullptr;     // room above the screen's flow, see keepInPlace()
     bool m_fixed = false;              // every control keeps the place fixPlaces() gave it
     QSize m_wholeSize;                 // with places fixed, the size showing all there is
+    QSize m_leastSize;                 // room for a message and the whole menu bar
     bool m_fitOnExpose = false;        // shown again: sized to its page once framed
     bool m_watchingExpose = false;
     int m_gridRows = 12;               // the rows a grid shows before it scrolls
