@@ -34,6 +34,7 @@ void frmPortableDataLogger::clearBlock()
     txtLines.setText("");
     setShown({&frameLabelLines, &frameResults, &frameEnterMoreData, &frameMoreData}, false);
     setAllEnabled({&cmdContinue, &cmdMoreData}, false);
+    cmdBack.setEnabled(true);
     MSHFlexLabels.clear();
     MSHFlexResults.clear();
 }

@@ -1,6 +1,5 @@
 #include "loggers/frmPortableDataLogger.h"
 
-#include "common/Visibility.h"
 #include "reset/ResetPass.h"
 
 namespace rl {
@@ -12,14 +11,7 @@ void frmPortableDataLogger::resetForNextFile(const reset::Pass& pass)
     switch (pass.step) {
         case Step::PortableLogger:
             if (pass.in(v::notLogger)) {
-                chkDataNo.setValue(0);
-                chkDataYes.setValue(0);
-                txtLines.setText("");
-                setShown({&frameLabelLines, &frameResults, &frameEnterMoreData, &frameMoreData},
-                         false);
-                setAllEnabled({&cmdContinue, &cmdMoreData}, false);
-                MSHFlexLabels.clear();
-                MSHFlexResults.clear();
+                clearBlock();
             }
             break;
         default:

@@ -61,6 +61,8 @@ void frmPortableDataLogger::cmdSave_Click()
         showMessage(fileMessage(e));
         return;
     }
+    // The block is in the file: the labels page can no longer change it, the question leads on.
+    cmdBack.setEnabled(false);
     frameEnterMoreData.setVisible(true);
 }
 

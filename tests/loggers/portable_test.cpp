@@ -85,6 +85,8 @@ TEST_F(PortableTest, SaveAppendsThePortableBlockAfterTheGroupLine)
         EXPECT_EQ(batch(), kGroupLine + c.block);
         EXPECT_TRUE(portable().frameEnterMoreData.seen());
         EXPECT_TRUE(portable().frameResults.seen()) << "the lines stay for another look";
+        // The saved block cannot be changed from its labels page: the question leads on.
+        EXPECT_FALSE(portable().cmdBack.enabled());
     }
 }
 
@@ -105,6 +107,7 @@ TEST_F(PortableTest, NoEndsTheFileOnceAndReturnsToTheStartScreen)
     EXPECT_FALSE(portable().visible());
     EXPECT_TRUE(program().frmLogon().visible());
     EXPECT_TRUE(portable().cmdSave.enabled());
+    EXPECT_TRUE(portable().cmdBack.enabled()) << "the next file's block can go back";
 }
 
 TEST_F(PortableTest, AnEndThatCannotBeWrittenKeepsTheQuestionAndTheScreens)
@@ -258,6 +261,7 @@ TEST_F(PortableTest, EachContinuationLeadsToItsScreenWithItsFlags)
         EXPECT_EQ(p.txtLines.text(), "");
         EXPECT_TRUE(p.frameLines.visible());
         EXPECT_FALSE(p.frameResults.visible());
+        EXPECT_TRUE(p.cmdBack.enabled()) << "the next block can go back to its labels";
         EXPECT_EQ(p.chkStationYes.value(), c.station ? 1 : 0);
         EXPECT_EQ(batch().find("END"), std::string::npos);
     }

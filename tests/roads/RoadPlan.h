@@ -28,9 +28,6 @@ enum class Detour {
     SampleOptionsGoBack,  // the sample options' "<= Go Back" to the sample screen
     DetailsGoBack,        // the details page's "<= Go Back" to the screen before it
     PortableExit,         // the portable screen's "Exit" to the group list
-    // The portable screen's "<= Back" offered beside "Do You Want To Enter More Data?": taken,
-    // then the same answer. Result entry's continuation questions offer no way back.
-    AnswerBack,
 };
 
 // A choice made and changed before going on: first another value, then the plan's.
@@ -177,8 +174,6 @@ struct Routes {
     bool loggerConversion = true;
     // Connected files of the second organization.
     bool secondOrganization = true;
-    // "<= Back" beside the portable screen's more-data question, then the same answer.
-    bool backBeforePortableAnswer = true;
 };
 
 // The plan of one seed: 2-4 files, 2-5 activities each.
@@ -297,10 +292,6 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
                 ((act.detour == Detour::ActivityExit || act.detour == Detour::ActivityGoBack) &&
                  file.kav && !routes.backFromKavActivity))
                 act.detour = Detour::None;
-            // One portable block in three goes back from its more-data question.
-            if (answer(3) == 0 && act.kind == Kind::PortableLogger && act.detour == Detour::None &&
-                routes.backBeforePortableAnswer)
-                act.detour = Detour::AnswerBack;
             // One activity in three changes a choice before going on.
             act.change = below(3) == 0 ? static_cast<Change>(1 + below(7)) : Change::None;
             if ((act.change == Change::LocationPoint &&
@@ -435,8 +426,6 @@ inline std::string detourName(Detour d)
             return "; on the details page <= Go Back, on again, the same choices";
         case Detour::PortableExit:
             return "; on the portable screen Exit, the same group, the same values";
-        case Detour::AnswerBack:
-            return "; at the portable screen's more-data question <= Back, the same answer";
     }
     return "";
 }

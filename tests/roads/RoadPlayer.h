@@ -37,10 +37,6 @@ inline constexpr plan::Routes kRoutes{
     .labDetailsBeforeKavFile = true,
     .backFromKavActivity = true,
     .backFromPortableScreen = true,
-    // Drawn, the labels page that "<= Back" shows beside the portable screen's more-data question
-    // stands where the question stands, and its "Continue =>" beside that of the "More Data
-    // Options": the headless road alone takes it.
-    .backBeforePortableAnswer = false,
 };
 
 // What leads on from each screen: its forward buttons and menus, and the boxes, lists and grids
@@ -120,9 +116,6 @@ protected:
     using Route = plan::Route;
 
     std::string engine() const override { return GetParam().substr(0, GetParam().find(':')); }
-
-    // The routes this road's plans take.
-    virtual plan::Routes routes() const { return kRoutes; }
 
     // Each program the road makes, before it starts: the drawn road draws its screens.
     virtual void programStarting(rl::Program&) {}
@@ -208,7 +201,7 @@ protected:
     // file made alone, straight, in a fresh program. Empty when it passed.
     std::string runSeed(unsigned seed)
     {
-        plan::Plan p = plan::generate(seed, routes());
+        plan::Plan p = plan::generate(seed, kRoutes);
         const Played run = play(p, all(p), false);
         std::string report = run.deadEnd;
         for (std::size_t i = 0; i < p.files.size(); ++i) {
@@ -1209,7 +1202,6 @@ protected:
     {
         if (a.kind == Kind::PortableLogger) {
             rl::frmPortableDataLogger& p = program().frmPortableDataLogger();
-            backBeforeAnswer(a);
             user().click(p.chkDataNo);
             user().click(p.cmdMoreData);
         } else if (a.kind != Kind::Fish || summaryLast(a)) {
@@ -1224,23 +1216,11 @@ protected:
             expect(logon().visible(), "the file ended but the logon screen is not shown");
     }
 
-    // The portable screen's "<= Back" beside its more-data question, the question still asked.
-    void backBeforeAnswer(const Activity& a)
-    {
-        if (!turns(a, Detour::AnswerBack))
-            return;
-        rl::frmPortableDataLogger& p = program().frmPortableDataLogger();
-        user().click(p.cmdBack);
-        back("the number of data lines");
-        expect(p.frameEnterMoreData.seen(), "\"Do You Want To Enter More Data ?\" is not asked");
-    }
-
     // "Enter More Data For:" answered for the next activity's route.
     void goOn(const File& f, const Activity& a, const Activity& next)
     {
         if (a.kind == Kind::PortableLogger) {
             rl::frmPortableDataLogger& p = program().frmPortableDataLogger();
-            backBeforeAnswer(a);
             user().click(p.chkDataYes);
             user().click(p.cmdMoreData);
             // The boxes keep the last answers: each is clicked only to change it.

@@ -15,13 +15,6 @@ constexpr unsigned kSeedsPerChunk = 25;
 class GeneratedRoad : public RoadPlayer {
 protected:
     unsigned chunk() const { return std::stoul(GetParam().substr(GetParam().find(':') + 1)); }
-    // Headless, the road also goes back beside the portable screen's more-data question.
-    plan::Routes routes() const override
-    {
-        plan::Routes r = kRoutes;
-        r.backBeforePortableAnswer = true;
-        return r;
-    }
 };
 
 TEST_P(GeneratedRoad, EveryActivityKeepsToItsOwnLines)
