@@ -34,6 +34,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
 #include <QtMath>
 
 #include "base/Secret.h"
@@ -664,12 +665,83 @@ private:
     int m_rows = 0;
 };
 
+// Items whose fields are parted by tabs ("RIVMON\t\tRiver Monitoring") shown in columns as wide
+// as each field's widest, two letters apart: tab stops leave a wide gap after a short ID and
+// cut the name after it. A field empty in every item (between two tabs) takes no room.
+class TabColumns : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    // Each field's widest, in letters, over the first items of `model`.
+    void measure(const QAbstractItemModel& model)
+    {
+        m_widths.clear();
+        bool tabbed = false;
+        for (int i = 0; i < std::min(model.rowCount(), 64) && !tabbed; ++i)
+            tabbed = model.index(i, 0).data().toString().contains('\t');
+        for (int i = 0; tabbed && i < std::min(model.rowCount(), 4096); ++i) {
+            const QStringList fields = model.index(i, 0).data().toString().split('\t');
+            if (fields.size() > static_cast<qsizetype>(m_widths.size()) + 1)
+                m_widths.resize(static_cast<std::size_t>(fields.size() - 1), 0);
+            for (qsizetype f = 0; f + 1 < fields.size(); ++f) {
+                int& widest = m_widths[static_cast<std::size_t>(f)];
+                widest = std::max(widest, static_cast<int>(rtrimmed(fields[f]).size()));
+            }
+        }
+    }
+    // `text` as it is shown.
+    QString shown(const QString& text) const
+    {
+        if (m_widths.empty() || !text.contains('\t'))
+            return text;
+        const QStringList fields = text.split('\t');
+        QString out;
+        for (qsizetype f = 0; f < fields.size(); ++f) {
+            if (f + 1 == fields.size() || f >= static_cast<qsizetype>(m_widths.size())) {
+                out += fields[f];
+                if (f + 1 < fields.size())
+                    out += QStringLiteral("  ");
+                continue;
+            }
+            const int width = m_widths[static_cast<std::size_t>(f)];
+            if (width > 0)
+                out += rtrimmed(fields[f]).leftJustified(width + 2);
+        }
+        return out;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = shown(option->text);
+    }
+
+private:
+    static QString rtrimmed(const QString& s)
+    {
+        qsizetype n = s.size();
+        while (n > 0 && s[n - 1].isSpace())
+            --n;
+        return s.left(n);
+    }
+    std::vector<int> m_widths;
+};
+
 // A list as tall as a few of its items, not a fixed block; a folder list shows the folder it
 // lists above its items.
 class ListWidget : public QListView {
 public:
-    using QListView::QListView;
+    explicit ListWidget(QWidget* parent) : QListView(parent), m_columns(new TabColumns(this))
+    {
+        setItemDelegate(m_columns);
+    }
     int count() const { return model() ? model()->rowCount() : 0; }
+    // The items were loaded anew: their fields' columns are measured again.
+    void measureColumns()
+    {
+        if (model())
+            m_columns->measure(*model());
+    }
     void setHeading(const QString& text)
     {
         if (!m_heading) {
@@ -698,8 +770,8 @@ public:
         // The widest of the first few lines: measuring every line of a long file would stall.
         int widest = 0;
         for (int i = 0; i < std::min(count(), 64); ++i)
-            widest = std::max(
-                widest, fontMetrics().horizontalAdvance(model()->index(i, 0).data().toString()));
+            widest = std::max(widest, fontMetrics().horizontalAdvance(m_columns->shown(
+                                          model()->index(i, 0).data().toString())));
         const int width = std::clamp(widest + 32, 180, 480);
         const int heading = m_heading ? viewportMargins().top() : 0;
         return {width, rows * row + 2 * frameWidth() + 4 + heading};
@@ -721,6 +793,7 @@ private:
     }
     QLabel* m_heading = nullptr;
     QString m_full;
+    TabColumns* m_columns;
 };
 
 QFont fixedPitchFont()
@@ -769,6 +842,7 @@ protected:
             m_drawnOnce = true;
             m_revision = m_list.itemsRevision();
             m_model->reload();
+            w->measureColumns();
             const QFont font = paddedColumns(*m_model) ? fixedPitchFont() : QFont();
             if (w->font() != font)
                 w->setFont(font);

@@ -314,6 +314,7 @@ protected:
 
         const int minRow = t->fontMetrics().height() + 6;
         int width = 2 * t->frameWidth();
+        m_columns.assign(static_cast<std::size_t>(g.cols()), {});
         for (int c = 0; c < g.cols(); ++c) {
             const int w = g.colWidth(c);
             t->setColumnHidden(c, w == 0);
@@ -332,18 +333,18 @@ protected:
             if (m_heading.shown && c == m_heading.sharedLast) {
                 int together = shown;
                 for (int o = m_heading.sharedFirst; o < c; ++o)
-                    together += t->isColumnHidden(o) ? 0 : t->columnWidth(o);
+                    together += m_columns[static_cast<std::size_t>(o)].shown;
                 shown += std::max(0, captionWidth(m_heading.shared) - together);
             }
-            if (t->columnWidth(c) != shown)
-                t->setColumnWidth(c, shown);
-            for (int r = 0; r < g.rows(); ++r) {
-                QTableWidgetItem* item = t->item(r, c);
-                const bool cut = m_whole[static_cast<std::size_t>(r * g.cols() + c)] > shown;
-                const QString tip = cut ? item->text() : QString();
-                if (item->toolTip() != tip)
-                    item->setToolTip(tip);
-            }
+            // What the column may give back where the grid is narrower than its columns: the
+            // room beyond its values and its caption.
+            int needed = longest > 0 ? std::min(longest + kCellPadding, kWidestColumn) : 48;
+            if (m_heading.shown)
+                needed = std::max(needed, captionWidth(m_heading.texts[static_cast<std::size_t>(c)]));
+            // A caption over several columns keeps the room it spans.
+            if (m_heading.shown && c == m_heading.sharedLast)
+                needed = shown;
+            m_columns[static_cast<std::size_t>(c)] = {shown, std::min(needed, shown)};
             width += shown;
         }
         int height = 2 * t->frameWidth();
@@ -357,6 +358,7 @@ protected:
         if (g.rows() > 12)
             width += t->verticalScrollBar()->sizeHint().width();
         t->setHint({std::clamp(width, 120, 900), std::max(height, 2 * minRow)});
+        fitColumns();
 
         // An empty bound grid has no row to mark yet; a grid to choose from marks none until
         // the person chooses, so that nothing reads as chosen for them.
@@ -374,11 +376,51 @@ protected:
         }
     }
 
+    // The columns at their widths, less what the grid lacks to show them all, taken from the
+    // room they have beyond their values and captions: a grid scrolls sideways only to show a
+    // value. A cell still cut shows its text as a tooltip.
+    void fitColumns()
+    {
+        GridTable* t = table();
+        const ui::FlexGrid& g = m_grid;
+        if (static_cast<int>(m_columns.size()) != g.cols() || t->columnCount() != g.cols())
+            return;
+        int total = 0, spare = 0;
+        for (const Column& c : m_columns) {
+            total += c.shown;
+            spare += c.shown - c.needed;
+        }
+        // Only where that spares the scrolling: a grid scrolling all the same keeps its widths.
+        int lacking = t->isVisible() ? total - t->viewport()->width() : 0;
+        if (lacking > spare)
+            lacking = 0;
+        for (int c = g.cols() - 1; c >= 0; --c) {
+            const Column& column = m_columns[static_cast<std::size_t>(c)];
+            const int given = std::clamp(lacking, 0, column.shown - column.needed);
+            lacking -= given;
+            const int shown = column.shown - given;
+            if (t->isColumnHidden(c))
+                continue;
+            if (t->columnWidth(c) != shown)
+                t->setColumnWidth(c, shown);
+            for (int r = 0; r < g.rows(); ++r) {
+                QTableWidgetItem* item = t->item(r, c);
+                const bool cut = m_whole[static_cast<std::size_t>(r * g.cols() + c)] > shown;
+                const QString tip = cut ? item->text() : QString();
+                if (item && item->toolTip() != tip)
+                    item->setToolTip(tip);
+            }
+        }
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         GridTable* t = table();
         if (watched == t->viewport()) {
             switch (event->type()) {
+                case QEvent::Resize:
+                    fitColumns();
+                    break;
                 case QEvent::MouseButtonPress:
                 case QEvent::MouseButtonDblClick: {
                     auto* me = static_cast<QMouseEvent*>(event);
@@ -531,6 +573,11 @@ private:
     int m_shownTopRow = -1;
     // The width each cell needs for its whole text, row by row.
     std::vector<int> m_whole;
+    // Each column's width, and the least it may give back to, both 0 for a hidden one.
+    struct Column {
+        int shown = 0, needed = 0;
+    };
+    std::vector<Column> m_columns;
 };
 
 }  // namespace

@@ -75,6 +75,8 @@ std::vector<std::string> underCaptionOf(const std::string& form)
 {
     if (form == "frmActivity")
         return {"lstActStartTimeZone", "lstActStopTimeZone"};
+    if (form == "frmPreferencesExport")
+        return {"lstProjects"};
     return {};
 }
 

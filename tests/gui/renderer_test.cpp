@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
@@ -470,6 +471,60 @@ TEST_F(Renderer, GridColumnsShowTheirValuesWhole)
     EXPECT_LT(table->columnWidth(2), table->fontMetrics().horizontalAdvance(longest));
     EXPECT_EQ(table->item(2, 2)->toolTip(), longest);
     EXPECT_EQ(table->item(0, 2)->toolTip(), "");
+}
+
+// A grid a little narrower than its columns takes the room from what a column has beyond its
+// values rather than scrolling sideways; one whose values cannot all show keeps its widths.
+TEST_F(Renderer, GridColumnsGiveBackRoomBeforeScrollingSideways)
+{
+    auto* table = widget<QTableWidget>(screen.grdResults);
+    screen.grdResults.setColWidth(1, 3000);  // far wider than its values
+    screen.grdResults.setTextMatrix(1, 0, "RB-RIV-002");
+    screen.grdResults.setTextMatrix(1, 1, "pH");
+    renderer.sync();
+    auto columns = [&] {
+        int total = 0;
+        for (int c = 0; c < table->columnCount(); ++c)
+            total += table->isColumnHidden(c) ? 0 : table->columnWidth(c);
+        return total;
+    };
+    const int wanted = columns();
+    struct Case {
+        const char* what;
+        int narrower;
+        bool scrolls;
+    };
+    for (const Case& c : {Case{"a few pixels short", 40, false}, Case{"far too narrow", 200, true}}) {
+        SCOPED_TRACE(c.what);
+        const int chrome = table->width() - table->viewport()->width();
+        table->resize(wanted + chrome - c.narrower, table->height());
+        QApplication::processEvents();
+        EXPECT_EQ(table->horizontalScrollBar()->maximum() > 0, c.scrolls);
+        EXPECT_EQ(columns(), c.scrolls ? wanted : table->viewport()->width());
+        EXPECT_EQ(table->item(1, 0)->toolTip(), "") << "the ID stays whole";
+    }
+}
+
+// Items parted by tabs stand in columns as wide as each field's widest, two letters apart,
+// rather than at tab stops far beyond a short ID.
+TEST_F(Renderer, TabPartedListItemsStandInColumns)
+{
+    screen.lstFiles.clear();
+    for (const char* item : {"RIVMON\t\tRiver Monitoring Network", "BIO\t\tBiology", "plain"})
+        screen.lstFiles.addItem(item);
+    renderer.sync();
+    auto* list = widget<QListView>(screen.lstFiles);
+    const QFontMetrics fm(list->font());
+    // The room an item takes beyond its text as shown: the same for every item.
+    auto beyond = [&](int row, const QString& shown) {
+        return list->sizeHintForIndex(list->model()->index(row, 0)).width() -
+               fm.horizontalAdvance(shown);
+    };
+    const int margins = beyond(2, "plain");
+    EXPECT_EQ(beyond(0, "RIVMON  River Monitoring Network"), margins);
+    EXPECT_EQ(beyond(1, "BIO     Biology"), margins);
+    EXPECT_EQ(list->model()->index(1, 0).data().toString(), "BIO\t\tBiology")
+        << "the item itself is unchanged";
 }
 
 TEST_F(Renderer, MenusFollowTheModelAndFireOnOpening)
