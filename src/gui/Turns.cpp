@@ -58,6 +58,7 @@ std::vector<std::vector<std::string>> turnsOf(const std::string& form)
          {{"frameSampleSpecifications", "frameContainer", "frameSampleTransportID"},
           {"MSHFlexSampleTransport", "lstSampleTransportID"}}},
         {"frmLabInfo", {{"MSHFlexLab", "lstLab"}}},
+        {"frmProject", {{"lstProjects", "MSHFlexProjects"}}},
     };
     auto it = turns.find(form);
     return it == turns.end() ? std::vector<std::vector<std::string>>{} : it->second;
