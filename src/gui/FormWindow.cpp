@@ -347,6 +347,14 @@ void FormWindow::build()
             v->widget()->setParent(host);
         children[host].push_back(v.get());
     }
+    // Frames that stand first on the screen, in their order; the rest as declared.
+    const std::vector<std::string> first = firstOf(m_form.name());
+    auto rank = [&](const WidgetView* v) {
+        const auto at = std::find(first.begin(), first.end(), v->control().name());
+        return static_cast<std::size_t>(at - first.begin());
+    };
+    std::stable_sort(children[m_surface].begin(), children[m_surface].end(),
+                     [&](const WidgetView* a, const WidgetView* b) { return rank(a) < rank(b); });
     findTurns(children);
     m_columnHeads = columnsOf(m_form.name());
     m_underCaption = underCaptionOf(m_form.name());

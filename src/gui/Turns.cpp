@@ -81,6 +81,15 @@ std::vector<std::string> underCaptionOf(const std::string& form)
     return {};
 }
 
+std::vector<std::string> firstOf(const std::string& form)
+{
+    // A KAV file or a new trip shows the activity's project and the QC question without the
+    // trip's project lists.
+    if (form == "frmProject")
+        return {"frameSelectedProject", "frameQCIndicator", "frameOption"};
+    return {};
+}
+
 std::vector<std::pair<std::string, std::string>> buttonCaptionsOf(const std::string& form)
 {
     if (form == "frmNewTrip")

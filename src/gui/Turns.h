@@ -19,6 +19,10 @@ std::map<std::string, std::vector<std::string>> columnsOf(const std::string& for
 // their items (a time zone's name) are wider than what a column beside the captions leaves.
 std::vector<std::string> underCaptionOf(const std::string& form);
 
+// Frames of a screen that stand first on it, in this order, before the rest in the order they
+// are declared: pages the screen shows alone in one of its ways of working stand at the top.
+std::vector<std::string> firstOf(const std::string& form);
+
 // Buttons whose caption goes on in the label after them ("<= Back To", "Trip Project"): the
 // button reads the whole of it, and the label is not drawn apart.
 std::vector<std::pair<std::string, std::string>> buttonCaptionsOf(const std::string& form);

@@ -107,6 +107,8 @@ TEST(Screens, TheLayoutDataNamesControlsOfItsScreen)
         }
         for (const std::string& list : gui::underCaptionOf(name))
             named.push_back(list);
+        for (const std::string& frame : gui::firstOf(name))
+            named.push_back(frame);
         for (const auto& [button, label] : gui::buttonCaptionsOf(name)) {
             named.push_back(button);
             named.push_back(label);

@@ -186,11 +186,6 @@ inline Plan generate(unsigned seed, const Routes& routes = {})
     auto later = [&laterRng](int n) {
         return static_cast<int>(laterRng() % static_cast<unsigned>(n));
     };
-    // The ways back beside the continuation answers: a stream of their own again.
-    std::mt19937 answerRng(seed ^ 0xa115u);
-    auto answer = [&answerRng](int n) {
-        return static_cast<int>(answerRng() % static_cast<unsigned>(n));
-    };
     Plan p;
     p.seed = seed;
     const int files = 2 + below(3);
