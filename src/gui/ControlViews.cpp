@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -35,6 +36,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QtMath>
 
 #include "base/Secret.h"
@@ -667,7 +669,8 @@ private:
 
 // Items whose fields are parted by tabs ("RIVMON\t\tRiver Monitoring") shown in columns as wide
 // as each field's widest, two letters apart: tab stops leave a wide gap after a short ID and
-// cut the name after it. A field empty in every item (between two tabs) takes no room.
+// cut the name after it. A field empty in every item (between two tabs) takes no room. An item
+// cut at the list's edge reads whole as its tooltip.
 class TabColumns : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -707,6 +710,21 @@ public:
                 out += rtrimmed(fields[f]).leftJustified(width + 2);
         }
         return out;
+    }
+
+    // An item too long for its list shows itself whole as its tooltip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (!event || !view || event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        if (sizeHint(option, index).width() > view->viewport()->width())
+            QToolTip::showText(event->globalPos(), item.text, view);
+        else
+            QToolTip::hideText();
+        return true;
     }
 
 protected:

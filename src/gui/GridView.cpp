@@ -358,7 +358,7 @@ protected:
         if (g.rows() > 12)
             width += t->verticalScrollBar()->sizeHint().width();
         t->setHint({std::clamp(width, 120, 900), std::max(height, 2 * minRow)});
-        fitColumns();
+        fitColumns(true);
 
         // An empty bound grid has no row to mark yet; a grid to choose from marks none until
         // the person chooses, so that nothing reads as chosen for them.
@@ -379,7 +379,9 @@ protected:
     // The columns at their widths, less what the grid lacks to show them all, taken from the
     // room they have beyond their values and captions: a grid scrolls sideways only to show a
     // value. A cell still cut shows its text as a tooltip.
-    void fitColumns()
+    // `valuesNew`: the cells were drawn afresh, so every tooltip is looked at again; else only
+    // those of a column whose width changed.
+    void fitColumns(bool valuesNew)
     {
         GridTable* t = table();
         const ui::FlexGrid& g = m_grid;
@@ -401,13 +403,18 @@ protected:
             const int shown = column.shown - given;
             if (t->isColumnHidden(c))
                 continue;
-            if (t->columnWidth(c) != shown)
+            const bool changed = t->columnWidth(c) != shown;
+            if (changed)
                 t->setColumnWidth(c, shown);
+            if (!changed && !valuesNew)
+                continue;
             for (int r = 0; r < g.rows(); ++r) {
                 QTableWidgetItem* item = t->item(r, c);
+                if (!item)
+                    continue;
                 const bool cut = m_whole[static_cast<std::size_t>(r * g.cols() + c)] > shown;
                 const QString tip = cut ? item->text() : QString();
-                if (item && item->toolTip() != tip)
+                if (item->toolTip() != tip)
                     item->setToolTip(tip);
             }
         }
@@ -419,7 +426,7 @@ protected:
         if (watched == t->viewport()) {
             switch (event->type()) {
                 case QEvent::Resize:
-                    fitColumns();
+                    fitColumns(false);
                     break;
                 case QEvent::MouseButtonPress:
                 case QEvent::MouseButtonDblClick: {

@@ -22,6 +22,8 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -525,6 +527,22 @@ TEST_F(Renderer, TabPartedListItemsStandInColumns)
     EXPECT_EQ(beyond(1, "BIO     Biology"), margins);
     EXPECT_EQ(list->model()->index(1, 0).data().toString(), "BIO\t\tBiology")
         << "the item itself is unchanged";
+
+    // An item cut at the list's edge reads whole as its tooltip; one that fits has none.
+    const QString name(120, 'W');
+    screen.lstFiles.addItem("LONG\t\t" + name.toStdString());
+    renderer.sync();
+    struct Case {
+        int row;
+        QString tip;
+    };
+    for (const Case& c : {Case{1, ""}, Case{3, "LONG    " + name}}) {
+        SCOPED_TRACE(c.row);
+        const QPoint at = list->visualRect(list->model()->index(c.row, 0)).center();
+        QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &help);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.tip);
+    }
 }
 
 TEST_F(Renderer, MenusFollowTheModelAndFireOnOpening)
