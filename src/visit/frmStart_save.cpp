@@ -64,6 +64,8 @@ void frmStart::cmdKavNext_Click()
         frameLocation.setVisible(false);
         frameChangeDate.setVisible(false);
         cmdSave.setEnabled(true);
+        // The station is taken: "Continue =>" leads on, until another station is picked.
+        cmdKavNext.setEnabled(false);
     }
 }
 

@@ -89,6 +89,13 @@ TEST_F(VisitScreen, KavRoadSkipsTheVisitAndHandsOnTheProject)
     user.click(s.cmdKavNext);
     EXPECT_FALSE(s.frameLocation.seen());
     EXPECT_FALSE(s.frameChangeDate.seen());
+    // One way on: "Continue =>", until another station is picked.
+    EXPECT_TRUE(s.cmdSave.usable());
+    EXPECT_FALSE(s.cmdKavNext.usable());
+    user.pickRow(s.MSHFlexStation, 1);
+    EXPECT_TRUE(s.cmdKavNext.usable());
+    EXPECT_FALSE(s.cmdSave.usable());
+    user.click(s.cmdKavNext);
     EXPECT_EQ(s.visitValues().projectId, "PROJ1   ");
     EXPECT_EQ(s.visitValues().projectName, "River Survey");
 
