@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
 #include <vector>
 #include <utility>
 
@@ -253,27 +252,39 @@ namespace {
 constexpr SQLLEN kCellBytes = 1024;
 constexpr std::size_t kBlockBytes = 96 * 1024;
 
-// Every row read a block at a time into bound buffers; nullopt when a value did not fit them
-// (or the driver cannot fetch blocks), with the statement left to be run again.
-std::optional<std::vector<base::Row>> readInBlocks(const Handle& stmt, SQLSMALLINT count)
+// How reading in blocks ended.
+enum class Blocks {
+    Read,        // every row read
+    NotOffered,  // the driver takes no blocks: nothing was fetched, the statement reads on
+    TooLong,     // a value did not fit the buffers: the statement is to be run again
+};
+
+// Every row read into `rows` a block at a time through bound buffers.
+Blocks readInBlocks(const Handle& stmt, SQLSMALLINT count, std::vector<base::Row>& rows)
 {
     const auto columns = static_cast<std::size_t>(count);
     const SQLULEN blockRows = std::clamp<std::size_t>(
         kBlockBytes / (columns * static_cast<std::size_t>(kCellBytes)), 1, 64);
-    if (!ok(SQLSetStmtAttr(stmt.get(), SQL_ATTR_ROW_ARRAY_SIZE,
-                           reinterpret_cast<SQLPOINTER>(blockRows), 0)))
-        return std::nullopt;
     SQLULEN fetched = 0;
-    if (!ok(SQLSetStmtAttr(stmt.get(), SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0)))
-        return std::nullopt;
     std::vector<char> cells(columns * blockRows * static_cast<std::size_t>(kCellBytes));
     std::vector<SQLLEN> lengths(columns * blockRows);
+    // Back to a row at a time with nothing bound, so that the statement reads on cell by cell
+    // and keeps no pointer into these buffers.
+    const auto unblocked = [&stmt] {
+        SQLFreeStmt(stmt.get(), SQL_UNBIND);
+        SQLSetStmtAttr(stmt.get(), SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
+        SQLSetStmtAttr(stmt.get(), SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(1), 0);
+        return Blocks::NotOffered;
+    };
+    if (!ok(SQLSetStmtAttr(stmt.get(), SQL_ATTR_ROW_ARRAY_SIZE,
+                           reinterpret_cast<SQLPOINTER>(blockRows), 0)) ||
+        !ok(SQLSetStmtAttr(stmt.get(), SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0)))
+        return unblocked();
     for (std::size_t c = 0; c < columns; ++c)
         if (!ok(SQLBindCol(stmt.get(), static_cast<SQLUSMALLINT>(c + 1), SQL_C_CHAR,
                            cells.data() + c * blockRows * kCellBytes, kCellBytes,
                            lengths.data() + c * blockRows)))
-            return std::nullopt;
-    std::vector<base::Row> rows;
+            return unblocked();
     for (;;) {
         fetched = 0;
         const SQLRETURN rc = SQLFetch(stmt.get());
@@ -291,14 +302,14 @@ std::optional<std::vector<base::Row>> readInBlocks(const Handle& stmt, SQLSMALLI
                     continue;
                 }
                 if (n < 0 || n >= kCellBytes)
-                    return std::nullopt;
+                    return Blocks::TooLong;
                 row.push_back(std::string(cells.data() + (c * blockRows + r) * kCellBytes,
                                           static_cast<std::size_t>(n)));
             }
             rows.push_back(std::move(row));
         }
     }
-    return rows;
+    return Blocks::Read;
 }
 
 }  // namespace
@@ -344,13 +355,18 @@ base::ResultSet Connection::select(const std::string& sql, const std::vector<std
         throw base::DatabaseError("24000", "The statement returned no rows to read.");
     for (SQLSMALLINT c = 1; c <= count; ++c)
         rs.columns.push_back(columnName(stmt, static_cast<SQLUSMALLINT>(c)));
-    // A block at a time where every value fits the buffers; else the query is run again and
-    // read cell by cell, however long its values.
-    if (auto rows = readInBlocks(stmt, count)) {
-        rs.rows = std::move(*rows);
-        return rs;
+    // A block at a time where every value fits the buffers; else cell by cell, however long
+    // its values (the query run again where some rows were read in blocks already).
+    switch (readInBlocks(stmt, count, rs.rows)) {
+        case Blocks::Read:
+            return rs;
+        case Blocks::TooLong:
+            rs.rows.clear();
+            stmt = run(sql, params, querySeconds);
+            break;
+        case Blocks::NotOffered:
+            break;
     }
-    stmt = run(sql, params, querySeconds);
     while (true) {
         const SQLRETURN rc = SQLFetch(stmt.get());
         if (rc == SQL_NO_DATA)
