@@ -73,16 +73,22 @@ struct Measured {
 
 // One row of scripts/bench's table, tab separated after "ROW": figure, value, baseline, ratio,
 // target, rounds, cache, verdict.
+// A figure given beside the others to read them by, and judged by no target, has the verdict
+// "info".
 inline void row(const std::string& figure, const std::string& value, const std::string& baseline,
-                double ratio, const std::string& target, Measured how, bool pass)
+                double ratio, const std::string& target, Measured how, const char* verdict)
 {
     char r[32] = "-";
     if (ratio >= 0)
         std::snprintf(r, sizeof r, "%.2f", ratio);
     std::printf("ROW\t%s\t%s\t%s\t%s\t%s\t%d\t%s\t%s\n", figure.c_str(), value.c_str(),
-                baseline.c_str(), r, target.c_str(), how.rounds, how.cache,
-                pass ? "pass" : "FAIL");
+                baseline.c_str(), r, target.c_str(), how.rounds, how.cache, verdict);
     std::fflush(stdout);
+}
+inline void row(const std::string& figure, const std::string& value, const std::string& baseline,
+                double ratio, const std::string& target, Measured how, bool pass)
+{
+    row(figure, value, baseline, ratio, target, how, pass ? "pass" : "FAIL");
 }
 
 // A number with its unit ("%.1f ms").

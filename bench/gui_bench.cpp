@@ -132,6 +132,25 @@ int childBare()
     return ok ? 0 : 1;
 }
 
+// In a child process: a bare Qt program whose window has a menu and a line of text, the least
+// any window that shows words takes (the fonts are set up at the first text).
+int childBareText()
+{
+    int argc = 1;
+    char name[] = "bare";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QMainWindow w;
+    w.menuBar()->addMenu(QStringLiteral("Files"));
+    w.setCentralWidget(new QLabel(QStringLiteral("Batch File Creation for HALVEN")));
+    w.resize(640, 480);
+    w.show();
+    const bool ok = waitExposed(&w);
+    std::printf("%lld %ld\n", monotonicNs(), bench::peakKb());
+    std::fflush(stdout);
+    return ok ? 0 : 1;
+}
+
 struct Started {
     double ms = -1;  // from the spawn to the window it reports
     double peakMb = -1;
@@ -317,22 +336,33 @@ int main(int argc, char** argv)
         return childProgram();
     if (argc > 1 && std::string(argv[1]) == "child-bare")
         return childBare();
+    if (argc > 1 && std::string(argv[1]) == "child-bare-text")
+        return childBareText();
     const int taxa = argc > 1 ? std::max(1, std::atoi(argv[1])) : 51200;
     const std::string self = fs::canonical("/proc/self/exe").string();
 
     // Start: each measured a few times, alternately, the median kept.
-    std::vector<double> program, bare, programMb, bareMb;
+    std::vector<double> program, bare, bareText, programMb, bareMb;
     for (int i = 0; i < 5; ++i) {
         const Started b = start(self.c_str(), "child-bare");
+        const Started t = start(self.c_str(), "child-bare-text");
         const Started p = start(self.c_str(), "child-program");
         bare.push_back(b.ms);
+        bareText.push_back(t.ms);
         program.push_back(p.ms);
         bareMb.push_back(b.peakMb);
         programMb.push_back(p.peakMb);
     }
     bench::rawRounds("start ms", program);
     bench::rawRounds("bare window ms", bare);
+    bench::rawRounds("bare window with a menu and a line of text ms", bareText);
     row("2 start to first window", program, bare, "bare Qt window", 500, "ms", 2.0);
+    // What of that ratio any window with words on it takes, to read the row above by.
+    bench::row("2 start to first window: a bare window with a menu and a line of text",
+               bench::shown("%.1f ms", median(bareText)),
+               bench::shown("%.1f ms (bare Qt window)", median(bare)),
+               median(bare) > 0 ? median(bareText) / median(bare) : -1, "none (for reading)",
+               {static_cast<int>(bareText.size()), "warm"}, "info");
     row("2 peak memory at the first window", programMb, bareMb, "bare Qt window", 150, "MB");
 
     QApplication app(argc, argv);
