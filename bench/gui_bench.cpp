@@ -100,55 +100,57 @@ bool waitExposed(QWidget* w)
     return false;
 }
 
+// A child process's Qt program under `name`: what it shows first is timed by the parent.
+class Child {
+public:
+    explicit Child(const char* name) : m_name(name), m_app(m_argc, m_argv) {}
+    // Waits for `w` on the screen, then tells the parent when, and the peak memory by then.
+    static int shown(QWidget* w)
+    {
+        const bool ok = waitExposed(w);
+        std::printf("%lld %ld\n", monotonicNs(), bench::peakKb());
+        std::fflush(stdout);
+        return ok ? 0 : 1;
+    }
+
+private:
+    int m_argc = 1;
+    std::string m_name;
+    char* m_argv[2] = {m_name.data(), nullptr};
+    QApplication m_app;
+};
+
 // In a child process: the program as it starts, up to its first window on the screen.
 int childProgram()
 {
-    int argc = 1;
-    char name[] = "reedlark";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    Child child("reedlark");
     Drawn d;
     d.program.start();
     d.renderer.sync();
-    const bool ok = waitExposed(d.renderer.window(d.program.frmLogon()));
-    std::printf("%lld %ld\n", monotonicNs(), bench::peakKb());
-    std::fflush(stdout);
-    return ok ? 0 : 1;
+    return Child::shown(d.renderer.window(d.program.frmLogon()));
 }
 
 // In a child process: a bare Qt program and an empty window.
 int childBare()
 {
-    int argc = 1;
-    char name[] = "bare";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    Child child("bare");
     QWidget w;
     w.resize(640, 480);
     w.show();
-    const bool ok = waitExposed(&w);
-    std::printf("%lld %ld\n", monotonicNs(), bench::peakKb());
-    std::fflush(stdout);
-    return ok ? 0 : 1;
+    return Child::shown(&w);
 }
 
 // In a child process: a bare Qt program whose window has a menu and a line of text, the least
 // any window that shows words takes (the fonts are set up at the first text).
 int childBareText()
 {
-    int argc = 1;
-    char name[] = "bare";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    Child child("bare");
     QMainWindow w;
     w.menuBar()->addMenu(QStringLiteral("Files"));
     w.setCentralWidget(new QLabel(QStringLiteral("Batch File Creation for HALVEN")));
     w.resize(640, 480);
     w.show();
-    const bool ok = waitExposed(&w);
-    std::printf("%lld %ld\n", monotonicNs(), bench::peakKb());
-    std::fflush(stdout);
-    return ok ? 0 : 1;
+    return Child::shown(&w);
 }
 
 struct Started {

@@ -19,7 +19,7 @@ std::vector<std::string> readSubjectTaxa(const std::vector<std::string>& lines);
 
 // The file line of one name: quoted when reading it back would not give the whole name
 // (a comma, blanks at either end), otherwise the name itself.
-std::string subjectTaxonLine(const std::string& name);
+std::string subjectTaxonLine(std::string name);
 
 // The entries of the file; none when it does not exist. Throws platform::FileError when an
 // existing file cannot be read.

@@ -94,8 +94,9 @@ void frmPreferencesExport::cmdTaxaSave_Click()
 {
     m_problems.clear();
     std::vector<std::string> lines;
-    for (const std::string& name : lstSpeciesOut.items())
-        lines.push_back(taxa::subjectTaxonLine(name));
+    lines.reserve(static_cast<std::size_t>(lstSpeciesOut.listCount()));
+    for (int i = 0; i < lstSpeciesOut.listCount(); ++i)
+        lines.push_back(taxa::subjectTaxonLine(lstSpeciesOut.list(i)));
     hourglass(true);
     const bool written = writeList(taxa::kSpeciesFile, lines) && syncLists();
     hourglass(false);
