@@ -93,8 +93,9 @@ void connectedHeaderLines(const work::Entry& entry, Block& block)
     if (!visit.sameVisit) {
         block.add("Visit Number," + trim(visit.number) + ",*ADD,");
         block.followers.visitItem = visitListItem(visit.station, visit.number);
+        // The same visit's next activity carries none: they would read as the activity's.
+        visitTimeLines(block, visit.arrival, visit.departure);
     }
-    visitTimeLines(block, visit.arrival, visit.departure);
 }
 
 void standAloneHeaderLines(const work::Entry& entry, Block& block)

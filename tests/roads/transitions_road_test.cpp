@@ -361,6 +361,40 @@ TEST_P(TransitionsRoad, ANewActivityAtAVisitWithLocationPointsTakesItsPoint)
     }
 }
 
+// A visit with its arrival and departure, then a new activity at the same visit by the result
+// screen's continuation and by the portable logger's: the visit's lines are written once, in
+// the visit's block, never again before the next activity's.
+TEST_P(TransitionsRoad, TheSameVisitsNextActivityWritesNoArrivalLines)
+{
+    for (const bool fromPortable : {false, true}) {
+        SCOPED_TRACE(fromPortable ? "portable logger" : "result screen");
+        SetUp();
+        springVisit("arrival", "RB-RIV-002", "2");
+        rl::frmStart& s = start();
+        user().click(s.optChangeDateYes);
+        user().pickDate(s.VisitStartCalendar, base::Date{2024, 4, 16});
+        user().click(s.optStartTime);
+        user().type(s.txtStartHour, "8");
+        user().type(s.txtStartMinute, "30");
+        user().pick(s.lstStartTimeZone, "EST Eastern Standard Time");
+        user().click(s.optStopDate);
+        user().pickDate(s.VisitStartCalendar, base::Date{2024, 4, 17});
+        user().click(s.cmdSave);
+        ASSERT_TRUE(program().frmActivity().visible());
+        if (fromPortable) {
+            portableThenMore("RIV2-P1", true);
+        } else {
+            measurement("RIV2-F1", "14.5");
+            moreData(true, true, false);
+        }
+        ASSERT_TRUE(program().frmActivity().visible());
+        measurement("RIV2-F2", "15.0");
+        endFile();
+        EXPECT_EQ(batch("arrival"), golden(fromPortable ? "roads/arrival-after-portable.txt"
+                                                        : "roads/arrival-new-activity.txt"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TransitionsRoad, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
 
