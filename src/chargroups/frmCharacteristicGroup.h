@@ -222,8 +222,6 @@ public:
     // chosen: shown with the organization's data-logger groups (`items`) to pick from.
     void offerLoggerGroups(const std::string& installation, const std::string& period,
                            const std::vector<std::string>& items);
-    // Shows the document's trip ID in the activity details.
-    void loadTrip(const work::Document& document);
     // The screen's title while a group is being selected.
     void showSelectionTitle();
     // No group shown: its name and its characteristics' rows emptied.
@@ -240,8 +238,6 @@ public:
     // The result group a group must fit: the type of the bio group just saved.
     void needResultGroupType(const std::string& type);
     // What the activity screens hand on as the person describes the activity.
-    // The activity's trip, station, visit, ID and start date in the activity details.
-    void showActivityContext(const work::ActivityContext& context);
     // The activity type and medium a group must fit.
     void needActivityType(const std::string& type);
     void needActivityMedium(const std::string& medium);
@@ -279,9 +275,10 @@ public:
     void openOnFirstGroupFiles(int files);
     // Stand-alone: the screen shown on the group files for a pick, no file picked and no rows.
     void offerGroupFiles(int files);
-    // Stand-alone: the only group file `name` of `folder` taken as picked, its rows listed;
-    // their "row ID TAB display name" lines, none when it cannot be read or holds no row ID
-    // (this screen then says so).
+    // Stand-alone: the only group file `name` of `folder` taken as picked (its line written in a
+    // batch file, the group committed), its rows listed; their "row ID TAB display name" lines,
+    // none when it cannot be read, holds no row ID or its line cannot be written (this screen
+    // then says so).
     std::vector<std::string> takeOnlyGroupFile(const std::string& folder, const std::string& name);
     // The group's results are entered next: its details put away and the screen hidden, no
     // "Next =>" left.

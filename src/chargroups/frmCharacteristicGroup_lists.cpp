@@ -6,6 +6,8 @@
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "sample/ReferenceLists.h"
+#include "work/OutputFolders.h"
+#include "work/Slices.h"
 
 namespace rl {
 
@@ -132,7 +134,13 @@ std::vector<std::string> frmCharacteristicGroup::takeOnlyGroupFile(const std::st
         // A group without row IDs cannot take results: the person may leave without a group.
         frameStandAloneNotUse.setVisible(true);
         frameIfNoMatch.setVisible(true);
+        return rows;
     }
+    // Taken as a picked file is: its line heads its results in a batch file, and the results
+    // are written with its group and rows.
+    if (work::batchChosen(program.work().format) && !writeGroupLine(kBatchFolder, groupId()))
+        return {};
+    work::takeGroup(program.document(), groupValues());
     return rows;
 }
 

@@ -47,7 +47,8 @@ TEST_F(GroupFileTest, NoGroupFileSaysSoAndOkLeadsToTheStandAloneScreen)
     EXPECT_TRUE(program().frmStandAlone().visible());
 }
 
-TEST_F(GroupFileTest, TheOnlyGroupFileIsTakenAtOnceWithoutALine)
+// Taken as a picked file is: its group's line heads its results.
+TEST_F(GroupFileTest, TheOnlyGroupFileIsTakenAtOnceWithItsLine)
 {
     writeGroupFile("REEDBAY", "PH01.txt", ph01);
     program().document().context.trip = "TRIP9";  // as the stand-alone set-up commits it
@@ -58,7 +59,8 @@ TEST_F(GroupFileTest, TheOnlyGroupFileIsTakenAtOnceWithoutALine)
     EXPECT_EQ(entry().MSFlexresult.textMatrix(1, 1), "Temperature, water");
     EXPECT_EQ(groups().rowUnits(), (Items{"None", "deg C"}));
     EXPECT_EQ(entry().lblTripId.caption(), "TRIP9");
-    EXPECT_EQ(tp->file(output()), "");
+    EXPECT_EQ(tp->file(output()), "Char Group ID,PH01,\r\n");
+    EXPECT_EQ(program().document().group.id, "PH01");
 }
 
 TEST_F(GroupFileTest, MoreDataOrSeveralFilesOfferTheListForAPick)

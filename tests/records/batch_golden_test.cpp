@@ -106,7 +106,7 @@ TEST(BatchGolden, ASampleWithDepthProcedureGearTransportContainersAndCollectors)
     e.depth.measuredFrom = "Bridge, east rail";
     e.depth.layer = "Thermocline";
     e.depth.layerIndicator = "A";
-    e.collection = {"GRAB-01 ", "BOTTLE", "1L"};
+    e.collection = {"GRAB-01 ", "BOTTLE", "1L", ""};
     e.sample.volume = " 500 ";
     e.sample.volumeUnits = "ml";
     e.sample.temperaturePreservation = "Ice";

@@ -398,6 +398,7 @@ TEST_P(StandAloneWork, EveryActivityOfANewTripNamesItsProject)
 {
     exportThenGoToTheField({"FIELDWAT", "FIELDSED"});
     newTripVisit("round");
+    EXPECT_EQ(field->frmActivity().lblTripStartDate.caption(), "12-12-2026");
     measurement("RIV2-F1");
     results("FIELDWAT", {"14.5"});
 
@@ -836,6 +837,66 @@ TEST_P(StandAloneWork, ALaterFilesStationPageWaitsForItsStation)
         EXPECT_EQ(tp->file("c:\\reedlark\\batchfile\\" +
                            std::string(firstKav ? "second" : "third") + ".txt"),
                   test::golden("roads/standalone-later-file.txt"));
+    }
+}
+
+// Results of an organization's only group file, taken at once, are written with their group as
+// a picked file's are: in a KAV file each record names the group and its row, in a batch file
+// the group's line heads them; in the first file of the run and in a later one.
+TEST_P(StandAloneWork, TheOnlyGroupFilesResultsAreWrittenWithTheirGroup)
+{
+    struct Case {
+        const char* name;
+        bool kav;
+        std::vector<std::string> exported;
+    };
+    const Case cases[] = {
+        {"KAV, the only group file", true, {"FIELDWAT"}},
+        {"KAV, a file of two", true, {"FIELDWAT", "FIELDSED"}},
+        {"batch, the only group file", false, {"FIELDWAT"}},
+        {"batch, a file of two", false, {"FIELDWAT", "FIELDSED"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != cases) {
+            field.reset();
+            SetUp();  // a fresh root for each case
+        }
+        exportThenGoToTheField(c.exported);
+        for (const std::string name : {"first", "later"}) {
+            SCOPED_TRACE(name);
+            if (c.kav)
+                kavVisit(name);
+            else
+                newTripVisit(name);
+            measurement("RIV2-F1");
+            if (c.exported.size() == 1) {
+                ASSERT_TRUE(field->frmDataEntry().visible()) << "taken at once";
+                typeIntoGrid({"14.5"});
+                save();
+            } else {
+                results("FIELDWAT", {"14.5"});
+            }
+            u.click(field->frmDataEntry().cmdEnterMoreDataNo);
+            u.click(field->frmDataEntry().cmdSureYes);
+            if (c.kav) {
+                const auto records =
+                    test::kavRecords(tp->file("c:\\reedlark\\kav\\" + name + ".txt"));
+                ASSERT_EQ(records.size(), 1u);
+                EXPECT_EQ(records[0].at(5), "RIV2-F1");
+                // A measurement's record: the group, its row and the result end it.
+                ASSERT_EQ(records[0].size(), 54u);
+                EXPECT_EQ(records[0].at(51) + "," + records[0].at(52) + "," + records[0].at(53),
+                          "FIELDWAT,WT,14.5");
+            } else {
+                const std::string file =
+                    tp->file("c:\\reedlark\\batchfile\\" + name + ".txt");
+                EXPECT_NE(file.find("Char Group ID,FIELDWAT,\r\nResult,WT,14.5,\r\nEND\r\n"),
+                          std::string::npos)
+                    << file;
+                EXPECT_EQ(file.find("Char Group ID"), file.rfind("Char Group ID")) << file;
+            }
+        }
     }
 }
 
