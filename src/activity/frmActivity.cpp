@@ -310,11 +310,6 @@ work::Activity frmActivity::activityValues() const
         .bioPart = lblBioPart.caption()};
 }
 
-void frmActivity::loadTrip(const work::Document& document)
-{
-    lblTripId.setCaption(document.context.trip);
-}
-
 void frmActivity::closeCalendar()
 {
     frameCalendar.setVisible(false);

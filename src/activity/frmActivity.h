@@ -54,8 +54,6 @@ public:
     void clearActivityTimes();
     // Empties the comment box: a comment is the activity's own, never the next one's.
     void clearComment();
-    // Shows the document's trip ID in the summary panel.
-    void loadTrip(const work::Document& document);
     // Closes the activity's date calendar.
     void closeCalendar();
     // An existing file is opened: the date pages closed, no type chosen, the activity's times
@@ -63,10 +61,6 @@ public:
     void openForExistingFile();
 
     // ---- on the way in from the visit screen and the stand-alone set-up (frmActivity_visit.cpp)
-    // Shows the trip and visit of the document's context, with their dates.
-    void showTripAndVisit(const work::ActivityContext& context);
-    // Shows the station of the document's context, ID and name.
-    void showStation(const work::ActivityContext& context);
     // The KAV note shown for a KAV file, hidden otherwise.
     void showKavNote(bool kav);
     // Puts the cursor in the activity ID box.

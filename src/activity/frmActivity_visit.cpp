@@ -6,25 +6,18 @@
 
 namespace rl {
 
-void frmActivity::showTripAndVisit(const work::ActivityContext& context)
-{
-    lblTripStartDate.setCaption(context.tripStart);
-    lblTripStopDate.setCaption(context.tripStop);
-    lblVisitStartDate.setCaption(context.visitStart);
-    lblVisitStopDate.setCaption(context.visitStop);
-    lblTripId.setCaption(context.trip);
-    lblVisit.setCaption(context.visit);
-}
-
-void frmActivity::showStation(const work::ActivityContext& context)
-{
-    lblStationID.setCaption(context.station);
-    lblStationName.setCaption(context.stationName);
-}
-
+// The trip, station and visit the activity belongs to, as the document holds them.
 void frmActivity::Form_Activate()
 {
-    lblStationName.setCaption(program.document().context.stationName);
+    const work::ActivityContext& context = program.document().context;
+    lblTripId.setCaption(context.trip);
+    lblTripStartDate.setCaption(context.tripStart);
+    lblTripStopDate.setCaption(context.tripStop);
+    lblStationID.setCaption(context.station);
+    lblStationName.setCaption(context.stationName);
+    lblVisit.setCaption(context.visit);
+    lblVisitStartDate.setCaption(context.visitStart);
+    lblVisitStopDate.setCaption(context.visitStop);
 }
 
 void frmActivity::showKavNote(bool kav)

@@ -180,15 +180,6 @@ void frmCharacteristicGroup::needResultGroupType(const std::string& type)
     lblNeedResultGroup.setCaption(type);
 }
 
-void frmCharacteristicGroup::showActivityContext(const work::ActivityContext& context)
-{
-    lblTrip.setCaption(context.trip);
-    lblStation.setCaption(context.station);
-    lblVisit.setCaption(context.visit);
-    lblSelectedActivity.setCaption(context.activity);
-    lblDate.setCaption(context.activityStartDate);
-}
-
 void frmCharacteristicGroup::needActivityType(const std::string& type)
 {
     loadWritten();
@@ -375,6 +366,13 @@ work::CharacteristicGroup frmCharacteristicGroup::groupValues()
 
 void frmCharacteristicGroup::Form_Activate()
 {
+    // The activity the groups are for, as the document holds it.
+    const work::ActivityContext& context = program.document().context;
+    lblTrip.setCaption(context.trip);
+    lblStation.setCaption(context.station);
+    lblVisit.setCaption(context.visit);
+    lblSelectedActivity.setCaption(context.activity);
+    lblDate.setCaption(context.activityStartDate);
     loadWritten();
 }
 
@@ -389,11 +387,6 @@ void frmCharacteristicGroup::loadWritten()
         if (block.community)
             lblNeedCommunity.setCaption(*block.community);
     });
-}
-
-void frmCharacteristicGroup::loadTrip(const work::Document& document)
-{
-    lblTrip.setCaption(document.context.trip);
 }
 
 void frmCharacteristicGroup::showSelectionTitle()

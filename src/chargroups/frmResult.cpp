@@ -56,6 +56,7 @@ void frmResult::showDetailsWritten()
 
 void frmResult::Form_Activate()
 {
+    drawActivityContext(program.document().context);
     showDetailsWritten();
 }
 

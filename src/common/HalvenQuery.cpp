@@ -11,6 +11,15 @@ base::Connection halvenConnection(Program& program)
     return {kHalvenSource, logon.user, logon.password};
 }
 
+base::ResultSet selectFromHalven(Program& program, const std::string& sql,
+                                 const std::vector<std::string>& params)
+{
+    base::QueryRunner* db = program.platform().db();
+    if (!db)
+        throw base::noDatabase();
+    return db->select(halvenConnection(program), sql, params);
+}
+
 void connectToHalven(Program& program, ui::DataControl& data)
 {
     const base::Connection halven = halvenConnection(program);

@@ -17,6 +17,10 @@ inline constexpr const char* kHalvenSource = "DSN=halven";
 // The data source with the user and password the logon proved, for a query that needs no data control.
 base::Connection halvenConnection(Program& program);
 
+// Runs one SELECT straight on HALVEN, with no data control. Throws base::DatabaseError.
+base::ResultSet selectFromHalven(Program& program, const std::string& sql,
+                                 const std::vector<std::string>& params);
+
 // Points a data control at HALVEN with the logon's user and password.
 void connectToHalven(Program& program, ui::DataControl& data);
 

@@ -284,10 +284,7 @@ std::string frmPreferencesExport::ensureSubFolder(const std::string& name)
 base::ResultSet frmPreferencesExport::select(const std::string& sql,
                                              const std::vector<std::string>& params)
 {
-    base::QueryRunner* db = program.platform().db();
-    if (!db)
-        throw noDatabase();
-    return db->select(halvenConnection(program), sql, params);
+    return selectFromHalven(program, sql, params);
 }
 
 bool frmPreferencesExport::writeList(const std::string& path, const std::vector<std::string>& lines)

@@ -168,9 +168,4 @@ void frmPortableDataLogger::cmdMessageOK_Click()
     lblMessage.setCaption("");
 }
 
-void frmPortableDataLogger::loadTrip(const work::Document& document)
-{
-    lblTrip.setCaption(document.context.trip);
-}
-
 }  // namespace rl

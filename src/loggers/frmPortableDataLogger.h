@@ -91,15 +91,11 @@ public:
     static constexpr int kMostLines = 10000;
 
     // ---- what other screens ask of this screen
-    // The activity's trip, station, visit, ID, start date and time, and its project's ID.
-    void showActivityContext(const work::ActivityContext& context, const work::Projects& projects);
     // Forgets the count, labels, values and more-data answers of the last block; the later
     // pages hidden, Continue and the more-data button disabled.
     void clearBlock();
     // Back to the number-of-lines page with nothing typed: where every activity's block begins.
     void showOpeningPage();
-    // Shows the document's trip ID in the context.
-    void loadTrip(const work::Document& document);
     // Shown for a group's row IDs: a block begun and left by "Exit" comes back as it was left,
     // with these IDs over its value columns; a block not begun opens on its first page. The
     // block's "Save" begins with the group's line when a group ID is given.
@@ -107,6 +103,9 @@ public:
 
 protected:
     void Form_Load() override;
+    // The activity's trip, station, visit, ID, start date and time, and its project's ID, as
+    // the document holds them.
+    void Form_Activate() override;
 
 private:
     // lines and labels (frmPortableDataLogger.cpp)

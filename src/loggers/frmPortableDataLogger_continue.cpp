@@ -8,9 +8,10 @@
 
 namespace rl {
 
-void frmPortableDataLogger::showActivityContext(const work::ActivityContext& context,
-                                                const work::Projects& projects)
+void frmPortableDataLogger::Form_Activate()
 {
+    const work::ActivityContext& context = program.document().context;
+    const work::Projects& projects = program.document().projects;
     // The project the person looked at on the projects screen, else the first chosen (a batch
     // pick that was not clicked again), else the visit's (a KAV file, a new trip); a batch
     // project is a list item, the display wants its ID.

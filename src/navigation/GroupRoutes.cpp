@@ -62,9 +62,7 @@ void takeOnlyGroupFile(Program& program, const std::string& folder, const std::s
     if (rows.empty())
         return;
     cg.leaveForGroupFileResults();
-    const work::Document& doc = program.document();
-    program.frmDataEntry().openForGroupFileResults(rows, doc.individualsMarked, doc.context.trip,
-                                                   doc.context.station, doc.context.visit);
+    program.frmDataEntry().openForGroupFileResults(rows, program.document().individualsMarked);
 }
 
 // Stand-alone: the organization's group files, the only one taken straight on at the file's

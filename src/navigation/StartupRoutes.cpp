@@ -56,7 +56,7 @@ std::optional<std::string> toReferenceLists(Program& program)
 void newFileBegun(Program& program)
 {
     auto& start = program.frmStart();
-    start.openForNewFile(program.document());
+    start.openForNewFile();
     program.frmCharacteristicGroup().showSelectionTitle();
     // A KAV file has no visit number.
     start.prepareForFileFormat(work::kavFile(program.work().format));
@@ -64,7 +64,7 @@ void newFileBegun(Program& program)
 
 void newLoggerFileBegun(Program& program)
 {
-    program.frmStart().openForNewLoggerFile(program.document());
+    program.frmStart().openForNewLoggerFile();
     program.frmCharacteristicGroup().clearGroupShown();
 }
 
@@ -143,14 +143,6 @@ void afterNewTripAccepted(Program& program, const std::string& organizationId,
     // The ID as typed is the trip of the work: every screen that shows the trip shows it.
     const work::Document& document = program.document();
     trip.openForNewTrip(document, organizationId, organizationName);
-    program.frmStart().loadTrip(document);
-    program.frmActivity().loadTrip(document);
-    program.frmDataEntry().showTrip(document.context.trip);
-    program.frmCharacteristicGroup().loadTrip(document);
-    program.frmPortableDataLogger().loadTrip(document);
-    program.frmResult().loadTrip(document);
-    program.frmSample().loadTrip(document);
-    program.frmSampleOptions().loadTrip(document);
 }
 
 void tripOptionsLeft(Program& program)
@@ -158,9 +150,9 @@ void tripOptionsLeft(Program& program)
     program.frmStart().clearForTripChoice();
 }
 
-void existingTripPicked(Program& program, const std::string& name)
+void existingTripPicked(Program& program)
 {
-    program.frmStart().showPickedTrip(program.document(), name);
+    program.frmStart().showPickedTrip();
 }
 
 std::optional<std::string> askTripProjects(Program& program, const std::string& organization,
@@ -182,18 +174,18 @@ void dropNewTripProjectLists(Program& program)
 
 }  // namespace
 
-void afterExistingTrip(Program& program, const std::string& name)
+void afterExistingTrip(Program& program)
 {
     dropNewTripProjectLists(program);
     program.frmLogon().hide();
-    program.frmStart().openForPickedTrip(program.document(), name);
+    program.frmStart().openForPickedTrip();
 }
 
 void afterTripOfFile(Program& program, const std::string& organization)
 {
     dropNewTripProjectLists(program);
     program.frmLogon().hide();
-    program.frmStart().openForTripOfFile(program.document(), organization);
+    program.frmStart().openForTripOfFile(organization);
 }
 
 // ---- The new-trip screen
@@ -203,11 +195,6 @@ void newTripProjectsChosen(Program& program)
     const auto& items = program.document().newTrip.projects;
     program.frmStart().offerTripProjects(items);
     program.frmProject().offerTripProjects(items);
-}
-
-void newTripNamed(Program& program, const std::string& name)
-{
-    program.frmStart().showTripName(name);
 }
 
 std::optional<std::string> askNewTripVisitProjects(Program& program)
@@ -227,7 +214,7 @@ void afterNewTrip(Program& program)
         alone.openForTripProjects();
         return;
     }
-    start.openForNewTrip(program.document(), program.document().newTrip.name);
+    start.openForNewTrip();
 }
 
 // ---- The stand-alone set-up
@@ -266,7 +253,6 @@ void standAloneFileMade(Program& program, const std::string& name)
 
 void afterStandAloneTrip(Program& program, const std::vector<std::string>& projects)
 {
-    program.frmDataEntry().showTrip(program.document().typedTrip);
     program.frmStandAlone().hide();
     auto& newTrip = program.frmNewTrip();
     newTrip.show();
@@ -290,13 +276,6 @@ void afterStandAloneVisit(Program& program)
         act.show();
         return;
     }
-    const work::ActivityContext& context = program.document().context;
-    auto& entry = program.frmDataEntry();
-    entry.showTrip(context.trip);
-    entry.showVisitNumber(context.visit);
-    entry.showStation(context.station);
-    act.showTripAndVisit(context);
-    act.showStation(context);
     program.frmStandAlone().hide();
     act.show();
     act.focusActivityId();

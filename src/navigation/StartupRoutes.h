@@ -56,14 +56,13 @@ void afterNewTripAccepted(Program& program, const std::string& organizationId,
                           const std::string& organizationName);
 // The trip options' "Continue =>" for an existing trip: the visit screen forgets the last trip.
 void tripOptionsLeft(Program& program);
-// An existing trip picked from the list (the document's trip): the visit screen shows it with
-// `name`.
-void existingTripPicked(Program& program, const std::string& name);
+// An existing trip picked from the list (the document's trip): the visit screen readies for it.
+void existingTripPicked(Program& program);
 // The trip's projects asked for the visit screen, before the trip is taken.
 std::optional<std::string> askTripProjects(Program& program, const std::string& organization,
                                            const std::string& tripNumber);
-// An existing trip taken (the document's trip): the visit screen opens for it, `name` shown.
-void afterExistingTrip(Program& program, const std::string& name);
+// An existing trip taken (the document's trip): the visit screen opens for it.
+void afterExistingTrip(Program& program);
 // Add To File took the file's trip (the document's trip): the visit screen opens for it.
 void afterTripOfFile(Program& program, const std::string& organization);
 
@@ -72,8 +71,6 @@ void afterTripOfFile(Program& program, const std::string& organization);
 // The chosen projects (the document's new trip) as the visit, projects and stand-alone screens
 // offer them.
 void newTripProjectsChosen(Program& program);
-// The trip's name as typed, shown on the visit screen.
-void newTripNamed(Program& program, const std::string& name);
 // Connected "Continue =>": the organization's projects asked for the visit screen.
 std::optional<std::string> askNewTripVisitProjects(Program& program);
 // "Continue =>" with the new trip committed: the visit screen (connected) or the stand-alone

@@ -12,7 +12,7 @@
 
 namespace rl::routes {
 
-bool afterVisitSaved(Program& program, bool pointOnly, bool visitChanged)
+bool afterVisitSaved(Program& program, bool pointOnly)
 {
     frmActivity& activity = program.frmActivity();
     if (pointOnly) {
@@ -20,19 +20,9 @@ bool afterVisitSaved(Program& program, bool pointOnly, bool visitChanged)
         return true;
     }
     const work::Document& document = program.document();
-    const work::ActivityContext& context = document.context;
-    frmDataEntry& dataEntry = program.frmDataEntry();
     const bool kav = work::kavChosen(program.work().format);
-    if (!document.visit.number.empty())
-        dataEntry.showVisitNumber(document.visit.number);
-    if (!kav)
-        activity.showTripAndVisit(context);
     // An activity begun before "<= Go Back" goes on at the visit chosen since.
     const bool begun = !activity.txtNewActivity.text().empty();
-    if (!begun || visitChanged) {
-        dataEntry.showStation(context.station);
-        activity.showStation(context);
-    }
     activity.showKavNote(kav);
     activity.show();
     if (begun)

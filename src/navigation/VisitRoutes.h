@@ -13,10 +13,9 @@ namespace routes {
 
 // The visit screen's "Continue =>", its visit committed: the activity screen shown with the
 // visit handed on. `pointOnly`: only the location point of another activity at the same visit
-// was chosen. `visitChanged`: the station or visit differs from the one the document held.
-// Returns false when an activity begun before "<= Go Back" goes on as it was (the visit's pages
+// was chosen. Returns false when an activity begun before "<= Go Back" goes on as it was (the visit's pages
 // stay as they are), true when a new activity, or the same activity's result type, is offered.
-bool afterVisitSaved(Program& program, bool pointOnly, bool visitChanged);
+bool afterVisitSaved(Program& program, bool pointOnly);
 
 // The logger selection's "Continue", its installation and period committed to the document's
 // run: the group screen shown with the organization's data-logger groups (`groups`, one list

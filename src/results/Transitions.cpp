@@ -79,24 +79,12 @@ void afterProjects(Program& program)
 {
     const work::Document& doc = program.document();
     const work::Activity& activity = doc.activity;
-    const work::ActivityContext& context = doc.context;
-    if (activity.category == kPortableLogger) {
-        program.frmPortableDataLogger().showActivityContext(context, doc.projects);
-    }
-
     frmActivity& act = program.frmActivity();
     act.closeForLaterSteps();
     frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
     if (activity.sample)
         cg.needActivityType("Sample");
     cg.needActivityMedium(base::trim(activity.medium));
-
-    // The activity's context, as the later screens show it.
-    program.frmSample().showActivityContext(context);
-    program.frmSampleOptions().showActivityContext(context);
-    program.frmResult().showActivityContext(context);
-    cg.showActivityContext(context);
-    program.frmDataEntry().showActivityContext(context);
 
     presetResultType(program, activity);
     act.settleAfterResultType();

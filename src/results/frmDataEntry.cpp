@@ -121,13 +121,6 @@ void frmDataEntry::Form_Load()
     MSFlexresult.setRows(1);
     MSFlexresult.setFixedCols(3);
     program.platform().closeAll();
-    if (work::standAlone(program.work())) {
-        // As the stand-alone set-up's "Continue =>" committed them.
-        const work::ActivityContext& context = program.document().context;
-        lblTripId.setCaption(context.trip);
-        lblsite.setCaption(context.station);
-        lblVisitNumber.setCaption(context.visit);
-    }
     frameConfirmSave.setVisible(false);
     prepareGrid();
 }
@@ -171,12 +164,6 @@ void frmDataEntry::takeGroupSpeciesNumber(const std::string& speciesNumber)
     m_kavSpeciesNumber = base::trim(speciesNumber);
 }
 
-void frmDataEntry::showActivityContext(const work::ActivityContext& context)
-{
-    lblActivityID.setCaption(context.activity);
-    lblDate.setCaption(context.activityStartDate);
-}
-
 void frmDataEntry::offerStepsForActivityType(bool field, bool sample)
 {
     if (field) {
@@ -187,40 +174,15 @@ void frmDataEntry::offerStepsForActivityType(bool field, bool sample)
     }
 }
 
-void frmDataEntry::showTrip(const std::string& trip)
-{
-    loadWritten();
-    lblTripId.setCaption(trip);
-}
-
-void frmDataEntry::showStation(const std::string& station)
-{
-    loadWritten();
-    lblsite.setCaption(station);
-}
-
-void frmDataEntry::showVisitNumber(const std::string& visit)
-{
-    loadWritten();
-    lblVisitNumber.setCaption(visit);
-}
-
+// The activity the results belong to, as the document holds it.
 void frmDataEntry::Form_Activate()
 {
-    loadWritten();
-}
-
-// In the order written, so a later setting is not undone by an earlier block.
-void frmDataEntry::loadWritten()
-{
-    m_written.loadNew(program.document().written, [this](const work::WrittenBlock& block) {
-        if (block.trip)
-            lblTripId.setCaption(*block.trip);
-        if (block.shownVisit)
-            lblVisitNumber.setCaption(*block.shownVisit);
-        if (block.station)
-            lblsite.setCaption(*block.station);
-    });
+    const work::ActivityContext& context = program.document().context;
+    lblTripId.setCaption(context.trip);
+    lblsite.setCaption(context.station);
+    lblVisitNumber.setCaption(context.visit);
+    lblActivityID.setCaption(context.activity);
+    lblDate.setCaption(context.activityStartDate);
 }
 
 void frmDataEntry::showBioPart(const std::string& part)

@@ -30,10 +30,6 @@ public:
 
     // The results entered as the file writers take them: the grid's rows read once.
     work::EnteredResults enteredResults() const;
-    // The trip, station and visit the results belong to.
-    void showTrip(const std::string& trip);
-    void showStation(const std::string& station);
-    void showVisitNumber(const std::string& visit);
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuQuit{*this, "mnuQuit", nullptr, "Quit"};
@@ -200,8 +196,6 @@ public:
     // The species number the KAV records of the group's results carry, trimmed.
     void takeGroupSpeciesNumber(const std::string& speciesNumber);
     // What the activity screen hands on as the person describes the activity.
-    // The activity's ID and start date in the activity details.
-    void showActivityContext(const work::ActivityContext& context);
     // The default choices offered to a field measurement, the laboratory step to a sample.
     void offerStepsForActivityType(bool field, bool sample);
     // The biological activity's part as picked, carried by the KAV records of its results.
@@ -274,10 +268,8 @@ public:
     void openForGroupResults(bool choices);
     // The only group file's results (stand-alone): the screen shown with the file's `rows` in
     // the grid, or on the individuals of an individuals group (`individuals` hides the grid),
-    // the station questions unanswered, the trip, station and visit shown.
-    void openForGroupFileResults(const std::vector<std::string>& rows, bool individuals,
-                                 const std::string& trip, const std::string& station,
-                                 const std::string& visit);
+    // the station questions unanswered.
+    void openForGroupFileResults(const std::vector<std::string>& rows, bool individuals);
     // "No group" confirmed: "Enter More Results?" asked, with no grid and no page of the last
     // results.
     void openWithoutGroup();
@@ -287,10 +279,6 @@ protected:
     void Form_Activate() override;
 
 private:
-    // The trip, station and visit of the blocks written since this screen last loaded them
-    // (frmDataEntry.cpp).
-    void loadWritten();
-    work::WrittenReader m_written;
     // The choice list is open: a click on a result cell enters its choice.
     bool m_choiceOpen = false;
     // The laboratory details were prepared for these results; the limits grid was built for

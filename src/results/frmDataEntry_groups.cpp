@@ -85,9 +85,7 @@ void frmDataEntry::openForGroupResults(bool choices)
     }
 }
 
-void frmDataEntry::openForGroupFileResults(const std::vector<std::string>& rows, bool individuals,
-                                           const std::string& trip, const std::string& station,
-                                           const std::string& visit)
+void frmDataEntry::openForGroupFileResults(const std::vector<std::string>& rows, bool individuals)
 {
     cmdTempSave.setEnabled(false);
     frameEnterMoreData.setVisible(false);
@@ -98,9 +96,6 @@ void frmDataEntry::openForGroupFileResults(const std::vector<std::string>& rows,
     chkSameActivityYes.setEnabled(true);
     chkSameStationNo.setValue(0);
     chkSameStationYes.setValue(0);
-    showTrip(trip);
-    showStation(station);
-    showVisitNumber(visit);
     cmdTempSave.setVisible(true);
 
     // The individuals of a single taxon are entered in their own frame, not in the grid.

@@ -6,7 +6,7 @@
 namespace rl {
 
 // The "Activity Details" frame at the top of the sample screens: the activity, trip, station,
-// visit and start date that the projects screen hands on. A screen takes it as a base so that
+// visit and start date of the document, drawn when the screen is shown. A screen takes it as a base so that
 // its fields keep their names on the screen.
 class ActivityDetails {
 public:
@@ -14,8 +14,8 @@ public:
     ActivityDetails(const ActivityDetails&) = delete;
     ActivityDetails& operator=(const ActivityDetails&) = delete;
 
-    // The activity's ID, trip, station, visit and start date, as the document holds them.
-    void showActivityContext(const work::ActivityContext& context)
+    // Draws the activity's ID, trip, station, visit and start date as the document holds them.
+    void drawActivityContext(const work::ActivityContext& context)
     {
         lblActivityID.setCaption(context.activity);
         lblTrip.setCaption(context.trip);
@@ -23,8 +23,6 @@ public:
         lblVisit.setCaption(context.visit);
         lblDate.setCaption(context.activityStartDate);
     }
-    // Shows the document's trip ID in the activity details.
-    void loadTrip(const work::Document& document) { lblTrip.setCaption(document.context.trip); }
 
 private:
     ui::Form& m_form;

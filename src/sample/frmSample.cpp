@@ -81,6 +81,11 @@ frmSample::frmSample(Program& program)
     cmdContinue.Click = [this] { cmdContinue_Click(); };
 }
 
+void frmSample::Form_Activate()
+{
+    drawActivityContext(program.document().context);
+}
+
 void frmSample::Form_Load()
 {
     setBusy(false);

@@ -151,6 +151,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
 
 private:
     // The depth into the document on each way on; the collection with "Continue =>".

@@ -90,6 +90,11 @@ frmSampleOptions::frmSampleOptions(Program& program)
     cmdOptionBack.Click = [this] { cmdOptionBack_Click(); };
 }
 
+void frmSampleOptions::Form_Activate()
+{
+    drawActivityContext(program.document().context);
+}
+
 void frmSampleOptions::Form_Load()
 {
     setBusy(false);

@@ -21,6 +21,11 @@ inline const std::string kTripQuery =
     "SELECT tsrtrip_org_id, id_code, name, start_date, tsrtrip_is_number FROM tsrtrip "
     "WHERE tsrtrip_org_id = ?";
 
+// One trip's name and start date (organization, trip number): the trip of a file added to.
+inline const std::string kTripOfFileQuery =
+    "SELECT name, start_date FROM tsrtrip WHERE RTRIM(tsrtrip_org_id) = ? "
+    "AND tsrtrip_is_number = ?";
+
 // The projects of one existing trip (organization, organization, trip number).
 inline const std::string kTripProjectQuery =
     "SELECT DISTINCT tsrtpa.tsrtrip_org_id, tsrtpa.tsrtrip_is_number, tsrtpa.tsmproj_is_number, "

@@ -1,9 +1,13 @@
 // Add To File: continuing an existing batch or KAV file.
+#include "base/Text.h"
+#include "common/HalvenQuery.h"
 #include "common/Messages.h"
 #include "context/Program.h"
 #include "navigation/StartupRoutes.h"
 #include "startup/BatchAppend.h"
+#include "startup/TripText.h"
 #include "startup/frmLogon.h"
+#include "startup/frmLogonQueries.h"
 #include "work/OutputFolders.h"
 
 namespace rl {
@@ -82,6 +86,15 @@ void frmLogon::addToBatchFile()
     // changes nothing, and a slow server keeps no other copy from writing the file.
     if (!queryTripProjects(header->organization, header->tripNumber))
         return;
+    // The trip's name and start date, which the visit and activity screens show.
+    base::ResultSet trip;
+    try {
+        trip = selectFromHalven(program, kTripOfFileQuery,
+                                {base::trim(header->organization), header->tripNumber});
+    } catch (const base::DatabaseError& e) {
+        showMessage(databaseMessage(e));
+        return;
+    }
 
     try {
         // Held from reading to replacing; a file whose trip changed meanwhile is left alone.
@@ -116,6 +129,8 @@ void frmLogon::addToBatchFile()
     auto& context = program.document().context;
     context.trip = header->tripId;
     context.tripNumber = header->tripNumber;
+    context.tripName = trip.rows.empty() ? std::string() : base::trim(trip.text(0, "name"));
+    context.tripStart = trip.rows.empty() ? std::string() : tripStartDate(trip.text(0, "start_date"));
     program.document().answers.moreData = work::Answer::Yes;
     routes::afterTripOfFile(program, lblOrganizationSelect.caption());
 }

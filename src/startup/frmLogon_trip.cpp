@@ -149,9 +149,10 @@ void frmLogon::MSHFlexExistingTrip_Click()
 
     auto& context = program.document().context;
     context.trip = id;
+    context.tripName = name;
     context.tripStart = MSHFlexExistingTrip.textMatrix(r, 2);
     context.tripNumber = number;
-    routes::existingTripPicked(program, name);
+    routes::existingTripPicked(program);
     cmdTripNext.setEnabled(true);
 }
 
@@ -174,8 +175,9 @@ void frmLogon::cmdTripNext_Click()
     const int r = MSHFlexExistingTrip.row();
     auto& context = program.document().context;
     context.trip = base::trim(MSHFlexExistingTrip.textMatrix(r, 0));
+    context.tripName = base::trim(MSHFlexExistingTrip.textMatrix(r, 1));
     context.tripStart = tripStartDate(MSHFlexExistingTrip.textMatrix(r, 2));
-    routes::afterExistingTrip(program, base::trim(MSHFlexExistingTrip.textMatrix(r, 1)));
+    routes::afterExistingTrip(program);
 }
 
 }  // namespace rl

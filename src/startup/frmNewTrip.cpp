@@ -380,7 +380,7 @@ void frmNewTrip::cmdOption_Click()
 
 void frmNewTrip::txtTripName_Change()
 {
-    routes::newTripNamed(program, txtTripName.text());
+    program.document().context.tripName = txtTripName.text();
 }
 
 void frmNewTrip::cmdTripDescriptionBack_Click()

@@ -19,9 +19,9 @@ void frmNewTrip::cmdContinue_Click()
     // The projects may have been changed since the project page was left.
     handProjectsOn();
     program.document().newTrip = tripValues();
-    // The trip's ID is the document's since it was accepted; its start date is chosen here.
-    if (!standAlone())
-        program.document().context.tripStart = lblNewTripStartDate.caption();
+    // The trip's ID is the document's since it was accepted; its dates are chosen here.
+    program.document().context.tripStart = lblNewTripStartDate.caption();
+    program.document().context.tripStop = lblNewTripStopDate.caption();
     routes::afterNewTrip(program);
 }
 

@@ -185,13 +185,12 @@ void frmStart::clearTripAndVisit()
     lblVisitNumber.setVisible(false);
 }
 
-void frmStart::showTrip(const std::string& id, const std::string& name,
-                        const std::string& startDate)
+void frmStart::drawTrip()
 {
-    lblTripSelect.setVisible(true);
-    lblTripSelect.setCaption(id);
-    lblTripSelectName.setCaption(name);
-    lblTripStartDate.setCaption(startDate);
+    const work::ActivityContext& context = program.document().context;
+    lblTripSelect.setCaption(context.trip);
+    lblTripSelectName.setCaption(context.tripName);
+    lblTripStartDate.setCaption(context.tripStart);
 }
 
 void frmStart::openForTrip()
@@ -251,6 +250,7 @@ work::Visit frmStart::visitValues() const
 
 void frmStart::Form_Activate()
 {
+    drawTrip();
     loadWritten();
 }
 

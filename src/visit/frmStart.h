@@ -212,8 +212,6 @@ public:
     void clearVisitTimes();
     // Forgets the trip, station and visit shown: a newly picked organization starts afresh.
     void clearTripAndVisit();
-    // Shows the trip the visits are for: ID, name and start date.
-    void showTrip(const std::string& id, const std::string& name, const std::string& startDate);
     // Opens this screen for a trip's first visit: later frames hidden, the location point and
     // the station forgotten, the station captions waiting for a pick, the visit's times emptied
     // and the project grid offered.
@@ -266,12 +264,8 @@ public:
     void goBackFromActivity(bool visitChosen);
 
     // ---- what the start-up screen's file, organization and trip steps ask (frmStart_files.cpp)
-    // Shows the document's trip ID.
-    void loadTrip(const work::Document& document);
     // Shows the trip ID label (a KAV file has it hidden).
     void showTripId();
-    // Shows the name of the trip being made as it is typed.
-    void showTripName(const std::string& name);
     // Shows the organization picked: its ID and name.
     void showOrganization(const std::string& id, const std::string& name);
     // Files menu: no logger and no location point of an earlier file shown.
@@ -280,13 +274,13 @@ public:
     void placeSaveButton(bool kav);
     // A new file after the reset: no data-logger work, the trip label shown with the
     // document's trip, no station shown.
-    void openForNewFile(const work::Document& document);
+    void openForNewFile();
     // A new batch file checks a typed visit number; a new KAV file has none: its "Next =>" is
     // the default.
     void prepareForFileFormat(bool kav);
     // A new data-logger file: logger work to convert, no installation or period picked, no
     // trip, station or more data of an earlier file.
-    void openForNewLoggerFile(const work::Document& document);
+    void openForNewLoggerFile();
     // A new file was named: no station, no station visits and no more data of an earlier file.
     void forgetFileStations();
     // An existing batch or KAV file is opened: no data-logger work, more data for a batch file,
@@ -301,18 +295,18 @@ public:
     void openForKavFile();
     // The trips are listed: the main page shown with no station, visit or visit number.
     void clearForTripChoice();
-    // A trip picked from the list: the document's trip shown with `name`, its start date and
-    // number; the visit number and station name emptied, the station grid's columns set.
-    void showPickedTrip(const work::Document& document, const std::string& name);
-    // "Next =>" on a picked trip: the document's trip shown with `name`, no visit or station
-    // left, the trip's times emptied, and the screen opened for the trip's first visit.
-    void openForPickedTrip(const work::Document& document, const std::string& name);
-    // A new trip made: the document's trip shown with `name` and its start date, the visit
-    // number box only when it holds one, and the screen opened for the trip's first visit.
-    void openForNewTrip(const work::Document& document, const std::string& name);
-    // Add To File: the document's trip of the file and `organization` shown, no station yet,
-    // more data for the file, and the screen opened for the trip's first visit.
-    void openForTripOfFile(const work::Document& document, const std::string& organization);
+    // A trip picked from the list: the visit number and station name emptied, the station
+    // grid's columns set.
+    void showPickedTrip();
+    // "Next =>" on a picked trip: no visit or station left, the trip's times emptied, and the
+    // screen opened for the trip's first visit.
+    void openForPickedTrip();
+    // A new trip made: the visit number box only when it holds one, and the screen opened for
+    // the trip's first visit.
+    void openForNewTrip();
+    // Add To File: `organization` shown, no station yet, more data for the file, and the screen
+    // opened for the trip's first visit.
+    void openForTripOfFile(const std::string& organization);
     // The new trip's projects offered in the project list.
     void offerTripProjects(const std::vector<std::string>& items);
     // No new trip's projects: the project list emptied and hidden.
@@ -323,6 +317,8 @@ protected:
     void Form_Activate() override;
 
 private:
+    // The trip the visits are for, as the document holds it: ID, name and start date.
+    void drawTrip();
     // The connected visits written since this screen last loaded them: a visit added joins the
     // station-visit list, and the stop date frame closes (frmStart.cpp).
     void loadWritten();
@@ -372,9 +368,9 @@ private:
 
     // leaving the screen (frmStart_save.cpp)
     void cmdSave_Click();
-    // Commits the visit to the document: the visit, its trip dates, number and dates (not in KAV
-    // work) and the station. True when the station or visit differs from the one it held.
-    bool commitVisit();
+    // Commits the visit to the document: the visit, its number and dates (not in KAV work) and
+    // the station.
+    void commitVisit();
     void cmdKavNext_Click();
     void mnuQuit_Click();
     void cmdNo_Click();

@@ -6,19 +6,9 @@
 
 namespace rl {
 
-void frmStart::loadTrip(const work::Document& document)
-{
-    lblTripSelect.setCaption(document.context.trip);
-}
-
 void frmStart::showTripId()
 {
     lblTripSelect.setVisible(true);
-}
-
-void frmStart::showTripName(const std::string& name)
-{
-    lblTripSelectName.setCaption(name);
 }
 
 void frmStart::showOrganization(const std::string& id, const std::string& name)
@@ -41,13 +31,13 @@ void frmStart::placeSaveButton(bool kav)
         cmdSave.move(10680, 7560);
 }
 
-void frmStart::openForNewFile(const work::Document& document)
+void frmStart::openForNewFile()
 {
     frameDataLogger.setVisible(false);
     lblTrip.setVisible(true);
     lblStationIDSelect.setCaption("");
     setShown({&lblStation, &lblStationIDSelect, &lblOptions}, false);
-    loadTrip(document);
+    drawTrip();
 }
 
 void frmStart::prepareForFileFormat(bool kav)
@@ -62,7 +52,7 @@ void frmStart::prepareForFileFormat(bool kav)
     }
 }
 
-void frmStart::openForNewLoggerFile(const work::Document& document)
+void frmStart::openForNewLoggerFile()
 {
     lblSelectedInstallationId.setCaption("");
     lblSelectedOperatingPeriodLog.setCaption("");
@@ -73,7 +63,7 @@ void frmStart::openForNewLoggerFile(const work::Document& document)
     lblTrip.setVisible(false);
     lblStationIDSelect.setVisible(false);
     lblStationIDSelect.setCaption("");
-    loadTrip(document);
+    drawTrip();
     lblOptions.setVisible(false);
 }
 
@@ -139,19 +129,17 @@ void frmStart::clearForTripChoice()
     cmdVisitCheck.setEnabled(false);
 }
 
-void frmStart::showPickedTrip(const work::Document& document, const std::string& name)
+void frmStart::showPickedTrip()
 {
     lblTripSelect.setVisible(true);
     lblVisitNumber.setVisible(false);
     lblStationIdSelectName.setCaption("");
     MSHFlexStation.setColWidth(0, 1000);
     MSHFlexStation.setColWidth(1, 3800);
-    loadTrip(document);
-    lblTripSelectName.setCaption(name);
-    lblTripStartDate.setCaption(document.context.tripStart);
+    drawTrip();
 }
 
-void frmStart::openForPickedTrip(const work::Document& document, const std::string& name)
+void frmStart::openForPickedTrip()
 {
     txtVisitNumber.setText("");
     lblVisitNumber.setCaption("");
@@ -168,25 +156,26 @@ void frmStart::openForPickedTrip(const work::Document& document, const std::stri
     for (ui::Label* l :
          {&lblTripStartTimeDisplay, &lblTripStopDateDisplay, &lblTripStopTimeDisplay})
         l->setCaption("");
-    showTrip(document.context.trip, name, document.context.tripStart);
+    lblTripSelect.setVisible(true);
     openForTrip();
 }
 
-void frmStart::openForNewTrip(const work::Document& document, const std::string& name)
+void frmStart::openForNewTrip()
 {
-    showTrip(document.context.trip, name, document.context.tripStart);
+    lblTripSelect.setVisible(true);
     txtVisitNumber.setVisible(!txtVisitNumber.text().empty());
     openForTrip();
 }
 
-void frmStart::openForTripOfFile(const work::Document& document, const std::string& organization)
+void frmStart::openForTripOfFile(const std::string& organization)
 {
+    // A screen an earlier logger file titled for its selection is the visit's again.
+    setCaption("Project And Station Selection");
     // No project is picked yet, so no station belongs to this visit.
     MSHFlexStation.clear();
     MSHFlexStation.setVisible(true);
     openForTrip();
     lblOrganizationIdDisplay.setCaption(organization);
-    loadTrip(document);
 }
 
 void frmStart::offerTripProjects(const std::vector<std::string>& items)

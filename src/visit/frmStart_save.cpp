@@ -6,24 +6,20 @@
 
 namespace rl {
 
-bool frmStart::commitVisit()
+void frmStart::commitVisit()
 {
     work::Document& document = program.document();
     document.visit = visitValues();
     work::ActivityContext& context = document.context;
-    const bool changed = context.station != lblStationIDSelect.caption() ||
-                         (!kavMode() && context.visit != lblVisitNumber.caption());
     if (!kavMode()) {
-        // The trip is the document's already: the start-up screen committed it.
-        context.tripStart = lblTripStartDateDisplay.caption();
-        context.tripStop = lblTripStopDateDisplay.caption();
+        // The trip and its dates are the document's already: the start-up screens committed
+        // them.
         context.visit = lblVisitNumber.caption();
         context.visitStart = lblStartDate.caption();
         context.visitStop = lblStopDate.caption();
     }
     context.station = lblStationIDSelect.caption();
     context.stationName = lblStationIdSelectName.caption();
-    return changed;
 }
 
 void frmStart::cmdSave_Click()
@@ -34,14 +30,14 @@ void frmStart::cmdSave_Click()
         m_pointForVisit = false;
         frameLocation.setVisible(false);
         hide();
-        routes::afterVisitSaved(program, true, false);
+        routes::afterVisitSaved(program, true);
         return;
     }
     if (!kavMode())
         frameDate.setVisible(false);
-    const bool changed = commitVisit();
+    commitVisit();
     hide();
-    if (!routes::afterVisitSaved(program, false, changed))
+    if (!routes::afterVisitSaved(program, false))
         return;
     // The visit is handed on: its pages wait for the next visit.
     cmdSave.setEnabled(false);

@@ -16,6 +16,7 @@ namespace rl::work {
 // every screen show. Each value is set by the screen where the person chose it.
 struct ActivityContext {
     std::string trip = {};        // the trip's ID, existing or typed
+    std::string tripName = {};    // the trip's name, as picked or typed
     std::string tripStart = {};   // the trip's start date as shown
     std::string tripStop = {};    // the trip's stop date as shown
     std::string tripNumber = {};  // the database's number of an existing trip

@@ -73,8 +73,6 @@ protected:
         program().document().visit.stationNumber = "202";
         program().document().visit.projectId = "LAKE01";
         program().document().visit.projectName = "Lake Survey";
-        act().showTripAndVisit(context);
-        act().showStation(context);
         act().show();
     }
 

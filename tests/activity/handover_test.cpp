@@ -19,24 +19,29 @@ protected:
         EXPECT_EQ(result().cmdContinue.visible(), !bioTaxon);
         EXPECT_EQ(result().cmdBioTaxonContinue.visible(), bioTaxon);
     }
+    // The activity's context as the document holds it, and as each later screen draws it when
+    // it is shown.
     void expectContext(const std::string& id)
     {
         auto& s = program().frmSample();
         auto& so = program().frmSampleOptions();
         auto& cg = program().frmCharacteristicGroup();
-        for (const ui::Label* l : {&s.lblTrip, &so.lblTrip, &result().lblTrip, &cg.lblTrip})
+        auto& entry = program().frmDataEntry();
+        test::drawn({&s, &so, &result(), &cg, &entry});
+        for (const ui::Label* l :
+             {&s.lblTrip, &so.lblTrip, &result().lblTrip, &cg.lblTrip, &entry.lblTripId})
             EXPECT_EQ(l->caption(), "TRIP-2026-01");
         for (const ui::Label* l :
-             {&s.lblStation, &so.lblStation, &result().lblStation, &cg.lblStation})
+             {&s.lblStation, &so.lblStation, &result().lblStation, &cg.lblStation, &entry.lblsite})
             EXPECT_EQ(l->caption(), "STN-0042");
-        for (const ui::Label* l : {&s.lblVisit, &so.lblVisit, &result().lblVisit, &cg.lblVisit})
-            EXPECT_EQ(l->caption(), "1");
         for (const ui::Label* l :
-             {&s.lblActivityID, &so.lblActivityID, &result().lblActivityID, &cg.lblSelectedActivity,
-              &program().frmDataEntry().lblActivityID})
+             {&s.lblVisit, &so.lblVisit, &result().lblVisit, &cg.lblVisit, &entry.lblVisitNumber})
+            EXPECT_EQ(l->caption(), "1");
+        for (const ui::Label* l : {&s.lblActivityID, &so.lblActivityID, &result().lblActivityID,
+                                   &cg.lblSelectedActivity, &entry.lblActivityID})
             EXPECT_EQ(l->caption(), id);
-        for (const ui::Label* l : {&s.lblDate, &so.lblDate, &result().lblDate, &cg.lblDate,
-                                   &program().frmDataEntry().lblDate})
+        for (const ui::Label* l :
+             {&s.lblDate, &so.lblDate, &result().lblDate, &cg.lblDate, &entry.lblDate})
             EXPECT_EQ(l->caption(), "06-03-2026");
     }
 };
@@ -129,6 +134,8 @@ TEST_F(HandOverTest, APortableDataLoggerActivityFillsTheLoggerDisplay)
 
     expectResultType(rl::frmResult::ResultType::Field, "Portable Data Logger", false);
     auto& pdl = program().frmPortableDataLogger();
+    // Drawn when the logger group's way on shows it.
+    test::drawn({&pdl});
     EXPECT_EQ(pdl.lblTrip.caption(), "TRIP-2026-01");
     EXPECT_EQ(pdl.lblStation.caption(), "STN-0042");
     EXPECT_EQ(pdl.lblVisit.caption(), "1");

@@ -89,6 +89,8 @@ protected:
     void existingTripVisit(const std::string& station, const std::string& visit)
     {
         start().lblTripSelect.setCaption("RB-2024-SPRING");
+        // As the start-up screen's trip pick commits it.
+        program().document().context.trip = "RB-2024-SPRING";
         program().document().context.tripNumber = "1001";
         start().lblStationIDSelect.setCaption(station);
         start().txtVisitNumber.setText(visit);

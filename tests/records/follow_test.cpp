@@ -67,6 +67,7 @@ TEST_F(FollowWritten, TheResultScreenShowsANewTripTyped)
 {
     newFile("winter.txt");
     logon().txtTrip.setText("RB-2025-WINTER");
+    program().document().context.trip = "RB-2025-WINTER";  // as its "Accept" commits it
     start().lblStationIDSelect.setCaption("RB-LAK-001");
     start().txtVisitNumber.setText("1");
     program().document().context.visit = "1";

@@ -148,7 +148,8 @@ TEST_P(Detours, AVisitChangedAfterGoingBackIsHandedOnWhole)
     EXPECT_EQ(act.lblStationID.caption(), "RB-RIV-001");
     EXPECT_EQ(act.lblStationName.caption(), "Reed River at Mill Bridge");
     EXPECT_EQ(act.lblVisit.caption(), "3");
-    EXPECT_EQ(program().frmDataEntry().lblsite.caption(), "RB-RIV-001");
+    // What every later screen draws when it is shown.
+    EXPECT_EQ(program().document().context.station, "RB-RIV-001");
     EXPECT_EQ(program().document().visit.shownNumber, "3");
 
     measurementToProjects();
@@ -156,7 +157,7 @@ TEST_P(Detours, AVisitChangedAfterGoingBackIsHandedOnWhole)
     user().pick(prj.lstProjects, 0);
     user().click(prj.optNo);
     user().click(prj.cmdNext);
-    EXPECT_EQ(program().frmResult().lblStation.caption(), "RB-RIV-001");
+    ASSERT_TRUE(program().frmSample().visible());
     EXPECT_EQ(program().frmSample().lblStation.caption(), "RB-RIV-001");
 }
 

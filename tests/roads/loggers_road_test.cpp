@@ -231,6 +231,43 @@ TEST_P(LoggerRoad, QuitOnTheSelectionAfterTheResultsAsksWhereItIsSeen)
     }
 }
 
+// A batch file added to after a logger conversion of the same run: the visit screen is titled
+// for the visit and shows the file's trip, its name and start date, and the activity screen
+// shows them with the station's name.
+TEST_P(LoggerRoad, AddToFileAfterAConversionShowsTheFilesTrip)
+{
+    newLoggerFile("sonde");
+    sondePeriod(1);
+    user().click(start().cmdDataLoggerContinue);
+    loggerGroup("LOGGER1");
+    user().pick(results().fileLogger, "sonde.txt");
+    user().click(results().cmdView);
+    user().click(results().cmdConvert);
+    user().click(results().cmdEnterMoreDataYes);
+    ASSERT_TRUE(logon().visible());
+
+    writeBytes(tp->path("c:\\reedlark\\batchfile") / "spring.txt",
+               "Organization ID,REEDBAY,\r\nTrip ID,RB-2024-SPRING,\r\n#301\r\nEND\r\n");
+    user().openMenu(logon().mnuBatch);
+    user().pick(logon().fileListExisting, "spring.txt");
+    user().click(logon().cmdAdd);
+    auto& s = start();
+    ASSERT_TRUE(s.visible());
+    EXPECT_EQ(s.caption(), "Project And Station Selection");
+    EXPECT_EQ(s.lblTripSelect.caption(), "RB-2024-SPRING");
+    EXPECT_EQ(s.lblTripSelectName.caption(), "Spring river round");
+    EXPECT_EQ(s.lblTripStartDate.caption(), "04-15-2024");
+
+    riverVisit("RB-RIV-002", "5");
+    auto& act = program().frmActivity();
+    ASSERT_TRUE(act.visible());
+    EXPECT_EQ(act.lblTripId.caption(), "RB-2024-SPRING");
+    EXPECT_EQ(act.lblTripStartDate.caption(), "04-15-2024");
+    EXPECT_EQ(act.lblStationID.caption(), "RB-RIV-002");
+    EXPECT_EQ(act.lblStationName.caption(), "Reed River below Abbey Weir");
+    EXPECT_EQ(act.lblVisit.caption(), "5");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, LoggerRoad, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
 

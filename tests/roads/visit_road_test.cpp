@@ -97,7 +97,7 @@ TEST_P(ConnectedBatch, NewTripIdIsCheckedAgainstTheDatabase)
     ASSERT_TRUE(trip.visible());
     EXPECT_EQ(trip.lstTripProjects.listCount(), 5);
     EXPECT_EQ(trip.lstTripProjects.list(0), "BIOASSES\t\tBiological Assessment Program");
-    EXPECT_EQ(start().lblTripSelect.caption(), "RB-2025-WINTER");
+    EXPECT_EQ(program().document().context.trip, "RB-2025-WINTER");
 }
 
 using ContinuedBatch = Road;

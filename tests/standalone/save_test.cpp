@@ -36,11 +36,7 @@ TEST_F(StandAloneSave, ContinueHandsTheVisitToTheActivityScreen)
     EXPECT_EQ(activity().lblVisitStartDate.caption(), "07-04-2026");
     EXPECT_EQ(activity().lblVisitStopDate.caption(), "");
     EXPECT_FALSE(activity().frameActivityType.visible());
-    auto& entry = tp().program.frmDataEntry();
-    EXPECT_EQ(entry.lblTripId.caption(), "TRIP-9");
-    EXPECT_EQ(entry.lblsite.caption(), "REEDRIVER-UPPER");
-    EXPECT_EQ(entry.lblVisitNumber.caption(), "12");
-    // The screens that show them read them from the document.
+    // The later screens draw them from the document when shown.
     const rl::work::ActivityContext& context = tp().program.document().context;
     EXPECT_EQ(context.trip, "TRIP-9");
     EXPECT_EQ(context.station, "REEDRIVER-UPPER");
@@ -101,7 +97,8 @@ TEST_F(StandAloneSave, TheReturnRoadResumesTheActivityBegun)
         auto& act = activity();
         act.lblNewActivity.setCaption("ACT-7");
         act.lblMediumDisplay.setCaption(c.medium);
-        act.lblStationID.setCaption("EARLIER");
+        // The station the activity begun belongs to, as its visit's "Continue =>" committed it.
+        tp().program.document().context.station = "EARLIER";
         tp().program.document().sampleLeftBack = true;
         if (c.newActivityBegun)
             rl::transitions::beginActivity(tp().program);

@@ -68,7 +68,6 @@ TEST_F(StandAloneVisit, ABatchVisitBeginsWithANewTrip)
     EXPECT_EQ(newTrip().lblTripId.caption(), "TRIP-1");
     EXPECT_EQ(newTrip().lblOrgID.caption(), "REEDBAY");
     EXPECT_EQ(tp().program.document().typedTrip, "TRIP-1");
-    EXPECT_EQ(tp().program.frmDataEntry().lblTripId.caption(), "TRIP-1");
     EXPECT_EQ(newTrip().lstTripProjects.listCount(), 2);
     EXPECT_FALSE(sa().cmdTripAccept.enabled());
 

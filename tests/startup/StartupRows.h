@@ -56,6 +56,14 @@ inline void answerStartupQueries(FakeDatabase& db)
             rs.rows.push_back({o.id, o.name});
         return rs;
     });
+    // Bound: organization, trip number.
+    db.on("AND tsrtrip_is_number = ?", [](const FakeDatabase::Params& p) {
+        base::ResultSet rs{{"name", "start_date"}, {}};
+        for (const Trip& t : trips)
+            if (sameChar(t.org, p.at(0)) && t.isNumber == p.at(1))
+                rs.rows.push_back({t.name, t.startDate});
+        return rs;
+    });
     db.on("FROM tsrtrip", [](const FakeDatabase::Params& p) {
         base::ResultSet rs{{"tsrtrip_org_id", "id_code", "name", "start_date", "tsrtrip_is_number"},
                            {}};

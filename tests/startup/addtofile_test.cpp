@@ -49,7 +49,7 @@ TEST_F(AddToFile, ABatchFileLosesItsEndMarksAndTheTripContinuesOnTheVisitScreen)
         "END";
     put(kBatch, before);
     start().lstProjects.addItem("OLDPROJ \t\tA project of another trip");
-    start().lblTripSelectName.setCaption("kept name");
+    start().lblTripSelectName.setCaption("an earlier trip's name");
 
     addTo(logon().mnuBatch, "june.txt");
 
@@ -80,16 +80,23 @@ TEST_F(AddToFile, ABatchFileLosesItsEndMarksAndTheTripContinuesOnTheVisitScreen)
     EXPECT_EQ(s.lblOrganizationIdDisplay.caption(), "21NC01");
     EXPECT_EQ(s.lblTripSelect.caption(), "Spring-24");
     EXPECT_EQ(tp.program.document().context.tripNumber, "301");
-    EXPECT_EQ(s.lblTripSelectName.caption(), "kept name");
+    // The file's trip as the database names it.
+    EXPECT_EQ(s.lblTripSelectName.caption(), "Spring round");
+    EXPECT_EQ(s.lblTripStartDate.caption(), "04-15-2024");
     EXPECT_EQ(tp.program.document().answers.moreData, rl::work::Answer::Yes);
     EXPECT_FALSE(s.frameChangeDate.visible());
     EXPECT_FALSE(s.txtVisitNumber.visible());
     EXPECT_FALSE(s.cmdVisitCheck.enabled());
 
-    // The trip's projects, asked with the values read back from the file.
-    EXPECT_EQ(db.calls.back().params, (std::vector<std::string>{"21NC01", "21NC01", "301"}));
-    EXPECT_EQ(db.calls.back().sql.find('\''), std::string::npos);
-    EXPECT_EQ(db.calls.back().connection.user, "ranger");
+    // The trip's projects and the trip, asked with the values read back from the file.
+    const FakeDatabase::Call* projects = db.last("tsrtpa");
+    ASSERT_NE(projects, nullptr);
+    EXPECT_EQ(projects->params, (std::vector<std::string>{"21NC01", "21NC01", "301"}));
+    EXPECT_EQ(projects->connection.user, "ranger");
+    const FakeDatabase::Call* trip = db.last("tsrtrip");
+    ASSERT_NE(trip, nullptr);
+    EXPECT_EQ(trip->params, (std::vector<std::string>{"21NC01", "301"}));
+    EXPECT_EQ(trip->connection.user, "ranger");
     auto& grid = s.MSHFlexProjects;
     EXPECT_TRUE(grid.seen());
     ASSERT_EQ(grid.rows(), 2);
@@ -223,7 +230,12 @@ TEST_F(AddToFile, AFileChangedOrRemovedWhileTheDatabaseAnswersIsLeftAsItIs)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         put(kBatch, bytes);
-        db.duringSelect = c.meanwhile;
+        // Once, while the first query is asked.
+        db.duringSelect = [&c, done = false]() mutable {
+            if (!done)
+                c.meanwhile();
+            done = true;
+        };
         addTo(logon().mnuBatch, "june.txt");
         db.duringSelect = nullptr;
         EXPECT_EQ(tp.file(kBatch), c.after);

@@ -249,7 +249,7 @@ TEST_F(NewTripDates, DescriptionPageAndTheWayOn)
     EXPECT_TRUE(trip.frameTripDescription.seen());
     EXPECT_TRUE(trip.txtTripName.hasFocus());
     tp.user.type(trip.txtTripName, "Summer survey");
-    EXPECT_EQ(tp.program.frmStart().lblTripSelectName.caption(), "Summer survey");
+    EXPECT_EQ(tp.program.document().context.tripName, "Summer survey");
     tp.user.type(trip.txtTripLeader, std::string(40, 'L'));
     EXPECT_EQ(trip.txtTripLeader.text().size(), 30u);
     EXPECT_FALSE(trip.cmdContinue.enabled());

@@ -217,6 +217,9 @@ TEST_F(Trip, AnAcceptedNewTripIdOpensTheNewTripScreenWithTheOrganizationsProject
     EXPECT_EQ(t.lblOrgName.caption(), "North Carolina Water Quality");
 
     auto& p = tp.program;
+    test::drawn({&start(), &p.frmActivity(), &p.frmDataEntry(), &p.frmCharacteristicGroup(),
+                 &p.frmPortableDataLogger(), &p.frmResult(), &p.frmSample(),
+                 &p.frmSampleOptions()});
     for (const std::string& shown :
          {t.lblTripId.caption(), start().lblTripSelect.caption(),
           p.frmActivity().lblTripId.caption(), p.frmDataEntry().lblTripId.caption(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,17 @@ std::string readBytes(const std::filesystem::path& p);
 void writeBytes(const std::filesystem::path& p, const std::string& bytes);
 // Bytes of a file under tests/golden/ ("records/sample.txt").
 std::string golden(const std::string& name);
+
+// Each screen not on view shown and hidden again: what it draws from the document when a
+// person reaches it.
+inline void drawn(std::initializer_list<ui::Form*> screens)
+{
+    for (ui::Form* f : screens)
+        if (!f->visible()) {
+            f->show();
+            f->hide();
+        }
+}
 
 struct Options {
     bool makeRoot = true;             // create c:\reedlark

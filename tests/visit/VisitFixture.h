@@ -113,11 +113,11 @@ protected:
         logon.chooseFormat(false);
 
         // The trip as the start-up screen committed it, shown here.
-        tp.program.document().context.trip = "TRIP01         ";
-        s.loadTrip(tp.program.document());
-        s.lblTripSelectName.setCaption("Fall survey");
-        tp.program.document().context.tripNumber = "101";
-        s.lblTripStartDate.setCaption("09-28-2004");
+        rl::work::ActivityContext& context = tp.program.document().context;
+        context.trip = "TRIP01         ";
+        context.tripName = "Fall survey";
+        context.tripNumber = "101";
+        context.tripStart = "09-28-2004";
         s.lstProjects.setVisible(false);
         s.AdodcProject.setRecordSource("SELECT DISTINCT identification_cd, name FROM tsmproj");
         s.AdodcProject.refresh();
@@ -130,7 +130,7 @@ protected:
         logon.chooseFormat(true);
         // A KAV file has no trip.
         tp.program.document().context.trip = "";
-        s.loadTrip(tp.program.document());
+        s.show();
     }
 
     // project row, station row

@@ -5,7 +5,7 @@ namespace visittest {
 
 TEST_F(VisitScreen, ContinueHandsTheVisitToTheActivityAndResultScreens)
 {
-    s.lblTripStopDateDisplay.setCaption("10-03-2004");
+    tp.program.document().context.tripStop = "10-03-2004";  // as the new trip committed it
     tp.program.document().typeMarks.field = true;  // the previous activity's type
     pickStation(0, 1);
     checkVisit("7");
@@ -19,12 +19,12 @@ TEST_F(VisitScreen, ContinueHandsTheVisitToTheActivityAndResultScreens)
     user.click(s.cmdSave);
 
     auto& activity = tp.program.frmActivity();
-    auto& dataEntry = tp.program.frmDataEntry();
     EXPECT_FALSE(s.visible());
     EXPECT_TRUE(activity.visible());
     EXPECT_EQ(tp.program.document().visit.shownNumber, "7");
-    EXPECT_EQ(dataEntry.lblVisitNumber.caption(), "7");
-    EXPECT_EQ(dataEntry.lblsite.caption(), "STN-B");
+    // What the result screen draws when it is shown.
+    EXPECT_EQ(tp.program.document().context.visit, "7");
+    EXPECT_EQ(tp.program.document().context.station, "STN-B");
     EXPECT_EQ(activity.lblTripId.caption(), "TRIP01         ");
     EXPECT_EQ(activity.lblVisit.caption(), "7");
     EXPECT_EQ(activity.lblTripStartDate.caption(), "09-28-2004");
