@@ -50,17 +50,6 @@ protected:
         ASSERT_TRUE(gear().visible());
         EXPECT_EQ(gear().lblGearType.caption(), "Electroshock");
     }
-
-    // "Enter More Data For:" the same visit, another activity: on the activity screen.
-    void sameVisitNextActivity()
-    {
-        user().click(entry().cmdEnterMoreDataYes);
-        user().click(entry().chkSameStationYes);
-        user().click(entry().chkSameVisitYes);
-        user().click(entry().chkSameActivityNo);
-        user().click(entry().cmdNext);
-        ASSERT_TRUE(act().visible());
-    }
 };
 
 // The electroshock backpack's 200 V, continued, then another gear of the same procedure picked
@@ -102,35 +91,72 @@ TEST_P(LeftBehind, AnotherGearOfTheSameProcedureTakesNoneOfTheLastGearsDetails)
 }
 
 // A measurement at half a metre, then a habitat assessment of the same visit: the assessment
-// passes no depth page and its block has no depth.
+// passes no depth page, and neither its block nor the records of its answers have a depth.
 TEST_P(LeftBehind, AHabitatAssessmentAfterAMeasurementWithADepthHasNone)
 {
-    newFile(logon().mnuNewBatch, "habitat");
-    pickOrganization();
-    existingTrip("RB-2024-SPRING");
-    riverVisit("RB-RIV-002", "2");
-    activity("RIV2-F1", false, "Routine Msr/Obs");
-    surfaceDepth();
-    saveDetails();
-    results({"14.5"});
-    sameVisitNextActivity();
+    for (const bool kav : {false, true}) {
+        SCOPED_TRACE(kav ? "KAV" : "batch");
+        SetUp();
+        if (kav) {
+            riverKavVisit("habitat");
+        } else {
+            newFile(logon().mnuNewBatch, "habitat");
+            pickOrganization();
+            existingTrip("RB-2024-SPRING");
+            riverVisit("RB-RIV-002", "2");
+        }
+        activity("RIV2-F1", false, "Routine Msr/Obs");
+        surfaceDepth();
+        saveDetails();
+        results({"14.5"});
+        user().click(entry().cmdEnterMoreDataYes);
+        user().click(entry().chkSameStationYes);
+        if (entry().chkSameVisitYes.seen())
+            user().click(entry().chkSameVisitYes);
+        user().click(entry().chkSameActivityNo);
+        user().click(entry().cmdNext);
+        ASSERT_TRUE(act().visible());
 
-    user().type(act().txtNewActivity, "RIV2-H1");
-    user().click(act().optField);
-    user().pick(act().lstActivityCategory, "Routine Habitat Assessment");
-    user().click(act().cmdOK);
-    if (act().calActivity.seen())
-        user().pickDate(act().calActivity, base::Date{2024, 4, 16});
-    user().click(act().cmdActDateTimeNext);
-    auto& prj = program().frmProject();
-    ASSERT_TRUE(prj.visible());
-    user().pick(prj.lstProjects, "RIVMON  \t\tRiver Monitoring Network");
-    if (!prj.optNo.value())
-        user().click(prj.optNo);
-    user().click(prj.cmdNext);
-    EXPECT_FALSE(sample().visible());
-    saveDetails();
-    EXPECT_EQ(batch("habitat"), golden("records/habitat-after-depth.txt"));
+        user().type(act().txtNewActivity, "RIV2-H1");
+        user().click(act().optField);
+        user().pick(act().lstActivityCategory, "Routine Habitat Assessment");
+        user().click(act().cmdOK);
+        if (act().calActivity.seen())
+            user().pickDate(act().calActivity, base::Date{2024, 4, 16});
+        user().click(act().cmdActDateTimeNext);
+        auto& prj = program().frmProject();
+        ASSERT_TRUE(prj.visible());
+        if (prj.lstProjects.seen())
+            user().pick(prj.lstProjects, "RIVMON  \t\tRiver Monitoring Network");
+        if (!prj.optNo.value())
+            user().click(prj.optNo);
+        user().click(prj.cmdNext);
+        EXPECT_FALSE(sample().visible());
+        saveDetails();
+        if (!kav) {
+            EXPECT_EQ(batch("habitat"), golden("records/habitat-after-depth.txt"));
+            continue;
+        }
+        // The canopy cover answered.
+        user().click(result().cmdContinue);
+        auto& groups = program().frmCharacteristicGroup();
+        ASSERT_TRUE(groups.lstHabitat.seen());
+        for (int i = 0; i < groups.lstHabitat.listCount(); ++i)
+            if (groups.lstHabitat.list(i).rfind("HABRIP\t", 0) == 0)
+                user().pick(groups.lstHabitat, i);
+        user().click(groups.cmdNext);
+        ASSERT_TRUE(entry().visible());
+        user().typeInto(entry().MSFlexresult, "40");
+        user().key(entry().MSFlexresult, ui::keys::Return, '\r');
+        user().click(entry().cmdSave);
+        user().click(entry().cmdTempSave);
+
+        const std::vector<Lines> records = kavRecords(tp->file("c:\\reedlark\\kav\\habitat.txt"));
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(fields(records[0], 21, 23), (Lines{"0.5", "m", "Surface"}));
+        EXPECT_EQ(records[1].at(5), "RIV2-H1");
+        EXPECT_EQ(fields(records[1], 21, 23), (Lines{"", "", ""}));
+    }
 }
 
 // "Enter Other Types Of Data?" Yes after a fish survey, then "Same Station?" No: the next
