@@ -1,4 +1,7 @@
 // The rules of single lines and record fields, as tables of cases.
+#include <algorithm>
+#include <functional>
+
 #include "Entries.h"
 #include "RecordsFixture.h"
 #include "records/ActivityDetails.h"
@@ -103,6 +106,77 @@ TEST(ResultLines, ResultOrIndividualLinesOfAGroup)
         e.lab.rows[0].result = "12.5";
         e.lab.labId = "LAB01";
         EXPECT_EQ(rl::records::enteredResultLines(e), c.lines) << "individuals: " << c.individuals;
+    }
+}
+
+// A unit picked and its value never typed (or erased) writes no line of that amount; the same
+// unit with its value writes the line.
+TEST(SampleLines, AUnitWithoutItsValueWritesNoLine)
+{
+    struct Case {
+        const char* line;  // the line of the amount with its value
+        std::function<void(Entry&, bool withValue)> set;
+    };
+    const Case cases[] = {
+        {"Volume,500,ml,",
+         [](Entry& e, bool v) {
+             e.sample.volume = v ? "500" : "";
+             e.sample.volumeUnits = "ml";
+         }},
+        {"Weight,20,g,",
+         [](Entry& e, bool v) {
+             e.sample.weight = v ? "20" : "";
+             e.sample.weightUnits = "g";
+         }},
+        {"Container Size,1,l,",
+         [](Entry& e, bool v) {
+             e.sample.containerSize = v ? "1" : "";
+             e.sample.containerSizeUnits = "l";
+         }},
+        {"Duration Time,15,minutes,",
+         [](Entry& e, bool v) {
+             e.sample.duration = v ? "15" : "";
+             e.sample.durationUnits = "minutes";
+         }},
+        {"Depth,0.5,m,",
+         [](Entry& e, bool v) {
+             e.depth.depth = v ? "0.5" : "";
+             e.depth.unit = "m";
+         }},
+        {"Upper Depth,2,ft,",
+         [](Entry& e, bool v) {
+             e.depth.upper = v ? "2" : "";
+             e.depth.upperUnit = "ft";
+         }},
+        {"Lower Depth,4,ft,",
+         [](Entry& e, bool v) {
+             e.depth.lower = v ? "4" : "";
+             e.depth.lowerUnit = "ft";
+         }},
+        {"Pass Length,100,Meters,",
+         [](Entry& e, bool v) {
+             e.gear.passLength = {v ? "100" : "", "Meters"};
+         }},
+        {"Fished Distance,0.5,nmi,",
+         [](Entry& e, bool v) {
+             e.gear.fishedDistance = {v ? "0.5" : "", "nmi"};
+         }},
+    };
+    const Lines none = rl::records::activityDetailsBlock(waterSample("WS-01")).lines;
+    for (const Case& c : cases) {
+        for (const bool withValue : {false, true}) {
+            Entry e = waterSample("WS-01");
+            c.set(e, withValue);
+            Lines expected = none;
+            if (withValue)
+                expected.push_back(c.line);
+            Lines got = rl::records::activityDetailsBlock(e).lines;
+            // The amount's line stands among the sample lines; only whether it is there counts.
+            if (withValue)
+                std::stable_partition(got.begin(), got.end(),
+                                      [&](const std::string& l) { return l != c.line; });
+            EXPECT_EQ(got, expected) << c.line << (withValue ? "" : " without its value");
+        }
     }
 }
 
