@@ -62,13 +62,14 @@ std::string unsavedBlockMessage(const UnsavedBlock& b)
     if (b.firstLines) {
         // Lines the program writes when a file is begun: the person never entered them as a
         // block, and picking the file again would not write them.
-        const std::string what = stopped + "the file's first lines (beginning \"" + b.firstLine +
-                                 "\") were not saved";
+        const std::string what =
+            stopped + "the file's first lines (beginning \"" + b.firstLine + "\") were not saved";
         if (!b.fileKept)
             return what + changed;
         if (b.savedToSince)
-            return what + ". The file now begins with what another copy of Reedlark saved to it "
-                          "since, without them.";
+            return what +
+                   ". The file now begins with what another copy of Reedlark saved to it "
+                   "since, without them.";
         return what + ", and the file was left empty. Please begin the file again as a new file.";
     }
     const std::string what =

@@ -24,11 +24,11 @@ namespace {
 
 const std::string kBatch = "c:\\reedlark\\batchfile\\b.txt";
 const std::string kKav = "c:\\reedlark\\kav\\r.txt";
-const std::vector<std::string> kFirstLines = {"Organization ID,REEDBAY,",
-                                              "Trip ID,RB-2024-SPRING,", "#301",
-                                              "Station ID,RB-RIV-001     ,"};
-const std::string kFirstBytes = "Organization ID,REEDBAY,\r\nTrip ID,RB-2024-SPRING,\r\n#301\r\n"
-                                "Station ID,RB-RIV-001     ,\r\n";
+const std::vector<std::string> kFirstLines = {"Organization ID,REEDBAY,", "Trip ID,RB-2024-SPRING,",
+                                              "#301", "Station ID,RB-RIV-001     ,"};
+const std::string kFirstBytes =
+    "Organization ID,REEDBAY,\r\nTrip ID,RB-2024-SPRING,\r\n#301\r\n"
+    "Station ID,RB-RIV-001     ,\r\n";
 
 ino_t inodeOf(const fs::path& p)
 {
@@ -142,11 +142,11 @@ TEST_F(OutputFileTest, ALinkPutInThePickedFilesPlaceIsRefusedAndNothingIsWritten
         out.close();
         const auto putLink = [&] {
             fs::remove(file);
-            fs::create_symlink(c.leadsNowhere ? outside.parent_path() / "none.txt" : outside,
-                               file);
+            fs::create_symlink(c.leadsNowhere ? outside.parent_path() / "none.txt" : outside, file);
         };
         {
-            SecondCopy other = c.whileHeld ? holdLock(file, 400, putLink) : SecondCopy([](auto&) {});
+            SecondCopy other =
+                c.whileHeld ? holdLock(file, 400, putLink) : SecondCopy([](auto&) {});
             if (c.whileHeld)
                 ASSERT_TRUE(other.waitReady());
             else
@@ -190,8 +190,7 @@ TEST_F(OutputFileTest, AKillInTheFirstBlockOfANewFileIsToldAsTheFilesFirstLines)
          firstLost + ", and the file was left empty. Please begin the file again as a new file."},
         {"another copy adds to the file first", "", First::AnotherCopyOpens, "",
          firstLost + ", and the file was left empty. Please begin the file again as a new file."},
-        {"another copy saves to the file first", "", First::AnotherCopySaves,
-         "Comment,LATER,\r\n",
+        {"another copy saves to the file first", "", First::AnotherCopySaves, "Comment,LATER,\r\n",
          firstLost + ". The file now begins with what another copy of Reedlark saved to it "
                      "since, without them."},
         {"a later block", kFirstBytes, First::Start, kFirstBytes,
