@@ -56,15 +56,28 @@ std::string errnoText()
 
 std::string unsavedBlockMessage(const UnsavedBlock& b)
 {
-    const std::string what = "Reedlark stopped while it was saving to " + b.path +
-                             ", so the block of lines beginning \"" + b.firstLine +
-                             "\" was not saved";
+    const std::string stopped = "Reedlark stopped while it was saving to " + b.path + ", so ";
+    const std::string changed =
+        ". The file was changed, renamed or removed since, so it was left as it is.";
+    if (b.firstLines) {
+        // Lines the program writes when a file is begun: the person never entered them as a
+        // block, and picking the file again would not write them.
+        const std::string what =
+            stopped + "the file's first lines (beginning \"" + b.firstLine + "\") were not saved";
+        if (!b.fileKept)
+            return what + changed;
+        if (b.savedToSince)
+            return what +
+                   ". The file now begins with what another copy of Reedlark saved to it "
+                   "since, without them.";
+        return what + ", and the file was left empty. Please begin the file again as a new file.";
+    }
+    const std::string what =
+        stopped + "the block of lines beginning \"" + b.firstLine + "\" was not saved";
     return b.fileKept ? what +
                             "; the file holds everything before it. Please enter that block "
                             "again."
-                      : what +
-                            ". The file was changed, renamed or removed since, so it was left "
-                            "as it is.";
+                      : what + changed;
 }
 
 bool keepOutOfCoreDumps()
@@ -502,6 +515,7 @@ struct UnsavedNote {
     bool kept = true;  // the file was cut back to where the block began
     std::string firstBytes;
     std::string file;
+    bool first = false;  // the block began the file
 };
 
 std::vector<std::string> noteLines(std::string_view text)
@@ -523,7 +537,7 @@ std::string noteText(const BlockNote& n)
 std::string noteText(const UnsavedNote& n)
 {
     return std::string(kUnsavedHead) + "\r\n" + (n.kept ? "1" : "0") + "\r\n" +
-           toHex(n.firstBytes) + "\r\n" + n.file + "\r\n";
+           toHex(n.firstBytes) + "\r\n" + n.file + "\r\n" + (n.first ? "1" : "0") + "\r\n";
 }
 
 // The text of a note, read without following a link or waiting on a pipe; `fd` keeps it open.
@@ -565,12 +579,14 @@ std::optional<BlockNote> parseBlockNote(std::string_view text)
 std::optional<UnsavedNote> parseUnsavedNote(std::string_view text)
 {
     const auto l = noteLines(text);
-    if (l.size() != 4 || l[0] != kUnsavedHead || (l[1] != "0" && l[1] != "1") || l[3].empty())
+    // A note of four lines (an earlier build's) says nothing of whether the block began the file.
+    if ((l.size() != 4 && l.size() != 5) || l[0] != kUnsavedHead || (l[1] != "0" && l[1] != "1") ||
+        l[3].empty() || (l.size() == 5 && l[4] != "0" && l[4] != "1"))
         return std::nullopt;
     const auto firstBytes = fromHex(l[2]);
     if (!firstBytes)
         return std::nullopt;
-    return UnsavedNote{l[1] == "1", *firstBytes, l[3]};
+    return UnsavedNote{l[1] == "1", *firstBytes, l[3], l.size() == 5 && l[4] == "1"};
 }
 
 std::string noteName(std::string_view of)
@@ -660,7 +676,7 @@ void keepForStart(Device& device, const fs::path& note, const BlockNote& n, bool
     const std::string name =
         kBlockNotePrefix + hex(std::random_device{}(), 8) + hex(std::random_device{}(), 8);
     Fd f{writeNote(device, note.parent_path(), name,
-                   noteText(UnsavedNote{kept, n.firstBytes, n.file}))};
+                   noteText(UnsavedNote{kept, n.firstBytes, n.file, n.before == 0}))};
 }
 
 // The notes left for the file `fd` (open for writing, its lock held) by a copy that stopped
@@ -936,9 +952,14 @@ std::optional<UnsavedBlock> Files::settleNote(const fs::path& note, const std::s
     if (target.empty() || below.empty() || *below.begin() == "..")
         return std::nullopt;
     UnsavedBlock block{dir, firstLineOf(told ? told->firstBytes : n->firstBytes),
-                       told && told->kept};
+                       told && told->kept, told ? told->first : n->before == 0};
     for (const auto& part : below)
         block.path = Paths::join(block.path, part.string());
+    if (told && told->kept && told->first) {
+        // Another copy cut the file back to nothing when it opened it, then may have saved to it.
+        struct stat st {};
+        block.savedToSince = ::lstat(target.c_str(), &st) == 0 && st.st_size > 0;
+    }
     if (n) {
         Fd f{::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
         struct stat st {};
@@ -1163,12 +1184,21 @@ void OutputFile::open(const std::string& p, int flags, bool create)
     const auto until = std::chrono::steady_clock::now() + kLockWait;
     Fd f;
     for (;;) {
-        // Never waiting to open: a pipe of that name is refused below, not waited on.
-        f.fd = ::open(target.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
+        // Never waiting to open: a pipe of that name is refused below, not waited on. Never
+        // through a link either: a link put in the file's place leads to another file (every
+        // rewrite replaces the link itself), so the file that was picked is gone.
+        f.fd = ::open(target.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
         if (f.fd < 0 && errno == ENOENT && create) {
             f.fd = createNew(target, flags);
             if (f.fd < 0)
                 throw FileError(createFailure(p));
+        }
+        if (f.fd < 0 && errno == ELOOP) {
+            // A link to a pipe, a folder or a device is told as what it leads to.
+            struct stat led {};
+            if (::stat(target.c_str(), &led) == 0 && !S_ISREG(led.st_mode))
+                throw FileError("Cannot write " + p + ": it is not a plain file");
+            errno = ENOENT;
         }
         if (f.fd < 0 && errno == ENOENT)
             throw FileError("Cannot open " + p + ": the file is no longer there");

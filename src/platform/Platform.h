@@ -36,10 +36,15 @@ struct UnsavedBlock {
     // The file was cut back to where the block began; otherwise it was changed, renamed or
     // removed since and left as it is.
     bool fileKept = true;
+    // The block began the file: its first lines, which the program writes when a file is begun,
+    // not a block the person entered as such.
+    bool firstLines = false;
+    // A file cut back to nothing that holds lines again (saved to it since by another copy).
+    bool savedToSince = false;
 };
 
-// What the person is told of a block that was not saved: the file, the block and what became of
-// the file.
+// What the person is told of a block that was not saved: the file, the block (or the file's
+// first lines) and what became of the file.
 std::string unsavedBlockMessage(const UnsavedBlock& b);
 
 // Keeps the process out of core dumps and away from other processes' tracing, so that no
@@ -195,7 +200,8 @@ private:
 // Windows-1252 with CR LF, flushed as it goes; a line break inside a line is written as a
 // blank. An open file holds the lock every writer of the file takes (Rewrite too): opening
 // waits a little for another copy of the program that holds it, then throws FileRefused. Only
-// a plain file is opened (never waiting on a pipe). Opening a file whose last block a copy left
+// a plain file is opened (never waiting on a pipe), and never through a link: a link in the
+// file's place is refused as a file that is no longer there. Opening a file whose last block a copy left
 // unfinished cuts that block away, and keeps what was not saved for the next start to tell.
 class OutputFile {
 public:
