@@ -35,7 +35,7 @@ TEST_F(LoggerTest, EveryKindOfLineEndGivesTheSameReadings)
         rl::frmDataLoggerResults& r = open();
         choose("cases.txt");
         user().click(r.cmdView);
-        EXPECT_EQ(r.lstLoggerFile.listCount(), 14);
+        EXPECT_EQ(r.lstLoggerFile.listCount(), 16);
         EXPECT_EQ(r.lstLoggerFile.list(1), "Date\tTime\tTemp\tDO\tpH\tCond");
         user().click(r.cmdConvert);
         EXPECT_EQ(loggerFile(), golden("loggers/cases-converted.txt"));

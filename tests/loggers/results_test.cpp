@@ -23,7 +23,7 @@ TEST_F(LoggerTest, AConvertedFileHoldsTheRunsHeaderAndEveryReadingAsTheLoggerFil
     EXPECT_FALSE(r.cmdView.enabled());
     EXPECT_FALSE(r.cmdConvert.enabled());
     EXPECT_TRUE(r.cmdContinue.enabled()) << "readings were converted";
-    EXPECT_EQ(r.lstLoggerFile.listCount(), 14) << "the display shows every line";
+    EXPECT_EQ(r.lstLoggerFile.listCount(), 16) << "the display shows every line";
 }
 
 TEST_F(LoggerTest, AnInstrumentFileOfOnlyItsHeaderGivesTheHeaderRowIdsAndEnd)
