@@ -78,6 +78,14 @@ void frmDataLoggerResults::dirLoggerFile_Change()
     setAllEnabled({&cmdView, &cmdConvert}, false);
 }
 
+void frmDataLoggerResults::dirLoggerFile_Click()
+{
+    // One click opens the folder, as one click picks a file beside it.
+    const std::string sub = dirLoggerFile.text();
+    if (!sub.empty())
+        dirLoggerFile.setPath(platform::Paths::join(dirLoggerFile.path(), sub));
+}
+
 void frmDataLoggerResults::fileLogger_Click()
 {
     const std::string path =
