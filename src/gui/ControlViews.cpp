@@ -4,6 +4,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include <QAbstractItemView>
@@ -900,10 +901,15 @@ protected:
                     const int row = w->indexAt(me->position().toPoint()).row();
                     if (row < 0)
                         return true;
-                    if (event->type() == QEvent::MouseButtonPress)
+                    if (event->type() == QEvent::MouseButtonPress) {
+                        const std::string before = folder();
                         act([&] { m_list.userPick(row); });
-                    else
+                        m_pressOpened = folder() != before;
+                    } else if (!std::exchange(m_pressOpened, false)) {
+                        // Not when the screen opened a folder on the first click: the second
+                        // would open whatever folder of the new list lies under the pointer.
                         act([&] { doubleClick(row); });
+                    }
                     return true;
                 }
                 case QEvent::MouseButtonRelease:
@@ -922,6 +928,14 @@ protected:
 
 private:
     ListWidget* view() const { return static_cast<ListWidget*>(widget()); }
+
+    // The folder a folder list shows; empty for any other list.
+    std::string folder() const
+    {
+        return m_list.kind() == ui::Kind::DirList
+                   ? static_cast<const ui::DirList&>(m_list).path()
+                   : std::string();
+    }
 
     void doubleClick(int row)
     {
@@ -979,6 +993,7 @@ private:
     ListModel<ui::ListBox>* m_model = nullptr;
     std::uint64_t m_revision = 0;
     bool m_drawnOnce = false;
+    bool m_pressOpened = false;  // the last press opened another folder
 };
 
 // A drop-down list as wide as its widest item, as Qt's own sizes itself the first time it is

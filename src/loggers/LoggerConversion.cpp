@@ -1,5 +1,17 @@
 #include "loggers/LoggerConversion.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <utility>
+
+#include "base/Text.h"
+
 namespace rl::loggers {
 
 namespace {
@@ -38,23 +50,42 @@ void splitFields(std::string_view line, std::vector<std::string_view>& fields, i
     }
 }
 
+// Where character `n` of UTF-8 text begins; its size past the end.
+std::size_t charAt(std::string_view s, std::size_t n)
+{
+    std::size_t i = 0;
+    for (std::size_t seen = 0; i < s.size(); ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && seen++ == n)
+            break;
+    return i;
+}
+
+// `count` characters of UTF-8 text from character `from`: a date is cut by its characters, as
+// the instrument wrote them, never inside one.
+std::string_view chars(std::string_view s, std::size_t from, std::size_t count)
+{
+    const std::size_t a = charAt(s, from);
+    return s.substr(a, charAt(s, from + count) - a);
+}
+
 // The date as the logger file has it, trimmed.
 void appendRecordDate(std::string& out, std::string_view d)
 {
     const std::size_t at = out.size();
-    if (d.size() == 5) {
+    const std::size_t length = base::utf8Length(d);
+    if (length == 5) {
         out += '0';
-        out += d.substr(0, 1);
+        out += chars(d, 0, 1);
         out += '-';
-        out += d.substr(1, 2);
+        out += chars(d, 1, 2);
         out += "-20";
-        out += d.substr(3, 2);
-    } else if (d.size() == 6) {
-        out += d.substr(0, 2);
+        out += chars(d, 3, 2);
+    } else if (length == 6) {
+        out += chars(d, 0, 2);
         out += '-';
-        out += d.substr(2, 2);
+        out += chars(d, 2, 2);
         out += "-20";
-        out += d.substr(4, 2);
+        out += chars(d, 4, 2);
     } else {
         out += d;
     }
@@ -73,11 +104,12 @@ void appendRecordTime(std::string& out, std::string_view t)
         out += "000000";
         return;
     }
-    if (t.size() == 4)
+    const std::size_t length = base::utf8Length(t);
+    if (length == 4)
         out += "00";
-    else if (t.size() == 5)
+    else if (length == 5)
         out += '0';
-    else if (t.size() != 6) {
+    else if (length != 6) {
         out += t;
         return;
     }
@@ -148,6 +180,364 @@ void ReadingConverter::line(std::string_view text)
     m_emit(m_record.resultLine);
 }
 
+// ---- reading an instrument file
+
+namespace {
+
+constexpr std::size_t kChunk = 1 << 16;
+
+platform::FileRefused holdsNul(const std::string& path)
+{
+    return platform::FileRefused(
+        "The file " + path +
+        " holds NUL characters, which no instrument writes into its text: it may be Unicode "
+        "text saved without its byte-order mark, or no text file at all. Save the readings as "
+        "text from the instrument's program and choose that file.");
+}
+
+// How an instrument file's text is written.
+enum class Text { Windows1252, Utf16Le, Utf16Be };
+
+// An instrument file open for reading, closed on every way out.
+class SourceFile {
+public:
+    // Throws platform::FileError as Files::forEachLine does: missing, unreadable, no plain file.
+    SourceFile(const platform::Files& files, const std::string& path) : m_path(path)
+    {
+        m_fd = ::open(files.paths().map(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        struct stat st {};
+        if (m_fd < 0 || ::fstat(m_fd, &st) != 0)
+            fail(std::strerror(errno));
+        // A folder, a pipe or a device is no text file (and a pipe would wait for a writer).
+        if (!S_ISREG(st.st_mode))
+            fail("it is not a plain file");
+        m_size = st.st_size;
+    }
+    ~SourceFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    SourceFile(const SourceFile&) = delete;
+    SourceFile& operator=(const SourceFile&) = delete;
+
+    off_t size() const { return m_size; }
+
+    // UTF-16 when the file begins with its byte-order mark, Windows-1252 otherwise.
+    Text text() const
+    {
+        unsigned char mark[2] = {};
+        if (::pread(m_fd, mark, 2, 0) == 2) {
+            if (mark[0] == 0xFF && mark[1] == 0xFE)
+                return Text::Utf16Le;
+            if (mark[0] == 0xFE && mark[1] == 0xFF)
+                return Text::Utf16Be;
+        }
+        return Text::Windows1252;
+    }
+
+    // Hands on the bytes from `from` up to `to`, chunk by chunk with the offset of each, until
+    // `chunk` returns false. Throws platform::FileError.
+    template <class F>
+    void read(off_t from, off_t to, F&& chunk) const
+    {
+        std::string buf(kChunk, '\0');
+        while (from < to) {
+            const std::size_t want = static_cast<std::size_t>(std::min<off_t>(to - from, kChunk));
+            const ssize_t n = ::pread(m_fd, buf.data(), want, from);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                throw platform::FileError("Cannot read " + m_path + ": " + std::strerror(errno));
+            if (n == 0)
+                throw platform::FileError("Cannot read " + m_path +
+                                          ": the file became shorter while it was read");
+            if (!chunk(std::string_view(buf.data(), static_cast<std::size_t>(n)), from))
+                return;
+            from += n;
+        }
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& why)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+        throw platform::FileError("Cannot read " + m_path + ": " + why);
+    }
+    std::string m_path;
+    int m_fd = -1;
+    off_t m_size = 0;
+};
+
+// UTF-16 bytes, fed chunk by chunk, as lines of UTF-8: CR LF, LF and a lone CR each end a line,
+// as in a Windows-1252 file. A unit cut by a chunk's end waits for the next chunk.
+class Utf16Decoder {
+public:
+    // `longest`: the bytes of a line kept, the rest of a longer line dropped.
+    Utf16Decoder(bool bigEndian, std::size_t longest, const std::string& path)
+        : m_big(bigEndian), m_longest(longest), m_path(path)
+    {
+    }
+
+    // The bytes at file offset `at`: `line(text, start)` for each line they end, `start` where
+    // it began in the file; false when `line` returned false. Throws holdsNul.
+    template <class F>
+    bool feed(std::string_view bytes, off_t at, F&& line)
+    {
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const auto b = static_cast<unsigned char>(bytes[i]);
+            if (m_odd < 0) {
+                m_odd = b;
+                m_oddAt = at + static_cast<off_t>(i);
+                continue;
+            }
+            const char16_t u = static_cast<char16_t>(m_big ? (m_odd << 8) | b : (b << 8) | m_odd);
+            m_odd = -1;
+            if (!unit(u, m_oddAt, line))
+                return false;
+        }
+        return true;
+    }
+
+    // The end of the file: its last line, when no line end follows it.
+    template <class F>
+    void finish(F&& line)
+    {
+        if (m_odd >= 0) {
+            begin(m_oddAt);
+            put(0xFFFD);
+            m_odd = -1;
+        }
+        pairless();
+        if (m_open) {
+            m_open = false;
+            line(std::move(m_text), m_start);
+            m_text.clear();
+        }
+    }
+
+private:
+    template <class F>
+    bool unit(char16_t u, off_t at, F&& line)
+    {
+        // The LF of a CR LF.
+        if (std::exchange(m_crLast, false) && u == u'\n')
+            return true;
+        if (u == u'\r' || u == u'\n') {
+            pairless();
+            // An empty line begins where it ends.
+            begin(at);
+            m_open = false;
+            m_crLast = u == u'\r';
+            m_full = false;
+            const bool more = line(std::move(m_text), m_start);
+            m_text.clear();
+            return more;
+        }
+        if (u == 0)
+            throw holdsNul(m_path);
+        begin(at);
+        if (u >= 0xD800 && u < 0xDC00) {
+            pairless();
+            m_high = u;
+        } else if (u >= 0xDC00 && u < 0xE000) {
+            put(m_high ? 0x10000 + ((char32_t(m_high) - 0xD800) << 10) + (u - 0xDC00) : 0xFFFD);
+            m_high = 0;
+        } else {
+            pairless();
+            put(u);
+        }
+        return true;
+    }
+
+    void begin(off_t at)
+    {
+        if (!m_open) {
+            m_open = true;
+            m_start = at;
+        }
+    }
+
+    // A high surrogate without its low one is a broken character.
+    void pairless()
+    {
+        if (m_high) {
+            m_high = 0;
+            put(0xFFFD);
+        }
+    }
+
+    void put(char32_t c)
+    {
+        char out[4];
+        std::size_t n;
+        if (c < 0x80) {
+            out[0] = static_cast<char>(c);
+            n = 1;
+        } else if (c < 0x800) {
+            out[0] = static_cast<char>(0xC0 | (c >> 6));
+            out[1] = static_cast<char>(0x80 | (c & 0x3F));
+            n = 2;
+        } else if (c < 0x10000) {
+            out[0] = static_cast<char>(0xE0 | (c >> 12));
+            out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out[2] = static_cast<char>(0x80 | (c & 0x3F));
+            n = 3;
+        } else {
+            out[0] = static_cast<char>(0xF0 | (c >> 18));
+            out[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out[3] = static_cast<char>(0x80 | (c & 0x3F));
+            n = 4;
+        }
+        // Never half a character: what does not fit whole ends what is kept of the line.
+        if (m_full || m_text.size() + n > m_longest) {
+            m_full = true;
+            return;
+        }
+        m_text.append(out, n);
+    }
+
+    bool m_big;
+    std::size_t m_longest;
+    const std::string& m_path;
+    int m_odd = -1;  // the first byte of a unit not yet whole
+    off_t m_oddAt = 0;
+    char16_t m_high = 0;  // a high surrogate waiting for its low one
+    bool m_crLast = false;
+    bool m_open = false;  // a line has begun and not yet ended
+    bool m_full = false;  // the line already holds all that is kept of it
+    off_t m_start = 0;
+    std::string m_text;
+};
+
+// The first character of UTF-8 text that Windows-1252 lacks; "" when it has them all.
+std::string firstNotInCp1252(std::string_view utf8)
+{
+    const bool ascii = std::none_of(utf8.begin(), utf8.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (ascii || base::cp1252ToUtf8(base::utf8ToCp1252(utf8)) == utf8)
+        return {};
+    for (const std::string& c : base::utf8Chars(utf8))
+        if (base::cp1252ToUtf8(base::utf8ToCp1252(c)) != c)
+            return c;
+    return {};
+}
+
+}  // namespace
+
+void forEachInstrumentLine(const platform::Files& files, const std::string& path,
+                           const std::function<void(std::string&&)>& line)
+{
+    const SourceFile file(files, path);
+    const Text text = file.text();
+    if (text == Text::Windows1252) {
+        files.forEachLine(path, [&](std::string&& l) {
+            if (l.find('\0') != std::string::npos)
+                throw holdsNul(path);
+            line(std::move(l));
+        });
+        return;
+    }
+    Utf16Decoder decoder(text == Text::Utf16Be, std::string::npos, path);
+    auto each = [&](std::string&& l, off_t) {
+        line(std::move(l));
+        return true;
+    };
+    file.read(2, file.size(), [&](std::string_view bytes, off_t at) {
+        return decoder.feed(bytes, at, each);
+    });
+    decoder.finish(each);
+}
+
+struct InstrumentLines::Utf16 {
+    std::unique_ptr<SourceFile> file;
+    bool bigEndian = false;
+    int count = 0;
+    std::vector<off_t> blockStarts;  // where lines 0, 512, 1024, ... start
+    off_t end = 0;                   // the size the lines were found in
+    mutable int block = -1;
+    mutable std::vector<std::string> lines;  // the lines of `block`
+};
+
+InstrumentLines::InstrumentLines(const platform::Files& files, const std::string& path)
+{
+    auto file = std::make_unique<SourceFile>(files, path);
+    const Text text = file->text();
+    if (text == Text::Windows1252) {
+        file->read(0, file->size(), [&](std::string_view bytes, off_t) {
+            if (std::memchr(bytes.data(), 0, bytes.size()))
+                throw holdsNul(path);
+            return true;
+        });
+        m_plain = std::make_unique<platform::FileLines>(files, path);
+        return;
+    }
+    m_utf16 = std::make_unique<Utf16>();
+    Utf16& u = *m_utf16;
+    u.bigEndian = text == Text::Utf16Be;
+    long long lines = 0;
+    Utf16Decoder decoder(u.bigEndian, platform::FileLines::kLongestLine, path);
+    auto seen = [&](std::string&&, off_t start) {
+        if (lines % platform::FileLines::kBlockLines == 0)
+            u.blockStarts.push_back(start);
+        ++lines;
+        return true;
+    };
+    file->read(2, file->size(), [&](std::string_view bytes, off_t at) {
+        return decoder.feed(bytes, at, seen);
+    });
+    decoder.finish(seen);
+    u.count = static_cast<int>(std::min<long long>(lines, INT_MAX));
+    u.end = file->size();
+    u.file = std::move(file);
+}
+
+InstrumentLines::~InstrumentLines() = default;
+
+int InstrumentLines::count() const
+{
+    return m_plain ? m_plain->count() : m_utf16->count;
+}
+
+std::string InstrumentLines::line(int i) const
+{
+    if (m_plain)
+        return m_plain->line(i);
+    const Utf16& u = *m_utf16;
+    if (i < 0 || i >= u.count)
+        return {};
+    const int block = i / platform::FileLines::kBlockLines;
+    if (block != u.block) {
+        u.block = block;
+        u.lines.clear();
+        const std::size_t b = static_cast<std::size_t>(block);
+        const bool last = b + 1 == u.blockStarts.size();
+        const std::string unnamed;
+        Utf16Decoder decoder(u.bigEndian, platform::FileLines::kLongestLine, unnamed);
+        auto keep = [&](std::string&& l, off_t) {
+            u.lines.push_back(std::move(l));
+            return u.lines.size() < static_cast<std::size_t>(platform::FileLines::kBlockLines);
+        };
+        try {
+            bool whole = true;
+            u.file->read(u.blockStarts[b], last ? u.end : u.blockStarts[b + 1],
+                         [&](std::string_view bytes, off_t at) {
+                             return whole = decoder.feed(bytes, at, keep);
+                         });
+            if (whole && last)
+                decoder.finish(keep);
+        } catch (const platform::FileError&) {
+            // Changed or cut short since it was looked through.
+            u.lines.clear();
+        }
+    }
+    const std::size_t k = static_cast<std::size_t>(i % platform::FileLines::kBlockLines);
+    return k < u.lines.size() ? u.lines[k] : std::string();
+}
+
 bool convertInstrumentFile(const platform::Files& files, const std::string& source,
                            const std::vector<std::string>& header,
                            const std::function<void(const std::string&)>& emit)
@@ -155,17 +545,30 @@ bool convertInstrumentFile(const platform::Files& files, const std::string& sour
     for (const std::string& line : header)
         emit(line);
     bool readings = false;
+    long number = 0;
     ReadingConverter converter{[&](const std::string& line) {
+        // Written as "?", it would pass for a reading: the person is told instead.
+        if (const std::string c = firstNotInCp1252(line); !c.empty())
+            throw platform::FileRefused(
+                "Line " + std::to_string(number) + " of the file " + source + " holds \"" + c +
+                "\", a character a logger file cannot hold: it is written in Windows-1252, "
+                "which lacks it.");
         readings = true;
         emit(line);
     }};
-    files.forEachLine(source, [&](std::string&& line) { converter.line(line); });
+    forEachInstrumentLine(files, source, [&](std::string&& line) {
+        ++number;
+        converter.line(line);
+    });
     emit("END");
     return readings;
 }
 
 std::string unreadableInstrumentFile(const std::string& source, const platform::FileError& e)
 {
+    if (dynamic_cast<const platform::FileRefused*>(&e))
+        return std::string(e.what()) +
+               " Nothing was converted, and the logger file was not changed.";
     return "The instrument file " + source +
            " could not be read, so nothing was converted and the logger file was not changed. (" +
            e.what() + ")";

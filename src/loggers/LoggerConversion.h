@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/FileLines.h"
 #include "platform/Platform.h"
 
 namespace rl::loggers {
@@ -35,7 +37,8 @@ struct LoggerRecord {
 // The record of a reading whose fields are already apart: date, time, then the values. A date
 // of five or six digits (month without its leading zero, day, two-digit year) is written
 // "MM-DD-20YY"; a time of four to six digits (hour without leading zeros, minute, second) as
-// six digits, "0" and a blank time as "000000"; other dates and times stay as they are. A lone
+// six digits, "0" and a blank time as "000000"; other dates and times stay as they are (their
+// lengths are in characters, never cutting one, whatever they hold). A lone
 // zero value becomes "000000"; an empty value is written empty between its commas, so every
 // later value keeps its place; empty values after the last one are left out.
 void convertFields(const std::vector<std::string_view>& fields, LoggerRecord& record);
@@ -58,13 +61,45 @@ private:
     std::vector<std::string_view> m_fields;
 };
 
+// The lines of an instrument file as UTF-8, each without its line end, as Files::forEachLine
+// gives a Windows-1252 file's: a file that begins with a UTF-16 byte-order mark (an instrument
+// program's "Unicode text") is decoded from UTF-16, the mark left out, a broken character read as
+// U+FFFD. Throws platform::FileError when the file cannot be read, and platform::FileRefused,
+// naming the file, when it holds a NUL character (no instrument writes one into its text).
+void forEachInstrumentLine(const platform::Files& files, const std::string& path,
+                           const std::function<void(std::string&&)>& line);
+
+// The lines of an instrument file as forEachInstrumentLine reads them, each read only when asked
+// for: it keeps where every 512th line starts and one block of lines, so a file of any size
+// costs little memory. The file stays open.
+class InstrumentLines {
+public:
+    // Looks through the whole file. Throws as forEachInstrumentLine does.
+    InstrumentLines(const platform::Files& files, const std::string& path);
+    ~InstrumentLines();
+    InstrumentLines(const InstrumentLines&) = delete;
+    InstrumentLines& operator=(const InstrumentLines&) = delete;
+    // How many lines the file has.
+    int count() const;
+    // Line `i`; "" past the end or when the file can no longer be read. A very long line gives
+    // its first platform::FileLines::kLongestLine bytes, never half a character.
+    std::string line(int i) const;
+
+private:
+    struct Utf16;
+    std::unique_ptr<platform::FileLines> m_plain;  // a Windows-1252 file
+    std::unique_ptr<Utf16> m_utf16;                // a UTF-16 file
+};
+
 // What the person is told when the instrument file `source` could not be read while it was
-// converted: which file, and why; the logger file is as it was.
+// converted, or was refused: which file, and why; the logger file is as it was.
 std::string unreadableInstrumentFile(const std::string& source, const platform::FileError& e);
 
 // Hands on the whole converted text of an instrument file, reading it line by line: the header
 // lines, one record per reading and "END". Returns whether any reading was there. Throws
-// platform::FileError when the file cannot be read.
+// platform::FileError when the file cannot be read, platform::FileRefused when it holds a NUL
+// character or a reading holds a character a logger file cannot hold (Windows-1252 lacks it:
+// it would be written as "?").
 bool convertInstrumentFile(const platform::Files& files, const std::string& source,
                            const std::vector<std::string>& header,
                            const std::function<void(const std::string&)>& emit);

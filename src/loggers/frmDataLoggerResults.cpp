@@ -31,6 +31,7 @@ frmDataLoggerResults::frmDataLoggerResults(Program& program)
 
     Drive1.Change = [this] { Drive1_Change(); };
     dirLoggerFile.Change = [this] { dirLoggerFile_Change(); };
+    dirLoggerFile.Click = [this] { dirLoggerFile_Click(); };
     fileLogger.Click = [this] { fileLogger_Click(); };
     cmdView.Click = [this] { cmdView_Click(); };
     cmdConvert.Click = [this] { cmdConvert_Click(); };

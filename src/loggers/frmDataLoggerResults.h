@@ -135,6 +135,7 @@ private:
     // the instrument file (frmDataLoggerResults_convert.cpp)
     void Drive1_Change();
     void dirLoggerFile_Change();
+    void dirLoggerFile_Click();
     void fileLogger_Click();
     void cmdView_Click();
     void cmdConvert_Click();

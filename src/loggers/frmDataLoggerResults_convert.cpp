@@ -1,7 +1,8 @@
 // The instrument file: found on a drive and folder, displayed, and converted into the whole
 // logger file.
+#include <memory>
+
 #include "base/Text.h"
-#include "common/FilePreview.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
@@ -12,6 +13,20 @@
 namespace rl {
 
 namespace {
+
+// An instrument file's lines as the items of the display list, read as the conversion reads
+// them.
+class InstrumentItems : public ui::ItemSource {
+public:
+    InstrumentItems(const platform::Files& files, const std::string& path) : m_lines(files, path)
+    {
+    }
+    int count() const override { return m_lines.count(); }
+    std::string item(int index) const override { return m_lines.line(index); }
+
+private:
+    loggers::InstrumentLines m_lines;
+};
 
 // The folder a drive opens on: the instrument files' folder on the working root's drive (while
 // it can be listed), the top of any other; empty when the drive cannot be read.
@@ -78,6 +93,14 @@ void frmDataLoggerResults::dirLoggerFile_Change()
     setAllEnabled({&cmdView, &cmdConvert}, false);
 }
 
+void frmDataLoggerResults::dirLoggerFile_Click()
+{
+    // One click opens the folder, as one click picks a file beside it.
+    const std::string sub = dirLoggerFile.text();
+    if (!sub.empty())
+        dirLoggerFile.setPath(platform::Paths::join(dirLoggerFile.path(), sub));
+}
+
 void frmDataLoggerResults::fileLogger_Click()
 {
     const std::string path =
@@ -94,10 +117,13 @@ void frmDataLoggerResults::cmdView_Click()
     program.platform().closeAll();
     try {
         // Read as the list draws it: an instrument file of any size is shown.
-        previewLines(program.platform().files(), lstLoggerFile,
-                     base::trim(lblSelectedFile.caption()));
+        lstLoggerFile.setSource(std::make_shared<InstrumentItems>(
+            program.platform().files(), base::trim(lblSelectedFile.caption())));
+    } catch (const platform::FileRefused& e) {
+        showMessage(e.what());
+        return;
     } catch (const platform::FileError& e) {
-        showMessage(fileMessage(e));
+        showMessage(unreadableFileMessage(e));
         return;
     }
     cmdConvert.setEnabled(true);

@@ -8,6 +8,8 @@
 namespace test {
 namespace {
 
+using namespace std::string_literals;
+
 std::string withLineEnds(const std::string& crlf, const std::string& end)
 {
     std::string out;
@@ -22,6 +24,36 @@ std::string withLineEnds(const std::string& crlf, const std::string& end)
     return out;
 }
 
+// UTF-8 text as UTF-16 bytes, high byte first or last, without a byte-order mark.
+std::string utf16(const std::string& utf8, bool bigEndian)
+{
+    std::string out;
+    auto unit = [&](char32_t u) {
+        const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+        out += bigEndian ? hi : lo;
+        out += bigEndian ? lo : hi;
+    };
+    for (const std::string& c : base::utf8Chars(utf8)) {
+        const auto b = [&](std::size_t i) { return static_cast<char32_t>(c[i] & 0xFF); };
+        char32_t cp = b(0);
+        if (c.size() == 2)
+            cp = ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+        else if (c.size() == 3)
+            cp = ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+        else if (c.size() == 4)
+            cp = ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+        if (cp >= 0x10000) {
+            unit(0xD800 + ((cp - 0x10000) >> 10));
+            unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            unit(cp);
+        }
+    }
+    return out;
+}
+
+const std::string kLittle = "\xFF\xFE", kBig = "\xFE\xFF";
+
 // An instrument that ends its lines with a lone CR, as old loggers do, gives the same readings
 // as one that ends them with CR LF or LF; the display shows the same lines.
 TEST_F(LoggerTest, EveryKindOfLineEndGivesTheSameReadings)
@@ -35,11 +67,170 @@ TEST_F(LoggerTest, EveryKindOfLineEndGivesTheSameReadings)
         rl::frmDataLoggerResults& r = open();
         choose("cases.txt");
         user().click(r.cmdView);
-        EXPECT_EQ(r.lstLoggerFile.listCount(), 14);
+        EXPECT_EQ(r.lstLoggerFile.listCount(), 16);
         EXPECT_EQ(r.lstLoggerFile.list(1), "Date\tTime\tTemp\tDO\tpH\tCond");
         user().click(r.cmdConvert);
         EXPECT_EQ(loggerFile(), golden("loggers/cases-converted.txt"));
         EXPECT_FALSE(r.frameMessage.seen()) << r.lblMessage.caption();
+    }
+}
+
+// An instrument program's "Unicode text" (UTF-16 after its byte-order mark, either byte order)
+// is displayed and converted as the same text in Windows-1252 is, with any line end; the units
+// of its header lines show as the instrument wrote them, those Windows-1252 lacks too, since
+// the header lines are not converted.
+TEST_F(LoggerTest, AUnicodeInstrumentFileIsReadAsTheSameTextInWindows1252)
+{
+    const std::string text = base::cp1252ToUtf8(golden("loggers/cases-source.txt"));
+    const std::string units = "MMDDYY\tHHMMSS\tC\tmg/l\tpH\tuS/cm";
+    ASSERT_NE(text.find(units), std::string::npos);
+    const std::string ownUnits = "MMDDYY\tHHMMSS\t°C\tmg/l\tpH\tµS/cm \xE2\x84\xA6\xF0\x9D\x9C\x87";
+    std::string unicode = text;
+    unicode.replace(unicode.find(units), units.size(), ownUnits);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string shownUnits;
+    };
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+        const std::string plain = withLineEnds(text, end), own = withLineEnds(unicode, end);
+        for (const Case& c :
+             {Case{"Windows-1252", base::utf8ToCp1252(plain), units},
+              Case{"UTF-16 little-endian", kLittle + utf16(own, false), ownUnits},
+              Case{"UTF-16 big-endian", kBig + utf16(own, true), ownUnits}}) {
+            SCOPED_TRACE(std::string(c.what) + " " + testing::PrintToString(end));
+            SetUp();
+            putSource("cases.txt", c.bytes);
+            rl::frmDataLoggerResults& r = open();
+            choose("cases.txt");
+            user().click(r.cmdView);
+            EXPECT_FALSE(r.frameMessage.seen()) << r.lblMessage.caption();
+            ASSERT_EQ(r.lstLoggerFile.listCount(), 16);
+            EXPECT_EQ(r.lstLoggerFile.list(0), "Sonde 6600\tSN 04A1234") << "no mark shown";
+            EXPECT_EQ(r.lstLoggerFile.list(2), c.shownUnits);
+            EXPECT_EQ(r.lstLoggerFile.list(10), "10104\t235959\t 7.2 \t2");
+            EXPECT_EQ(r.lstLoggerFile.list(15), "71504\t83000\t\t\t3\t4");
+            ASSERT_TRUE(r.cmdConvert.enabled());
+            user().click(r.cmdConvert);
+            EXPECT_FALSE(r.frameMessage.seen()) << r.lblMessage.caption();
+            EXPECT_EQ(loggerFile(), golden("loggers/cases-converted.txt"));
+        }
+    }
+}
+
+// A Unicode file long enough to be read in many blocks of lines and many chunks: every line
+// shows as it was written, the last one without its line end too, and every reading converts.
+TEST_F(LoggerTest, ALongUnicodeInstrumentFileShowsEveryLine)
+{
+    std::vector<std::string> lines = {"Sonde", "Date\tTime\tTemp", "MMDDYY\tHHMMSS\t°C"};
+    for (int i = 0; i < 3000; ++i)
+        lines.push_back("80124\t" + std::to_string(100000 + i) + "\t" + std::to_string(i) + ".5°");
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += lines[i] + (i + 1 == lines.size() ? "" : i % 3 == 0 ? "\r" : i % 3 == 1 ? "\n" : "\r\n");
+    putSource("long.txt", kBig + utf16(text, true));
+    rl::frmDataLoggerResults& r = open();
+    choose("long.txt");
+    user().click(r.cmdView);
+    ASSERT_EQ(r.lstLoggerFile.listCount(), static_cast<int>(lines.size()));
+    // From the end back, so that each block is read again.
+    for (int i = r.lstLoggerFile.listCount() - 1; i >= 0; --i)
+        ASSERT_EQ(r.lstLoggerFile.list(i), lines[static_cast<std::size_t>(i)]) << "line " << i;
+    user().click(r.cmdConvert);
+    const std::string converted = loggerFile();
+    EXPECT_NE(converted.find("Result,102999,2999.5\xB0,\r\nEND\r\n"), std::string::npos);
+    EXPECT_EQ(std::count(converted.begin(), converted.end(), '\n'), 5 + 2 * 3000 + 1);
+}
+
+// A file holding a NUL character is no instrument's text: "Display =>" and "Convert =>" both
+// refuse it, naming it, and the logger file stays as it was. Convert => is still offered from
+// the file displayed before, as the person may press it.
+TEST_F(LoggerTest, AFileHoldingNulCharactersIsRefusedByDisplayAndConvert)
+{
+    const std::string text = base::cp1252ToUtf8(golden("loggers/road-source.txt"));
+    const std::string path = "c:\\reedlark\\convert\\odd.txt";
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    for (const Case& c :
+         {Case{"UTF-16 without its byte-order mark", utf16(text, false)},
+          Case{"big-endian UTF-16 without its mark", utf16(text, true)},
+          Case{"a NUL byte in a reading", "a\r\nb\r\nc\r\n71504\t83000\t1\0" "2\r\n"s},
+          Case{"a NUL byte in a header line", "a\0\r\nb\r\nc\r\n71504\t83000\t1\r\n"s},
+          Case{"a NUL character in UTF-16", kLittle + utf16("a\r\nb\r\nc\r\n1\t2\t3", false) +
+                                                std::string(2, '\0') + utf16("\r\n", false)},
+          Case{"the mark, then nothing but NUL", kLittle + std::string(64, '\0')}}) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        putSource("road.txt", golden("loggers/road-source.txt"));
+        putSource("odd.txt", c.bytes);
+        rl::frmDataLoggerResults& r = open();
+        choose("road.txt");
+        user().click(r.cmdView);
+        choose("odd.txt");
+        user().click(r.cmdView);
+        EXPECT_TRUE(r.frameMessage.seen());
+        EXPECT_EQ(r.lblMessage.caption().find("The file " + path + " holds NUL characters"), 0u)
+            << r.lblMessage.caption();
+        EXPECT_EQ(r.lstLoggerFile.listCount(), 0);
+        user().click(r.cmdMessageOK);
+
+        ASSERT_TRUE(r.cmdConvert.enabled());
+        user().click(r.cmdConvert);
+        EXPECT_EQ(loggerFile(), "header and group lines\r\n");
+        EXPECT_TRUE(r.frameMessage.seen());
+        EXPECT_EQ(r.lblMessage.caption().find("The file " + path + " holds NUL characters"), 0u)
+            << r.lblMessage.caption();
+        EXPECT_NE(r.lblMessage.caption().find("Nothing was converted, and the logger file was "
+                                              "not changed."),
+                  std::string::npos);
+        EXPECT_FALSE(r.frameEnterMoreData.visible());
+    }
+}
+
+// A reading of a Unicode file with a character Windows-1252 lacks would be written as "?",
+// which passes for a value: the conversion is refused, naming the line and the character, and
+// the logger file stays as it was. The display shows the reading as it is.
+TEST_F(LoggerTest, AUnicodeReadingWithACharacterTheLoggerFileCannotHoldIsRefused)
+{
+    const std::string text = "Sonde\r\nDate\tTime\tTemp\r\nMMDDYY\tHHMMSS\tC\r\n"
+                             "71504\t83000\t12.5\r\n71504\t84500\t≤0.5\r\n";
+    putSource("lte.txt", kLittle + utf16(text, false));
+    rl::frmDataLoggerResults& r = open();
+    choose("lte.txt");
+    user().click(r.cmdView);
+    EXPECT_FALSE(r.frameMessage.seen()) << r.lblMessage.caption();
+    EXPECT_EQ(r.lstLoggerFile.list(4), "71504\t84500\t≤0.5");
+    user().click(r.cmdConvert);
+    EXPECT_EQ(loggerFile(), "header and group lines\r\n");
+    EXPECT_TRUE(r.frameMessage.seen());
+    EXPECT_EQ(r.lblMessage.caption(),
+              "Line 5 of the file c:\\reedlark\\convert\\lte.txt holds \"≤\", a character a "
+              "logger file cannot hold: it is written in Windows-1252, which lacks it. Nothing was "
+              "converted, and the logger file was not changed.");
+    EXPECT_FALSE(r.frameEnterMoreData.visible());
+    EXPECT_TRUE(r.cmdConvert.enabled()) << "it can be tried again";
+}
+
+// A date or time is cut by its characters, not by the bytes they take inside the program: one
+// with a letter beyond ASCII is rearranged as one of digits is, never cut inside a character,
+// from either kind of file.
+TEST_F(LoggerTest, ADateOrTimeIsCutByItsCharacters)
+{
+    const std::string text = "a\r\nb\r\nc\r\né1504\té830\t1\r\n12é504\t8é000\t2\r\n";
+    for (const std::string& bytes :
+         {base::utf8ToCp1252(text), kLittle + utf16(text, false)}) {
+        SetUp();
+        putSource("odd.txt", bytes);
+        rl::frmDataLoggerResults& r = open();
+        convert("odd.txt");
+        EXPECT_FALSE(r.frameMessage.seen()) << r.lblMessage.caption();
+        const std::string converted = loggerFile();
+        EXPECT_NE(converted.find("Record Date,0\xE9-15-2004,\r\nResult,00\xE9" "830,1,\r\n"
+                                 "Record Date,12-\xE9" "5-2004,\r\nResult,08\xE9" "000,2,\r\nEND"),
+                  std::string::npos)
+            << converted;
     }
 }
 

@@ -23,7 +23,7 @@ TEST_F(LoggerTest, AConvertedFileHoldsTheRunsHeaderAndEveryReadingAsTheLoggerFil
     EXPECT_FALSE(r.cmdView.enabled());
     EXPECT_FALSE(r.cmdConvert.enabled());
     EXPECT_TRUE(r.cmdContinue.enabled()) << "readings were converted";
-    EXPECT_EQ(r.lstLoggerFile.listCount(), 14) << "the display shows every line";
+    EXPECT_EQ(r.lstLoggerFile.listCount(), 16) << "the display shows every line";
 }
 
 TEST_F(LoggerTest, AnInstrumentFileOfOnlyItsHeaderGivesTheHeaderRowIdsAndEnd)
@@ -114,12 +114,12 @@ TEST_F(LoggerTest, TheFolderListOpensOnTheConvertFolderAndListsNoHiddenFolders)
     rl::frmDataLoggerResults& r = open();
     EXPECT_EQ(r.dirLoggerFile.path(), "c:\\reedlark\\convert");
     EXPECT_EQ(r.fileLogger.items(), (Items{"road.txt"}));
-    r.dirLoggerFile.userOpen(0);
+    user().pick(r.dirLoggerFile, "..");
     EXPECT_EQ(r.dirLoggerFile.path(), "c:\\reedlark");
     const Items inRoot = r.dirLoggerFile.items();
     EXPECT_EQ(std::count(inRoot.begin(), inRoot.end(), ".trash"), 0);
     EXPECT_EQ(inRoot.front(), "..") << "the way up stays";
-    r.dirLoggerFile.userOpen(0);
+    user().pick(r.dirLoggerFile, "..");
     const Items top = r.dirLoggerFile.items();
     EXPECT_EQ(std::count(top.begin(), top.end(), ".cache"), 0);
     EXPECT_EQ(std::count(top.begin(), top.end(), "Sondes"), 1);
@@ -131,6 +131,31 @@ TEST_F(LoggerTest, TheFolderListOpensOnTheConvertFolderAndListsNoHiddenFolders)
     EXPECT_FALSE(results().frameMessage.visible());
 }
 
+// A folder opens on one click, as a file is picked on one: down into a folder of the instrument
+// files, a file there displayed and converted, and up again.
+TEST_F(LoggerTest, OneClickOpensAFolder)
+{
+    std::filesystem::create_directories(tp->path("c:\\reedlark\\convert\\2024\\May"));
+    writeBytes(tp->path("c:\\reedlark\\convert\\2024\\sonde.txt"),
+               golden("loggers/road-source.txt"));
+    putSource("other.txt", "a\r\nb\r\nc\r\n");
+    rl::frmDataLoggerResults& r = open();
+    user().pick(r.dirLoggerFile, "2024");
+    EXPECT_EQ(r.dirLoggerFile.path(), "c:\\reedlark\\convert\\2024");
+    EXPECT_EQ(r.dirLoggerFile.items(), (Items{"..", "May"}));
+    EXPECT_EQ(r.fileLogger.items(), (Items{"sonde.txt"}));
+    choose("sonde.txt");
+    EXPECT_EQ(r.lblSelectedFile.caption(), "c:\\reedlark\\convert\\2024\\sonde.txt");
+    user().click(r.cmdView);
+    user().click(r.cmdConvert);
+    EXPECT_EQ(loggerFile(), golden("loggers/converted.txt"));
+
+    user().pick(r.dirLoggerFile, "..");
+    EXPECT_EQ(r.dirLoggerFile.path(), "c:\\reedlark\\convert");
+    EXPECT_EQ(r.fileLogger.items(), (Items{"other.txt"}));
+    EXPECT_FALSE(r.frameMessage.seen()) << r.lblMessage.caption();
+}
+
 TEST_F(LoggerTest, AnotherDriveOrFolderTakesBackTheDisplayedFile)
 {
     putSource("road.txt", golden("loggers/road-source.txt"));
@@ -140,14 +165,12 @@ TEST_F(LoggerTest, AnotherDriveOrFolderTakesBackTheDisplayedFile)
     ASSERT_TRUE(r.cmdConvert.enabled());
     // Up to the top of the drive and down into another folder.
     ASSERT_EQ(r.dirLoggerFile.list(0), "..");
-    r.dirLoggerFile.userOpen(0);
+    user().pick(r.dirLoggerFile, "..");
     EXPECT_EQ(r.dirLoggerFile.path(), "c:\\reedlark");
-    r.dirLoggerFile.userOpen(0);
+    user().pick(r.dirLoggerFile, "..");
     EXPECT_EQ(r.dirLoggerFile.path(), "c:\\");
     EXPECT_NE(r.dirLoggerFile.list(0), "..");
-    const Items top = r.dirLoggerFile.items();
-    r.dirLoggerFile.userOpen(
-        static_cast<int>(std::find(top.begin(), top.end(), "reedlark") - top.begin()));
+    user().pick(r.dirLoggerFile, "reedlark");
     EXPECT_EQ(r.dirLoggerFile.path(), "c:\\reedlark");
     EXPECT_FALSE(r.cmdConvert.enabled());
     EXPECT_EQ(r.lblSelectedFile.caption(), "");
