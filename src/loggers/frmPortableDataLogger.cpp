@@ -36,15 +36,23 @@ std::optional<long> lineCount(const std::string& typed)
     return std::lround(std::stod(t));
 }
 
-// The shared cell editor, with no line break ever typed into a cell.
+// The shared cell editor, with no line break ever typed into a cell; no key changes a cell
+// while `fixed` holds.
 void attachEditor(ui::FlexGrid& grid, std::function<void()> advance,
-                  std::function<void(const std::string&)> refused)
+                  std::function<void(const std::string&)> refused,
+                  std::function<bool()> fixed = [] { return false; })
 {
     GridCellEditor::attach(grid, {.advance = std::move(advance), .refused = std::move(refused)});
     auto typed = grid.KeyPress;
-    grid.KeyPress = [typed](int& keyAscii) {
-        if (keyAscii != '\n')
+    grid.KeyPress = [typed, fixed](int& keyAscii) {
+        // Enter still moves along the cells of a fixed block.
+        if (keyAscii != '\n' && (!fixed() || keyAscii == ui::keys::Return))
             typed(keyAscii);
+    };
+    auto down = grid.KeyDown;
+    grid.KeyDown = [down, fixed](int& keyCode, int shift) {
+        if (!fixed())
+            down(keyCode, shift);
     };
 }
 
@@ -74,7 +82,7 @@ frmPortableDataLogger::frmPortableDataLogger(Program& program)
     cmdLinesContinue.Click = [this] { cmdLinesContinue_Click(); };
     attachEditor(
         MSHFlexResults, [this] { AdvanceValueCell(); },
-        [this](const std::string& why) { showMessage(why); });
+        [this](const std::string& why) { showMessage(why); }, [this] { return m_saved; });
     cmdBack.Click = [this] { cmdBack_Click(); };
     cmdSave.Click = [this] { cmdSave_Click(); };
     chkDataYes.Click = [this] { chkDataYes_Click(); };

@@ -133,6 +133,8 @@ private:
     // The group the block is saved under: its line goes with the block, so a group picked
     // again after "Exit" is written once.
     std::string m_groupId;
+    // The block on the screen is in the file: its cells take no more typing.
+    bool m_saved = false;
 };
 
 }  // namespace rl

@@ -35,7 +35,9 @@ void frmPortableDataLogger::clearBlock()
     txtLines.setText("");
     setShown({&frameLabelLines, &frameResults, &frameEnterMoreData, &frameMoreData}, false);
     setAllEnabled({&cmdContinue, &cmdMoreData}, false);
-    cmdBack.setEnabled(true);
+    // A new block: nothing of it is saved yet.
+    m_saved = false;
+    setAllEnabled({&cmdBack, &cmdSave});
     MSHFlexLabels.clear();
     MSHFlexResults.clear();
 }

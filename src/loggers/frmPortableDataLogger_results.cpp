@@ -61,8 +61,10 @@ void frmPortableDataLogger::cmdSave_Click()
         showMessage(fileMessage(e));
         return;
     }
-    // The block is in the file: the labels page can no longer change it, the question leads on.
-    cmdBack.setEnabled(false);
+    // The block is in the file: neither its labels nor its values change any more, and it is
+    // not written a second time (the same readings twice are no readings); the question leads on.
+    m_saved = true;
+    setAllEnabled({&cmdBack, &cmdSave}, false);
     frameEnterMoreData.setVisible(true);
 }
 
@@ -94,6 +96,8 @@ void frmPortableDataLogger::cmdMoreData_Click()
         return;
     if (chkDataNo.value() != 1) {
         frameMoreData.setVisible(true);
+        // Taken: the options lead on; another answer offers it again.
+        cmdMoreData.setEnabled(false);
         return;
     }
     // The file ends only when "END" is really in it; otherwise everything stays for another try.
@@ -104,7 +108,6 @@ void frmPortableDataLogger::cmdMoreData_Click()
         showMessage(fileMessage(e));
         return;
     }
-    cmdSave.setEnabled(true);
     ResetAllScreens(program, ResetVariant::PD);
     hide();
 }

@@ -112,8 +112,12 @@ void frmDataEntry::commitAnswers()
 
 void frmDataEntry::chkSameStationNo_Click()
 {
-    if (chkSameStationNo.value() != 1)
+    if (chkSameStationNo.value() != 1) {
+        // Taken back: nothing answered leads on.
+        if (chkSameStationYes.value() != 1)
+            cmdNext.setVisible(false);
         return;
+    }
     chkSameStationYes.setValue(0);
     setShown({&lblSameVisit, &chkSameVisitYes}, false);
     chkSameVisitYes.setValue(0);
@@ -140,7 +144,8 @@ void frmDataEntry::chkSameStationYes_Click()
         setShown({&lblSameActivity, &chkSameActivityYes, &chkSameActivityNo}, false);
         chkSameActivityYes.setValue(0);
         chkSameActivityNo.setValue(0);
-        cmdNext.setVisible(true);
+        // The station is unanswered again: no way on until it is answered.
+        cmdNext.setVisible(false);
         routes::moreDataAnswered(program, routes::MoreDataAnswer::SameStationWithdrawn);
         return;
     }
@@ -173,7 +178,8 @@ void frmDataEntry::chkSameVisitNo_Click()
         setShown({&lblSameActivity, &chkSameActivityYes, &chkSameActivityNo}, false);
         chkSameActivityYes.setValue(0);
         chkSameActivityNo.setValue(0);
-        cmdNext.setVisible(true);
+        // The visit is unanswered again: "Next =>" would take it for a new one.
+        cmdNext.setVisible(false);
         routes::moreDataAnswered(program, routes::MoreDataAnswer::NewVisitWithdrawn);
         return;
     }
@@ -208,8 +214,12 @@ void frmDataEntry::chkSameVisitYes_Click()
 
 void frmDataEntry::chkSameActivityNo_Click()
 {
-    if (chkSameActivityNo.value() != 1)
+    if (chkSameActivityNo.value() != 1) {
+        // The activity is unanswered again: "Next =>" would take it for a new visit.
+        if (chkSameActivityYes.value() != 1)
+            cmdNext.setVisible(false);
         return;
+    }
     chkSameActivityYes.setValue(0);
     cmdNext.setVisible(true);
     frameSingleTaxonIndividual.setVisible(false);
@@ -220,8 +230,11 @@ void frmDataEntry::chkSameActivityNo_Click()
 
 void frmDataEntry::chkSameActivityYes_Click()
 {
-    if (chkSameActivityYes.value() != 1)
+    if (chkSameActivityYes.value() != 1) {
+        if (chkSameActivityNo.value() != 1)
+            cmdNext.setVisible(false);
         return;
+    }
     chkSameActivityNo.setValue(0);
     if (!txtIndividual.text().empty()) {
         frameMoreCritters.setVisible(true);

@@ -121,7 +121,8 @@ void frmStandAlone::mnuResults_Click()
     ResetAllScreens(program, ResetVariant::SR);
 
     lstOrganization.setEnabled(true);
-    cmdOrganizationAccept.setEnabled(true);
+    // Nothing is picked yet: the organization's "Next =>" waits for a pick.
+    cmdOrganizationAccept.setEnabled(false);
     m_openedExistingFiles = false;
     frameStart.setVisible(false);
     frameFiles.setVisible(false);

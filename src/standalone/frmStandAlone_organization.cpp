@@ -29,11 +29,13 @@ void frmStandAlone::lstOrganization_Click()
             showOrganization(id);
             lblOrganizationSelect.setVisible(true);
         }
-        cmdOrganizationAccept.setEnabled(true);
     }
     clearVisitEntry(false);
     // Blanks kept: every path built from it trims them.
     showOrganization(base::toUpper(lstOrganization.text()));
+    // "Next =>" leads on from an organization picked, and from nothing else (a blank line is
+    // none).
+    cmdOrganizationAccept.setEnabled(!base::trim(lblOrganizationSelect.caption()).empty());
 }
 
 void frmStandAlone::cmdOrganizationAccept_Click()

@@ -47,7 +47,9 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
     txtOraclePassWord.setPasswordChar('*');
     MSHFlexOrganization.setColumns({"org_id", "name"});
     MSHFlexOrganization.bind(AdodcOrganization);
-    MSHFlexExistingTrip.setColumns({"id_code", "name", "start_date", "tsrtrip_is_number"});
+    // The trip's internal number is read from its row, never shown: a person knows the trip by
+    // its ID, name and start.
+    MSHFlexExistingTrip.setColumns({"id_code", "name", "start_date", "tsrtrip_is_number"}, 3);
     MSHFlexExistingTrip.bind(AdodcExistingTrip);
 
     chkHalvenConnect.Click = [this] { chkHalvenConnect_Click(); };

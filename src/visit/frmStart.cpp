@@ -55,7 +55,8 @@ frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Sta
 
     MSHFlexProjects.setColumns({"identification_cd", "name"});
     MSHFlexProjects.bind(AdodcProject);
-    MSHFlexStation.setColumns({"identification_cd", "name", "tsmstatn_is_number"});
+    // The station's internal number is read from its row, never shown.
+    MSHFlexStation.setColumns({"identification_cd", "name", "tsmstatn_is_number"}, 2);
     MSHFlexStation.bind(AdodcStation);
     MSHFlexALP.setColumns(
         {"type_code", "sequence_number", "tsmpipe_is_number", "tsmwell_is_number", "point_name"});

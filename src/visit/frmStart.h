@@ -340,6 +340,8 @@ private:
     void MSHFlexALP_Click();
     void cmdAlpNext_Click();
     void cmdALPSkip_Click();
+    // No point shown or kept: its type, number, sequence and the sample's location emptied.
+    void forgetLocationPoint();
     bool lookUpPointId(ui::DataControl& data, const std::string& sql);
     bool loadLocationPoints();
 

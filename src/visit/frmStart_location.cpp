@@ -74,6 +74,17 @@ bool frmStart::lookUpPointId(ui::DataControl& data, const std::string& sql)
 void frmStart::cmdALPSkip_Click()
 {
     // Nothing of the point cleared is written: not its type, point or sequence.
+    forgetLocationPoint();
+    MSHFlexALP.forgetPick();
+    // "Clear" is the choice of no point: it leads on as a pick does.
+    cmdAlpNext.setEnabled(true);
+    cmdKavNext.setEnabled(false);
+    if (m_pointForVisit)
+        cmdSave.setEnabled(true);
+}
+
+void frmStart::forgetLocationPoint()
+{
     m_pointNumber.clear();
     lblALP.setCaption("");
     lblAlpPoint.setCaption("");

@@ -56,7 +56,9 @@ void frmStart::setUpLoggerGrids()
 
 void frmStart::cmdLoggerNext_Click()
 {
-    const int widths[] = {1500, 1200, 1800};
+    // The installation's internal number is read from its row, never shown: a person knows
+    // the installation by its ID and model.
+    const int widths[] = {0, 1200, 1800};
     for (int c = 0; c < 3; ++c)
         MSHFlexInstallationID.setColWidth(c, widths[c]);
     const int periodWidths[] = {2000, 1400, 1400, 1400, 1400};

@@ -44,6 +44,7 @@ void frmStart::openForNextVisit()
     cmdAlpNext.setEnabled(false);
     // Also when the box was empty already: the last visit's number and point are not this one's.
     resetVisit();
+    forgetLocationPoint();
     setShown({&frameChangeDate, &frameStopDate, &frameTime, &frameTimeDateDisplay, &frameLocation},
              false);
     setShown({&lblStationIDSelect, &frameStart});
@@ -76,7 +77,8 @@ void frmStart::offerLocationOfVisit(const std::string& visitNumber)
     lblVisitNumber.setCaption(visitNumber);
     lblVisitNumber.setVisible(true);
     frameChangeDate.setVisible(false);
-    lblAlpPoint.setCaption("");
+    // The last activity's point is not picked for this one until the person picks it again.
+    forgetLocationPoint();
     frameLocation.setVisible(true);
     MSHFlexALP.forgetPick();
     // The visit is settled: the point's own way on is the only one.

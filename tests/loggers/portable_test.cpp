@@ -69,12 +69,14 @@ TEST_F(PortableTest, SaveAppendsThePortableBlockAfterTheGroupLine)
                {"11.8", "9.6", "", "312", "12.0"},
                1,
                two},
-          Case{"saved twice: each block under its group",
+          // Saved, the block is in the file once: no second "Save", and what is typed over its
+          // values after it changes nothing the file does not hold.
+          Case{"saved, then typed over",
                "2",
                {"upstream"},
                {"11.8", "9.6", "", "312", "12.0"},
-               2,
-               two + kGroupLine + two}}) {
+               1,
+               two}}) {
         SCOPED_TRACE(c.what);
         SetUp();
         count(c.count);
@@ -82,6 +84,15 @@ TEST_F(PortableTest, SaveAppendsThePortableBlockAfterTheGroupLine)
         values(c.values);
         for (int i = 0; i < c.saves; ++i)
             user().click(portable().cmdSave);
+        EXPECT_FALSE(portable().cmdSave.usable()) << "the same block is not saved again";
+        ui::FlexGrid& g = portable().MSHFlexResults;
+        const std::vector<std::string> shown = column(g, g.cols() - 1);
+        if (g.rows() > 1) {
+            user().clickCell(g, 1, g.cols() - 1);
+            user().typeInto(g, "7");
+            user().key(g, ui::keys::Delete);
+        }
+        EXPECT_EQ(column(g, g.cols() - 1), shown) << "the saved values stay as written";
         EXPECT_EQ(batch(), kGroupLine + c.block);
         EXPECT_TRUE(portable().frameEnterMoreData.seen());
         EXPECT_TRUE(portable().frameResults.seen()) << "the lines stay for another look";
@@ -98,6 +109,8 @@ TEST_F(PortableTest, NoEndsTheFileOnceAndReturnsToTheStartScreen)
     user().click(portable().chkDataYes);
     user().click(portable().cmdMoreData);
     EXPECT_TRUE(portable().frameMoreData.seen());
+    EXPECT_FALSE(portable().cmdMoreData.usable()) << "a used \"Confirm =>\" is not offered again";
+    EXPECT_FALSE(portable().cmdSave.usable());
     user().click(portable().chkDataNo);
     EXPECT_EQ(portable().chkDataYes.value(), 0);
     EXPECT_TRUE(portable().cmdMoreData.enabled());
@@ -262,6 +275,7 @@ TEST_F(PortableTest, EachContinuationLeadsToItsScreenWithItsFlags)
         EXPECT_TRUE(p.frameLines.visible());
         EXPECT_FALSE(p.frameResults.visible());
         EXPECT_TRUE(p.cmdBack.enabled()) << "the next block can go back to its labels";
+        EXPECT_TRUE(p.cmdSave.enabled()) << "the next block is saved by its own Save";
         EXPECT_EQ(p.chkStationYes.value(), c.station ? 1 : 0);
         EXPECT_EQ(batch().find("END"), std::string::npos);
     }

@@ -117,13 +117,66 @@ TEST_F(Continue, KavSkipsTheVisitRow)
     EXPECT_TRUE(entry().chkSameActivityYes.seen());
 }
 
-TEST_F(Continue, UnchoosingSameStationShowsNextWithNoAnswer)
+// An answer taken back leaves its question unanswered, and no way on: "Next =>" would take
+// the unanswered question for a new visit (or for nothing at all).
+TEST_F(Continue, UnchoosingSameStationOffersNoNext)
 {
     moreResults();
     user().click(entry().chkSameStationYes);
     user().click(entry().chkSameStationYes);
-    EXPECT_TRUE(entry().cmdNext.seen());
+    EXPECT_FALSE(entry().cmdNext.seen());
     EXPECT_EQ(answers().sameStation, A::Unanswered);
+}
+
+// "Next =>" is offered after each click only once the answers settle where it leads: never
+// while "Same Activity?" (or a question above it) waits for its answer.
+TEST_F(Continue, NextIsOfferedOnlyOnceTheAnswersSettleTheRoute)
+{
+    using E = rl::frmDataEntry;
+    struct Click {
+        ui::CheckBox E::*box;
+        bool next;  // "Next =>" offered after it
+    };
+    struct Case {
+        const char* name;
+        bool kav;
+        std::vector<Click> clicks;
+    };
+    const Case cases[] = {
+        {"batch: station, visit, activity",
+         false,
+         {{&E::chkSameStationYes, false}, {&E::chkSameVisitYes, false},
+          {&E::chkSameActivityNo, true}}},
+        {"batch: same activity taken back",
+         false,
+         {{&E::chkSameStationYes, false}, {&E::chkSameVisitYes, false},
+          {&E::chkSameActivityYes, true}, {&E::chkSameActivityYes, false}}},
+        {"batch: new activity taken back",
+         false,
+         {{&E::chkSameStationYes, false}, {&E::chkSameVisitYes, false},
+          {&E::chkSameActivityNo, true}, {&E::chkSameActivityNo, false},
+          {&E::chkSameActivityYes, true}}},
+        {"batch: new visit taken back",
+         false,
+         {{&E::chkSameStationYes, false}, {&E::chkSameVisitNo, true},
+          {&E::chkSameVisitNo, false}, {&E::chkSameVisitYes, false}}},
+        {"new station taken back",
+         false,
+         {{&E::chkSameStationNo, true}, {&E::chkSameStationNo, false}}},
+        {"KAV: station, activity",
+         true,
+         {{&E::chkSameStationYes, false}, {&E::chkSameActivityNo, true},
+          {&E::chkSameActivityNo, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        moreResults({.kav = c.kav});
+        EXPECT_FALSE(entry().cmdNext.seen());
+        for (std::size_t i = 0; i < c.clicks.size(); ++i) {
+            user().click(entry().*c.clicks[i].box);
+            EXPECT_EQ(entry().cmdNext.usable(), c.clicks[i].next) << "after click " << i + 1;
+        }
+    }
 }
 
 TEST_F(Continue, TheNextSaveClearsTheAnswers)

@@ -43,8 +43,13 @@ TEST_F(Individuals, AnotherCritterOffersTheIndividualsLeft)
     EXPECT_EQ(e.lstIndividual.items(), (Items{"1", "2", "4", "5"}));
     ASSERT_TRUE(e.frameMoreCritters.seen());
     EXPECT_FALSE(e.chkSameStationYes.seen());
+    // Beside "Another Critter?" the way on is its own, not the route's "Next =>".
+    EXPECT_FALSE(e.cmdNext.usable());
     user().click(e.chkAnotherCritterYes);
+    EXPECT_FALSE(e.cmdNext.usable());
     user().click(e.cmdCritterConfirm);
+    EXPECT_FALSE(e.cmdNext.usable());
+    EXPECT_TRUE(e.cmdAnotherCritterNext.usable());
     EXPECT_FALSE(e.cmdSave.enabled()) << "until the next individual is chosen";
     user().click(e.cmdAnotherCritterNext);
     EXPECT_TRUE(e.frameSingleTaxonIndividual.seen());

@@ -127,13 +127,25 @@ TEST_F(Route, ANewVisitOrStationEmptiesTheVisitNumber)
     EXPECT_EQ(start().lblStationIDSelect.caption(), "");
 }
 
-TEST_F(Route, NoStationAnswerStaysOnTheResultScreen)
+// "Same Station?" Yes chosen and chosen away again leaves no answer, and no way on: "Next =>"
+// would stay (connected) or take it for a new station (stand-alone).
+TEST_F(Route, NoStationAnswerOffersNoNext)
 {
-    // "Same Station?" Yes chosen and chosen away again leaves no answer.
-    next({}, {&E::chkSameStationYes, &E::chkSameStationYes});
-    EXPECT_EQ(shown(), "frmDataEntry");
-    EXPECT_TRUE(entry().frameSaveResults.seen());
-    EXPECT_FALSE(entry().frameMoreData.visible());
+    for (const bool standAlone : {false, true}) {
+        SCOPED_TRACE(standAlone ? "stand-alone" : "connected");
+        open({.standAlone = standAlone});
+        program().frmCharacteristicGroup().lstGroups.addItem("FIELDSED\t\tSediment");
+        if (standAlone)
+            anotherGroupFile();
+        layRows({"WT", "DO"});
+        save();
+        user().click(entry().cmdEnterMoreDataYes);
+        user().click(entry().chkSameStationYes);
+        user().click(entry().chkSameStationYes);
+        EXPECT_FALSE(entry().cmdNext.usable());
+        EXPECT_EQ(shown(), "frmDataEntry");
+        EXPECT_TRUE(entry().frameMoreData.seen());
+    }
 }
 
 TEST_F(Route, StandAloneAnswersLeadToTheSetUpActivityOrGroupScreen)
@@ -155,7 +167,6 @@ TEST_F(Route, StandAloneAnswersLeadToTheSetUpActivityOrGroupScreen)
          {&E::chkSameStationYes, &E::chkSameVisitYes, &E::chkSameActivityYes},
          "frmCharacteristicGroup",
          false},
-        {"no answer", {&E::chkSameStationYes, &E::chkSameStationYes}, "frmStandAlone", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -308,11 +308,6 @@ protected:
         // A connected batch activity picks its own project among the trip's at the station;
         // any other has the one picked for its visit.
         const bool ownProject = !m_kav && !standAlone;
-        // The stand-alone organization's "Next =>" refuses while no organization is shown.
-        const ui::Control* shown = program().isLoaded("frmStandAlone")
-                                       ? program().find("frmStandAlone", "lblOrganizationSelect")
-                                       : nullptr;
-        const bool organizationShown = shown && !base::trim(shown->caption()).empty();
         const struct {
             const char* form;
             const char* way;
@@ -322,8 +317,7 @@ protected:
             {"frmLogon", "cmdKavContinue", c.organization},
             {"frmLogon", "cmdTripNext", c.organization && c.trip},
             {"frmStandAlone", "cmdOptionNext", c.format},
-            {"frmStandAlone", "cmdOrganizationAccept",
-             !organizationShown || (c.format && c.organization)},
+            {"frmStandAlone", "cmdOrganizationAccept", c.format && c.organization},
             {"frmStandAlone", "cmdTripAccept", c.organization && c.trip},
             {"frmNewTrip", "cmdTripDate", c.trip && c.tripProject},
             {"frmStandAlone", "cmdStationNext", c.project && c.station && (m_kav || c.visit)},
@@ -337,6 +331,9 @@ protected:
             {"frmProject", "cmdNext", ownProject ? c.activityProject : c.project},
             {"frmCharacteristicGroup", "cmdNext", c.group},
             {"frmCharacteristicGroup", "cmdLoggerNext", c.group},
+            // Result entry's "Next =>": only once "Enter More Data For:" is answered down to
+            // the question that settles the route, never beside "Another Critter?".
+            {"frmDataEntry", "cmdNext", c.continuation},
         };
         for (const auto& w : ways) {
             if (w.needsChosen || !program().isLoaded(w.form))
@@ -647,12 +644,14 @@ protected:
                 user().pickRow(s.MSHFlexALP, firstRow(s.MSHFlexALP) + 1);
                 m_chose.point = true;
             }
-            user().pickRow(s.MSHFlexALP, firstRow(s.MSHFlexALP));
-            m_chose.point = true;
-            if (!a.locationPoint) {
+            // No point is chosen by "Clear" alone, as a person who wants none does.
+            if (a.locationPoint) {
+                user().pickRow(s.MSHFlexALP, firstRow(s.MSHFlexALP));
+            } else {
                 user().click(s.cmdALPSkip);
                 a.pointCleared = true;
             }
+            m_chose.point = true;
             user().click(s.cmdAlpNext);
             m_chose.visitSettled = true;
         }
@@ -1067,7 +1066,9 @@ protected:
                 user().click(entry.cmdTaxonConfirm);
                 if (!more)
                     return;  // "Enter More Data For:" asks for the station next
+                m_chose.continuation = true;
                 user().click(entry.cmdNext);
+                m_chose.continuation = false;
                 continue;
             }
             if (gr.bioType == BioType::ByPhysicalCondition)
@@ -1246,7 +1247,9 @@ protected:
             if (next.route == Route::NewActivity)
                 user().click(entry.chkSameActivityNo);
         }
+        m_chose.continuation = true;
         user().click(entry.cmdNext);
+        m_chose.continuation = false;
     }
 
     // ---- helpers
@@ -1327,6 +1330,7 @@ protected:
         bool activityProject = false;               // a connected batch activity's own
         bool group = false;                         // a group picked for the group step at hand
         bool installation = false, period = false;  // the logger's
+        bool continuation = false;  // result entry's questions answered for its "Next =>"
     };
     bool m_kav = false;
     Chosen m_chose;

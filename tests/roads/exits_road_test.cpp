@@ -10,6 +10,14 @@ protected:
     rl::frmActivity& act() { return program().frmActivity(); }
     rl::frmPortableDataLogger& portable() { return program().frmPortableDataLogger(); }
 
+    static std::size_t count(const std::string& text, const std::string& part)
+    {
+        std::size_t n = 0;
+        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++n;
+        return n;
+    }
+
     // The group `id` picked on the group screen and "Continue =>".
     void toGroup(const std::string& id)
     {
@@ -114,8 +122,16 @@ TEST_P(ExitsRoad, TheNextActivityOfThePortableLoggerBeginsOnItsOpeningPage)
     user().click(p.cmdContinue);
     user().click(p.cmdLinesContinue);
     user().click(p.cmdSave);
+    // Beside the question and then the options, the block saved and the answer taken are
+    // not offered again: the file holds the block once.
+    EXPECT_FALSE(p.cmdSave.usable());
     user().click(p.chkDataYes);
     user().click(p.cmdMoreData);
+    ASSERT_TRUE(p.frameMoreData.seen());
+    EXPECT_FALSE(p.cmdSave.usable());
+    EXPECT_FALSE(p.cmdMoreData.usable());
+    const std::string saved = batch("portable");
+    EXPECT_EQ(count(saved, "Data Line Count,"), 1u) << saved;
     user().click(p.chkStationYes);
     user().click(p.chkVisitYes);
     user().click(p.cmdMoreDataContinue);
@@ -129,6 +145,13 @@ TEST_P(ExitsRoad, TheNextActivityOfThePortableLoggerBeginsOnItsOpeningPage)
     EXPECT_TRUE(p.frameLines.seen());
     EXPECT_FALSE(p.frameResults.seen());
     EXPECT_EQ(p.txtLines.text(), "");
+    // The new block is saved with its own "Save".
+    user().type(p.txtLines, "1");
+    user().click(p.cmdContinue);
+    user().click(p.cmdLinesContinue);
+    ASSERT_TRUE(p.cmdSave.usable());
+    user().click(p.cmdSave);
+    EXPECT_EQ(count(batch("portable"), "Data Line Count,"), 2u);
 }
 
 // "Exit" of a KAV file's activity screen, for its first activity and for one reached through

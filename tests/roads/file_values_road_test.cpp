@@ -329,50 +329,62 @@ TEST_P(FileValuesRoad, AKavRecordCarriesOnlyItsOwnActivitysGearDetails)
 }
 
 // A location point picked and then cleared is not written: neither the batch sample's
-// "Location" nor the KAV point type and sequence.
+// "Location" nor the KAV point type and sequence. "Clear" with nothing picked is the same
+// choice of no point, and leads on the same way.
 TEST_P(FileValuesRoad, ALocationPointClearedIsNotWritten)
 {
-    newFile(logon().mnuNewBatch, "cleared");
-    pickOrganization();
-    existingTrip("RB-2024-SPRING");
-    rl::frmStart& s = start();
-    pick(s.MSHFlexProjects, "RIVMON");
-    pick(s.MSHFlexStation, "RB-OUT-03");
-    user().type(s.txtVisitNumber, "5");
-    user().click(s.cmdVisitCheck);
-    user().pickRow(s.MSHFlexALP, rowOf(s.MSHFlexALP, "SAMPLING"));
-    user().click(s.cmdALPSkip);
-    user().click(s.cmdAlpNext);
-    user().click(s.optChangeDateNo);
-    user().click(s.cmdSave);
-    activity("OUT3-S1", true, "Routine Sample");
-    vanDornGrab();
-    user().click(program().frmSample().cmdContinue);
-    rl::frmSampleOptions& o = program().frmSampleOptions();
-    user().click(o.chkSkipSampleTransport);
-    user().click(o.cmdSampleTransport);
-    user().click(o.cmdNext);
-    saveDetails();
-    EXPECT_EQ(batch("cleared"), golden("roads/point-cleared.txt"));
+    for (const bool pickFirst : {true, false}) {
+        SCOPED_TRACE(pickFirst ? "picked, then cleared" : "cleared with nothing picked");
+        const std::string file = pickFirst ? "cleared" : "none";
+        if (!pickFirst)
+            restart();
+        newFile(logon().mnuNewBatch, file);
+        pickOrganization();
+        existingTrip("RB-2024-SPRING");
+        rl::frmStart& s = start();
+        pick(s.MSHFlexProjects, "RIVMON");
+        pick(s.MSHFlexStation, "RB-OUT-03");
+        user().type(s.txtVisitNumber, "5");
+        user().click(s.cmdVisitCheck);
+        ASSERT_TRUE(s.frameLocation.seen());
+        if (pickFirst)
+            user().pickRow(s.MSHFlexALP, rowOf(s.MSHFlexALP, "SAMPLING"));
+        user().click(s.cmdALPSkip);
+        ASSERT_TRUE(s.cmdAlpNext.usable());
+        user().click(s.cmdAlpNext);
+        user().click(s.optChangeDateNo);
+        user().click(s.cmdSave);
+        activity("OUT3-S1", true, "Routine Sample");
+        vanDornGrab();
+        user().click(program().frmSample().cmdContinue);
+        rl::frmSampleOptions& o = program().frmSampleOptions();
+        user().click(o.chkSkipSampleTransport);
+        user().click(o.cmdSampleTransport);
+        user().click(o.cmdNext);
+        saveDetails();
+        EXPECT_EQ(batch(file), golden("roads/point-cleared.txt"));
 
-    restart();
-    newFile(logon().mnuNewKAV, "cleared");
-    pickOrganization();
-    user().click(logon().cmdKavContinue);
-    rl::frmStart& k = start();
-    pick(k.MSHFlexProjects, "RIVMON");
-    pick(k.MSHFlexStation, "RB-OUT-03");
-    user().click(k.cmdKavNext);
-    ASSERT_TRUE(k.frameLocation.seen());
-    user().pickRow(k.MSHFlexALP, rowOf(k.MSHFlexALP, "SAMPLING"));
-    user().click(k.cmdALPSkip);
-    user().click(k.cmdAlpNext);
-    user().click(k.cmdSave);
-    activity("OUT3-F1", false, "Routine Msr/Obs");
-    user().openMenu(program().frmSample().mnuExit);
-    saveDetails();
-    results({"14.5"});
-    EXPECT_EQ(kav("cleared"), golden("roads/point-cleared-kav.txt"));
+        restart();
+        newFile(logon().mnuNewKAV, file);
+        pickOrganization();
+        user().click(logon().cmdKavContinue);
+        rl::frmStart& k = start();
+        pick(k.MSHFlexProjects, "RIVMON");
+        pick(k.MSHFlexStation, "RB-OUT-03");
+        user().click(k.cmdKavNext);
+        ASSERT_TRUE(k.frameLocation.seen());
+        if (pickFirst)
+            user().pickRow(k.MSHFlexALP, rowOf(k.MSHFlexALP, "SAMPLING"));
+        user().click(k.cmdALPSkip);
+        ASSERT_TRUE(k.cmdAlpNext.usable());
+        user().click(k.cmdAlpNext);
+        user().click(k.cmdSave);
+        activity("OUT3-F1", false, "Routine Msr/Obs");
+        user().openMenu(program().frmSample().mnuExit);
+        saveDetails();
+        results({"14.5"});
+        EXPECT_EQ(kav(file), golden("roads/point-cleared-kav.txt"));
+    }
 }
 
 // A new trip's leader belongs to its file: the next file's new trip starts without one.

@@ -114,6 +114,49 @@ TEST_P(LocationPoints, WellHeadOfAKavStationAndNoVisitWithoutAStation)
     EXPECT_EQ(act.lblVisit.caption(), "");
 }
 
+// The trip, station and installation lists show what a person knows them by: no column of
+// an internal number is shown, so none is headed by its field's name.
+TEST_P(LocationPoints, TheListsShowNoInternalNumbers)
+{
+    auto internalShown = [](const ui::BoundGrid& g) {
+        std::vector<std::string> shown;
+        for (int c = 0; c < g.cols(); ++c)
+            if (g.colWidth(c) != 0 && g.columns()[c].find("_is_number") != std::string::npos)
+                shown.push_back(g.columns()[c]);
+        return shown;
+    };
+    const std::vector<std::string> none;
+    newFile(logon().mnuNewBatch, "points");
+    pickOrganization();
+    user().click(logon().chkExistingTrip);
+    user().click(logon().cmdOrgNext);
+    ASSERT_TRUE(logon().MSHFlexExistingTrip.seen());
+    EXPECT_EQ(internalShown(logon().MSHFlexExistingTrip), none);
+    user().pickRow(logon().MSHFlexExistingTrip,
+                   rowOf(logon().MSHFlexExistingTrip, "RB-2024-SPRING"));
+    user().click(logon().cmdTripNext);
+    auto& s = start();
+    pick(s.MSHFlexProjects, "RIVMON");
+    ASSERT_TRUE(s.MSHFlexStation.seen());
+    EXPECT_EQ(internalShown(s.MSHFlexStation), none);
+
+    // A fresh program on a fresh root, for a logger file.
+    tp = std::make_unique<TestProgram>(Options{.db = &database->runner()});
+    startConnected();
+    user().openMenu(logon().mnuDataLoggerNew);
+    user().type(logon().txtNewFile, "sonde");
+    user().click(logon().cmdAccept);
+    pickOrganization();
+    ASSERT_TRUE(start().frameDataLogger.seen());
+    user().click(start().cmdLoggerNext);
+    ASSERT_TRUE(start().MSHFlexInstallationID.seen());
+    EXPECT_EQ(internalShown(start().MSHFlexInstallationID), none);
+    // The installation is still picked by its row.
+    user().pickRow(start().MSHFlexInstallationID,
+                   rowOf(start().MSHFlexInstallationID, "SONDE-01", 1));
+    EXPECT_EQ(start().lblSelectedInstallationId.caption(), "SONDE-01");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, LocationPoints, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
 

@@ -395,6 +395,46 @@ TEST_P(TransitionsRoad, TheSameVisitsNextActivityWritesNoArrivalLines)
     }
 }
 
+// The location page of the visit's next activity and of the station's next visit shows no
+// point before the person picks one, not the last one's type; "Clear" with nothing picked takes
+// the new visit on without a point, and its activity is written without one.
+TEST_P(TransitionsRoad, TheNextPointPagesShowNoPointUntilOneIsPicked)
+{
+    visitOf("points", "RB-OUT-03", "5");
+    measurement("OUT3-F1", "14.5");
+    moreData(true, true, false);
+    rl::frmStart& s = start();
+    ASSERT_TRUE(s.frameLocation.seen());
+    EXPECT_EQ(s.lblALP.caption(), "");
+    EXPECT_EQ(s.lblAlpPoint.caption(), "");
+    user().pickRow(s.MSHFlexALP, rowOf(s.MSHFlexALP, "SAMPLING"));
+    EXPECT_EQ(s.lblALP.caption(), "SAMPLING");
+    user().click(s.cmdSave);
+    measurement("OUT3-F2", "15.0");
+
+    moreData(true, false, false);
+    ASSERT_TRUE(s.visible());
+    user().type(s.txtVisitNumber, "6");
+    user().click(s.cmdVisitCheck);
+    ASSERT_TRUE(s.frameLocation.seen());
+    EXPECT_EQ(s.lblALP.caption(), "") << "nothing is picked for this visit";
+    EXPECT_EQ(s.lblAlpPoint.caption(), "");
+    EXPECT_FALSE(s.cmdAlpNext.usable());
+    user().click(s.cmdALPSkip);
+    ASSERT_TRUE(s.cmdAlpNext.usable()) << "\"Clear\" is the choice of no point";
+    user().click(s.cmdAlpNext);
+    user().click(s.optChangeDateNo);
+    user().click(s.cmdSave);
+    ASSERT_TRUE(program().frmActivity().visible());
+    measurement("OUT3-F3", "15.5");
+    endFile();
+    const std::string file = batch("points");
+    const std::size_t third = file.find("Activity ID,OUT3-F3,");
+    ASSERT_NE(third, std::string::npos) << file;
+    EXPECT_NE(file.find("Location,SAMPLING,1,"), std::string::npos) << file;
+    EXPECT_EQ(file.find("Location,", third), std::string::npos) << file;
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TransitionsRoad, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
 

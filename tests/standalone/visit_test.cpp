@@ -175,15 +175,14 @@ TEST_F(StandAloneVisit, AMissingProjectListStopsTheStepWithAMessage)
     EXPECT_TRUE(sa().cmdTripAccept.enabled());
 }
 
-// "Next =>" with no organization picked builds no path; an ID that is not a plain folder name
-// reads and creates nothing.
+// "Next =>" is not offered before an organization is picked; an ID that is not a plain folder
+// name reads and creates nothing.
 TEST_F(StandAloneVisit, NoUsableOrganizationBuildsNoPath)
 {
     newFile("k", true);
-    user().click(sa().cmdOrganizationAccept);
-    EXPECT_TRUE(sa().frameMessage.seen());
+    EXPECT_TRUE(sa().lstOrganization.seen());
+    EXPECT_FALSE(sa().cmdOrganizationAccept.usable()) << "nothing picked yet";
     EXPECT_FALSE(sa().frameProjectStation.visible());
-    user().click(sa().cmdMessageOK);
 
     write("c:\\reedlark\\import\\organization\\organization.txt", "..\r\n");
     write("c:\\reedlark\\projects.txt", projectLine("X", "P", "outside") + "\r\n");

@@ -81,6 +81,65 @@ TEST_F(LocationPoint, TheNextVisitWaitsForItsOwnPoint)
     EXPECT_TRUE(s.cmdAlpNext.usable());
 }
 
+// The next visit's page and the next activity's page of the same visit show no point while
+// none is picked: not the last one's type, number or sequence.
+TEST_F(LocationPoint, ThePageOfTheNextVisitOrActivityShowsNoPointBeforeAPick)
+{
+    for (bool nextVisit : {true, false}) {
+        SCOPED_TRACE(nextVisit ? "next visit" : "next activity of the visit");
+        SetUp();
+        user.pickRow(s.MSHFlexALP, 2);
+        ASSERT_EQ(s.lblALP.caption(), "SAMPLING");
+        user.click(s.cmdAlpNext);
+        if (nextVisit) {
+            s.openForNextVisit();
+            checkVisit("4");
+        } else {
+            s.offerLocationOfVisit("3");
+        }
+        ASSERT_TRUE(s.frameLocation.seen());
+        EXPECT_EQ(point(), (std::vector<std::string>{"", "", "", ""}));
+        EXPECT_EQ(location(), "");
+    }
+}
+
+// "Clear" with nothing picked is the choice of no point: it leads on, on the first visit's
+// page, the next visit's and the next activity's; nothing of a point is kept.
+TEST_F(LocationPoint, ClearWithNothingPickedLeadsOnWithoutAPoint)
+{
+    enum class Page { FirstVisit, NextVisit, NextActivity };
+    for (Page page : {Page::FirstVisit, Page::NextVisit, Page::NextActivity}) {
+        SCOPED_TRACE(static_cast<int>(page));
+        SetUp();
+        if (page != Page::FirstVisit) {
+            user.pickRow(s.MSHFlexALP, 2);
+            user.click(s.cmdAlpNext);
+        }
+        if (page == Page::NextVisit) {
+            s.openForNextVisit();
+            checkVisit("4");
+        }
+        if (page == Page::NextActivity)
+            s.offerLocationOfVisit("3");
+        ASSERT_TRUE(s.frameLocation.seen());
+        EXPECT_FALSE(s.cmdAlpNext.usable());
+        EXPECT_FALSE(s.cmdSave.usable());
+
+        user.click(s.cmdALPSkip);
+        EXPECT_EQ(point(), (std::vector<std::string>{"", "", "", ""}));
+        if (page == Page::NextActivity) {
+            // The visit is settled: "Continue =>" takes the activity on without a point.
+            ASSERT_TRUE(s.cmdSave.usable());
+            continue;
+        }
+        ASSERT_TRUE(s.cmdAlpNext.usable());
+        user.click(s.cmdAlpNext);
+        EXPECT_TRUE(s.frameChangeDate.seen());
+        user.click(s.optChangeDateNo);
+        EXPECT_TRUE(s.cmdSave.usable());
+    }
+}
+
 TEST_F(LocationPoint, FailedLookupShowsAMessageAndKeepsTheInternalNumber)
 {
     db.failOn = "FROM tsmwell";
