@@ -515,8 +515,9 @@ void FormWindow::buildMenus()
     }
 }
 
-void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
+void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& allChildren)
 {
+    std::vector<WidgetView*> children = allChildren;
     if (children.empty())
         return;
     // Where the screen places every control of a container, each goes where it says;
@@ -564,6 +565,26 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& children)
         column = new QVBoxLayout(host);
     }
     column->setSpacing(6);
+    if (host == m_surface) {
+        // The buttons standing on the screen alone ("<= Go Back", "Continue =>") head its flow
+        // in one row: placed after all it may show, they would stand far from a small step and
+        // keep the window as large as the screen.
+        auto* lone = new QHBoxLayout;
+        lone->setSpacing(8);
+        for (auto it = children.begin(); it != children.end();)
+            if ((*it)->control().kind() == ui::Kind::CommandButton && !m_turnOf.count(*it)) {
+                lone->addWidget((*it)->widget());
+                it = children.erase(it);
+            } else {
+                ++it;
+            }
+        if (lone->isEmpty()) {
+            delete lone;
+        } else {
+            lone->addStretch(1);
+            column->addLayout(lone);
+        }
+    }
     QGridLayout* pairs = nullptr;
     int row = 0;
     // Frames that follow each other within a frame are parts of a page that take turns: they
@@ -842,9 +863,9 @@ bool FormWindow::applyVisibility(bool show)
         if (const QPoint to = onScreen(at); !m_everShown || to != pos())
             move(to);
         // Sized to its first step before it is framed; a hidden window is never resized, as
-        // its window manager would then place it by its inside.
-        if (!m_everShown)
-            fitToShown();
+        // its window manager would then place it by its inside: shown again, its surface has
+        // its page's room at once, the window following once framed.
+        fitToShown(!m_everShown);
         m_everShown = true;
         QMainWindow::show();
         // Laid out at its real width, wrapped text and kept places may need another size.
@@ -1070,8 +1091,9 @@ void FormWindow::fixPlaces()
         m_surface->setMinimumSize(m_surface->minimumSize().expandedTo(roomFor(extent)));
     // The window as large as all it ever shows and no larger: a flow that went on in more
     // columns was given the screen's whole height.
-    m_leastSize = QSize(std::max(kLeastWindow.width(), wholeMenuBarWidth()), kLeastWindow.height());
-    const QSize fitted = windowAround(m_surface->minimumSize()).boundedTo(size());
+    m_menuBarSize = QSize(wholeMenuBarWidth(), 0);
+    m_leastSize = QSize(std::max(kLeastWindow.width(), m_menuBarSize.width()), kLeastWindow.height());
+    const QSize fitted = windowAround(m_surface->minimumSize(), m_leastSize).boundedTo(size());
     if (fitted != size()) {
         resize(fitted);
         settle();
@@ -1101,7 +1123,7 @@ void FormWindow::fitTurnPlaces()
                 t->fitShown();
 }
 
-bool FormWindow::fitToShown()
+bool FormWindow::fitToShown(bool resizeWindow)
 {
     if (!m_fixed || !m_wholeSize.isValid())
         return false;
@@ -1116,8 +1138,12 @@ bool FormWindow::fitToShown()
         extent = QRect(0, 0, 1, 1);
     const QSize room = roomFor(extent);
     m_surface->setMinimumSize(room);
-    const QSize wanted = windowAround(room).boundedTo(m_wholeSize);
-    if (wanted == size())
+    // The room for a message is kept only while one is shown: a step of a few lines is not
+    // padded out to a message's size.
+    const QSize wanted =
+        windowAround(room, m_form.fault().empty() ? m_menuBarSize : m_leastSize)
+            .boundedTo(m_wholeSize);
+    if (!resizeWindow || wanted == size())
         return false;
     resize(wanted);
     return true;
@@ -1128,9 +1154,9 @@ QSize FormWindow::roomFor(const QRect& extent)
     return {extent.right() + 21, extent.bottom() + 17};
 }
 
-QSize FormWindow::windowAround(QSize room) const
+QSize FormWindow::windowAround(QSize room, QSize least) const
 {
-    return (room + size() - m_scroll->viewport()->size()).expandedTo(m_leastSize);
+    return (room + size() - m_scroll->viewport()->size()).expandedTo(least);
 }
 
 int FormWindow::wholeMenuBarWidth()

@@ -154,16 +154,17 @@ private:
     int wholeMenuBarWidth();
     // The surface's room for controls reaching as far as `extent`, with its margins.
     static QSize roomFor(const QRect& extent);
-    // The window around that room: its menus and borders, never smaller than m_leastSize.
-    QSize windowAround(QSize room) const;
+    // The window around that room: its menus and borders, never smaller than `least`.
+    QSize windowAround(QSize room, QSize least) const;
     // How tall the screen's flow may grow before it goes on in another column.
     int flowHeight() const;
     // Where the window stands wholly inside the room on the screen, nearest to `at`: room for
     // all it may ever show, so that growing to a later step never takes it off the screen.
     QPoint onScreen(QPoint at) const;
     // With places fixed: the window as large as what it shows at this step, from its top left
-    // (never larger than all it ever shows); true when its size changed.
-    bool fitToShown();
+    // (never larger than all it ever shows); true when its size changed. Without
+    // `resizeWindow`, only its surface takes the room of the step.
+    bool fitToShown(bool resizeWindow = true);
     // With places fixed: each turn's place on the window as large as the page shown in it.
     void fitTurnPlaces();
     // Sizes the places kept for frames that take turns; true when one changed.
@@ -243,6 +244,7 @@ private:
     bool m_fixed = false;              // every control keeps the place fixPlaces() gave it
     QSize m_wholeSize;                 // with places fixed, the size showing all there is
     QSize m_leastSize;                 // room for a message and the whole menu bar
+    QSize m_menuBarSize;               // the whole menu bar's width, the least with no message
     bool m_fitOnExpose = false;        // shown again: sized to its page once framed
     bool m_watchingExpose = false;
     int m_gridRows = 12;               // the rows a grid shows before it scrolls

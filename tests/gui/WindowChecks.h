@@ -12,12 +12,14 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QWidget>
+#include <cstdio>
 #include <map>
 #include <ostream>
 #include <vector>
@@ -309,22 +311,76 @@ inline void expectReachable(gui::Renderer& renderer, const ui::Control& c, const
         << name << " is covered by " << (under ? under->objectName().toStdString() : "nothing");
 }
 
-// How much of the window the shown controls take: the share of its drawing surface inside the
-// box bounding every control drawn (a window mostly empty shows the person little of its step).
-inline double coveredShare(gui::FormWindow* window)
+// The share of the window's inside that its step's content covers: the screen's shown frames
+// and the controls standing on it alone with the room of the panel drawn under them (each page
+// of a turn as it stands), joined, over the room inside the window's borders and menus. A
+// window as large as its step leaves only its margins and the room between frames empty.
+inline double takenShare(gui::FormWindow* window)
 {
-    QRect box;
-    for (const ui::Control* c : window->form().controls()) {
-        QWidget* w = window->widgetFor(*c);
-        if (!w || !w->isVisible() || !window->drawsApart(*c) ||
-            (c->kind() == ui::Kind::Label && c->caption().empty()))
+    QRegion covered;
+    for (QObject* o : window->surface()->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || w == window->faultPanel() || !w->isVisibleTo(window->surface()))
             continue;
-        box |= QRect(w->mapTo(window->surface(), QPoint()), w->size());
+        if (auto* turns = dynamic_cast<gui::TurnPlace*>(w)) {
+            for (QWidget* m : turns->members())
+                if (m->isVisibleTo(window->surface()))
+                    covered += m->geometry().translated(turns->pos()) & turns->geometry();
+            continue;
+        }
+        covered += qobject_cast<QGroupBox*>(w) ? w->geometry() : w->geometry().adjusted(-8, -4, 8, 4);
     }
-    const QSize whole = window->surface()->size();
+    const QSize whole = window->centralWidget()->size();
     if (whole.isEmpty())
         return 1.0;
-    return static_cast<double>(box.width()) * box.height() / (double(whole.width()) * whole.height());
+    double area = 0;
+    for (const QRect& r : covered.intersected(QRect(QPoint(), whole)))
+        area += double(r.width()) * r.height();
+    return area / (double(whole.width()) * whole.height());
+}
+
+// The least share of its window a screen's step may leave covered (see takenShare()): half,
+// but where pages of a screen laid out once still stand in far columns of its flow (a step of
+// a frame or two there spans the room between them), no less than those steps cover today.
+inline double leastTakenShare(const std::string& form)
+{
+    static const std::map<std::string, double> lower{
+        {"frmPreferencesExport", 0.10}, {"frmResult", 0.15},     {"frmActivity", 0.20},
+        {"frmStandAlone", 0.25},        {"frmDataEntry", 0.25},  {"frmCharacteristicGroup", 0.35},
+        {"frmLogon", 0.40},             {"frmStart", 0.45},      {"frmSample", 0.45},
+    };
+    const auto it = lower.find(form);
+    return it == lower.end() ? 0.5 : it->second;
+}
+
+// A window as large as its step and no larger: no room beyond what it shows but its margins
+// (the window is only ever wider for its whole menu bar, or larger for a message), and what it
+// shows covers enough of it.
+inline void expectWindowTakenByItsStep(gui::FormWindow* window, const QString& where)
+{
+    QRect extent;
+    for (QObject* o : window->surface()->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() &&
+                                                  w != window->faultPanel() &&
+                                                  w->isVisibleTo(window->surface()))
+            extent |= w->geometry();
+    const QSize inside = window->centralWidget()->size();
+    // Beyond the margins, less than a line: the least size a window's frame keeps.
+    constexpr int kSlack = 16;
+    if (extent.isValid() && window->form().fault().empty()) {
+        const int menus = window->menuBar()->actions().isEmpty()
+                              ? 0
+                              : window->menuBar()->sizeHint().width() + 8;
+        EXPECT_LE(inside.width(), std::max(extent.right() + 1 + 20 + kSlack, menus))
+            << where.toStdString() << " is wider than its step: " << inside.width() << " for "
+            << ::testing::PrintToString(extent);
+        EXPECT_LE(inside.height(), extent.bottom() + 1 + 16 + kSlack)
+            << where.toStdString() << " is taller than its step: " << inside.height() << " for "
+            << ::testing::PrintToString(extent);
+    }
+    const double share = takenShare(window);
+    EXPECT_GE(share, leastTakenShare(window->form().name()))
+        << where.toStdString() << ": its step covers " << int(share * 100) << "% of the window";
 }
 
 // After every step of a road, in every window shown: nothing the person saw moved, no two
@@ -435,6 +491,8 @@ inline void shootChecked(gui::Renderer& renderer, ui::Form& form, const QString&
     gui::FormWindow* w = renderer.window(form);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible()) << path.toStdString();
+    // A window shown again is framed first, then sized to its page.
+    QApplication::processEvents();
     QApplication::processEvents();
     expectFitsTheScreen(w, path);
     expectOnScreen(w, path);
@@ -443,6 +501,7 @@ inline void shootChecked(gui::Renderer& renderer, ui::Form& form, const QString&
     expectCaptionsOverColumns(w, path);
     expectCaptionsInTheHeaderRow(w, path);
     expectNothingChosenForThePerson(w, path);
+    expectWindowTakenByItsStep(w, path);
     if (steady)
         steady->expectSteady(w, path);
     QDir().mkpath(QFileInfo(path).path());

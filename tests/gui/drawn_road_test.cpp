@@ -145,7 +145,8 @@ private:
                 continue;
             guitest::expectFitsTheScreen(w, w->objectName());
             guitest::expectOnScreen(w, w->objectName());
-            const double share = guitest::coveredShare(w);
+            guitest::expectWindowTakenByItsStep(w, w->objectName());
+            const double share = guitest::takenShare(w);
             auto& worst = s_worst[w->form().name()];
             if (worst.second.empty() || share < worst.first)
                 worst = {share, "seed " + std::to_string(m_seed) + " at " + m_step};

@@ -499,7 +499,8 @@ TEST_F(Renderer, GridColumnsGiveBackRoomBeforeScrollingSideways)
     for (const Case& c : {Case{"a few pixels short", 40, false}, Case{"far too narrow", 200, true}}) {
         SCOPED_TRACE(c.what);
         const int chrome = table->width() - table->viewport()->width();
-        table->resize(wanted + chrome - c.narrower, table->height());
+        // Held at that width whatever the window's layout would give it.
+        table->setFixedWidth(wanted + chrome - c.narrower);
         QApplication::processEvents();
         EXPECT_EQ(table->horizontalScrollBar()->maximum() > 0, c.scrolls);
         EXPECT_EQ(columns(), c.scrolls ? wanted : table->viewport()->width());

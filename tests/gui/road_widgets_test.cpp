@@ -30,6 +30,8 @@ public:
         EXPECT_TRUE(w && w->isVisible()) << c.form().name() << " is not shown";
         // Every window met on the way fits the screen and shows its values whole.
         if (w && w->isVisible()) {
+            // A window shown again is framed first, then sized to its page.
+            QApplication::processEvents();
             QApplication::processEvents();
             const QString where = QString::fromStdString(c.form().name() + " at " + c.name());
             guitest::expectFitsTheScreen(w, where);
