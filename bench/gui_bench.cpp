@@ -1,5 +1,6 @@
 // The front end (offscreen Qt, on the screen the program is used on, as scripts/bench sets it):
-// start to the first window and the peak memory by then, beside a bare Qt program showing an
+// start to the first window, beside a bare Qt program whose window shows a menu and a line of
+// text (and, to read it by, one showing an empty window), and the peak memory by then beside the
 // empty window; each screen's first show, from the step that shows it to its window painted,
 // beside a bare window holding the same controls; and the subject-taxon list of 51,200 taxa in
 // its widget, first shown and refilled, beside a plain uniform-size list view given the same
@@ -358,14 +359,17 @@ int main(int argc, char** argv)
     bench::rawRounds("start ms", program);
     bench::rawRounds("bare window ms", bare);
     bench::rawRounds("bare window with a menu and a line of text ms", bareText);
-    row("2 start to first window", program, bare, "bare Qt window", 500, "ms", 2.0);
-    // What of that ratio any window with words on it takes, to read the row above by.
-    bench::row("2 start to first window: a bare window with a menu and a line of text",
-               bench::shown("%.1f ms", median(bareText)),
-               bench::shown("%.1f ms (bare Qt window)", median(bare)),
-               median(bare) > 0 ? median(bareText) / median(bare) : -1, "none (for reading)",
-               {static_cast<int>(bareText.size()), "warm"}, "info");
-    row("2 peak memory at the first window", programMb, bareMb, "bare Qt window", 150, "MB");
+    // Judged beside the least window that shows words: any such window sets up the fonts,
+    // which an empty one never does.
+    row("2 start to first window", program, bareText,
+        "bare Qt window with a menu and a line of text", 500, "ms", 2.0);
+    // Beside the empty window too, to read the row above by.
+    bench::row("2 start to first window: beside a bare empty window",
+               bench::shown("%.1f ms", median(program)),
+               bench::shown("%.1f ms (bare empty Qt window)", median(bare)),
+               median(bare) > 0 && median(program) >= 0 ? median(program) / median(bare) : -1,
+               "none (for reading)", {static_cast<int>(program.size()), "warm"}, "info");
+    row("2 peak memory at the first window", programMb, bareMb, "bare empty Qt window", 150, "MB");
 
     QApplication app(argc, argv);
 

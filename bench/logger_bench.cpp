@@ -288,22 +288,28 @@ int main(int argc, char** argv)
     const std::string figure = "3 logger conversion: " + std::to_string(kInstruments) + " x " +
                                std::to_string(lines) + " readings";
     // Beside the loop that writes nothing, the conversion's own writing shows; beside the loop
-    // doing the same writes, only what the conversion does more.
+    // doing the same writes, only what the conversion does more. Each round's conversion is
+    // set against the bare loop of the same round, and the median of those ratios judged, so
+    // that one round slowed by the machine decides nothing.
     struct Beside {
-        double seconds;
+        const std::vector<double>& seconds;
         const char* what;
         double least;
         const char* target;
     };
     for (const Beside& b :
-         {Beside{median(bare), "(bare loop, writes nothing)", 1.0 / 3, ">= 0.33"},
-          Beside{median(bareWritten), "(bare loop through a temporary file, fsync, rename)", 0.9,
+         {Beside{bare, "(bare loop, writes nothing)", 1.0 / 3, ">= 0.33"},
+          Beside{bareWritten, "(bare loop through a temporary file, fsync, rename)", 0.9,
                  ">= 0.90"}}) {
-        const double bareSpeed = b.seconds > 0 ? mb / b.seconds : 0;
-        const double ratio = bareSpeed > 0 ? speed / bareSpeed : 0;
+        std::vector<double> ratios;
+        for (int r = 0; r < rounds; ++r)
+            ratios.push_back(program[r] > 0 && b.seconds[r] > 0 ? b.seconds[r] / program[r] : -1);
+        bench::rawRounds(std::string("speed ratio ") + b.what, ratios);
+        const double ratio = median(ratios);
+        const double bareSpeed = median(b.seconds) > 0 ? mb / median(b.seconds) : 0;
         bench::row(figure, bench::shown("%.1f MB/s", speed),
                    bench::shown("%.1f MB/s ", bareSpeed) + b.what, ratio, b.target,
-                   {rounds, "warm"}, median(program) > 0 && ratio >= b.least);
+                   {rounds, "warm"}, ratio >= 0 && ratio >= b.least);
     }
 
     // Ten times the readings of one instrument, in one file.

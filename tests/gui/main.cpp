@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QStyleFactory>
+#include <QThreadPool>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -22,6 +23,10 @@ int main(int argc, char** argv)
                          qPrintable(msg));
     });
     QApplication app(argc, argv);
+    // Qt hands the fills of a large window to its thread pool in slices and waits for them: with
+    // one thread there, each fill costs far less waking and waiting, and the tests run side by
+    // side (ctest -j) keep the cores busy anyway.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     return RUN_ALL_TESTS();
 }
