@@ -349,7 +349,8 @@ TEST_F(Callers, OtherDataLeadsBackToResultEntryAndWritesNothing)
                   {"frmDataEntry.chkSameStationYes.visible", "shown"},
                   {"frmDataEntry.lblSameVisit.visible", "hidden"},
                   {"frmDataEntry.chkSameActivityYes.enabled", "disabled"},
-                  {"frmDataEntry.cmdNext.visible", "shown"},
+                  // No way on before "Same Station?" is answered again.
+                  {"frmDataEntry.cmdNext.visible", "hidden"},
                   {"frmDataEntry.MSFlexresult.visible", "hidden"},
                   {"frmStart.txtVisitNumber", ""},
                   {"document.sameVisit", "Unanswered"},
