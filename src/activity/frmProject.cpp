@@ -275,6 +275,8 @@ void frmProject::openForActivity()
         lblProjectName.setVisible(true);
         frameQCIndicator.setTop(1080);
         Label3.setCaption("Activity Project");
+        // The project stands under its caption in every format.
+        Label3.setVisible(true);
         frameSelectedProject.setCaption("Project Assigned To Activity");
         if (!lblSelectedProjectId.caption().empty() && qcAnswered) {
             offerMatrix();

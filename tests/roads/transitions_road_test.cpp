@@ -435,6 +435,43 @@ TEST_P(TransitionsRoad, TheNextPointPagesShowNoPointUntilOneIsPicked)
     EXPECT_EQ(file.find("Location,", third), std::string::npos) << file;
 }
 
+// The next activity's description page stands each list beside its caption, at every step of
+// its description.
+TEST_P(TransitionsRoad, TheNextActivitysListsStandBesideTheirCaptions)
+{
+    visitOf("captions", "RB-RIV-002", "2");
+    measurement("RIV2-F1", "14.5");
+    moreData(true, true, false);
+    rl::frmActivity& act = program().frmActivity();
+    ASSERT_TRUE(act.visible());
+    auto expectCaptions = [&](const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(act.lstMedium.seen(), act.lblMediumLabel.seen());
+        EXPECT_EQ(act.lstActivityCategory.seen(), act.lblActivityCategoryLabel.seen());
+    };
+    expectCaptions("the page opened");
+    user().type(act.txtNewActivity, "RIV2-F2");
+    expectCaptions("the ID typed");
+    user().click(act.optField);
+    expectCaptions("the type picked");
+    user().pick(act.lstActivityCategory, "Routine Msr/Obs");
+    expectCaptions("the category picked");
+    user().pick(act.lstMedium, "Water");
+    expectCaptions("the medium picked");
+}
+
+// A KAV activity's project, the visit's, stands beside its caption on the projects screen.
+TEST_P(TransitionsRoad, AKavActivitysProjectStandsBesideItsCaption)
+{
+    riverKavVisit("caption");
+    activityToProjects("RIV2-F1", false, "Routine Msr/Obs");
+    rl::frmProject& prj = program().frmProject();
+    ASSERT_TRUE(prj.lblSelectedProjectId.seen());
+    EXPECT_EQ(base::trim(prj.lblSelectedProjectId.caption()), "RIVMON");
+    EXPECT_TRUE(prj.Label3.seen());
+    EXPECT_EQ(prj.Label3.caption(), "Activity Project");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TransitionsRoad, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
 
