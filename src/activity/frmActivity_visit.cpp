@@ -1,6 +1,7 @@
 // What the visit screen and the stand-alone set-up hand on: the context shown, the KAV note,
 // the type the results screen marked, the activity ID step.
 #include "activity/frmActivity.h"
+#include "common/ContextLabels.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 
@@ -10,12 +11,10 @@ namespace rl {
 void frmActivity::Form_Activate()
 {
     const work::ActivityContext& context = program.document().context;
-    lblTripId.setCaption(context.trip);
+    drawContext(context, {.trip = &lblTripId, .station = &lblStationID, .visit = &lblVisit});
     lblTripStartDate.setCaption(context.tripStart);
     lblTripStopDate.setCaption(context.tripStop);
-    lblStationID.setCaption(context.station);
     lblStationName.setCaption(context.stationName);
-    lblVisit.setCaption(context.visit);
     lblVisitStartDate.setCaption(context.visitStart);
     lblVisitStopDate.setCaption(context.visitStop);
 }

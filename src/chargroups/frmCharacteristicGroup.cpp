@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "chargroups/GroupFiles.h"
 #include "chargroups/GroupQueries.h"
+#include "common/ContextLabels.h"
 #include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Messages.h"
@@ -367,12 +368,8 @@ work::CharacteristicGroup frmCharacteristicGroup::groupValues()
 void frmCharacteristicGroup::Form_Activate()
 {
     // The activity the groups are for, as the document holds it.
-    const work::ActivityContext& context = program.document().context;
-    lblTrip.setCaption(context.trip);
-    lblStation.setCaption(context.station);
-    lblVisit.setCaption(context.visit);
-    lblSelectedActivity.setCaption(context.activity);
-    lblDate.setCaption(context.activityStartDate);
+    drawContext(program.document().context,
+                {&lblTrip, &lblStation, &lblVisit, &lblSelectedActivity, &lblDate});
     loadWritten();
 }
 

@@ -1,6 +1,7 @@
 // On from a saved portable block to a new station, a new visit at the same station or a new
 // activity at the same visit, by the transitions the result screen's continuation takes.
 #include "base/Text.h"
+#include "common/ContextLabels.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "loggers/frmPortableDataLogger.h"
@@ -19,12 +20,8 @@ void frmPortableDataLogger::Form_Activate()
                               : !projects.chosen.empty() ? projects.chosen.front()
                                                          : projects.picked;
     const std::string project = base::trim(base::mid(item, 1, 8));
-    lblTrip.setCaption(context.trip);
-    lblStation.setCaption(context.station);
-    lblVisit.setCaption(context.visit);
-    lblActivity.setCaption(context.activity);
+    drawContext(context, {&lblTrip, &lblStation, &lblVisit, &lblActivity, &lblStartDate});
     lblProject.setCaption(project);
-    lblStartDate.setCaption(context.activityStartDate);
     lblStartTime.setCaption(context.activityStartTime);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "common/Colours.h"
+#include "common/ContextLabels.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
@@ -177,12 +178,8 @@ void frmDataEntry::offerStepsForActivityType(bool field, bool sample)
 // The activity the results belong to, as the document holds it.
 void frmDataEntry::Form_Activate()
 {
-    const work::ActivityContext& context = program.document().context;
-    lblTripId.setCaption(context.trip);
-    lblsite.setCaption(context.station);
-    lblVisitNumber.setCaption(context.visit);
-    lblActivityID.setCaption(context.activity);
-    lblDate.setCaption(context.activityStartDate);
+    drawContext(program.document().context,
+                {&lblTripId, &lblsite, &lblVisitNumber, &lblActivityID, &lblDate});
 }
 
 void frmDataEntry::showBioPart(const std::string& part)

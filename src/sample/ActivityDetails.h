@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ContextLabels.h"
 #include "ui/ui.h"
 #include "work/Document.h"
 
@@ -17,11 +18,7 @@ public:
     // Draws the activity's ID, trip, station, visit and start date as the document holds them.
     void drawActivityContext(const work::ActivityContext& context)
     {
-        lblActivityID.setCaption(context.activity);
-        lblTrip.setCaption(context.trip);
-        lblStation.setCaption(context.station);
-        lblVisit.setCaption(context.visit);
-        lblDate.setCaption(context.activityStartDate);
+        drawContext(context, {&lblTrip, &lblStation, &lblVisit, &lblActivityID, &lblDate});
     }
 
 private:
