@@ -107,9 +107,13 @@ void pickItemWith(ui::User& u, ui::ListBox& list, const std::string& part)
 class StandAloneWork : public test::Road {
 protected:
     // The lists and the files of these characteristic groups exported, the program ended and
-    // started again stand-alone.
-    void exportThenGoToTheField(const std::vector<std::string>& groups)
+    // started again stand-alone; on a fresh root when `afresh` (a later case of a table).
+    void exportThenGoToTheField(const std::vector<std::string>& groups, bool afresh = false)
     {
+        if (afresh) {
+            field.reset();
+            SetUp();
+        }
         startConnected();
         exportRiverLists();
         auto& exp = program().frmPreferencesExport();
@@ -708,11 +712,7 @@ TEST_P(StandAloneWork, ASecondFittingGroupFileIsEnteredForTheSameActivity)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (&c != cases) {
-            field.reset();
-            SetUp();  // a fresh root for each case
-        }
-        exportThenGoToTheField(c.exported);
+        exportThenGoToTheField(c.exported, &c != cases);
         if (c.secondFile) {
             // A group of the same activity type and medium, with a row of its own.
             std::string line = tp->file(folder + "FIELDWAT.txt");
@@ -858,11 +858,7 @@ TEST_P(StandAloneWork, TheOnlyGroupFilesResultsAreWrittenWithTheirGroup)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (&c != cases) {
-            field.reset();
-            SetUp();  // a fresh root for each case
-        }
-        exportThenGoToTheField(c.exported);
+        exportThenGoToTheField(c.exported, &c != cases);
         for (const std::string name : {"first", "later"}) {
             SCOPED_TRACE(name);
             if (c.kav)
