@@ -60,32 +60,49 @@ std::size_t charAt(std::string_view s, std::size_t n)
     return i;
 }
 
-// `count` characters of UTF-8 text from character `from`: a date is cut by its characters, as
-// the instrument wrote them, never inside one.
-std::string_view chars(std::string_view s, std::size_t from, std::size_t count)
+bool isAscii(std::string_view s)
 {
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// `count` characters of UTF-8 text from character `from`: a date is cut by its characters, as
+// the instrument wrote them, never inside one. Plain text, nearly every reading, is cut by bytes.
+std::string_view chars(std::string_view s, std::size_t from, std::size_t count, bool ascii)
+{
+    if (ascii)
+        return s.substr(from, count);
     const std::size_t a = charAt(s, from);
     return s.substr(a, charAt(s, from + count) - a);
+}
+
+// The length of UTF-8 text in characters.
+std::size_t charCount(std::string_view s, bool ascii)
+{
+    return ascii ? s.size() : base::utf8Length(s);
 }
 
 // The date as the logger file has it, trimmed.
 void appendRecordDate(std::string& out, std::string_view d)
 {
     const std::size_t at = out.size();
-    const std::size_t length = base::utf8Length(d);
+    const bool ascii = isAscii(d);
+    const std::size_t length = charCount(d, ascii);
     if (length == 5) {
         out += '0';
-        out += chars(d, 0, 1);
+        out += chars(d, 0, 1, ascii);
         out += '-';
-        out += chars(d, 1, 2);
+        out += chars(d, 1, 2, ascii);
         out += "-20";
-        out += chars(d, 3, 2);
+        out += chars(d, 3, 2, ascii);
     } else if (length == 6) {
-        out += chars(d, 0, 2);
+        out += chars(d, 0, 2, ascii);
         out += '-';
-        out += chars(d, 2, 2);
+        out += chars(d, 2, 2, ascii);
         out += "-20";
-        out += chars(d, 4, 2);
+        out += chars(d, 4, 2, ascii);
     } else {
         out += d;
     }
@@ -104,7 +121,7 @@ void appendRecordTime(std::string& out, std::string_view t)
         out += "000000";
         return;
     }
-    const std::size_t length = base::utf8Length(t);
+    const std::size_t length = charCount(t, isAscii(t));
     if (length == 4)
         out += "00";
     else if (length == 5)
@@ -546,9 +563,11 @@ bool convertInstrumentFile(const platform::Files& files, const std::string& sour
         emit(line);
     bool readings = false;
     long number = 0;
+    // Text read as Windows-1252 goes back to it whole; only decoded UTF-16 can hold more.
+    const bool decoded = SourceFile(files, source).text() != Text::Windows1252;
     ReadingConverter converter{[&](const std::string& line) {
         // Written as "?", it would pass for a reading: the person is told instead.
-        if (const std::string c = firstNotInCp1252(line); !c.empty())
+        if (const std::string c = decoded ? firstNotInCp1252(line) : std::string(); !c.empty())
             throw platform::FileRefused(
                 "Line " + std::to_string(number) + " of the file " + source + " holds \"" + c +
                 "\", a character a logger file cannot hold: it is written in Windows-1252, "
