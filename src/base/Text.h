@@ -39,6 +39,8 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // The same, added to the end of `out` (no text made per line of a long file).
 void appendUtf8AsCp1252(std::string& out, std::string_view utf8);
 void appendCp1252AsUtf8(std::string& out, std::string_view bytes);
+// Appends one code point as UTF-8.
+void appendUtf8(std::string& out, char32_t cp);
 
 // Whether every character of UTF-8 text is one Windows-1252 holds and shows (no control
 // character, none of the five bytes it leaves undefined, none it has not): the text is read

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "ui/ui.h"
 #include "work/Document.h"
 

@@ -388,33 +388,14 @@ private:
 
     void put(char32_t c)
     {
-        char out[4];
-        std::size_t n;
-        if (c < 0x80) {
-            out[0] = static_cast<char>(c);
-            n = 1;
-        } else if (c < 0x800) {
-            out[0] = static_cast<char>(0xC0 | (c >> 6));
-            out[1] = static_cast<char>(0x80 | (c & 0x3F));
-            n = 2;
-        } else if (c < 0x10000) {
-            out[0] = static_cast<char>(0xE0 | (c >> 12));
-            out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out[2] = static_cast<char>(0x80 | (c & 0x3F));
-            n = 3;
-        } else {
-            out[0] = static_cast<char>(0xF0 | (c >> 18));
-            out[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out[3] = static_cast<char>(0x80 | (c & 0x3F));
-            n = 4;
-        }
+        std::string out;
+        base::appendUtf8(out, c);
         // Never half a character: what does not fit whole ends what is kept of the line.
-        if (m_full || m_text.size() + n > m_longest) {
+        if (m_full || m_text.size() + out.size() > m_longest) {
             m_full = true;
             return;
         }
-        m_text.append(out, n);
+        m_text += out;
     }
 
     bool m_big;
@@ -433,9 +414,7 @@ private:
 // The first character of UTF-8 text that Windows-1252 lacks; "" when it has them all.
 std::string firstNotInCp1252(std::string_view utf8)
 {
-    const bool ascii = std::none_of(utf8.begin(), utf8.end(),
-                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    if (ascii || base::cp1252ToUtf8(base::utf8ToCp1252(utf8)) == utf8)
+    if (isAscii(utf8) || base::cp1252ToUtf8(base::utf8ToCp1252(utf8)) == utf8)
         return {};
     for (const std::string& c : base::utf8Chars(utf8))
         if (base::cp1252ToUtf8(base::utf8ToCp1252(c)) != c)
@@ -443,13 +422,10 @@ std::string firstNotInCp1252(std::string_view utf8)
     return {};
 }
 
-}  // namespace
-
-void forEachInstrumentLine(const platform::Files& files, const std::string& path,
-                           const std::function<void(std::string&&)>& line)
+// The lines of the open instrument file as its text is written.
+void eachLine(const platform::Files& files, const std::string& path, const SourceFile& file,
+              Text text, const std::function<void(std::string&&)>& line)
 {
-    const SourceFile file(files, path);
-    const Text text = file.text();
     if (text == Text::Windows1252) {
         files.forEachLine(path, [&](std::string&& l) {
             if (l.find('\0') != std::string::npos)
@@ -463,10 +439,18 @@ void forEachInstrumentLine(const platform::Files& files, const std::string& path
         line(std::move(l));
         return true;
     };
-    file.read(2, file.size(), [&](std::string_view bytes, off_t at) {
-        return decoder.feed(bytes, at, each);
-    });
+    file.read(2, file.size(),
+              [&](std::string_view bytes, off_t at) { return decoder.feed(bytes, at, each); });
     decoder.finish(each);
+}
+
+}  // namespace
+
+void forEachInstrumentLine(const platform::Files& files, const std::string& path,
+                           const std::function<void(std::string&&)>& line)
+{
+    const SourceFile file(files, path);
+    eachLine(files, path, file, file.text(), line);
 }
 
 struct InstrumentLines::Utf16 {
@@ -503,9 +487,8 @@ InstrumentLines::InstrumentLines(const platform::Files& files, const std::string
         ++lines;
         return true;
     };
-    file->read(2, file->size(), [&](std::string_view bytes, off_t at) {
-        return decoder.feed(bytes, at, seen);
-    });
+    file->read(2, file->size(),
+               [&](std::string_view bytes, off_t at) { return decoder.feed(bytes, at, seen); });
     decoder.finish(seen);
     u.count = static_cast<int>(std::min<long long>(lines, INT_MAX));
     u.end = file->size();
@@ -563,8 +546,10 @@ bool convertInstrumentFile(const platform::Files& files, const std::string& sour
         emit(line);
     bool readings = false;
     long number = 0;
+    const SourceFile file(files, source);
+    const Text text = file.text();
     // Text read as Windows-1252 goes back to it whole; only decoded UTF-16 can hold more.
-    const bool decoded = SourceFile(files, source).text() != Text::Windows1252;
+    const bool decoded = text != Text::Windows1252;
     ReadingConverter converter{[&](const std::string& line) {
         // Written as "?", it would pass for a reading: the person is told instead.
         if (const std::string c = decoded ? firstNotInCp1252(line) : std::string(); !c.empty())
@@ -575,7 +560,7 @@ bool convertInstrumentFile(const platform::Files& files, const std::string& sour
         readings = true;
         emit(line);
     }};
-    forEachInstrumentLine(files, source, [&](std::string&& line) {
+    eachLine(files, source, file, text, [&](std::string&& line) {
         ++number;
         converter.line(line);
     });

@@ -110,10 +110,8 @@ void standAloneHeaderLines(const work::Entry& entry, Block& block)
         }
         newTripLines(entry.newTrip, block, true);
     }
-    if (first || !visit.sameStation) {
+    if (first || !visit.sameStation)
         block.add(keyValueLine("Station ID", {base::toUpper(trim(visit.station))}));
-        block.followers.station = visit.station;
-    }
     if (!visit.sameVisit) {
         block.add("Visit Number," + trim(visit.number) + ",*ADD,");
         block.followers.visitItem = visitListItem(visit.station, visit.number);

@@ -10,21 +10,13 @@ namespace rl::steps {
 namespace {
 
 // What the block put in the file, for the screens that show it.
-void commitWritten(work::Document& document, const work::Entry& entry, const records::Followers& f)
+void commitWritten(work::Document& document, const records::Followers& f)
 {
-    work::WrittenBlock written{.trip = f.trip,
-                               .station = {},
-                               .shownVisit = {},
-                               .visitItem = f.visitItem,
-                               .connectedHeader = f.connectedHeader,
-                               .activityType = f.activityType,
-                               .noIntent = f.noIntent,
-                               .community = f.community};
-    if (f.connectedHeader && f.visitItem)
-        written.shownVisit = entry.visit.shownNumber;
-    if (!f.connectedHeader)
-        written.station = f.station;
-    document.written.push_back(std::move(written));
+    document.written.push_back({.visitItem = f.visitItem,
+                                .connectedHeader = f.connectedHeader,
+                                .activityType = f.activityType,
+                                .noIntent = f.noIntent,
+                                .community = f.community});
     // The gear details stay until the activity's lines carry them.
     if (f.gearWritten)
         document.gear = {};
@@ -112,7 +104,7 @@ void writeActivityDetails(platform::Platform& platform, work::Document& document
     const work::Entry entry = detailsOnScreens(document);
     const records::Block block = records::activityDetailsBlock(entry);
     records::appendLines(platform, document, block.lines);
-    commitWritten(document, entry, block.followers);
+    commitWritten(document, block.followers);
 }
 
 void writeEnteredResults(platform::Platform& platform, work::Document& document)

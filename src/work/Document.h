@@ -69,11 +69,8 @@ struct Answers {
 // What one activity-details block put in the file that the screens show after it: committed by
 // the write step, loaded by each screen that shows it.
 struct WrittenBlock {
-    std::optional<std::string> trip;        // the trip the results now belong to
-    std::optional<std::string> station;     // the stand-alone station the results belong to
-    std::optional<std::string> shownVisit;  // the connected visit number the results belong to
-    std::optional<std::string> visitItem;   // the station-visit list item of a visit added
-    bool connectedHeader = false;           // the connected visit's lines were written
+    std::optional<std::string> visitItem;  // the station-visit list item of a visit added
+    bool connectedHeader = false;          // the connected visit's lines were written
     // The group filters the activity sets; unset keeps the earlier one.
     std::optional<std::string> activityType;
     bool noIntent = false;
