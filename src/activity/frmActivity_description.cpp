@@ -36,6 +36,7 @@ void frmActivity::txtNewActivity_Change()
 
     setBusy(false);
     const std::string id = txtNewActivity.text();
+    program.document().typedActivity = id;
     if (!id.empty()) {
         setShown({&frameActivityType, &frameActivityComments});
         lblNewActivity.setCaption(id);

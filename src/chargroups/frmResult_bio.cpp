@@ -159,6 +159,9 @@ void frmResult::groupTypeChanged(ui::CheckBox& box)
 {
     if (&box == &chkSTI)
         program.document().individualsMarked = box.value() == 1;
+    program.document().taxonCountsMarked = chkMTPC.value() == 1 || chkSTGS.value() == 1 ||
+                                           chkSTFCB.value() == 1 || chkSTFCP.value() == 1 ||
+                                           chkSTI.value() == 1;
     if (box.value() == 1)
         groupTypeChosen(box);
     if (&box == &chkMTPC)

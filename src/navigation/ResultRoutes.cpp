@@ -18,20 +18,10 @@ namespace rl::routes {
 
 namespace {
 
-// The result page's group is counted by taxon (a census, summary or frequency class) or by
-// individual: its results end with the bio questions rather than the grid's.
-bool taxonAbundanceGroup(const frmResult& result)
-{
-    return result.chkMTPC.value() == 1 || result.chkSTGS.value() == 1 ||
-           result.chkSTFCB.value() == 1 || result.chkSTFCP.value() == 1 ||
-           result.chkSTI.value() == 1;
-}
-
 // Another group of the same activity, on the group screen.
 void sameActivity(Program& program)
 {
     frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
-    program.frmDataEntry().hide();
     groups.openForNextGroupOfActivity();
     groups.listActivityGroupsAgain();
 }
@@ -41,53 +31,47 @@ void moreTaxa(Program& program)
 {
     frmResult& result = program.frmResult();
     program.frmCharacteristicGroup().forgetGroupForMoreTaxa();
-    program.frmDataEntry().leaveForMoreTaxa();
     result.offerMoreTaxonAbundance();
     result.show();
     program.unloadDataEntry();
 }
 
 // Stand-alone: a new visit, the next activity, another group file or a new station.
-void standAlone(Program& program)
+void standAlone(Program& program, navigation::Page page)
 {
+    using navigation::Page;
     frmStandAlone& sa = program.frmStandAlone();
     frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
     frmActivity& act = program.frmActivity();
     frmStart& start = program.frmStart();
-    frmDataEntry& entry = program.frmDataEntry();
     sa.prepareForMoreData();
     groups.prepareForMoreData();
 
-    switch (transitions::standAloneNext(program.document().answers)) {
-        case transitions::StandAloneNext::NewVisit:
-            // A new visit at the same station.
+    switch (page) {
+        case Page::StandAloneNextVisit:
             start.hide();
             transitions::beginActivity(program);
-            entry.hide();
             program.unloadDataEntry();
             sa.openForNextVisit();
             act.clearActivityId();
             return;
-        case transitions::StandAloneNext::NextActivity:
+        case Page::StandAloneNextActivity:
             transitions::beginActivity(program);
             start.hide();
-            entry.hide();
             sa.keepVisitForNextActivity();
             program.frmSample().offerStandAloneGearAgain();
             act.openForNextStandAloneActivity();
             return;
-        case transitions::StandAloneNext::AnotherGroup:
+        case Page::AnotherGroupFile:
             start.hide();
-            entry.hide();
             groups.openForAnotherGroup();
             return;
-        case transitions::StandAloneNext::NewStation:
+        default:
             break;
     }
     // A new station, also when no answer was given.
     transitions::beginActivity(program);
     start.hide();
-    entry.hide();
     sa.openForNextStation();
     act.clearActivityId();
     act.clearActivityTimes();
@@ -95,57 +79,52 @@ void standAlone(Program& program)
 
 }  // namespace
 
-void nextFromResults(Program& program)
+void nextFromResults(Program& program, const navigation::Destination& next)
 {
-    using transitions::Next;
-    const work::Answers& answers = program.document().answers;
-    frmDataEntry& entry = program.frmDataEntry();
+    using navigation::Page;
+    const work::Document& document = program.document();
     frmActivity& act = program.frmActivity();
-    frmResult& result = program.frmResult();
 
-    const bool taxonAbundance = taxonAbundanceGroup(result);
-    entry.putAwayForNext(taxonAbundance);
+    const bool taxonAbundance = document.taxonCountsMarked;
     program.frmLogon().closeNewTrip();
-    act.putAwayBiologicalView(answers.moreTaxa == work::Answer::No);
-    result.showResultTypes(!taxonAbundance);
+    act.putAwayBiologicalView(document.answers.moreTaxa == work::Answer::No);
+    program.frmResult().showResultTypes(!taxonAbundance);
     if (taxonAbundance)
         act.showIntent("Taxon Abundance");
     program.frmPortableDataLogger().clearBlock();
 
-    const Next next = transitions::next(answers, answers.moreTaxa == work::Answer::Yes,
-                                        program.work().format, work::standAlone(program.work()));
-    if (next == Next::MoreTaxa) {
-        moreTaxa(program);
-        return;
-    }
-    entry.offerIndividualsLeft();
-    if (next == Next::StandAlone) {
-        standAlone(program);
-        return;
-    }
-    if (next == Next::SameActivity) {
-        sameActivity(program);
-        return;
+    switch (next.page) {
+        case Page::MoreTaxonAbundance:
+            moreTaxa(program);
+            return;
+        case Page::StandAloneNextVisit:
+        case Page::StandAloneNextActivity:
+        case Page::AnotherGroupFile:
+        case Page::StandAloneNextStation:
+            standAlone(program, next.page);
+            return;
+        case Page::NextGroupOfActivity:
+            if (!next.keepSameVisit) {
+                sameActivity(program);
+                return;
+            }
+            break;
+        default:
+            break;
     }
     program.frmCharacteristicGroup().forgetGroupBeforeRoute();
-    entry.clearBeforeRoute();
-    switch (next) {
-        case Next::NewStation:
-            entry.takeBackSameAnswers();
+    switch (next.page) {
+        case Page::NextStation:
             transitions::nextStation(program);
             return;
-        case Next::KavNextActivity:
-        case Next::KavSameActivity:
-            entry.keepSameVisitForKav();
-            if (next == Next::KavNextActivity)
-                transitions::nextActivity(program);
-            else
-                sameActivity(program);
+        case Page::NextGroupOfActivity:
+            sameActivity(program);
             return;
-        case Next::NextActivity:
+        case Page::LocationOfVisit:
+        case Page::NextActivity:
             transitions::nextActivity(program);
             return;
-        case Next::NextVisit:
+        case Page::NextVisit:
             transitions::nextVisit(program);
             return;
         default:  // no answer leads on
@@ -166,8 +145,9 @@ void moreResults(Program& program)
     program.frmSample().closeCollectionPage();
     program.frmSampleOptions().closeContainerPages();
 
-    const bool individuals = result.chkSTI.value() == 1;
-    entry.askBioQuestions(individuals, !individuals && taxonAbundanceGroup(result));
+    const work::Document& document = program.document();
+    const bool individuals = document.individualsMarked;
+    entry.askBioQuestions(individuals, !individuals && document.taxonCountsMarked);
 }
 
 void moreDataAnswered(Program& program, MoreDataAnswer answer)
@@ -221,7 +201,6 @@ void moreTaxaConfirmed(Program& program, bool more)
 void toLabInfo(Program& program, bool again, const std::vector<work::ResultRow>& results)
 {
     frmLabInfo& lab = program.frmLabInfo();
-    program.frmDataEntry().hide();
     if (again)
         lab.reopen();
     else

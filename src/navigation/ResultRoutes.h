@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "navigation/Decision.h"
 #include "work/Results.h"
 
 namespace rl {
@@ -13,10 +14,9 @@ class Program;
 // screens take part, prepares them and shows the one where the work goes on.
 namespace routes {
 
-// "Next =>" of "Enter More Data For:": the screens of the next data prepared and the one where
-// they begin shown (more taxa, another group, the next activity, visit or station, or the
-// stand-alone set-up), by the document's answers, the format and the mode.
-void nextFromResults(Program& program);
+// "Next =>" of "Enter More Data For:", once result entry has put itself away: the screens of
+// the next data prepared and `next` (navigation::afterResults) opened.
+void nextFromResults(Program& program, const navigation::Destination& next);
 
 // "Enter More Results?" Yes: "Enter More Data For:" asked (same activity offered while groups
 // are left), the earlier screens set for more data of the file, and the bio questions of an
@@ -43,7 +43,7 @@ void individualsConfirmed(Program& program, bool another);
 // ended, or its group inputs closed and the activity's intent shown as taxon abundance.
 void moreTaxaConfirmed(Program& program, bool more);
 
-// "Add Lab Info =>": result entry put away and the laboratory screen shown, its limits grid
+// "Add Lab Info =>", result entry hidden: the laboratory screen shown, its limits grid
 // built from the group's rows and the `results` entered, or as it was left when `again`.
 void toLabInfo(Program& program, bool again, const std::vector<work::ResultRow>& results);
 // "<= Return" of the laboratory screen: back to result entry.

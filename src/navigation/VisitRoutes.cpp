@@ -22,7 +22,7 @@ bool afterVisitSaved(Program& program, bool pointOnly)
     const work::Document& document = program.document();
     const bool kav = work::kavChosen(program.work().format);
     // An activity begun before "<= Go Back" goes on at the visit chosen since.
-    const bool begun = !activity.txtNewActivity.text().empty();
+    const bool begun = !document.typedActivity.empty();
     activity.showKavNote(kav);
     activity.show();
     if (begun)

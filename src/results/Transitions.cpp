@@ -25,15 +25,14 @@ void leaveResults(Program& program)
 }
 
 // A result screen discarded within the activity (more taxon abundance) forgot the marks of the
-// activity's type, which the next activity's and visit's set-up read; the activity screen still
-// holds the type.
-void keepTypeMarks(Program& program)
+// activity's type, which the next activity's and visit's set-up read; the activity as committed
+// still holds the type.
+void keepTypeMarks(work::Document& document)
 {
-    work::TypeMarks& marks = program.document().typeMarks;
+    work::TypeMarks& marks = document.typeMarks;
     if (marks.field || marks.sample)
         return;
-    const frmActivity& act = program.frmActivity();
-    marks = {.field = act.optField.value(), .sample = act.optSample.value()};
+    marks = {.field = document.activity.field, .sample = document.activity.sample};
 }
 
 }  // namespace
@@ -112,15 +111,17 @@ void nextActivity(Program& program)
     frmStart& start = program.frmStart();
     frmActivity& act = program.frmActivity();
     // The visit goes on: its checked number is the one the activity screen took.
-    const std::string visit = act.lblVisit.caption();
+    const std::string visit = program.document().context.visit;
+    // The visit's location point, as its step committed it, leads the next activity there.
+    const bool atPoint = base::held(program.document().visit.locationType);
     start.clearVisitNumber();
     start.keepVisitForNextActivity();
-    keepTypeMarks(program);
+    keepTypeMarks(program.document());
     // The type marks are read before the type's own handling rewrites them.
     const bool field = program.document().typeMarks.field;
     const bool sample = program.document().typeMarks.sample;
     leaveResults(program);
-    if (base::held(start.lblALP.caption()))
+    if (atPoint)
         start.offerLocationOfVisit(visit);
     else
         act.show();
@@ -131,7 +132,7 @@ void nextActivity(Program& program)
 void nextVisit(Program& program)
 {
     frmStart& start = program.frmStart();
-    keepTypeMarks(program);
+    keepTypeMarks(program.document());
     start.clearVisitNumber();
     start.openForNextVisit();
     program.frmActivity().clearActivityId();
@@ -143,7 +144,7 @@ void nextVisit(Program& program)
 void nextStation(Program& program)
 {
     frmStart& start = program.frmStart();
-    keepTypeMarks(program);
+    keepTypeMarks(program.document());
     start.openForNextStation();
     frmActivity& act = program.frmActivity();
     act.clearActivityId();
@@ -151,38 +152,6 @@ void nextStation(Program& program)
     leaveResults(program);
     beginActivity(program);
     start.show();
-}
-
-Next next(const work::Answers& a, bool moreTaxa, const work::Format& format, bool standAlone)
-{
-    using work::Answer;
-    if (moreTaxa)
-        return Next::MoreTaxa;
-    if (standAlone)
-        return Next::StandAlone;
-    if (a.sameStation == Answer::Yes && a.sameVisit == Answer::Yes && a.sameActivity == Answer::Yes)
-        return Next::SameActivity;
-    if (a.sameStation == Answer::No)
-        return Next::NewStation;
-    if (a.sameStation != Answer::Yes)
-        return Next::Stay;
-    if (work::kavChosen(format) && a.sameActivity != Answer::Unanswered)
-        return a.sameActivity == Answer::No ? Next::KavNextActivity : Next::KavSameActivity;
-    if (work::batchChosen(format) && a.sameVisit == Answer::Yes && a.sameActivity == Answer::No)
-        return Next::NextActivity;
-    return Next::NextVisit;
-}
-
-StandAloneNext standAloneNext(const work::Answers& a)
-{
-    using work::Answer;
-    if (a.sameStation != Answer::No && a.sameVisit == Answer::No)
-        return StandAloneNext::NewVisit;
-    if (a.sameStation != Answer::No && a.sameActivity == Answer::No)
-        return StandAloneNext::NextActivity;
-    if (a.sameStation != Answer::No && a.sameActivity == Answer::Yes)
-        return StandAloneNext::AnotherGroup;
-    return StandAloneNext::NewStation;
 }
 
 }  // namespace rl::transitions

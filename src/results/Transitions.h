@@ -27,26 +27,5 @@ void nextVisit(Program& program);
 // Connected: a new station, on the visit screen with the station list.
 void nextStation(Program& program);
 
-// Where "Next =>" of "Enter More Data For:" leads.
-enum class Next {
-    MoreTaxa,         // the taxon abundance page again, for the same activity
-    StandAlone,       // the stand-alone route (standAloneNext says where)
-    SameActivity,     // another group of the same activity
-    NewStation,       // a new station
-    Stay,             // no answer leads on: the screen stays
-    KavNextActivity,  // KAV: a new activity at the same visit, the visit kept as "Same Visit"
-    KavSameActivity,  // KAV: another group of the same activity, the visit kept likewise
-    NextActivity,     // a new activity at the same visit
-    NextVisit,        // a new visit (batch), and every other combination
-};
-// The one rule of where the document's answers lead (or more taxon abundance for the
-// activity), by the file's format and the mode.
-Next next(const work::Answers& answers, bool moreTaxa, const work::Format& format, bool standAlone);
-
-// Where the stand-alone route leads.
-enum class StandAloneNext { NewVisit, NextActivity, AnotherGroup, NewStation };
-// A new station also when no answer was given.
-StandAloneNext standAloneNext(const work::Answers& answers);
-
 }  // namespace transitions
 }  // namespace rl

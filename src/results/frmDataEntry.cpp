@@ -151,6 +151,7 @@ void frmDataEntry::cmdLabTest_Click()
         m_labBuilt = true;
         m_withLab = true;
     }
+    hide();
     routes::toLabInfo(program, again, enteredResults().rows);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "context/Screen.h"
+#include "navigation/Decision.h"
 #include "results/Transitions.h"
 #include "work/Document.h"
 #include "work/Results.h"
@@ -221,6 +222,9 @@ public:
     void allowSave(bool allowed);
 
     // This screen's share of the routes of its steps (navigation/ResultRoutes.h).
+    // Leaving for `next` after "Next =>": put away, its answers kept or taken back as `next`
+    // needs, hidden unless it stays.
+    void leaveFor(const navigation::Destination& next);
     // "Next =>": the questions and the taxon page put away, "Save Results" offered again, the
     // default codes put away for a taxon-abundance group or offered by the activity's type.
     void putAwayForNext(bool taxonAbundance);

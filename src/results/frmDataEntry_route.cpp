@@ -1,5 +1,5 @@
-// "Next =>" of "Enter More Data For:": the answer to the taxon question committed, and this
-// screen's own share of the route (routes::nextFromResults decides where the data go on).
+// "Next =>" of "Enter More Data For:": the answer to the taxon question committed, where the data
+// go on decided from the document, this screen put away for it, and the route taken.
 #include "base/Text.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
@@ -12,7 +12,43 @@ void frmDataEntry::cmdNext_Click()
 {
     program.document().answers.moreTaxa =
         work::answerOf(chkTaxonYes.value() == 1, chkTaxonNo.value() == 1);
-    routes::nextFromResults(program);
+    const navigation::Destination next = navigation::afterResults(program.document());
+    leaveFor(next);
+    routes::nextFromResults(program, next);
+}
+
+void frmDataEntry::leaveFor(const navigation::Destination& next)
+{
+    using navigation::Page;
+    putAwayForNext(program.document().taxonCountsMarked);
+    if (next.page == Page::MoreTaxonAbundance) {
+        leaveForMoreTaxa();
+        return;
+    }
+    offerIndividualsLeft();
+    switch (next.page) {
+        case Page::StandAloneNextVisit:
+        case Page::StandAloneNextActivity:
+        case Page::AnotherGroupFile:
+        case Page::StandAloneNextStation:
+            hide();
+            return;
+        case Page::NextGroupOfActivity:
+            if (!next.keepSameVisit) {
+                hide();
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    clearBeforeRoute();
+    if (next.page == Page::NextStation)
+        takeBackSameAnswers();
+    if (next.keepSameVisit)
+        keepSameVisitForKav();
+    if (next.page != Page::Stay)
+        hide();
 }
 
 void frmDataEntry::putAwayForNext(bool taxonAbundance)

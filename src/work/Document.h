@@ -108,6 +108,9 @@ struct Document : Work {
 
     // The activity and its projects.
     Activity activity;
+    // The activity ID as the activity screen's box holds it, typed or cleared, before its step
+    // commits the activity: a visit saved after "<= Go Back" goes on with an activity begun.
+    std::string typedActivity;
     // The result screen holds a habitat assessment's result type for the activity (its type
     // follows the activity's presets).
     bool habitatResultType = false;
@@ -140,6 +143,10 @@ struct Document : Work {
     // The bio group type marked on the result screen is single-taxon individuals: its results
     // are entered per individual. Follows the mark as it changes.
     bool individualsMarked = false;
+    // A bio group type counted by taxon or by individual (census, summary, frequency classes,
+    // individuals) is marked on the result screen: its results end with the bio questions.
+    // Follows the marks as they change.
+    bool taxonCountsMarked = false;
 
     // The data-logger run.
     LoggerRun logger;

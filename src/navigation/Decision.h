@@ -1,0 +1,39 @@
+#pragma once
+
+#include "work/Document.h"
+
+namespace rl::navigation {
+
+// The screens the work goes on to from result entry.
+enum class Screen { frmDataEntry, frmResult, frmStandAlone, frmActivity, frmCharacteristicGroup, frmStart };
+
+// The page a screen opens on: each belongs to one screen.
+enum class Page {
+    Stay,                    // result entry: no answer leads on
+    MoreTaxonAbundance,      // result page: more taxa of the same activity
+    StandAloneNextVisit,     // stand-alone set-up: a new visit at the same station
+    StandAloneNextStation,   // stand-alone set-up: a new station (also with no answer)
+    StandAloneNextActivity,  // activity screen: the next stand-alone activity of the visit
+    AnotherGroupFile,        // group screen: another group file of the stand-alone activity
+    NextGroupOfActivity,     // group screen: another group of the same activity
+    NextStation,             // visit screen: the station list
+    LocationOfVisit,         // visit screen: the visit's location point for its next activity
+    NextActivity,            // activity screen: a new activity at the same visit
+    NextVisit,               // visit screen: a new visit's number
+};
+
+// Where the work goes on, and how it leaves result entry on its way.
+struct Destination {
+    Screen screen = Screen::frmDataEntry;
+    Page page = Page::Stay;
+    // KAV: the visit is kept as "Same Visit" on the way to another group or activity.
+    bool keepSameVisit = false;
+    bool operator==(const Destination&) const = default;
+};
+
+// Where result entry's "Next =>" of "Enter More Data For:" leads, from the document alone: its
+// continuation answers (more taxon abundance first), the file's format and mode, and whether
+// the visit has a location point.
+Destination afterResults(const work::Document& document);
+
+}  // namespace rl::navigation
