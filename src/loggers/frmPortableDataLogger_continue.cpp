@@ -5,7 +5,7 @@
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "loggers/frmPortableDataLogger.h"
-#include "results/Transitions.h"
+#include "navigation/VisitRoutes.h"
 
 namespace rl {
 
@@ -72,12 +72,7 @@ void frmPortableDataLogger::cmdMoreDataContinue_Click()
                                   .sameActivity = work::Answer::No,
                                   .moreData = work::Answer::Yes};
     hide();
-    if (chkStationYes.value() != 1)
-        transitions::nextStation(program);
-    else if (chkVisitYes.value() != 1)
-        transitions::nextVisit(program);
-    else
-        transitions::nextActivity(program);
+    routes::nextAfterLoggerBlock(program);
 }
 
 }  // namespace rl

@@ -55,4 +55,14 @@ Destination afterResults(const work::Document& document)
     return {Screen::frmStart, Page::NextVisit};
 }
 
+Destination afterLoggerBlock(const work::Document& document)
+{
+    const work::Answers& a = document.answers;
+    if (a.sameStation != Answer::Yes)
+        return {Screen::frmStart, Page::NextStation};
+    if (a.sameVisit != Answer::Yes)
+        return {Screen::frmStart, Page::NextVisit};
+    return nextActivity(document);
+}
+
 }  // namespace rl::navigation

@@ -36,4 +36,8 @@ struct Destination {
 // the visit has a location point.
 Destination afterResults(const work::Document& document);
 
+// Where the portable data logger's "More Data Options" leads, once its answers are committed: a
+// new station, a new visit, or the visit's next activity (on its location point when it has one).
+Destination afterLoggerBlock(const work::Document& document);
+
 }  // namespace rl::navigation

@@ -6,6 +6,8 @@
 #include "common/SubjectTaxonList.h"
 #include "context/Program.h"
 #include "loggers/frmDataLoggerResults.h"
+#include "navigation/Decision.h"
+#include "results/Transitions.h"
 #include "results/frmDataEntry.h"
 #include "startup/frmLogon.h"
 #include "visit/frmStart.h"
@@ -55,6 +57,21 @@ void afterLoggerChoice(Program& program, const std::vector<std::string>& groups)
 void backFromLoggerResults(Program& program)
 {
     program.frmStart().offerLoggerSelectionAgain();
+}
+
+void nextAfterLoggerBlock(Program& program)
+{
+    switch (navigation::afterLoggerBlock(program.document()).page) {
+        case navigation::Page::NextStation:
+            transitions::nextStation(program);
+            return;
+        case navigation::Page::NextVisit:
+            transitions::nextVisit(program);
+            return;
+        default:
+            transitions::nextActivity(program);
+            return;
+    }
 }
 
 void exitFromPortableLogger(Program& program)

@@ -25,6 +25,9 @@ void afterLoggerChoice(Program& program, const std::vector<std::string>& groups)
 // "<= Go Back" or "Exit" of the data-logger results: the selection offered again.
 void backFromLoggerResults(Program& program);
 
+// "More Data Options" of the portable data logger, its answers committed: on to the next
+// station, visit or activity as navigation::afterLoggerBlock decides.
+void nextAfterLoggerBlock(Program& program);
 // "Exit" of the portable data logger: back to the group screen.
 void exitFromPortableLogger(Program& program);
 

@@ -115,4 +115,30 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"StandAloneNoAnswer", File::StandAloneKav, U, U, U, U, false, kSaStation}),
     nameOf);
 
+// The portable data logger's "More Data Options": a batch file, connected.
+struct LoggerCase {
+    std::string name;
+    Answer station, visit;
+    bool locationPoint;
+    Destination expected;
+};
+
+class AfterLoggerBlock : public ::testing::TestWithParam<LoggerCase> {};
+
+TEST_P(AfterLoggerBlock, LeadsToTheScreenAndPage)
+{
+    const LoggerCase& c = GetParam();
+    const rl::work::Document d =
+        documentFor({c.name, File::Batch, c.station, c.visit, N, U, c.locationPoint, {}});
+    EXPECT_EQ(rl::navigation::afterLoggerBlock(d), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAnswer, AfterLoggerBlock,
+                         ::testing::Values(LoggerCase{"NewStation", N, N, true, kStation},
+                                           LoggerCase{"NewVisit", Y, N, true, kVisit},
+                                           LoggerCase{"NextActivity", Y, Y, false, kActivity},
+                                           LoggerCase{"NextActivityAtAPoint", Y, Y, true,
+                                                      kLocation}),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace
