@@ -111,8 +111,6 @@ void nextActivity(Program& program)
 {
     frmStart& start = program.frmStart();
     frmActivity& act = program.frmActivity();
-    // The visit goes on: its checked number is the one the activity screen took.
-    const std::string visit = act.lblVisit.caption();
     start.clearVisitNumber();
     start.keepVisitForNextActivity();
     keepTypeMarks(program);
@@ -121,7 +119,7 @@ void nextActivity(Program& program)
     const bool sample = program.document().typeMarks.sample;
     leaveResults(program);
     if (base::held(start.lblALP.caption()))
-        start.offerLocationOfVisit(visit);
+        start.offerLocationOfVisit();
     else
         act.show();
     act.prepareForNextActivity(field, sample);

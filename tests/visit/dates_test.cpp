@@ -240,4 +240,37 @@ TEST_F(VisitDates, CloseKeepsTheDatesAndDontChangeEmptiesThem)
     EXPECT_FALSE(s.optStopTime.enabled());
 }
 
+// The departure's page closes when the screen is shown while the document says the connected
+// visit's lines are in the file and the visit goes on; elsewhere it stays as the person left it.
+TEST_F(VisitDates, TheDeparturePageClosesOnceTheVisitsLinesAreInTheFile)
+{
+    using rl::work::Answer;
+    const struct {
+        const char* what;
+        rl::work::Format format;
+        bool standAlone;
+        Answer moreData, sameVisit;
+        bool closes;
+    } cases[] = {
+        {"the same visit goes on", {.batch = true}, false, Answer::Yes, Answer::Yes, true},
+        {"a new visit", {.batch = true}, false, Answer::Yes, Answer::No, false},
+        {"the file's first visit", {.batch = true}, false, Answer::Unanswered,
+         Answer::Unanswered, false},
+        {"a KAV file has no visit lines", {.kav = true, .saveKav = true}, false, Answer::Yes,
+         Answer::Yes, false},
+        {"a stand-alone visit's lines", {.batch = true}, true, Answer::Yes, Answer::Yes, false},
+    };
+    for (const auto& c : cases) {
+        pickStop({2004, 10, 1});
+        user.click(s.optStopTime);
+        ASSERT_TRUE(s.frameStopDate.visible()) << c.what;
+        rl::work::Document& d = tp.program.document();
+        d.format = c.format;
+        d.mode = c.standAlone ? rl::work::Mode::StandAlone : rl::work::Mode::Connected;
+        d.answers = {.sameVisit = c.sameVisit, .moreData = c.moreData};
+        s.show();
+        EXPECT_EQ(s.frameStopDate.visible(), !c.closes) << c.what;
+    }
+}
+
 }  // namespace visittest
