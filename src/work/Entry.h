@@ -11,7 +11,7 @@ namespace rl::work {
 struct Entry {
     Work work;
     ActivityContext context;  // the visit number of every line and record
-    std::string typedTrip;  // a new trip's ID typed at the start
+    std::string typedTrip;    // a new trip's ID typed at the start
     NewTrip newTrip;
     Visit visit;
     StandAloneVisit standAloneVisit;

@@ -245,6 +245,8 @@ TEST_F(VisitDates, CloseKeepsTheDatesAndDontChangeEmptiesThem)
 TEST_F(VisitDates, TheDeparturePageClosesOnceTheVisitsLinesAreInTheFile)
 {
     using rl::work::Answer;
+    const rl::work::Format batch{.batch = true}, kav{.kav = true, .saveKav = true};
+    const Answer yes = Answer::Yes, no = Answer::No, none = Answer::Unanswered;
     const struct {
         const char* what;
         rl::work::Format format;
@@ -252,13 +254,11 @@ TEST_F(VisitDates, TheDeparturePageClosesOnceTheVisitsLinesAreInTheFile)
         Answer moreData, sameVisit;
         bool closes;
     } cases[] = {
-        {"the same visit goes on", {.batch = true}, false, Answer::Yes, Answer::Yes, true},
-        {"a new visit", {.batch = true}, false, Answer::Yes, Answer::No, false},
-        {"the file's first visit", {.batch = true}, false, Answer::Unanswered,
-         Answer::Unanswered, false},
-        {"a KAV file has no visit lines", {.kav = true, .saveKav = true}, false, Answer::Yes,
-         Answer::Yes, false},
-        {"a stand-alone visit's lines", {.batch = true}, true, Answer::Yes, Answer::Yes, false},
+        {"the same visit goes on", batch, false, yes, yes, true},
+        {"a new visit", batch, false, yes, no, false},
+        {"the file's first visit", batch, false, none, none, false},
+        {"a KAV file has no visit lines", kav, false, yes, yes, false},
+        {"a stand-alone visit's lines", batch, true, yes, yes, false},
     };
     for (const auto& c : cases) {
         pickStop({2004, 10, 1});
