@@ -24,11 +24,6 @@ void visitTimeLines(Block& block, const work::Moment& arrival, const work::Momen
         block.add(keyValueLine("Departure Time Zone", {base::timeZoneCode(departure.zone)}));
 }
 
-std::string visitListItem(const std::string& station, const std::string& visit)
-{
-    return trim(station) + std::string(15, ' ') + trim(visit);
-}
-
 }  // namespace
 
 void Block::addIf(std::string_view key, const std::string& field)
@@ -69,30 +64,23 @@ void newTripLines(const work::NewTrip& trip, Block& block, bool standAlone)
 void connectedHeaderLines(const work::Entry& entry, Block& block)
 {
     const work::Visit& visit = entry.visit;
-    block.followers.connectedHeader = true;
     if (!visit.moreData) {
         block.add(keyValueLine("Organization ID", {entry.work.organization.id()}));
         const std::string& newTrip = entry.typedTrip;
         if (newTrip.empty() && !visit.trip.empty()) {
             block.add(keyValueLine("Trip ID", {trim(visit.trip)}));
             block.add("#" + visit.tripNumber);
-            block.followers.trip = visit.trip;
         }
-        if (!newTrip.empty()) {
+        if (!newTrip.empty())
             block.add("Trip ID," + trim(newTrip) + ",*ADD,");
-            block.followers.trip = newTrip;
-        }
-        if (!entry.standAloneVisit.trip.empty()) {
+        if (!entry.standAloneVisit.trip.empty())
             block.add("Trip ID," + trim(entry.newTrip.id) + ",*ADD,");
-            block.followers.trip = entry.standAloneVisit.trip;
-        }
         newTripLines(entry.newTrip, block, false);
     }
     if (!visit.sameStation)
         block.add(keyValueLine("Station ID", {base::toUpper(visit.station)}));
     if (!visit.sameVisit) {
-        block.add("Visit Number," + trim(visit.number) + ",*ADD,");
-        block.followers.visitItem = visitListItem(visit.station, visit.number);
+        block.add("Visit Number," + trim(entry.context.visit) + ",*ADD,");
         // The same visit's next activity carries none: they would read as the activity's.
         visitTimeLines(block, visit.arrival, visit.departure);
     }
@@ -104,17 +92,14 @@ void standAloneHeaderLines(const work::Entry& entry, Block& block)
     const bool first = !visit.moreData;
     if (first) {
         block.add(keyValueLine("Organization ID", {entry.work.standAloneOrganization.id()}));
-        if (!visit.trip.empty()) {
+        if (!visit.trip.empty())
             block.add("Trip ID," + trim(entry.typedTrip) + ",*ADD,");
-            block.followers.trip = entry.typedTrip;
-        }
         newTripLines(entry.newTrip, block, true);
     }
     if (first || !visit.sameStation)
         block.add(keyValueLine("Station ID", {base::toUpper(trim(visit.station))}));
     if (!visit.sameVisit) {
-        block.add("Visit Number," + trim(visit.number) + ",*ADD,");
-        block.followers.visitItem = visitListItem(visit.station, visit.number);
+        block.add("Visit Number," + trim(entry.context.visit) + ",*ADD,");
         // "Don't Change Visit Date/Time" leaves these empty; the set-up's "Continue =>" clears
         // the question's answer, so only the values tell.
         visitTimeLines(block, visit.arrival, visit.departure);

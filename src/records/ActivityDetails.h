@@ -11,9 +11,6 @@ namespace rl::records {
 
 // What a written block leaves for the screens to follow, once its lines are in the file.
 struct Followers {
-    std::optional<std::string> trip;          // the trip the results now belong to
-    std::optional<std::string> visitItem;     // the station-visit list item of a visit added
-    bool connectedHeader = false;             // the connected visit's lines were written
     std::optional<std::string> activityType;  // the group filters the activity sets
     bool noIntent = false;
     std::optional<std::string> community;

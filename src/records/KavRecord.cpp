@@ -47,11 +47,6 @@ std::vector<std::string> activityBlock(const work::Entry& e, KavKind kind, KavSo
     // The laboratory details given for this group's results; a frequency-class group has none.
     const bool labGiven = source == KavSource::EnteredResults && e.entered.withLab;
     auto laboratory = [&](const std::string& v) { return labGiven ? sample(v) : std::string(); };
-    auto visit = [&]() -> std::string {
-        if (!bio)
-            return {};
-        return source == KavSource::EnteredResults ? e.entered.visit : e.bioGroup.visit;
-    };
     auto indicator = [&](const char* layer) {
         return d.layer == layer ? d.layerIndicator : std::string();
     };
@@ -66,7 +61,7 @@ std::vector<std::string> activityBlock(const work::Entry& e, KavKind kind, KavSo
     return {
         bio ? start.trip : "",          // 1
         setting.station,                // 2
-        visit(),                        // 3
+        bio ? e.context.visit : "",     // 3
         bio ? start.arrival.date : "",  // 4
         setting.project,                // 5
         act.id,                         // 6

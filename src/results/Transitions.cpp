@@ -110,8 +110,6 @@ void nextActivity(Program& program)
 {
     frmStart& start = program.frmStart();
     frmActivity& act = program.frmActivity();
-    // The visit goes on: its checked number is the one the activity screen took.
-    const std::string visit = program.document().context.visit;
     // The visit's location point, as its step committed it, leads the next activity there.
     const bool atPoint = base::held(program.document().visit.locationType);
     start.clearVisitNumber();
@@ -122,7 +120,7 @@ void nextActivity(Program& program)
     const bool sample = program.document().typeMarks.sample;
     leaveResults(program);
     if (atPoint)
-        start.offerLocationOfVisit(visit);
+        start.offerLocationOfVisit();
     else
         act.show();
     act.prepareForNextActivity(field, sample);

@@ -12,11 +12,8 @@ namespace {
 // What the block put in the file, for the screens that show it.
 void commitWritten(work::Document& document, const records::Followers& f)
 {
-    document.written.push_back({.visitItem = f.visitItem,
-                                .connectedHeader = f.connectedHeader,
-                                .activityType = f.activityType,
-                                .noIntent = f.noIntent,
-                                .community = f.community});
+    document.written.push_back(
+        {.activityType = f.activityType, .noIntent = f.noIntent, .community = f.community});
     // The gear details stay until the activity's lines carry them.
     if (f.gearWritten)
         document.gear = {};
@@ -28,6 +25,7 @@ work::Entry detailsOnScreens(const work::Document& document)
 {
     work::Entry e;
     e.work = document;
+    e.context = document.context;
     const bool standAloneHeader = work::standAloneBatch(e.work);
     // The typed trip is the file's on every block: it decides how each activity names its
     // project.
@@ -39,7 +37,6 @@ work::Entry detailsOnScreens(const work::Document& document)
         e.standAloneVisit.moreData = moreData;
         e.standAloneVisit.sameStation = answers.sameStation == work::Answer::Yes;
         e.standAloneVisit.sameVisit = answers.sameVisit == work::Answer::Yes;
-        e.standAloneVisit.number = document.context.visit;
         if (!moreData)
             e.newTrip = document.newTrip;
     }
@@ -48,9 +45,6 @@ work::Entry detailsOnScreens(const work::Document& document)
     e.visit.moreData = moreData;
     e.visit.sameStation = answers.sameStation == work::Answer::Yes;
     e.visit.sameVisit = answers.sameVisit == work::Answer::Yes;
-    // The visit number as the visit's own step committed it.
-    if (!standAloneHeader)
-        e.visit.number = document.context.visit;
     if (!standAloneHeader && !moreData) {
         e.standAloneVisit.trip = document.standAloneVisit.trip;
         e.newTrip = document.newTrip;
@@ -71,6 +65,7 @@ work::Entry kavOnScreens(const work::Document& document, records::KavKind kind,
 {
     work::Entry e;
     e.work = document;
+    e.context = document.context;
     e.visit = document.visit;
     e.activity = document.activity;
     e.projects = document.projects;
@@ -89,11 +84,8 @@ work::Entry kavOnScreens(const work::Document& document, records::KavKind kind,
         if (collected)
             e.gear = document.gear;
     }
-    if (kind == records::KavKind::Biological || source == records::KavSource::EnteredResults) {
+    if (kind == records::KavKind::Biological || source == records::KavSource::EnteredResults)
         e.entered = document.entered;
-        // The connected visit the results belong to; a KAV file has no visits of its own.
-        e.entered.visit = work::kavChosen(e.work.format) ? "" : document.visit.shownNumber;
-    }
     return e;
 }
 

@@ -198,7 +198,6 @@ work::EnteredResults frmDataEntry::enteredResults() const
     work::EnteredResults entered{.rows = {},
                                  .withLab = m_withLab,
                                  .individual = txtIndividual.text(),
-                                 .visit = {},
                                  .subjectTaxon = m_kavSubjectTaxon,
                                  .speciesNumber = m_kavSpeciesNumber,
                                  .bioPart = m_bioPart};

@@ -192,7 +192,6 @@ work::StandAloneVisit frmStandAlone::visitValues() const
 {
     return {.trip = txtTripID.text(),
             .station = lblStation.caption(),
-            .number = txtVisit.text(),
             .arrival = {lblStartDate.caption(), lblStartTime.caption(), lblStartTimeZone.caption()},
             .departure = {lblStopDate.caption(), lblStopTime.caption(), lblStopTimeZone.caption()}};
 }

@@ -60,7 +60,8 @@ void frmStandAlone::handOverNewVisit()
     context.visitStop = lblStopDate.caption();
     context.trip = txtTripID.text();
     context.station = lblStation.caption();
-    context.visit = txtVisit.text();
+    // A KAV file has no visits of its own: its hidden box is no visit number.
+    context.visit = work::batchChosen(program.work().format) ? txtVisit.text() : "";
     frameChangeDate.setVisible(false);
 
     optChangeDateYes.setValue(false);

@@ -234,8 +234,6 @@ work::Visit frmStart::visitValues() const
             .tripNumber = program.document().context.tripNumber,
             .station = lblStationIDSelect.caption(),
             .stationNumber = m_stationNumber,
-            .number = txtVisitNumber.text(),
-            .shownNumber = lblVisitNumber.caption(),
             .arrival = {lblStartDate.caption(), lblStartTime.caption(), lblStartTimeZone.caption()},
             .departure = {lblStopDate.caption(), lblStopTime.caption(), lblStopTimeZone.caption()},
             .locationType = lblALP.caption(),
@@ -252,15 +250,20 @@ work::Visit frmStart::visitValues() const
 void frmStart::Form_Activate()
 {
     drawTrip();
-    loadWritten();
+    drawVisitWritten();
 }
 
-void frmStart::loadWritten()
+void frmStart::drawVisitWritten()
 {
-    m_written.loadNew(program.document().written, [this](const work::WrittenBlock& block) {
-        if (block.connectedHeader)
-            frameStopDate.setVisible(false);
-    });
+    const work::Document& document = program.document();
+    const work::Answers& answers = document.answers;
+    // The connected visit's lines are in the file once its activity goes on at the same visit:
+    // a departure changed now would never reach it.
+    const bool connectedBatch =
+        !work::writesKav(document.format) && !work::standAloneBatch(document);
+    if (connectedBatch && answers.moreData == work::Answer::Yes &&
+        answers.sameVisit == work::Answer::Yes)
+        frameStopDate.setVisible(false);
 }
 
 }  // namespace rl

@@ -229,8 +229,9 @@ public:
     // A new station: the station list offered; the station, its point and the visit forgotten.
     void openForNextStation();
     // A new activity at the same visit of a station with location points: the screen shown
-    // with the station's points; once one is picked, "Continue =>" leads to the activity.
-    void offerLocationOfVisit(const std::string& visitNumber);
+    // with the station's points and the visit's number; once one is picked, "Continue =>" leads
+    // to the activity.
+    void offerLocationOfVisit();
     // Another activity of the same file: "Don't Change Visit Date/Time" no longer counts as
     // answered.
     void continueFile();
@@ -319,10 +320,9 @@ protected:
 private:
     // The trip the visits are for, as the document holds it: ID, name and start date.
     void drawTrip();
-    // The connected visits written since this screen last loaded them: a visit added joins the
-    // station-visit list, and the stop date frame closes (frmStart.cpp).
-    void loadWritten();
-    work::WrittenReader m_written;
+    // The departure's page closed while the document says the visit's lines are in the file
+    // (frmStart.cpp).
+    void drawVisitWritten();
     // project and station (frmStart_station.cpp)
     void MSHFlexProjects_Click();
     void lstProjects_Click();

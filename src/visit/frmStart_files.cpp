@@ -69,7 +69,6 @@ void frmStart::openForNewLoggerFile()
 
 void frmStart::forgetFileStations()
 {
-    loadWritten();
     lblStation.setVisible(false);
 }
 

@@ -71,10 +71,10 @@ void frmStart::openForNextStation()
     optChangeDateNo.setValue(false);
 }
 
-void frmStart::offerLocationOfVisit(const std::string& visitNumber)
+void frmStart::offerLocationOfVisit()
 {
     show();
-    lblVisitNumber.setCaption(visitNumber);
+    lblVisitNumber.setCaption(program.document().context.visit);
     lblVisitNumber.setVisible(true);
     frameChangeDate.setVisible(false);
     // The last activity's point is not picked for this one until the person picks it again.

@@ -21,7 +21,11 @@ struct ActivityContext {
     std::string tripStop = {};    // the trip's stop date as shown
     std::string tripNumber = {};  // the database's number of an existing trip
     std::string station = {}, stationName = {};
-    std::string visit = {}, visitStart = {};
+    // The visit number, the only copy: the connected visit screen's checked number or the
+    // stand-alone set-up's, committed by its "Continue =>"; empty for a KAV file, which has no
+    // visits of its own. Every writer and every screen that shows it reads it here.
+    std::string visit = {};
+    std::string visitStart = {};
     std::string visitStop = {};  // the visit's departure date as shown
     std::string activity = {};
     // The activity's start date and time as its screen shows them; the activity screen commits
@@ -69,8 +73,6 @@ struct Answers {
 // What one activity-details block put in the file that the screens show after it: committed by
 // the write step, loaded by each screen that shows it.
 struct WrittenBlock {
-    std::optional<std::string> visitItem;  // the station-visit list item of a visit added
-    bool connectedHeader = false;          // the connected visit's lines were written
     // The group filters the activity sets; unset keeps the earlier one.
     std::optional<std::string> activityType;
     bool noIntent = false;

@@ -2,11 +2,7 @@
 
 #include <string>
 
-#include "work/Activity.h"
-#include "work/Results.h"
-#include "work/Sample.h"
-#include "work/Visit.h"
-#include "work/Work.h"
+#include "work/Document.h"
 
 namespace rl::work {
 
@@ -14,7 +10,8 @@ namespace rl::work {
 // fills the parts its lines need; the others stay empty.
 struct Entry {
     Work work;
-    std::string typedTrip;  // a new trip's ID typed at the start
+    ActivityContext context;  // the visit number of every line and record
+    std::string typedTrip;    // a new trip's ID typed at the start
     NewTrip newTrip;
     Visit visit;
     StandAloneVisit standAloneVisit;

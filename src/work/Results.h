@@ -15,7 +15,6 @@ struct EnteredResults {
     std::vector<ResultRow> rows;              // every row of the grid, empty ones too
     bool withLab = false;                     // the laboratory details were added
     std::string individual;                   // the individual of a single-taxon individuals group
-    std::string visit;                        // the connected visit, as the write step takes it
     std::string subjectTaxon, speciesNumber;  // the group's taxon, handed on by its summary
     std::string bioPart;
 };

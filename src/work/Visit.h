@@ -19,7 +19,7 @@ struct NewTrip {
     std::vector<std::string> projects;  // the chosen projects' list items
 };
 
-// The visit as the connected visit screen holds it.
+// The visit as the connected visit screen holds it. Its number is the context's (`visit`).
 struct Visit {
     bool moreData = false;     // a later activity of the same file: no organization or trip lines
     bool sameStation = false;  // no station line
@@ -28,8 +28,6 @@ struct Visit {
     std::string tripNumber;
     std::string station;
     std::string stationNumber;  // the database's number of the station picked
-    std::string number;         // the visit number typed
-    std::string shownNumber;    // the visit number shown once the check passed
     Moment arrival, departure;
     std::string locationType, locationPoint;  // the location point picked, by type and point
     std::string locationTyped;                // the location point typed
@@ -41,14 +39,13 @@ struct Visit {
     std::string projectId, projectName;
 };
 
-// The visit as the stand-alone set-up screen holds it.
+// The visit as the stand-alone set-up screen holds it; its number is the context's.
 struct StandAloneVisit {
     bool moreData = false;
     bool sameStation = false;
     bool sameVisit = false;
     std::string trip;  // the new trip's ID typed there
     std::string station;
-    std::string number;
     Moment arrival, departure;
 };
 

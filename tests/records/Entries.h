@@ -44,7 +44,7 @@ inline Entry activity(const std::string& id, bool sample, const std::string& cat
     e.visit.trip = "RB-2024-SPRING";
     e.visit.tripNumber = "1001";
     e.visit.station = "RB-RIV-001";
-    e.visit.number = e.visit.shownNumber = "1";
+    e.context.visit = "1";
     rl::work::Activity& a = e.activity;
     a.id = id;
     a.sample = sample;

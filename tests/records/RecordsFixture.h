@@ -93,8 +93,6 @@ protected:
         program().document().context.trip = "RB-2024-SPRING";
         program().document().context.tripNumber = "1001";
         start().lblStationIDSelect.setCaption(station);
-        start().txtVisitNumber.setText(visit);
-        start().lblVisitNumber.setCaption(visit);
         // As the visit's "Continue =>" commits it.
         program().document().context.visit = visit;
     }

@@ -1,8 +1,6 @@
 // Batch files the writers make of work values, compared byte for byte with golden files.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "Entries.h"
 #include "records/ActivityDetails.h"
 #include "records/BioGroupWriters.h"
@@ -20,7 +18,7 @@ TEST(BatchGolden, AnExistingTripFileWithTwoActivitiesAtOneVisitAndASecondVisit)
 {
     Entry first = fieldMeasurement("FM-01");
     first.visit.station = "rb-riv-001";
-    first.visit.number = first.visit.shownNumber = " 3 ";
+    first.context.visit = " 3 ";
     first.visit.arrival = {"04-16-2024", "0830", "EST Eastern Standard Time"};
     first.visit.departure = {"04-16-2024", "1600", "EST Eastern Standard Time"};
     first.activity.comment = " near bank, left";
@@ -40,7 +38,7 @@ TEST(BatchGolden, AnExistingTripFileWithTwoActivitiesAtOneVisitAndASecondVisit)
 
     Entry third = second;
     nextActivity(third, true, false);
-    third.visit.number = third.visit.shownNumber = "4";
+    third.context.visit = "4";
     third.visit.arrival = {"04-17-2024", "0900", ""};
     third.activity.id = "FM-03";
     third.activity.replicate = "";
@@ -50,20 +48,6 @@ TEST(BatchGolden, AnExistingTripFileWithTwoActivitiesAtOneVisitAndASecondVisit)
     EXPECT_EQ(fileOf({blocks[0].lines, rl::records::enteredResultLines(results), blocks[1].lines,
                       blocks[2].lines}),
               recordsGolden("existing-trip.txt"));
-
-    // One station-visit item per visit line, the station as the visit screen holds it.
-    const std::string station = "rb-riv-001" + std::string(15, ' ');
-    const struct {
-        const char* activity;
-        std::optional<std::string> trip, visitItem;
-    } follow[] = {{"FM-01", "RB-2024-SPRING", station + "3"},
-                  {"FM-02", std::nullopt, std::nullopt},
-                  {"FM-03", std::nullopt, station + "4"}};
-    for (std::size_t i = 0; i < std::size(follow); ++i) {
-        EXPECT_TRUE(blocks[i].followers.connectedHeader) << follow[i].activity;
-        EXPECT_EQ(blocks[i].followers.trip, follow[i].trip) << follow[i].activity;
-        EXPECT_EQ(blocks[i].followers.visitItem, follow[i].visitItem) << follow[i].activity;
-    }
 }
 
 TEST(BatchGolden, ANewTripFileBeginsWithTheTripAndItsProjects)
@@ -79,7 +63,7 @@ TEST(BatchGolden, ANewTripFileBeginsWithTheTripAndItsProjects)
     e.newTrip.projects = {"LAKEMON Lake monitoring", "RIVMON  River monitoring"};
     e.visit = {};
     e.visit.station = "RB-LAK-001";
-    e.visit.number = "1";
+    e.context.visit = "1";
     e.visit.locationType = "WELL HEAD";
     e.visit.locationPoint = "W-3";
     e.visit.locationTyped = "W-3";
@@ -90,7 +74,6 @@ TEST(BatchGolden, ANewTripFileBeginsWithTheTripAndItsProjects)
 
     const rl::records::Block block = activityDetailsBlock(e);
     EXPECT_EQ(fileOf({block.lines}), recordsGolden("new-trip.txt"));
-    EXPECT_EQ(block.followers.trip, "RB-2025-WINTER");
 }
 
 TEST(BatchGolden, ASampleWithDepthProcedureGearTransportContainersAndCollectors)

@@ -21,8 +21,6 @@ protected:
         start().lblTripSelect.setCaption("TRIP-01");
         program().document().context.tripNumber = "1001";
         start().lblStationIDSelect.setCaption("sta-02");
-        start().txtVisitNumber.setText("7");
-        start().lblVisitNumber.setCaption("7");
         program().document().context.visit = "7";
         start().lblStartDate.setCaption("DATE-04");
         start().lblStartTime.setCaption("0800");
@@ -129,7 +127,8 @@ protected:
         result().txtClassResultCount.setText("N76");
         result().txtLowerCount.setText("L77");
         result().txtUpperCount.setText("U78");
-        // A frequency-class group's own visit and taxon, apart from the results entered.
+        // A frequency-class group's own taxon, apart from the results entered; the visit its
+        // page shows is not its own.
         result().lblVisit.setCaption("GVISIT-03");
         result().cmbSubjectTaxon.setText("GTAXON-50");
         result().txtSpeciesNumber.setText("GSP51");
@@ -215,17 +214,15 @@ TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
         return kavRecords(rl::records::KavRecord(kav(kind), kind).line(row()))[0];
     };
     // Only a group by physical condition carries a common class and its unit; a KAV file has
-    // no visits of its own.
+    // no visits of its own: its visit screen commits no number.
+    program().document().context.visit = "";
     EXPECT_EQ(record(KavKind::Biological),
               expected(88, {&kActivityBlock, &kBiologicalBlock}, {3, 72, 73}));
-    // The results' visit is the one the visit screen committed, where the file has visits.
-    start().lblVisitNumber.setCaption("VISIT-03");
-    for (const bool kavChosen : {true, false}) {
-        program().document().format.kav = kavChosen;
-        EXPECT_EQ(record(KavKind::Biological).at(2), kavChosen ? "" : "VISIT-03");
-    }
-    program().document().format.kav = true;
-    // A frequency-class group's record carries the visit and taxon of its own page.
+    // Field 3 is the document's one visit number, for the results entered and a frequency-class
+    // group alike.
+    program().document().context.visit = "VISIT-03";
+    EXPECT_EQ(record(KavKind::Biological).at(2), "VISIT-03");
+    // A frequency-class group's record carries the taxon of its own page.
     const auto classFields = [&](rl::records::KavSource source) {
         const Lines f = kavRecords(
             rl::records::KavRecord(kav(KavKind::Biological, source), KavKind::Biological, source)
@@ -233,9 +230,9 @@ TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
         return Lines{f.at(2), f.at(49), f.at(50), f.at(71), f.at(72)};
     };
     EXPECT_EQ(classFields(rl::records::KavSource::FrequencyClassP),
-              (Lines{"GVISIT-03", "GTAXON-50", "GSP51", "CLASS-72", "UOM-73"}));
+              (Lines{"VISIT-03", "GTAXON-50", "GSP51", "CLASS-72", "UOM-73"}));
     EXPECT_EQ(classFields(rl::records::KavSource::FrequencyClassB),
-              (Lines{"GVISIT-03", "GTAXON-50", "GSP51", "", ""}));
+              (Lines{"VISIT-03", "GTAXON-50", "GSP51", "", ""}));
     EXPECT_EQ(record(KavKind::Sample), expected(54, {&kActivityBlock, &kShortTail}, {1, 3, 4}));
     EXPECT_EQ(record(KavKind::Field), expected(54, {&kActivityBlock, &kShortTail},
                                                {1,  3,  4,  17, 18, 19, 20, 24, 34, 35, 39,

@@ -17,9 +17,9 @@ protected:
     }
 };
 
-// One station-visit item per visit line, the station as the visit screen holds it; the result
-// screen shows the trip and the last visit written once it is shown.
-TEST_F(FollowWritten, TheVisitListAndTheResultScreenFollowTheVisitLines)
+// The visit lines carry the visit's one number, the one the result screen shows with the trip
+// once it is shown.
+TEST_F(FollowWritten, TheVisitLinesAndTheResultScreenTakeTheVisitOfTheDocument)
 {
     newFile("spring.txt");
     existingTripVisit("rb-riv-001", " 3 ");
@@ -31,9 +31,7 @@ TEST_F(FollowWritten, TheVisitListAndTheResultScreenFollowTheVisitLines)
     commitSteps();
     rl::steps::writeActivityDetails(program().platform(), program().document());
     nextActivity(true, false);
-    start().txtVisitNumber.setText("4");
-    start().lblVisitNumber.setCaption("4");
-    program().document().context.visit = "4";
+    program().document().context.visit = "4";  // as the next visit's "Continue =>" commits it
     fieldActivity("FM-03");
     commitSteps();
     rl::steps::writeActivityDetails(program().platform(), program().document());
@@ -51,14 +49,9 @@ TEST_F(FollowWritten, TheVisitListAndTheResultScreenFollowTheVisitLines)
             found += std::string_view(file).substr(from, end - from).starts_with(key);
         EXPECT_EQ(found, count) << key;
     }
-    start().show();
+    EXPECT_NE(file.find("Visit Number,3,*ADD,\r\n"), std::string::npos);
+    EXPECT_NE(file.find("Visit Number,4,*ADD,\r\n"), std::string::npos);
     entry().show();
-    const std::string station = "rb-riv-001" + std::string(15, ' ');
-    Lines visits;
-    for (const rl::work::WrittenBlock& block : program().document().written)
-        if (block.visitItem)
-            visits.push_back(*block.visitItem);
-    EXPECT_EQ(visits, (Lines{station + "3", station + "4"}));
     EXPECT_EQ(entry().lblTripId.caption(), "RB-2024-SPRING");
     EXPECT_EQ(entry().lblVisitNumber.caption(), "4");
 }
@@ -69,7 +62,6 @@ TEST_F(FollowWritten, TheResultScreenShowsANewTripTyped)
     logon().txtTrip.setText("RB-2025-WINTER");
     program().document().context.trip = "RB-2025-WINTER";  // as its "Accept" commits it
     start().lblStationIDSelect.setCaption("RB-LAK-001");
-    start().txtVisitNumber.setText("1");
     program().document().context.visit = "1";
     fieldActivity("LK-01");
     commitSteps();

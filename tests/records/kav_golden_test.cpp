@@ -24,7 +24,7 @@ Entry kavActivity(Entry e)
     e.visit.locationType = "SAMPLING";
     e.visit.locationPoint = "P-9";
     e.visit.sequence = "2";
-    e.entered.visit = e.bioGroup.visit = "3";
+    e.context.visit = "3";
     e.collection.procedure = "GRAB-01";
     e.sample.weight = "5";
     e.sample.weightUnits = "kg";

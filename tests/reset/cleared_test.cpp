@@ -230,7 +230,7 @@ TEST_F(ResetClears, EveryVariantEmptiesWhatTheWritersReadOfTheLastFile)
         rl::frmDataEntry& entry = program().frmDataEntry();
         entry.takeGroupTaxon("1", "1");
         entry.showBioPart("1");
-        program().document().visit.shownNumber = "1";
+        program().document().context.visit = "1";
         program().document().typeMarks = {.field = true, .sample = true};
         entry.cmdLabTest.press();
         program().document().visit.locationListed = "1";
@@ -240,7 +240,7 @@ TEST_F(ResetClears, EveryVariantEmptiesWhatTheWritersReadOfTheLastFile)
         EXPECT_EQ(program().document().visit.locationListed, "") << nameOf(v);
         EXPECT_FALSE(program().document().detailsWritten) << nameOf(v);
         // The visit the results' KAV records carry.
-        EXPECT_EQ(program().document().visit.shownNumber, "") << nameOf(v);
+        EXPECT_EQ(program().document().context.visit, "") << nameOf(v);
         const bool logger = v == ResetVariant::LY || v == ResetVariant::LN;
         if (!logger) {
             expectEmpty(kAllButLogger, v);

@@ -150,7 +150,7 @@ TEST_P(Detours, AVisitChangedAfterGoingBackIsHandedOnWhole)
     EXPECT_EQ(act.lblVisit.caption(), "3");
     // What every later screen draws when it is shown.
     EXPECT_EQ(program().document().context.station, "RB-RIV-001");
-    EXPECT_EQ(program().document().visit.shownNumber, "3");
+    EXPECT_EQ(program().document().context.visit, "3");
 
     measurementToProjects();
     auto& prj = program().frmProject();

@@ -240,4 +240,37 @@ TEST_F(VisitDates, CloseKeepsTheDatesAndDontChangeEmptiesThem)
     EXPECT_FALSE(s.optStopTime.enabled());
 }
 
+// The departure's page closes when the screen is shown while the document says the connected
+// visit's lines are in the file and the visit goes on; elsewhere it stays as the person left it.
+TEST_F(VisitDates, TheDeparturePageClosesOnceTheVisitsLinesAreInTheFile)
+{
+    using rl::work::Answer;
+    const rl::work::Format batch{.batch = true}, kav{.kav = true, .saveKav = true};
+    const Answer yes = Answer::Yes, no = Answer::No, none = Answer::Unanswered;
+    const struct {
+        const char* what;
+        rl::work::Format format;
+        bool standAlone;
+        Answer moreData, sameVisit;
+        bool closes;
+    } cases[] = {
+        {"the same visit goes on", batch, false, yes, yes, true},
+        {"a new visit", batch, false, yes, no, false},
+        {"the file's first visit", batch, false, none, none, false},
+        {"a KAV file has no visit lines", kav, false, yes, yes, false},
+        {"a stand-alone visit's lines", batch, true, yes, yes, false},
+    };
+    for (const auto& c : cases) {
+        pickStop({2004, 10, 1});
+        user.click(s.optStopTime);
+        ASSERT_TRUE(s.frameStopDate.visible()) << c.what;
+        rl::work::Document& d = tp.program.document();
+        d.format = c.format;
+        d.mode = c.standAlone ? rl::work::Mode::StandAlone : rl::work::Mode::Connected;
+        d.answers = {.sameVisit = c.sameVisit, .moreData = c.moreData};
+        s.show();
+        EXPECT_EQ(s.frameStopDate.visible(), !c.closes) << c.what;
+    }
+}
+
 }  // namespace visittest

@@ -21,8 +21,7 @@ TEST_F(VisitScreen, ContinueHandsTheVisitToTheActivityAndResultScreens)
     auto& activity = tp.program.frmActivity();
     EXPECT_FALSE(s.visible());
     EXPECT_TRUE(activity.visible());
-    EXPECT_EQ(tp.program.document().visit.shownNumber, "7");
-    // What the result screen draws when it is shown.
+    // What the result screen draws and the writers read: the visit's one number.
     EXPECT_EQ(tp.program.document().context.visit, "7");
     EXPECT_EQ(tp.program.document().context.station, "STN-B");
     EXPECT_EQ(activity.lblTripId.caption(), "TRIP01         ");
@@ -105,9 +104,7 @@ TEST_F(VisitScreen, KavRoadSkipsTheVisitAndHandsOnTheProject)
     EXPECT_EQ(activity.lblVisit.caption(), "");
     EXPECT_EQ(activity.lblTripId.caption(), "");
     // A KAV file has no visits of its own: the results' records carry none.
-    EXPECT_EQ(rl::steps::kavOnScreens(tp.program.document(), rl::records::KavKind::Biological)
-                  .entered.visit,
-              "");
+    EXPECT_EQ(tp.program.document().context.visit, "");
     EXPECT_EQ(activity.lblStationID.caption(), "STN-B");
 }
 

@@ -95,7 +95,7 @@ TEST_F(LocationPoint, ThePageOfTheNextVisitOrActivityShowsNoPointBeforeAPick)
             s.openForNextVisit();
             checkVisit("4");
         } else {
-            s.offerLocationOfVisit("3");
+            s.offerLocationOfVisit();
         }
         ASSERT_TRUE(s.frameLocation.seen());
         EXPECT_EQ(point(), (std::vector<std::string>{"", "", "", ""}));
@@ -120,7 +120,7 @@ TEST_F(LocationPoint, ClearWithNothingPickedLeadsOnWithoutAPoint)
             checkVisit("4");
         }
         if (page == Page::NextActivity)
-            s.offerLocationOfVisit("3");
+            s.offerLocationOfVisit();
         ASSERT_TRUE(s.frameLocation.seen());
         EXPECT_FALSE(s.cmdAlpNext.usable());
         EXPECT_FALSE(s.cmdSave.usable());

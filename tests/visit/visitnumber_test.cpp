@@ -91,7 +91,7 @@ TEST_F(VisitScreen, TypedNumberIsHandedOnUpToThreeCharacters)
 {
     pickStation(0, 0);
     user.type(s.txtVisitNumber, "12");
-    EXPECT_EQ(s.visitValues().number, "12");
+    EXPECT_EQ(s.txtVisitNumber.text(), "12");
     user.type(s.txtVisitNumber, "34");  // at most 3 characters
     EXPECT_EQ(s.txtVisitNumber.text(), "123");
     EXPECT_TRUE(s.cmdVisitCheck.usable());
