@@ -7,10 +7,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/Text.h"
+#include "platform/LineEnds.h"
 
 namespace rl::loggers {
 
@@ -32,22 +38,35 @@ void keyValue(std::string& line, const char* key, std::string_view value)
     line += ',';
 }
 
-// Splits at TAB into at most `limit` fields; fewer fields are padded with empty ones.
+// Splits at TAB into at most `limit` fields; fewer fields are padded with empty ones. The TABs
+// are looked for sixteen bytes at a time where the processor can, the fields being too short to
+// pay for a search call each.
 void splitFields(std::string_view line, std::vector<std::string_view>& fields, int limit)
 {
     fields.clear();
-    while (static_cast<int>(fields.size()) < limit) {
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string_view::npos) {
-            fields.push_back(line);
-            line = {};
-            while (static_cast<int>(fields.size()) < limit)
-                fields.emplace_back();
-            break;
-        }
-        fields.push_back(line.substr(0, tab));
-        line.remove_prefix(tab + 1);
+    const std::size_t most = static_cast<std::size_t>(limit);
+    std::size_t start = 0, i = 0;
+    // The field ending at the TAB at `at`; true once the last field counted is taken.
+    auto cut = [&](std::size_t at) {
+        fields.push_back(line.substr(start, at - start));
+        start = at + 1;
+        return fields.size() == most;
+    };
+#if defined(__SSE2__)
+    const __m128i tab = _mm_set1_epi8('\t');
+    for (; i + 16 <= line.size(); i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + i));
+        for (unsigned found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, tab)));
+             found != 0; found &= found - 1)
+            if (cut(i + static_cast<std::size_t>(__builtin_ctz(found))))
+                return;
     }
+#endif
+    for (; i < line.size(); ++i)
+        if (line[i] == '\t' && cut(i))
+            return;
+    fields.push_back(line.substr(start));
+    fields.resize(most);
 }
 
 // Where character `n` of UTF-8 text begins; its size past the end.
@@ -60,10 +79,17 @@ std::size_t charAt(std::string_view s, std::size_t n)
     return i;
 }
 
+// Eight bytes at a time: a whole chunk of the file is looked through with it.
 bool isAscii(std::string_view s)
 {
-    for (const char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80)
+    std::size_t i = 0;
+    for (std::uint64_t word; i + 8 <= s.size(); i += 8) {
+        std::memcpy(&word, s.data() + i, 8);
+        if (word & 0x8080808080808080ull)
+            return false;
+    }
+    for (; i < s.size(); ++i)
+        if (static_cast<unsigned char>(s[i]) >= 0x80)
             return false;
     return true;
 }
@@ -95,13 +121,13 @@ void appendRecordDate(std::string& out, std::string_view d)
         out += chars(d, 0, 1, ascii);
         out += '-';
         out += chars(d, 1, 2, ascii);
-        out += "-20";
+        out.append("-20", 3);
         out += chars(d, 3, 2, ascii);
     } else if (length == 6) {
         out += chars(d, 0, 2, ascii);
         out += '-';
         out += chars(d, 2, 2, ascii);
-        out += "-20";
+        out.append("-20", 3);
         out += chars(d, 4, 2, ascii);
     } else {
         out += d;
@@ -111,19 +137,20 @@ void appendRecordDate(std::string& out, std::string_view d)
     std::size_t lead = at;
     while (lead < out.size() && out[lead] == ' ')
         ++lead;
-    out.erase(at, lead - at);
+    if (lead > at)
+        out.erase(at, lead - at);
 }
 
 void appendRecordTime(std::string& out, std::string_view t)
 {
     const std::string_view core = trimmed(t);
     if (core == "0" || core.empty()) {
-        out += "000000";
+        out.append("000000", 6);
         return;
     }
     const std::size_t length = charCount(t, isAscii(t));
     if (length == 4)
-        out += "00";
+        out.append("00", 2);
     else if (length == 5)
         out += '0';
     else if (length != 6) {
@@ -152,16 +179,29 @@ std::vector<std::string> headerLines(const LoggerHeader& header)
 
 void convertFields(const std::vector<std::string_view>& fields, LoggerRecord& record)
 {
+    using namespace std::string_view_literals;
     const std::string_view date = fields.empty() ? std::string_view{} : fields[0];
     const std::string_view time = fields.size() < 2 ? std::string_view{} : fields[1];
-    record.dateLine = "Record Date,";
+    record.dateLine.assign("Record Date,"sv);
     appendRecordDate(record.dateLine, date);
     record.dateLine += ',';
 
     std::string& r = record.resultLine;
-    r = "Result,";
+    r.assign("Result,"sv);
     appendRecordTime(r, time);
     r += ',';
+    // The values are written straight into room made for the longest line they can give (a
+    // value grows at most to "000000", with its comma and the blanks before it).
+    std::size_t room = r.size();
+    for (std::size_t c = 2; c < fields.size(); ++c)
+        room += fields[c].size() + 8;
+    const std::size_t written = r.size();
+    r.resize(room);
+    char* w = r.data() + written;
+    auto put = [&w](std::string_view s) {
+        std::memcpy(w, s.data(), s.size());
+        w += s.size();
+    };
     // A blank reading keeps its column, so every later value stays under its own row ID; the
     // blanks after the last reading are not written.
     std::size_t blanks = 0;
@@ -171,13 +211,14 @@ void convertFields(const std::vector<std::string_view>& fields, LoggerRecord& re
             ++blanks;
             continue;
         }
-        r.append(blanks, ',');
-        blanks = 0;
+        for (; blanks > 0; --blanks)
+            *w++ = ',';
         const std::string_view value = trimmed(v);
         // A lone zero is written as the logger file's zero.
-        r += value == "0" ? std::string_view("000000") : value;
-        r += ',';
+        put(value == "0"sv ? "000000"sv : value);
+        *w++ = ',';
     }
+    r.resize(static_cast<std::size_t>(w - r.data()));
 }
 
 void convertReading(std::string_view line, LoggerRecord& record)
@@ -272,6 +313,27 @@ public:
             if (!chunk(std::string_view(buf.data(), static_cast<std::size_t>(n)), from))
                 return;
             from += n;
+        }
+    }
+
+    // Hands on every chunk of bytes from the start until a read finds the end, as
+    // Files::forEachLine reads a file; returns how many bytes were read. Throws
+    // platform::FileError.
+    template <class F>
+    off_t readAll(F&& chunk) const
+    {
+        std::string buf(kChunk, '\0');
+        off_t at = 0;
+        for (;;) {
+            const ssize_t n = ::pread(m_fd, buf.data(), buf.size(), at);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                throw platform::FileError("Cannot read " + m_path + ": " + std::strerror(errno));
+            if (n == 0)
+                return at;
+            at += n;
+            chunk(std::string_view(buf.data(), static_cast<std::size_t>(n)));
         }
     }
 
@@ -388,14 +450,15 @@ private:
 
     void put(char32_t c)
     {
-        std::string out;
-        base::appendUtf8(out, c);
-        // Never half a character: what does not fit whole ends what is kept of the line.
-        if (m_full || m_text.size() + out.size() > m_longest) {
-            m_full = true;
+        if (m_full)
             return;
+        const std::size_t before = m_text.size();
+        base::appendUtf8(m_text, c);
+        // Never half a character: what does not fit whole ends what is kept of the line.
+        if (m_text.size() > m_longest) {
+            m_text.resize(before);
+            m_full = true;
         }
-        m_text += out;
     }
 
     bool m_big;
@@ -422,21 +485,70 @@ std::string firstNotInCp1252(std::string_view utf8)
     return {};
 }
 
-// The lines of the open instrument file as its text is written.
-void eachLine(const platform::Files& files, const std::string& path, const SourceFile& file,
-              Text text, const std::function<void(std::string&&)>& line)
+// The lines of the open Windows-1252 file as UTF-8, as Files::forEachLine reads them, each
+// handed to `line` as a view that lasts for the call. A line of plain ASCII, nearly every
+// one, is handed straight from the bytes read, with nothing copied. Throws as
+// forEachInstrumentLine does: the line holding a NUL is refused when it is reached.
+template <class F>
+void eachPlainLine(const SourceFile& file, const std::string& path, F&& line)
+{
+    std::string pending, text;
+    bool pendingNul = false;  // `pending` holds a NUL
+    platform::LineEnds ends;
+    auto hand = [&](std::string_view raw, bool ascii) {
+        if (ascii) {
+            line(raw);
+            return;
+        }
+        text.clear();
+        base::appendCp1252AsUtf8(text, raw);
+        line(std::string_view(text));
+    };
+    const off_t read = file.readAll([&](std::string_view chunk) {
+        // Each chunk is looked through once for a NUL and for bytes beyond ASCII.
+        const char* const nulAt = static_cast<const char*>(std::memchr(chunk.data(), 0, chunk.size()));
+        const std::size_t nul = nulAt ? static_cast<std::size_t>(nulAt - chunk.data()) : chunk.size();
+        const bool ascii = isAscii(chunk);
+        std::size_t from = ends.begin(chunk);
+        while (const auto end = ends.next(chunk, from)) {
+            // The chunk's first NUL lies in the first line that ends past it.
+            if (nul < end->at || pendingNul)
+                throw holdsNul(path);
+            if (pending.empty()) {
+                hand(chunk.substr(from, end->at - from), ascii);
+            } else {
+                pending.append(chunk.substr(from, end->at - from));
+                hand(pending, isAscii(pending));
+                pending.clear();
+            }
+            from = end->next;
+        }
+        pendingNul = pendingNul || (nul < chunk.size() && nul >= from);
+        pending.append(chunk.substr(from));
+    });
+    if (!pending.empty()) {
+        if (pendingNul)
+            throw holdsNul(path);
+        hand(pending, isAscii(pending));
+    }
+    // Cut short while it was read: its last line may be half a line.
+    if (read < file.size())
+        throw platform::FileError("Cannot read " + path +
+                                  ": the file became shorter while it was read");
+}
+
+// The lines of the open instrument file as its text is written, each as a view that lasts for
+// the call.
+template <class F>
+void eachLine(const std::string& path, const SourceFile& file, Text text, F&& line)
 {
     if (text == Text::Windows1252) {
-        files.forEachLine(path, [&](std::string&& l) {
-            if (l.find('\0') != std::string::npos)
-                throw holdsNul(path);
-            line(std::move(l));
-        });
+        eachPlainLine(file, path, line);
         return;
     }
     Utf16Decoder decoder(text == Text::Utf16Be, std::string::npos, path);
     auto each = [&](std::string&& l, off_t) {
-        line(std::move(l));
+        line(std::string_view(l));
         return true;
     };
     file.read(2, file.size(),
@@ -450,7 +562,11 @@ void forEachInstrumentLine(const platform::Files& files, const std::string& path
                            const std::function<void(std::string&&)>& line)
 {
     const SourceFile file(files, path);
-    eachLine(files, path, file, file.text(), line);
+    std::string text;
+    eachLine(path, file, file.text(), [&](std::string_view l) {
+        text.assign(l);
+        line(std::move(text));
+    });
 }
 
 struct InstrumentLines::Utf16 {
@@ -560,7 +676,7 @@ bool convertInstrumentFile(const platform::Files& files, const std::string& sour
         readings = true;
         emit(line);
     }};
-    eachLine(files, source, file, text, [&](std::string&& line) {
+    eachLine(source, file, text, [&](std::string_view line) {
         ++number;
         converter.line(line);
     });

@@ -52,6 +52,29 @@ LoggerHeader runHeader(const work::Document& document)
             run.rowIds};
 }
 
+std::vector<std::string> readingsLines(const work::Document& document)
+{
+    const work::LoggerReadings& typed = document.loggerReadings;
+    std::vector<std::string> values{typed.date, typed.time};
+    values.insert(values.end(), typed.readings.begin(), typed.readings.end());
+    const std::vector<std::string_view> fields(values.begin(), values.end());
+    LoggerRecord record;
+    convertFields(fields, record);
+    std::vector<std::string> lines = headerLines(runHeader(document));
+    lines.push_back(std::move(record.dateLine));
+    lines.push_back(std::move(record.resultLine));
+    return lines;
+}
+
+void writeLoggerReadings(platform::Platform& platform, const work::Document& document)
+{
+    const std::vector<std::string> lines = readingsLines(document);
+    writeLoggerFile(platform, document, [&](const std::function<void(const std::string&)>& emit) {
+        for (const std::string& line : lines)
+            emit(line);
+    });
+}
+
 void writeUnfinishedLoggerFile(platform::Platform& platform, const work::Document& document)
 {
     const std::vector<std::string> lines = unfinishedLines(document);

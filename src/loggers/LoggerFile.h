@@ -29,6 +29,14 @@ std::vector<std::string> unfinishedLines(const work::Document& document);
 // operating period, its group and the group's row IDs.
 LoggerHeader runHeader(const work::Document& document);
 
+// The lines of a Save of typed readings: the run's header, then the record of the document's
+// readings under their record date and time, as a conversion writes a reading.
+std::vector<std::string> readingsLines(const work::Document& document);
+
+// Writes the work's logger file afresh with the readings' lines. Throws platform::FileError,
+// leaving the file as it was.
+void writeLoggerReadings(platform::Platform& platform, const work::Document& document);
+
 // Writes the work's logger file afresh with its run's unfinished lines, so that confirming a
 // choice again leaves each line once. Throws platform::FileError.
 void writeUnfinishedLoggerFile(platform::Platform& platform, const work::Document& document);

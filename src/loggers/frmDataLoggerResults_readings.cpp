@@ -2,7 +2,6 @@
 #include "common/Messages.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
-#include "loggers/LoggerConversion.h"
 #include "loggers/LoggerFile.h"
 #include "loggers/frmDataLoggerResults.h"
 #include "results/GridCellEditor.h"
@@ -39,23 +38,13 @@ void frmDataLoggerResults::AdvanceResultRow()
 
 void frmDataLoggerResults::cmdSave_Click()
 {
-    // This run's header and the typed readings as one record under the record date and time.
-    std::vector<std::string> values{lblDate.caption(), lblTime.caption()};
+    // The record date and time and the typed readings, committed; the writer makes the lines.
+    work::LoggerReadings& typed = program.document().loggerReadings;
+    typed = {lblDate.caption(), lblTime.caption(), {}};
     for (int r = 0; r < MSFlexresult.rows(); ++r)
-        values.push_back(MSFlexresult.textMatrix(r, 3));
-    const std::vector<std::string_view> fields(values.begin(), values.end());
-    loggers::LoggerRecord record;
-    loggers::convertFields(fields, record);
+        typed.readings.push_back(MSFlexresult.textMatrix(r, 3));
     try {
-        const std::vector<std::string> header =
-            loggers::headerLines(loggers::runHeader(program.document()));
-        loggers::writeLoggerFile(program.platform(), program.work(),
-                                 [&](const std::function<void(const std::string&)>& emit) {
-                                     for (const std::string& line : header)
-                                         emit(line);
-                                     emit(record.dateLine);
-                                     emit(record.resultLine);
-                                 });
+        loggers::writeLoggerReadings(program.platform(), program.document());
     } catch (const platform::FileError& e) {
         showMessage(fileMessage(e));
         return;

@@ -121,6 +121,8 @@ private:
     // values, Save and the question (frmPortableDataLogger_results.cpp)
     void AdvanceValueCell();
     void cmdBack_Click();
+    // The block as the screen shows it: group, count as typed, row IDs and each line's cells.
+    work::PortableBlock blockValues() const;
     void cmdSave_Click();
     void chkDataYes_Click();
     void chkDataNo_Click();

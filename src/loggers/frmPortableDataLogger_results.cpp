@@ -1,10 +1,10 @@
 // The values of the data lines, their Save into the batch file and the more-data question.
-#include "base/Text.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "loggers/frmPortableDataLogger.h"
 #include "records/Append.h"
+#include "records/PortableLogger.h"
 #include "reset/ResetAllScreens.h"
 
 namespace rl {
@@ -31,6 +31,22 @@ void frmPortableDataLogger::cmdBack_Click()
     setShown({&frameLabelLines, &frameLines});
 }
 
+work::PortableBlock frmPortableDataLogger::blockValues() const
+{
+    const ui::FlexGrid& g = MSHFlexResults;
+    work::PortableBlock block{m_groupId, txtLines.text(), {}, {}};
+    for (int c = 2; c < g.cols(); ++c)
+        block.rowIds.push_back(g.textMatrix(0, c));
+    for (int r = 1; r < g.rows(); ++r) {
+        work::PortableLine& line = block.lines.emplace_back();
+        line.number = g.textMatrix(r, 0);
+        line.label = g.textMatrix(r, 1);
+        for (int c = 2; c < g.cols(); ++c)
+            line.values.push_back(g.textMatrix(r, c));
+    }
+    return block;
+}
+
 void frmPortableDataLogger::cmdSave_Click()
 {
     if (work::writesKav(program.work().format)) {
@@ -39,23 +55,9 @@ void frmPortableDataLogger::cmdSave_Click()
             "place for them, so nothing was written.");
         return;
     }
-    const ui::FlexGrid& g = MSHFlexResults;
-    std::vector<std::string> block;
-    if (!m_groupId.empty())
-        block.push_back("Char Group ID," + m_groupId + ",");
-    block.push_back("Data Line Count," + base::trim(txtLines.text()) + ",");
-    std::string rowIds = "Row ID,";
-    for (int c = 2; c < g.cols(); ++c)
-        rowIds += g.textMatrix(0, c) + ",";
-    block.push_back(rowIds);
-    for (int r = 1; r < g.rows(); ++r) {
-        std::string line = "Result,";
-        for (int c = 0; c < g.cols(); ++c)
-            line += g.textMatrix(r, c) + ",";
-        block.push_back(line);
-    }
+    program.document().portableBlock = blockValues();
     try {
-        records::appendLines(program.platform(), program.work(), block);
+        records::appendPortableBlock(program.platform(), program.document());
     } catch (const platform::FileError& e) {
         program.platform().closeAll();
         showMessage(fileMessage(e));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "work/Activity.h"
+#include "work/Logger.h"
 #include "work/Results.h"
 #include "work/Sample.h"
 #include "work/Visit.h"
@@ -152,6 +153,11 @@ struct Document : Work {
 
     // The data-logger run.
     LoggerRun logger;
+    // The portable data logger's block, committed by its "Save"; written from here.
+    PortableBlock portableBlock;
+    // The readings typed on the data-logger results screen, committed by its "Save"; written
+    // from here.
+    LoggerReadings loggerReadings;
     // Data-logger work: set by the start-up screen's logger menus (a new or an existing logger
     // file), cleared by its batch and KAV menus and by stand-alone work; the reset keeps it.
     bool loggerWork = false;

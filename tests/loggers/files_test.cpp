@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include "LoggerFixture.h"
+#include "loggers/LoggerConversion.h"
 #include "support/RealFaults.h"
 
 namespace test {
@@ -186,6 +187,63 @@ TEST_F(LoggerTest, AFileHoldingNulCharactersIsRefusedByDisplayAndConvert)
                                               "not changed."),
                   std::string::npos);
         EXPECT_FALSE(r.frameEnterMoreData.visible());
+    }
+}
+
+// A Windows-1252 file is read in blocks: a line cut by a block's end, a CR LF cut between two
+// blocks, a character beyond ASCII and a last line without its line end give what the
+// platform's own line reader gives, and a NUL anywhere, on either side of a block's end, refuses
+// the file.
+TEST_F(LoggerTest, AConversionReadsAcrossTheBlocksOfItsFileAsTheLineReaderDoes)
+{
+    constexpr std::size_t kBlock = 1 << 16;
+    const std::string head = "a\r\nb\r\nc\r\n";
+    // Readings up to `at` bytes, the rest of the file after them.
+    auto upTo = [&](std::size_t at, const std::string& rest) {
+        std::string bytes = head;
+        for (int i = 0; bytes.size() + 40 < at; ++i)
+            bytes += "71504\t" + std::to_string(80000 + i % 9999) + "\t12.5\t\t0\r\n";
+        bytes += std::string(at - bytes.size(), '7');
+        return bytes + rest;
+    };
+    const std::string path = "c:\\reedlark\\convert\\blocks.txt";
+    auto converted = [&](std::vector<std::string>& out) {
+        return rl::loggers::convertInstrumentFile(program().platform().files(), path, {"H,"},
+                                                  [&](const std::string& l) { out.push_back(l); });
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    for (const Case& c :
+         {Case{"a CR LF cut by the block's end", upTo(kBlock - 1, "\r\n1\t2\r\n")},
+          Case{"a lone CR at the block's end", upTo(kBlock - 1, "\r1\t2\r\n")},
+          Case{"a reading across the block's end", upTo(kBlock - 3, "\t1\xE9\t\x80 2\t0\r\nx")},
+          Case{"a character beyond ASCII in every block",
+               upTo(kBlock + 5, "\t\xB5g\r\n") + upTo(kBlock, "\t\xE9\r\n\r\n")},
+          Case{"the last line without its end", upTo(2 * kBlock + 1, "")}}) {
+        SCOPED_TRACE(c.what);
+        putSource("blocks.txt", c.bytes);
+        std::vector<std::string> expected{"H,"};
+        rl::loggers::ReadingConverter reference(
+            [&](const std::string& l) { expected.push_back(l); });
+        for (const std::string& l : program().platform().files().readLines(path))
+            reference.line(l);
+        expected.push_back("END");
+        std::vector<std::string> got;
+        EXPECT_TRUE(converted(got));
+        EXPECT_EQ(got, expected);
+    }
+    for (const Case& c :
+         {Case{"a NUL just before the block's end", upTo(kBlock - 1, "\0"s + "1\r\n")},
+          Case{"a NUL just after the block's end", upTo(kBlock, "\0"s + "1\r\n")},
+          Case{"a NUL before a line cut by the block's end", upTo(kBlock - 4, "\0"s + "1234\r\n")},
+          Case{"a NUL in the last line, without its end", upTo(kBlock + 9, "1\0"s)},
+          Case{"a NUL after a CR at the block's end", upTo(kBlock - 1, "\r\0"s + "\r\n")}}) {
+        SCOPED_TRACE(c.what);
+        putSource("blocks.txt", c.bytes);
+        std::vector<std::string> got;
+        EXPECT_THROW(converted(got), platform::FileRefused);
     }
 }
 
