@@ -1,13 +1,10 @@
 // The biological page: intent, community, subject taxon, species number and biopart.
 #include "activity/ActivityLists.h"
 #include "activity/frmActivity.h"
-#include "chargroups/frmCharacteristicGroup.h"
-#include "chargroups/frmResult.h"
 #include "common/SubjectTaxonList.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "navigation/ActivityRoutes.h"
-#include "results/frmDataEntry.h"
 
 namespace rl {
 
@@ -140,7 +137,6 @@ void frmActivity::cmbSubjectTaxon_Change()
     const std::string text = cmbSubjectTaxon.text();
     setShown({&lblSubjectTaxonViewCaption, &lblSubjectTaxonView}, true);
     lblSubjectTaxonView.setCaption(text);
-    program.frmDataEntry().takeActivitySubjectTaxon(text);
     if (chkTissue.value() == 1 && chkIndividual.value() != 1)
         cmdNext.setEnabled(!text.empty() && !lblBioPart.caption().empty());
     else if (chkIndividual.value() == 1 && !text.empty())
@@ -159,10 +155,10 @@ void frmActivity::lstCommunity_Click()
 void frmActivity::lstBiopart_Click()
 {
     const std::string name = lstBiopart.text();
-    // The batch file takes the quoted form, so a comma in the name stays inside one value.
+    // The batch file takes the quoted form, so a comma in the name stays inside one value; the
+    // KAV record takes it back out.
     lblBioPart.setCaption(name.find(',') != std::string::npos ? "\"" + name + "\"" : name);
     lblBioPartView.setCaption(name);
-    program.frmDataEntry().showBioPart(name);
     if (chkTissue.value() == 1 && !cmbSubjectTaxon.text().empty())
         cmdNext.setEnabled(true);
 }

@@ -1,11 +1,8 @@
 // The "Activity Description" page: ID, type, category and medium.
 #include "activity/ActivityLists.h"
 #include "activity/frmActivity.h"
-#include "chargroups/frmCharacteristicGroup.h"
-#include "chargroups/frmResult.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
-#include "results/frmDataEntry.h"
 
 namespace rl {
 
@@ -315,7 +312,7 @@ void frmActivity::cmdOK_Click()
     const std::string category = lblActivityCategory.caption();
     const std::string medium = lblSelectedMedium.caption();
     if (isHabitat(category)) {
-        program.frmResult().markHabitat();
+        program.document().habitatResultType = true;
         clearIntents();
         lblCommunity.setCaption("");
         lblBioPart.setCaption("");

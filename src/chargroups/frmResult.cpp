@@ -1,6 +1,5 @@
 #include "chargroups/frmResult.h"
 
-#include "chargroups/frmCharacteristicGroup.h"
 #include "common/Colours.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Messages.h"
@@ -79,11 +78,6 @@ void frmResult::showMedium(const std::string& medium)
 void frmResult::showActivityMedium(const std::string& medium)
 {
     lblActivityMedium.setCaption(medium);
-}
-
-void frmResult::markHabitat()
-{
-    chooseResultType(ResultType::Habitat);
 }
 
 void frmResult::takeIntent(const std::string& intent, bool individual, bool tissue)
@@ -191,7 +185,6 @@ void frmResult::arrangeForField()
 {
     frameBiological.setVisible(false);
     cmdSave.setVisible(false);
-    program.frmCharacteristicGroup().hideGroupLists();
     cmdContinue.setVisible(true);
     cmdBioTaxonContinue.setVisible(false);
 }
@@ -208,7 +201,6 @@ void frmResult::arrangeForBiological()
               &cmbSubjectTaxon, &frameSubjectTaxon, &lblSpeciesNumber, &txtSpeciesNumber,
               &lblResultGroupDescription, &txtResultGroupDescription},
              false);
-    program.frmCharacteristicGroup().hideGroupLists();
 }
 
 void frmResult::arrangeForSamples()
@@ -219,7 +211,6 @@ void frmResult::arrangeForSamples()
     setShown({&frameBiological, &frameBioCondition, &frameBiologicalConditions, &frameCommonClass,
               &framePcount, &framePhysicalCondition, &frameSexSelection, &frameSingleTaxon},
              false);
-    program.frmCharacteristicGroup().hideGroupLists();
     for (ui::CheckBox* box : {&chkMTPC, &chkSTGS, &chkSTFCB, &chkSTFCP, &chkSTI})
         box->setValue(0);
 }
@@ -232,9 +223,12 @@ void frmResult::holdResultType(std::optional<ResultType> type)
 
 void frmResult::chooseResultType(ResultType type)
 {
-    if (m_resultType == type)
-        return;
+    const bool held = m_resultType == type;
+    // The activity screen marks a habitat assessment in the document before this page is
+    // arranged for it: the document follows the type chosen here either way.
     holdResultType(type);
+    if (held)
+        return;
     switch (type) {
         case ResultType::Field:
         case ResultType::Habitat:
@@ -275,9 +269,9 @@ work::BioGroup frmResult::bioGroupValues() const
             .subjectTaxon = cmbSubjectTaxon.text(),
             .speciesNumber = txtSpeciesNumber.text(),
             .id = txtBioResultGroup.text(),
-            .type = m_groupTypeCode,
+            .typeCode = m_groupTypeCode,
+            .typeName = m_groupTypeName,
             .typeShown = m_shown.groupType,
-            .typeCode = m_groupTypeName,
             .description = txtResultGroupDescription.text(),
             .count = txtCount.text(),
             .primaryCondition = lblPrimaryBioCondition.caption(),
@@ -294,9 +288,8 @@ work::BioGroup frmResult::bioGroupValues() const
             .upperCount = txtUpperCount.text(),
             .typeIndicator = m_typeIndicator,
             .individuals = chkSTI.value() != 0,
-            .visit = lblVisit.caption(),
-            .bCountRows = lstResults.items(),
-            .pCountRows = lstPcount.items()};
+            .conditionCounts = m_conditionCounts,
+            .physicalCounts = m_physicalCounts};
 }
 
 }  // namespace rl

@@ -56,7 +56,6 @@ public:
     ui::CommandButton cmdContinue{*this, "cmdContinue", &frmResults, "Continue =>"};
     ui::CommandButton cmdBioTaxonContinue{*this, "cmdBioTaxonContinue", &frmResults, "Continue =>"};
 
-
     // "Save Activity Details"
     ui::Frame frameSave{*this, "frameSave", nullptr, "Save Activity Details"};
     ui::Label lblSaveHint{*this, "lblSaveHint", &frameSave,
@@ -274,8 +273,6 @@ public:
     void showActivityType(const std::string& type);
     void showMedium(const std::string& medium);
     void showActivityMedium(const std::string& medium);
-    // A habitat assessment: its result type is habitat (handlers run).
-    void markHabitat();
     // The biological intent: shown, and an individual's or a tissue's result type marked
     // (handlers run); the unit and bio result group typed for an earlier intent emptied.
     void takeIntent(const std::string& intent, bool individual, bool tissue);
@@ -336,10 +333,7 @@ private:
     void groupTypeChosen(ui::CheckBox& box);
     void txtBioResultGroup_Change();
     void txtCount_Change();
-    void txtSpeciesNumber_Change();
-    bool subjectTaxonChanged();
-    void cmbSubjectTaxon_Change();
-    void cmbSubjectTaxon_Click();
+    void subjectTaxonChanged();
     void cmdBioTaxonContinue_Click();
     void cmdBioContinue_Click();
     void cmdSubjectTaxon_Click();
@@ -366,6 +360,8 @@ private:
     void cmdPcountYes_Click();
     void cmdCommonClassBack_Click();
     void cmdPcountNo_Click();
+    // The classes counted by physical condition, shown in their list.
+    void setPhysicalCounts(std::vector<work::PhysicalCount> counts);
     // frmResult_bcount.cpp
     void chkFirstPrimary_Click();
     void chkSecondPrimary_Click();
@@ -378,6 +374,8 @@ private:
     void updateBcountAdd();
     void cmdBcountNext_Click();
     void lstResults_Click();
+    // The classes counted by biological condition, shown in their list.
+    void setConditionCounts(std::vector<work::ConditionCount> counts);
     void cmdBCountDeleteConfirm_Click();
     void cmdBiologicalBack_Click();
     void cmdBcountContinue_Click();
@@ -401,6 +399,10 @@ private:
     std::string m_commonClass, m_classUnit;
     // The bio group type chosen (groupTypeName, groupTypeCode, typeIndicator).
     std::string m_groupTypeName, m_groupTypeCode, m_typeIndicator;
+    // The classes counted so far, by biological and by physical condition; their lists show
+    // their lines.
+    std::vector<work::ConditionCount> m_conditionCounts;
+    std::vector<work::PhysicalCount> m_physicalCounts;
     // The intent and community the activity pushed, the group type last shown by name.
     ActivityShown m_shown;
     // The result type of the current activity, as the activity presets it.

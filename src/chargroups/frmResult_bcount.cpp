@@ -176,8 +176,10 @@ void frmResult::cmdBcountNext_Click()
         return base::trim(condition == kSex ? lblSexSelection.caption()
                                             : lblSelectedLifestage.caption());
     };
-    lstResults.addItem("Bcount," + valueOf(lblPrimaryBioCondition.caption()) + "," +
-                       valueOf(lblSecondaryBioCondition.caption()) + "," + txtBCount.text() + ",");
+    std::vector<work::ConditionCount> counts = m_conditionCounts;
+    counts.push_back({valueOf(lblPrimaryBioCondition.caption()),
+                      valueOf(lblSecondaryBioCondition.caption()), txtBCount.text()});
+    setConditionCounts(std::move(counts));
     // The count belongs to the row just added: the next class is counted afresh.
     txtBCount.setText("");
     m_bcountAdded = true;
@@ -193,12 +195,21 @@ void frmResult::lstResults_Click()
     lblBcountDelete.setCaption(lstResults.text());
 }
 
+void frmResult::setConditionCounts(std::vector<work::ConditionCount> counts)
+{
+    m_conditionCounts = std::move(counts);
+    lstResults.setItems(records::countLines(m_conditionCounts));
+}
+
+// Every class whose line is the one picked goes.
 void frmResult::cmdBCountDeleteConfirm_Click()
 {
     const std::string row = lblBcountDelete.caption();
-    for (int i = lstResults.listCount() - 1; i >= 0; --i)
-        if (lstResults.list(i) == row)
-            lstResults.removeItem(i);
+    std::vector<work::ConditionCount> kept;
+    for (const work::ConditionCount& c : m_conditionCounts)
+        if (records::conditionCountLine(c) != row)
+            kept.push_back(c);
+    setConditionCounts(std::move(kept));
     frameBcountDelete.setVisible(false);
     lblBcountDelete.setCaption("");
 }
@@ -208,7 +219,7 @@ void frmResult::cmdBiologicalBack_Click()
 {
     lblSexSelection.setCaption("");
     lblSelectedLifestage.setCaption("");
-    lstResults.clear();
+    setConditionCounts({});
     for (ui::OptionButton* o : {&optFemale, &optMale, &optIndeterminate, &optHermaphrod})
         o->setValue(false);
     lblPrimaryBioCondition.setCaption("");
@@ -247,7 +258,7 @@ void frmResult::cmdBcountContinue_Click()
     setClassUnit("");
     frameMoreData.setVisible(true);
     cmdBcountContinue.setEnabled(false);
-    lstResults.clear();
+    setConditionCounts({});
 }
 
 }  // namespace rl

@@ -1,17 +1,15 @@
 // The bio result group page: the group type, the group's description, its routing and "Save".
 #include <array>
 
-#include "base/Text.h"
-#include "chargroups/frmCharacteristicGroup.h"
 #include "chargroups/frmResult.h"
 #include "common/Messages.h"
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "navigation/GroupRoutes.h"
+#include "navigation/ResultRoutes.h"
 #include "records/BioGroupWriters.h"
 #include "results/WriteSteps.h"
-#include "results/frmDataEntry.h"
 
 namespace rl {
 
@@ -41,17 +39,6 @@ const std::vector<std::string> kLifeStages{
     "Nymph.",    "Post Larva",   "Pupa",        "Pupa Exuvia", "Roe Present", "Second Form",
     "Seed",      "Seedling",     "Spent",       "Subimago",    "Y.O.Y.",      "Yolk Larva"};
 
-// The number of individuals a count gives: its leading digits after any blanks, the whole part
-// only; no sign or exponent is read, so a text never asks for more rows than its digits say.
-int individualCount(const std::string& count)
-{
-    std::size_t i = count.find_first_not_of(' ');
-    long long n = 0;
-    for (; i < count.size() && count[i] >= '0' && count[i] <= '9'; ++i)
-        n = std::min<long long>(n * 10 + (count[i] - '0'), 99999);
-    return static_cast<int>(n);
-}
-
 }  // namespace
 
 void frmResult::setUpBioPages()
@@ -62,9 +49,8 @@ void frmResult::setUpBioPages()
     }
     txtBioResultGroup.Change = [this] { txtBioResultGroup_Change(); };
     txtCount.Change = [this] { txtCount_Change(); };
-    txtSpeciesNumber.Change = [this] { txtSpeciesNumber_Change(); };
-    cmbSubjectTaxon.Change = [this] { cmbSubjectTaxon_Change(); };
-    cmbSubjectTaxon.Click = [this] { cmbSubjectTaxon_Click(); };
+    cmbSubjectTaxon.Change = [this] { subjectTaxonChanged(); };
+    cmbSubjectTaxon.Click = [this] { subjectTaxonChanged(); };
     cmdBioTaxonContinue.Click = [this] { cmdBioTaxonContinue_Click(); };
     cmdBioContinue.Click = [this] { cmdBioContinue_Click(); };
     cmdSubjectTaxon.Click = [this] { cmdSubjectTaxon_Click(); };
@@ -118,9 +104,9 @@ void frmResult::setUpBioPages()
     txtUpperCount.setMaxLength(8);
     txtClassResultCount.setMaxLength(14);
     // Every value of a bio result group stands unquoted in its lines and in the KAV record.
-    for (ui::TextBox* box : {&txtBioResultGroup, &txtSpeciesNumber, &txtCount,
-                             &txtResultGroupDescription, &txtLowerCount, &txtUpperCount,
-                             &txtClassResultCount, &txtBCount})
+    for (ui::TextBox* box :
+         {&txtBioResultGroup, &txtSpeciesNumber, &txtCount, &txtResultGroupDescription,
+          &txtLowerCount, &txtUpperCount, &txtClassResultCount, &txtBCount})
         typed::guard(*box, {typed::InBatch::AsItStands, true}, program.work());
     // A unit typed here becomes the class's unit.
     for (ui::ComboBox* box : {&cmbSubjectTaxon, &cmbUOM})
@@ -186,10 +172,8 @@ void frmResult::groupTypeChosen(ui::CheckBox& box)
     m_groupTypeCode = type->code;
     const bool mtpc = &box == &chkMTPC;
     const bool frequencyClass = *type->indicator != '\0';
-    if (!frequencyClass) {
+    if (!frequencyClass)
         m_shown.groupType = type->longName;
-        program.frmCharacteristicGroup().takeResultGroupType(type->longName);
-    }
 
     setShown({&lblBioResultGroup, &txtBioResultGroup});
     txtBioResultGroup.setText("");
@@ -207,11 +191,6 @@ void frmResult::groupTypeChosen(ui::CheckBox& box)
         setClassUnit("");
 
     frameSubjectTaxon.setVisible(!mtpc);
-    frmDataEntry& entry = program.frmDataEntry();
-    if (mtpc)
-        entry.clearIndividualTaxon();
-    else
-        entry.showResultGrid(&box != &chkSTI);
     cmdBioContinue.setEnabled(false);
     cmdSave.setVisible(false);
     txtBioResultGroup.setFocus();
@@ -243,16 +222,8 @@ void frmResult::txtCount_Change()
         cmdBioContinue.setEnabled(true);
 }
 
-void frmResult::txtSpeciesNumber_Change()
-{
-    frmDataEntry& entry = program.frmDataEntry();
-    const bool shown = !cmbSubjectTaxon.text().empty() && !txtSpeciesNumber.text().empty();
-    entry.showSpeciesNumber(shown ? txtSpeciesNumber.text() : std::string());
-}
-
-// The taxon's part of the "Continue =>" rule; true when the taxon goes on to result entry
-// (an individuals or multi-taxon group, or no type yet).
-bool frmResult::subjectTaxonChanged()
+// The taxon's part of the "Continue =>" rule.
+void frmResult::subjectTaxonChanged()
 {
     if (cmbSubjectTaxon.text().empty())
         cmdBioContinue.setEnabled(false);
@@ -260,27 +231,6 @@ bool frmResult::subjectTaxonChanged()
         if (chkSTFCB.value() == 1 || chkSTFCP.value() == 1 || !txtCount.text().empty())
             cmdBioContinue.setEnabled(true);
     }
-    return chkSTGS.value() == 0 && chkSTFCB.value() == 0 && chkSTFCP.value() == 0;
-}
-
-void frmResult::cmbSubjectTaxon_Change()
-{
-    if (!subjectTaxonChanged())
-        return;
-    const std::string& taxon = cmbSubjectTaxon.text();
-    frmDataEntry& entry = program.frmDataEntry();
-    if (taxon.empty())
-        entry.clearIndividualTaxon();
-    else
-        entry.showSubjectTaxon(base::trim(taxon));
-}
-
-// A picked row goes on as it stands in the list.
-void frmResult::cmbSubjectTaxon_Click()
-{
-    if (!subjectTaxonChanged())
-        return;
-    program.frmDataEntry().showSubjectTaxon(cmbSubjectTaxon.text());
 }
 
 // ---- opening the page, routing, the taxon editor
@@ -310,7 +260,7 @@ void frmResult::cmdBioTaxonContinue_Click()
     frameBiological.setVisible(true);
     cmbCommonClass.clear();
     framePcount.setVisible(false);
-    lstPcount.clear();
+    setPhysicalCounts({});
 }
 
 void frmResult::cmdBioContinue_Click()
@@ -329,17 +279,12 @@ void frmResult::cmdBioContinue_Click()
     }
     if (chkSTFCB.value() == 0 && chkSTFCP.value() == 0)
         cmdSave.setVisible(true);
-    // A group summary's results are the taxon it was counted for, not an earlier group's; a
-    // census's (its taxon box emptied) none.
-    if (chkSTGS.value() == 1 || chkMTPC.value() == 1)
-        program.frmDataEntry().takeGroupTaxon(cmbSubjectTaxon.text(), txtSpeciesNumber.text());
-    if (chkSTI.value() != 1)
-        return;
-    std::vector<std::string> rows;
-    for (int i = 1, n = individualCount(txtCount.text()); i <= n; ++i)
-        rows.push_back(std::to_string(i));
-    program.frmDataEntry().offerIndividuals(cmbSubjectTaxon.text(), txtSpeciesNumber.text(), rows);
-    cmdBioContinue.setEnabled(true);
+    // The group as described: its results carry its taxon (a census's, its taxon box emptied,
+    // none), an individuals group's count gives its individuals.
+    commitBioGroup();
+    routes::afterBioGroupDescribed(program);
+    if (chkSTI.value() == 1)
+        cmdBioContinue.setEnabled(true);
 }
 
 void frmResult::cmdSubjectTaxon_Click()
@@ -413,8 +358,7 @@ void frmResult::cmdSave_Click()
         txtResultGroupDescription.setText("");
         txtCount.setText("");
     }
-    // Emptying the box empties the result screen's copies; the group's results still carry
-    // the species number typed for it.
+    // The group's results still carry the species number typed for it.
     const std::string speciesNumber = txtSpeciesNumber.text();
     txtSpeciesNumber.setText("");
     hideGroupInputs(*this);
@@ -425,9 +369,9 @@ void frmResult::cmdSave_Click()
     setClassUnit("");
     // What stays of the group is its results' records'.
     commitBioGroup();
+    program.document().bioGroup.speciesNumber = speciesNumber;
     hide();
-    showGroupsFailure(routes::afterBioGroupSaved(program, speciesNumber, censusOrSummary,
-                                                 fieldOrSampleResults()));
+    showGroupsFailure(routes::afterBioGroupSaved(program, censusOrSummary, fieldOrSampleResults()));
 }
 
 }  // namespace rl

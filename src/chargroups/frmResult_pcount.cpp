@@ -225,10 +225,17 @@ void frmResult::pcountCounts_Change()
 void frmResult::cmdPcountContinue_Click()
 {
     cmdPcountContinue.setEnabled(false);
-    lstPcount.addItem("Pcount," + base::trim(txtLowerCount.text()) + "," +
-                      base::trim(txtUpperCount.text()) + "," +
-                      base::trim(txtClassResultCount.text()) + ",");
+    std::vector<work::PhysicalCount> counts = m_physicalCounts;
+    counts.push_back({base::trim(txtLowerCount.text()), base::trim(txtUpperCount.text()),
+                      base::trim(txtClassResultCount.text())});
+    setPhysicalCounts(std::move(counts));
     frameMore.setVisible(true);
+}
+
+void frmResult::setPhysicalCounts(std::vector<work::PhysicalCount> counts)
+{
+    m_physicalCounts = std::move(counts);
+    lstPcount.setItems(records::countLines(m_physicalCounts));
 }
 
 void frmResult::cmdPcountYes_Click()
@@ -245,7 +252,7 @@ void frmResult::cmdCommonClassBack_Click()
     setClassUnit("");
     for (ui::TextBox* t : {&txtLowerCount, &txtUpperCount, &txtClassResultCount})
         t->setText("");
-    lstPcount.clear();
+    setPhysicalCounts({});
     setShown({&frameMore, &framePcount, &frameCommonClass}, false);
     framePhysicalCondition.setVisible(true);
     frameBiological.setVisible(false);

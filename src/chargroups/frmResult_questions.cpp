@@ -41,7 +41,7 @@ void frmResult::cmdMoreTaxonContinue_Click()
     txtBCount.setText("");
     lblSelectedLifestage.setCaption("");
     cmbCommonClass.setText("");
-    lstPcount.clear();
+    setPhysicalCounts({});
     m_moreTaxon = false;
 }
 
@@ -53,16 +53,16 @@ void frmResult::offerMoreTaxonAbundance()
         b->setValue(0);
     m_groupTypeCode.clear();
     m_typeIndicator.clear();
-    for (ui::Label* l : {&lblSex, &lblLifeStage, &lblSexDisplay, &lblLifestageDisplay,
-                         &lblPrimaryBioCondition, &lblSecondaryBioCondition, &lblSexSelection,
-                         &lblSelectedLifestage})
+    for (ui::Label* l :
+         {&lblSex, &lblLifeStage, &lblSexDisplay, &lblLifestageDisplay, &lblPrimaryBioCondition,
+          &lblSecondaryBioCondition, &lblSexSelection, &lblSelectedLifestage})
         l->setCaption("");
     txtCount.setText("");
     cmbSubjectTaxon.setText("");
     txtSpeciesNumber.setText("");
     txtResultGroupDescription.setText("");
     cmbCommonClass.setText("");
-    lstPcount.clear();
+    setPhysicalCounts({});
 }
 
 void frmResult::cmdMoreOtherData_Click()

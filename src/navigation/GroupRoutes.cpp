@@ -127,13 +127,11 @@ std::string toCharacteristicGroups(Program& program, bool fieldOrSamples)
     return toGroupFiles(program, fieldOrSamples);
 }
 
-std::string afterBioGroupSaved(Program& program, const std::string& speciesNumber,
-                               bool censusOrSummary, bool fieldOrSamples)
+std::string afterBioGroupSaved(Program& program, bool censusOrSummary, bool fieldOrSamples)
 {
     frmDataEntry& entry = program.frmDataEntry();
-    entry.takeGroupSpeciesNumber(speciesNumber);
     const work::Document& doc = program.document();
-    program.frmCharacteristicGroup().needResultGroupType(base::trim(doc.bioGroup.typeCode));
+    program.frmCharacteristicGroup().takeResultGroupType(base::trim(doc.bioGroup.typeName));
     // An individuals group is saved per individual; a census or summary at once.
     if (doc.individualsMarked)
         entry.allowSave(false);

@@ -16,11 +16,10 @@ namespace routes {
 // to result entry). `fieldOrSamples`: field or sample results, with no individuals to enter.
 // What went wrong when nothing could be listed (the result screen stays), else "".
 std::string toCharacteristicGroups(Program& program, bool fieldOrSamples);
-// The bio group page's "Save", its lines written: result entry takes the group's species number
-// and its way to save (`censusOrSummary`: saved at once), the groups must fit the group's type,
+// The bio group page's "Save", its lines written and the group committed: result entry takes
+// its way to save (`censusOrSummary`: saved at once), the groups must fit the group's type,
 // then on as toCharacteristicGroups.
-std::string afterBioGroupSaved(Program& program, const std::string& speciesNumber,
-                               bool censusOrSummary, bool fieldOrSamples);
+std::string afterBioGroupSaved(Program& program, bool censusOrSummary, bool fieldOrSamples);
 // "Continue =>" after "Enter Other Types Of Data?" (the end line written when no more): another
 // activity of the file from result entry, or the reset and the next file's first screen.
 void afterOtherData(Program& program, bool otherData);

@@ -198,6 +198,12 @@ void moreTaxaConfirmed(Program& program, bool more)
     program.frmActivity().showIntent("Taxon Abundance");
 }
 
+void afterBioGroupDescribed(Program& program)
+{
+    if (program.document().bioGroup.individuals)
+        program.frmDataEntry().offerIndividuals();
+}
+
 void toLabInfo(Program& program, bool again, const std::vector<work::ResultRow>& results)
 {
     frmLabInfo& lab = program.frmLabInfo();

@@ -43,6 +43,10 @@ void individualsConfirmed(Program& program, bool another);
 // ended, or its group inputs closed and the activity's intent shown as taxon abundance.
 void moreTaxaConfirmed(Program& program, bool more);
 
+// "Continue =>" of the bio group page, the group committed: the individuals of an individuals
+// group offered on the result screen.
+void afterBioGroupDescribed(Program& program);
+
 // "Add Lab Info =>", result entry hidden: the laboratory screen shown, its limits grid
 // built from the group's rows and the `results` entered, or as it was left when `again`.
 void toLabInfo(Program& program, bool again, const std::vector<work::ResultRow>& results);

@@ -14,8 +14,8 @@ using base::trim;
 
 void groupLine(const work::BioGroup& r, Block& block)
 {
-    if (!r.type.empty())
-        block.add(keyValueLine("Bio Result Group", {trim(r.id), trim(r.type)}));
+    if (!r.typeCode.empty())
+        block.add(keyValueLine("Bio Result Group", {trim(r.id), trim(r.typeCode)}));
 }
 
 void subjectTaxonLine(const work::BioGroup& r, Block& block)
@@ -43,37 +43,43 @@ void sexAndLifestageLines(const work::BioGroup& r, Block& block)
         block.add(keyValueLine("Lifestage", {r.lifestage}));
 }
 
-// The values of a count line after its key: "Bcount,FEMALE,ADULT,4," holds the two condition
-// values and the count, "Pcount,50,99,7," the lower and upper bound and the count. The count,
-// typed last, keeps any comma typed in it.
-struct CountValues {
-    std::string first, second, count;
-};
-
-CountValues countValues(const std::string& line)
+template <typename Counted>
+std::vector<std::string> linesOf(const std::vector<Counted>& counts,
+                                 std::string (*lineOf)(const Counted&))
 {
-    const std::size_t key = line.find(',');
-    std::string rest = key == std::string::npos ? std::string() : line.substr(key + 1);
-    if (!rest.empty() && rest.back() == ',')
-        rest.pop_back();
-    CountValues v;
-    for (std::string* value : {&v.first, &v.second}) {
-        const std::size_t comma = rest.find(',');
-        *value = rest.substr(0, comma);
-        rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
-    }
-    v.count = rest;
-    return v;
+    std::vector<std::string> lines;
+    for (const Counted& counted : counts)
+        lines.push_back(lineOf(counted));
+    return lines;
 }
 
-void countRows(const std::vector<std::string>& rows, Block& block)
+void addLines(const std::vector<std::string>& lines, Block& block)
 {
-    for (const std::string& row : rows)
-        if (!row.empty())
-            block.add(row);
+    for (const std::string& line : lines)
+        block.add(line);
 }
 
 }  // namespace
+
+std::string conditionCountLine(const work::ConditionCount& c)
+{
+    return keyValueLine("Bcount", {c.primaryValue, c.secondaryValue, c.count});
+}
+
+std::string physicalCountLine(const work::PhysicalCount& c)
+{
+    return keyValueLine("Pcount", {c.lower, c.upper, c.count});
+}
+
+std::vector<std::string> countLines(const std::vector<work::ConditionCount>& counts)
+{
+    return linesOf(counts, conditionCountLine);
+}
+
+std::vector<std::string> countLines(const std::vector<work::PhysicalCount>& counts)
+{
+    return linesOf(counts, physicalCountLine);
+}
 
 std::vector<std::string> frequencyClassLines(const work::BioGroup& r, FrequencyClass kind)
 {
@@ -92,7 +98,7 @@ std::vector<std::string> frequencyClassLines(const work::BioGroup& r, FrequencyC
         if (!primary.empty() && !secondary.empty())
             block.add(keyValueLine("Bio Condition", {trim(primary), trim(secondary)}));
         sexAndLifestageLines(r, block);
-        countRows(r.bCountRows, block);
+        addLines(countLines(r.conditionCounts), block);
     } else {
         if (!r.typeIndicator.empty())
             block.add("Type Indicator,P,");
@@ -102,7 +108,7 @@ std::vector<std::string> frequencyClassLines(const work::BioGroup& r, FrequencyC
         sexAndLifestageLines(r, block);
         if (!r.commonClass.empty())
             block.add(keyValueLine("Common Class", {trim(r.commonClass), trim(r.classUnit)}));
-        countRows(r.pCountRows, block);
+        addLines(countLines(r.physicalCounts), block);
     }
     return block.lines;
 }
@@ -112,13 +118,12 @@ std::vector<std::string> frequencyClassRecords(const work::Entry& entry, Frequen
     const work::BioGroup& r = entry.bioGroup;
     const bool byBiological = kind == FrequencyClass::ByBiologicalCondition;
     std::vector<KavClass> classes;
-    for (const std::string& row : byBiological ? r.bCountRows : r.pCountRows) {
-        if (row.empty())
-            continue;
-        const CountValues v = countValues(row);
-        classes.push_back(byBiological ? KavClass{v.first, v.second, "", "", v.count}
-                                       : KavClass{"", "", v.first, v.second, v.count});
-    }
+    if (byBiological)
+        for (const work::ConditionCount& c : r.conditionCounts)
+            classes.push_back({c.primaryValue, c.secondaryValue, "", "", c.count});
+    else
+        for (const work::PhysicalCount& c : r.physicalCounts)
+            classes.push_back({"", "", c.lower, c.upper, c.count});
     if (classes.empty())
         classes.emplace_back();
     std::vector<std::string> records;

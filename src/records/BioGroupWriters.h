@@ -12,13 +12,21 @@ namespace rl::records {
 // condition (P).
 enum class FrequencyClass { ByBiologicalCondition, ByPhysicalCondition };
 
+// The line of a class counted by biological condition: "Bcount,FEMALE,ADULT,4,".
+std::string conditionCountLine(const work::ConditionCount& counted);
+// The line of a class counted by physical condition: "Pcount,50,99,7,".
+std::string physicalCountLine(const work::PhysicalCount& counted);
+// The lines of the classes counted, in their order.
+std::vector<std::string> countLines(const std::vector<work::ConditionCount>& counts);
+std::vector<std::string> countLines(const std::vector<work::PhysicalCount>& counts);
+
 // The batch lines of a frequency-class group on the biological result pages: the group lines
-// and its Bcount or Pcount rows.
+// and the line of each class counted.
 std::vector<std::string> frequencyClassLines(const work::BioGroup& group, FrequencyClass kind);
 // The KAV record's source of a frequency-class group.
 KavSource kavSourceOf(FrequencyClass kind);
-// The KAV records of a frequency-class group, their result fields left empty: one per count
-// line, each with the group's fields; a group without count lines gets one, its class empty.
+// The KAV records of a frequency-class group, their result fields left empty: one per class
+// counted, each with the group's fields; a group without classes gets one, its class empty.
 std::vector<std::string> frequencyClassRecords(const work::Entry& entry, FrequencyClass kind);
 
 // The batch lines of a multi-taxon, single-taxon summary or single-taxon individuals group (a

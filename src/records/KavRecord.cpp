@@ -113,6 +113,29 @@ std::vector<std::string> activityBlock(const work::Entry& e, KavKind kind, KavSo
     };
 }
 
+struct Taxon {
+    std::string name, speciesNumber;
+};
+
+// The taxon a biological activity's results carry: a taxon abundance's, its bio group's (both
+// trimmed); an individual's or a tissue's, the activity's subject taxon as typed, without a
+// species number.
+Taxon resultsTaxon(const work::Entry& e)
+{
+    if (e.activity.taxonAbundance)
+        return {trim(e.bioGroup.subjectTaxon), trim(e.bioGroup.speciesNumber)};
+    return {e.activity.subjectTaxon, ""};
+}
+
+// The biopart as picked: the activity holds a name with a comma in the double quotes of its
+// batch line.
+std::string plainBioPart(const std::string& part)
+{
+    if (part.size() >= 2 && part.front() == '"' && part.back() == '"')
+        return part.substr(1, part.size() - 2);
+    return part;
+}
+
 // Fields 48 to 80: the bio result group and the sampling effort; a frequency-class group's
 // record of one class carries that class.
 void addBiologicalBlock(const work::Entry& e, KavSource source, const KavClass* kavClass,
@@ -140,36 +163,37 @@ void addBiologicalBlock(const work::Entry& e, KavSource source, const KavClass* 
             return toUpper(r.lifestagePicked);
         return {};
     };
+    const Taxon taxon = results ? resultsTaxon(e) : Taxon{r.subjectTaxon, r.speciesNumber};
     const std::vector<std::string> block = {
-        r.intent,                                             // 48
-        r.community,                                          // 49
-        results ? e.entered.subjectTaxon : r.subjectTaxon,    // 50
-        results ? e.entered.speciesNumber : r.speciesNumber,  // 51
-        e.entered.bioPart,                                    // 52
-        e.activity.parent,                                    // 53
-        b.fishedDistance.value,                               // 54
-        work::unitOf(b.fishedDistance),                       // 55
-        b.fishedDuration.value,                               // 56
-        work::unitOf(b.fishedDuration),                       // 57
-        b.samplingDuration.value,                             // 58
-        work::unitOf(b.samplingDuration),                     // 59
-        b.trawlCurrentDirection,                              // 60
-        b.trawlWindDirection,                                 // 61
-        work::orientationOf(b),                               // 62
-        b.trapNetComments,                                    // 63
-        r.id,                                                 // 64
-        results ? r.typeShown : r.typeCode,                   // 65
-        r.description,                                        // 66
-        r.count,                                              // 67
-        primary,                                              // 68
-        secondary,                                            // 69
-        conditionValue(primary, true),                        // 70
-        conditionValue(secondary, false),                     // 71
-        physical ? r.commonClass : "",                        // 72
-        physical ? r.classUnit : "",                          // 73
-        toUpper(r.sex),                                       // 74
-        toUpper(r.lifestage),                                 // 75
-        kavClass               ? kavClass->count              // 76
+        r.intent,                                 // 48
+        r.community,                              // 49
+        taxon.name,                               // 50
+        taxon.speciesNumber,                      // 51
+        plainBioPart(e.activity.bioPart),         // 52
+        e.activity.parent,                        // 53
+        b.fishedDistance.value,                   // 54
+        work::unitOf(b.fishedDistance),           // 55
+        b.fishedDuration.value,                   // 56
+        work::unitOf(b.fishedDuration),           // 57
+        b.samplingDuration.value,                 // 58
+        work::unitOf(b.samplingDuration),         // 59
+        b.trawlCurrentDirection,                  // 60
+        b.trawlWindDirection,                     // 61
+        work::orientationOf(b),                   // 62
+        b.trapNetComments,                        // 63
+        r.id,                                     // 64
+        results ? r.typeShown : r.typeName,       // 65
+        r.description,                            // 66
+        r.count,                                  // 67
+        primary,                                  // 68
+        secondary,                                // 69
+        conditionValue(primary, true),            // 70
+        conditionValue(secondary, false),         // 71
+        physical ? r.commonClass : "",            // 72
+        physical ? r.classUnit : "",              // 73
+        toUpper(r.sex),                           // 74
+        toUpper(r.lifestage),                     // 75
+        kavClass               ? kavClass->count  // 76
         : r.classCount.empty() ? r.bCount
                                : r.classCount,
         kavClass ? kavClass->lower : r.lowerCount,  // 77

@@ -155,17 +155,6 @@ void frmDataEntry::cmdLabTest_Click()
     routes::toLabInfo(program, again, enteredResults().rows);
 }
 
-void frmDataEntry::takeGroupTaxon(const std::string& taxon, const std::string& speciesNumber)
-{
-    m_kavSubjectTaxon = base::trim(taxon);
-    takeGroupSpeciesNumber(speciesNumber);
-}
-
-void frmDataEntry::takeGroupSpeciesNumber(const std::string& speciesNumber)
-{
-    m_kavSpeciesNumber = base::trim(speciesNumber);
-}
-
 void frmDataEntry::offerStepsForActivityType(bool field, bool sample)
 {
     if (field) {
@@ -181,26 +170,13 @@ void frmDataEntry::Form_Activate()
 {
     drawContext(program.document().context,
                 {&lblTripId, &lblsite, &lblVisitNumber, &lblActivityID, &lblDate});
-}
-
-void frmDataEntry::showBioPart(const std::string& part)
-{
-    m_bioPart = part;
-}
-
-void frmDataEntry::takeActivitySubjectTaxon(const std::string& taxon)
-{
-    m_kavSubjectTaxon = taxon;
+    drawIndividualTaxon();
 }
 
 work::EnteredResults frmDataEntry::enteredResults() const
 {
-    work::EnteredResults entered{.rows = {},
-                                 .withLab = m_withLab,
-                                 .individual = txtIndividual.text(),
-                                 .subjectTaxon = m_kavSubjectTaxon,
-                                 .speciesNumber = m_kavSpeciesNumber,
-                                 .bioPart = m_bioPart};
+    work::EnteredResults entered{
+        .rows = {}, .withLab = m_withLab, .individual = txtIndividual.text()};
     for (int r = 0; r < MSFlexresult.rows(); ++r)
         entered.rows.push_back({MSFlexresult.textMatrix(r, 0), MSFlexresult.textMatrix(r, 3)});
     return entered;

@@ -191,33 +191,14 @@ public:
     // Offers the default codes and the laboratory step to a sample's results and not to a
     // field measurement's, as the document's activity is typed; no type changes nothing.
     void prepareGrid();
-    // The subject taxon and species number the KAV records of the group's results carry,
-    // trimmed.
-    void takeGroupTaxon(const std::string& taxon, const std::string& speciesNumber);
-    // The species number the KAV records of the group's results carry, trimmed.
-    void takeGroupSpeciesNumber(const std::string& speciesNumber);
     // What the activity screen hands on as the person describes the activity.
     // The default choices offered to a field measurement, the laboratory step to a sample.
     void offerStepsForActivityType(bool field, bool sample);
-    // The biological activity's part as picked, carried by the KAV records of its results.
-    void showBioPart(const std::string& part);
-    // The activity's subject taxon as picked, carried by the KAV records of its results.
-    void takeActivitySubjectTaxon(const std::string& taxon);
 
-    // What the bio group page asks of this screen (frmDataEntry_individuals.cpp).
-    // The subject taxon shown with the individuals and carried by the KAV records, as given.
-    void showSubjectTaxon(const std::string& taxon);
-    // The species number shown with the individuals; the KAV records' number waits for the
-    // group's "Continue =>".
-    void showSpeciesNumber(const std::string& number);
-    // No subject taxon: the individuals page shows neither taxon nor species number.
-    void clearIndividualTaxon();
-    // Shows the result grid, or hides it for a group whose individuals are entered one by one.
-    void showResultGrid(bool shown);
-    // A single-taxon individuals group: its individuals (`rows`) offered for a pick in place of
-    // the grid, the group's taxon and species number taken for the KAV records.
-    void offerIndividuals(const std::string& taxon, const std::string& speciesNumber,
-                          const std::vector<std::string>& rows);
+    // What the bio group page's route asks of this screen (frmDataEntry_individuals.cpp).
+    // A single-taxon individuals group: its individuals, numbered from 1 to the document's
+    // group count, offered for a pick in place of the grid.
+    void offerIndividuals();
     // Whether the group's results may be saved and given laboratory details.
     void allowSave(bool allowed);
 
@@ -289,10 +270,8 @@ private:
     // this group (a later "Add Lab Info =>" only reopens it).
     bool m_withLab = false;
     bool m_labBuilt = false;
-    // The subject taxon and species number the KAV records of the group's results carry.
-    std::string m_kavSubjectTaxon, m_kavSpeciesNumber;
-    // The biological activity's part the KAV records of its results carry.
-    std::string m_bioPart;
+    // The group's subject taxon and species number, shown with its individuals.
+    void drawIndividualTaxon();
     // frmDataEntry.cpp
     void cmdLabTest_Click();
     // frmDataEntry_grid.cpp

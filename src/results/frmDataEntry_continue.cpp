@@ -25,11 +25,6 @@ void frmDataEntry::askMoreData(bool groupsLeft)
     chkSameActivityYes.setEnabled(groupsLeft);
     frameDefaultAll.setVisible(false);
     clearDefaultBoxes();
-    if (!work::writesKav(program.work().format)) {
-        m_bioPart.clear();
-        m_kavSubjectTaxon.clear();
-        m_kavSpeciesNumber.clear();
-    }
     if (MSFlexresult.rows() > 0)
         MSFlexresult.setCellBackColor(GridCellEditor::kWindowColor);
     // The station row starts every cycle; the biological questions cover it below.

@@ -1,5 +1,8 @@
 // Single-taxon individuals and the questions "Another Critter?" and "More Taxon Abundance Data
 // For This Activity?".
+#include <algorithm>
+
+#include "base/Text.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "navigation/ResultRoutes.h"
@@ -7,38 +10,41 @@
 
 namespace rl {
 
-void frmDataEntry::showSubjectTaxon(const std::string& taxon)
+namespace {
+
+// The number of individuals a count gives: its leading digits after any blanks, the whole part
+// only; no sign or exponent is read, so a text never asks for more rows than its digits say.
+int individualCount(const std::string& count)
 {
+    std::size_t i = count.find_first_not_of(' ');
+    long long n = 0;
+    for (; i < count.size() && count[i] >= '0' && count[i] <= '9'; ++i)
+        n = std::min<long long>(n * 10 + (count[i] - '0'), 99999);
+    return static_cast<int>(n);
+}
+
+}  // namespace
+
+void frmDataEntry::drawIndividualTaxon()
+{
+    const work::BioGroup& group = program.document().bioGroup;
+    const std::string taxon = base::trim(group.subjectTaxon);
     lblSubjectTaxon.setCaption(taxon);
-    m_kavSubjectTaxon = taxon;
+    // A species number is shown only with its taxon.
+    lblSpeciesNumber.setCaption(taxon.empty() ? std::string() : group.speciesNumber);
 }
 
-void frmDataEntry::showSpeciesNumber(const std::string& number)
-{
-    lblSpeciesNumber.setCaption(number);
-    m_kavSpeciesNumber.clear();
-}
-
-void frmDataEntry::clearIndividualTaxon()
-{
-    lblSubjectTaxon.setCaption("");
-    lblSpeciesNumber.setCaption("");
-}
-
-void frmDataEntry::showResultGrid(bool shown)
-{
-    MSFlexresult.setVisible(shown);
-}
-
-void frmDataEntry::offerIndividuals(const std::string& taxon, const std::string& speciesNumber,
-                                    const std::vector<std::string>& rows)
+void frmDataEntry::offerIndividuals()
 {
     frameSingleTaxonIndividual.setVisible(true);
     cmdChoices.setEnabled(false);
     lstIndividual.clear();
     MSFlexresult.setVisible(false);
-    takeGroupTaxon(taxon, speciesNumber);
+    std::vector<std::string> rows;
+    for (int i = 1, n = individualCount(program.document().bioGroup.count); i <= n; ++i)
+        rows.push_back(std::to_string(i));
     lstIndividual.setItems(rows);
+    drawIndividualTaxon();
 }
 
 void frmDataEntry::allowSave(bool allowed)

@@ -19,9 +19,6 @@ void frmDataEntry::resetForNextFile(const reset::Pass& pass)
                 m_withLab = false;
                 m_labBuilt = false;
                 setShown({&frameConfirm, &frameMoreData, &frameEnterMoreData}, false);
-                m_bioPart.clear();
-                m_kavSubjectTaxon.clear();
-                m_kavSpeciesNumber.clear();
                 txtIndividual.setText("");
                 for (ui::CheckBox* c : {&chkNotDetected, &chkNotQuantified, &chkAboveDetection,
                                         &chkNotReported, &chkBelowQuantification})

@@ -12,11 +12,9 @@ struct ResultRow {
 
 // The results entered for one characteristic group, as the result screen holds them.
 struct EnteredResults {
-    std::vector<ResultRow> rows;              // every row of the grid, empty ones too
-    bool withLab = false;                     // the laboratory details were added
-    std::string individual;                   // the individual of a single-taxon individuals group
-    std::string subjectTaxon, speciesNumber;  // the group's taxon, handed on by its summary
-    std::string bioPart;
+    std::vector<ResultRow> rows;  // every row of the grid, empty ones too
+    bool withLab = false;         // the laboratory details were added
+    std::string individual;       // the individual of a single-taxon individuals group
 };
 
 // A row of the limits grid.
@@ -44,13 +42,27 @@ struct CharacteristicGroup {
     std::vector<GroupRow> rows;
 };
 
+// One class of a group counted by biological condition: the value of its primary and of its
+// secondary condition (empty without one), and the individuals counted.
+struct ConditionCount {
+    std::string primaryValue, secondaryValue, count;
+};
+
+// One class of a group counted by physical condition: its lower and upper bound and the
+// individuals counted.
+struct PhysicalCount {
+    std::string lower, upper, count;
+};
+
 // A bio result group, as the biological result pages hold it.
 struct BioGroup {
     std::string intent, community;
-    std::string subjectTaxon, speciesNumber;
-    std::string id;                   // the group's ID typed
-    std::string type;                 // the group type picked
-    std::string typeShown, typeCode;  // the type as the result page and the group page show it
+    std::string subjectTaxon, speciesNumber;  // as typed, for the group and its results
+    std::string id;                           // the group's ID typed
+    std::string typeCode;   // "MTPC", "STGS", "STI" or "STFC", as the group's line names it
+    std::string typeName;   // the type's long name, which the characteristic groups are filtered by
+    std::string typeShown;  // the long name the result page shows: the last census, summary or
+                            // individuals type chosen
     std::string description, count;
     std::string primaryCondition, secondaryCondition;
     std::string sexPicked, lifestagePicked;  // what a condition was counted by
@@ -58,9 +70,9 @@ struct BioGroup {
     std::string sex, lifestage;
     std::string classCount, bCount, lowerCount, upperCount;
     std::string typeIndicator;
-    bool individuals = false;                         // a single-taxon individuals group
-    std::string visit;                                // the visit as the page shows it
-    std::vector<std::string> bCountRows, pCountRows;  // the count lines made on the pages
+    bool individuals = false;                     // a single-taxon individuals group
+    std::vector<ConditionCount> conditionCounts;  // the classes counted by biological condition
+    std::vector<PhysicalCount> physicalCounts;    // the classes counted by physical condition
 };
 
 }  // namespace rl::work

@@ -90,7 +90,7 @@ TEST_F(BiologicalTest, AMissingSpeciesFileLeavesAnEmptyListAndNoMessage)
     EXPECT_EQ(act().fault(), "");
     user().type(act().cmbSubjectTaxon, "Salmo trutta");
     EXPECT_EQ(act().lblSubjectTaxonView.caption(), "Salmo trutta");
-    EXPECT_EQ(program().frmDataEntry().enteredResults().subjectTaxon, "Salmo trutta");
+    EXPECT_EQ(act().activityValues().subjectTaxon, "Salmo trutta");
 }
 
 TEST_F(BiologicalTest, ABiopartWithACommaIsQuotedOnlyForTheBatchFile)
@@ -107,7 +107,8 @@ TEST_F(BiologicalTest, ABiopartWithACommaIsQuotedOnlyForTheBatchFile)
         user().pick(act().lstBiopart, c.name);
         EXPECT_EQ(act().lblBioPart.caption(), c.batch);
         EXPECT_EQ(act().lblBioPartView.caption(), c.name);
-        EXPECT_EQ(program().frmDataEntry().enteredResults().bioPart, c.name);
+        // The activity commits the batch form; the KAV record takes the quotes back out.
+        EXPECT_EQ(act().activityValues().bioPart, c.batch);
     }
 }
 

@@ -90,7 +90,8 @@ TEST_F(ActivityTest, CategoryAndMediumGiveTheGroupFilterAndTheResultMedium)
             user().type(act().txtReplicate, "2");
         }
         user().click(act().cmdOK);
-        EXPECT_EQ(result().resultType() == rl::frmResult::ResultType::Habitat, !*c.medium);
+        // A habitat category marks the document; the result page is arranged when shown.
+        EXPECT_EQ(program().document().habitatResultType, !*c.medium);
         // The activity's "Continue =>" gives the group screen and the result page their view.
         user().pickDate(act().calActivity, base::Date{2026, 6, 3});
         user().click(act().cmdActDateTimeNext);

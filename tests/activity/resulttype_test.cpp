@@ -16,9 +16,9 @@ TEST_F(ActivityTest, EachResultTypeClearsTheOthersAndArrangesItsPage)
         bool groupBoxesOff;  // the five bio result group types cleared
     };
     const std::vector<Case> cases = {
-        {Type::Field, false, false},   {Type::Habitat, false, false},
-        {Type::Samples, false, true},  {Type::Individual, false, true},
-        {Type::Tissue, false, true},   {Type::Biological, true, false},
+        {Type::Field, false, false},  {Type::Habitat, false, false},
+        {Type::Samples, false, true}, {Type::Individual, false, true},
+        {Type::Tissue, false, true},  {Type::Biological, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
@@ -36,7 +36,8 @@ TEST_F(ActivityTest, EachResultTypeClearsTheOthersAndArrangesItsPage)
         EXPECT_EQ(r.cmdBioTaxonContinue.visible(), c.bioTaxon);
         EXPECT_FALSE(r.cmdSave.visible());
         EXPECT_FALSE(r.frameBiological.visible());
-        EXPECT_FALSE(cg.lstHabitat.visible());
+        // The group screen's lists are its own: it lays them out as it opens on them.
+        EXPECT_TRUE(cg.lstHabitat.visible());
         EXPECT_EQ(r.chkMTPC.value() == 0 && r.chkSTI.value() == 0, c.groupBoxesOff);
         if (c.bioTaxon) {
             EXPECT_FALSE(r.cmdNext.visible());
@@ -60,6 +61,13 @@ TEST_F(ActivityTest, AHabitatResultTypeLeadsOnLikeAFieldOne)
     r.cmdContinue.setVisible(false);
     r.chooseResultType(rl::frmResult::ResultType::Habitat);
     EXPECT_FALSE(r.cmdContinue.visible());
+
+    // A habitat category marked by the activity screen, then another type preset while the
+    // page still holds it: the document follows the type.
+    r.chooseResultType(rl::frmResult::ResultType::Field);
+    program().document().habitatResultType = true;
+    r.chooseResultType(rl::frmResult::ResultType::Field);
+    EXPECT_FALSE(program().document().habitatResultType);
 }
 
 }  // namespace

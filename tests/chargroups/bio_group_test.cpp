@@ -11,15 +11,14 @@ TEST_F(BioTest, EachGroupTypeShowsItsInputsInBothModes)
         const char* indicator;
         bool count, taxon;  // shown
         bool unitKept;
-        bool grid;  // the result grid of frmDataEntry after the check (it starts shown)
     };
     using R = rl::frmResult;
     const Case cases[] = {
-        {&R::chkMTPC, "MTPC", "", false, false, false, true},
-        {&R::chkSTGS, "STGS", "", true, true, false, true},
-        {&R::chkSTI, "STI", "", true, true, false, false},
-        {&R::chkSTFCB, "STFC", "B", false, true, false, true},
-        {&R::chkSTFCP, "STFC", "P", false, true, true, true},
+        {&R::chkMTPC, "MTPC", "", false, false, false},
+        {&R::chkSTGS, "STGS", "", true, true, false},
+        {&R::chkSTI, "STI", "", true, true, false},
+        {&R::chkSTFCB, "STFC", "B", false, true, false},
+        {&R::chkSTFCP, "STFC", "P", false, true, true},
     };
     for (const bool standAlone : {false, true}) {
         for (const Case& c : cases) {
@@ -42,13 +41,14 @@ TEST_F(BioTest, EachGroupTypeShowsItsInputsInBothModes)
             EXPECT_EQ(r.cmbSubjectTaxon.text(), c.taxon ? "Salmo trutta" : "");
             EXPECT_EQ(r.classUnit(), c.unitKept ? "mm" : "");
             EXPECT_EQ(r.frameSubjectTaxon.visible(), c.taxon);
-            EXPECT_EQ(entry().MSFlexresult.visible(), c.grid);
-            EXPECT_EQ(entry().lblSubjectTaxon.caption(), c.taxon ? "Esox" : "");
+            // The choice stays on this page: result entry and the group screen take the
+            // group from the document when they are next shown.
+            EXPECT_TRUE(entry().MSFlexresult.visible());
+            EXPECT_EQ(entry().lblSubjectTaxon.caption(), "Esox");
+            EXPECT_EQ(groups().lblNeedResultGroup.caption(), "");
             EXPECT_FALSE(r.cmdBioContinue.enabled());
-            if (*c.indicator == '\0') {
+            if (*c.indicator == '\0')
                 EXPECT_EQ(r.activityShown().groupType, r.groupTypeName());
-                EXPECT_EQ(groups().lblNeedResultGroup.caption(), r.groupTypeName());
-            }
 
             // Unchecking leaves the inputs; stand-alone shows the taxon editor button.
             user().type(r.txtBioResultGroup, "G1");
@@ -118,26 +118,26 @@ TEST_F(BioTest, ContinueNeedsTheRequiredInputsOfTheType)
     EXPECT_FALSE(r.cmdBioContinue.enabled());
 }
 
-TEST_F(BioTest, AnIndividualsTaxonReachesResultEntryTypedTrimmedAndPickedAsItStands)
+TEST_F(BioTest, AnIndividualsTaxonReachesResultEntryAsItsContinueCommitsIt)
 {
     toBioPage();
     rl::frmResult& r = result();
     writeRootFile("c:\\reedlark\\species.txt", "\"  Esox lucius\"\r\n");
     r.reloadSubjectTaxa();
-    user().click(r.chkSTI);
-    user().type(r.cmbSubjectTaxon, "  Salmo ");
-    EXPECT_EQ(entry().lblSubjectTaxon.caption(), "Salmo");
-    EXPECT_EQ(entry().enteredResults().subjectTaxon, "Salmo");
+    describe(r.chkSTI, "G1", "  Salmo ", "2");
+    // Typing is no step: nothing is committed yet.
+    EXPECT_EQ(program().document().bioGroup.subjectTaxon, "");
     user().pick(r.cmbSubjectTaxon, "  Esox lucius");
-    EXPECT_EQ(entry().lblSubjectTaxon.caption(), "  Esox lucius");
     user().type(r.txtSpeciesNumber, "3");
+    user().click(r.cmdBioContinue);
+    const rl::work::BioGroup& group = program().document().bioGroup;
+    EXPECT_EQ(group.subjectTaxon, "  Esox lucius");
+    EXPECT_EQ(group.speciesNumber, "3");
+    EXPECT_EQ(group.typeCode, "STI");
+    EXPECT_EQ(group.typeName, "Single Taxon Individuals");
+    // The individuals page shows the committed taxon, trimmed.
+    EXPECT_EQ(entry().lblSubjectTaxon.caption(), "Esox lucius");
     EXPECT_EQ(entry().lblSpeciesNumber.caption(), "3");
-    EXPECT_EQ(entry().enteredResults().speciesNumber, "");
-
-    // A group summary copies nothing.
-    user().click(r.chkSTGS);
-    user().type(r.cmbSubjectTaxon, "x");
-    EXPECT_EQ(entry().lblSubjectTaxon.caption(), "  Esox lucius");
 }
 
 TEST_F(BioTest, ContinueRoutesByTypeAndCountsTheIndividuals)
@@ -160,8 +160,8 @@ TEST_F(BioTest, ContinueRoutesByTypeAndCountsTheIndividuals)
         EXPECT_TRUE(entry().frameSingleTaxonIndividual.visible());
         EXPECT_FALSE(entry().MSFlexresult.visible());
         EXPECT_FALSE(entry().cmdChoices.enabled());
-        EXPECT_EQ(entry().enteredResults().subjectTaxon, "Salmo trutta");
-        EXPECT_EQ(entry().enteredResults().speciesNumber, "2");
+        EXPECT_EQ(program().document().bioGroup.subjectTaxon, "Salmo trutta");
+        EXPECT_EQ(program().document().bioGroup.speciesNumber, "2");
         EXPECT_TRUE(r.cmdSave.visible());
         EXPECT_FALSE(r.frameBiological.visible());
         EXPECT_FALSE(r.cmdReturn.enabled());
@@ -191,11 +191,16 @@ TEST_F(BioTest, SaveWritesTheGroupAndGoesOnToTheCharacteristicGroups)
     rl::frmResult& r = result();
     describe(r.chkSTGS, "G1", ">Salmo trutta", "14");
     user().type(r.txtResultGroupDescription, "pool 2");
+    user().type(r.txtSpeciesNumber, "3");
     user().click(r.cmdBioContinue);
     user().click(r.cmdSave);
     EXPECT_EQ(tp->file(output()),
-              "Bio Result Group,G1,STGS,\r\nBio Result Group Subject Taxon,Salmo trutta,\r\n"
+              "Bio Result Group,G1,STGS,\r\nBio Result Group Subject Taxon,Salmo trutta,sp.3,\r\n"
               "Count,14,\r\nBio Result Group Description,pool 2,\r\n");
+    // The page empties its species number; the group's results still carry it.
+    EXPECT_EQ(r.txtSpeciesNumber.text(), "");
+    EXPECT_EQ(program().document().bioGroup.subjectTaxon, "Salmo trutta");
+    EXPECT_EQ(program().document().bioGroup.speciesNumber, "3");
     EXPECT_FALSE(r.visible());
     EXPECT_TRUE(groups().visible());
     EXPECT_EQ(groups().lblNeedResultGroup.caption(), "Single Taxon Group Summary");

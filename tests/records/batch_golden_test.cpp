@@ -197,18 +197,18 @@ TEST(BatchGolden, BioResultGroupsWithTheirCountRows)
     rl::work::BioGroup summary;
     summary.subjectTaxon = "Salmo trutta";
     summary.id = " G1 ";
-    summary.type = "STGS";
+    summary.typeCode = "STGS";
     summary.description = " Adults, pool 2";
     summary.count = " 14 ";
     rl::work::BioGroup byBiological;
     byBiological.subjectTaxon = "Salmo trutta";
     byBiological.speciesNumber = "3";
     byBiological.id = "G2";
-    byBiological.type = "STFC";
+    byBiological.typeCode = "STFC";
     byBiological.primaryCondition = "SEX";
     byBiological.secondaryCondition = "LIFESTAGE";
     byBiological.typeIndicator = "B";
-    byBiological.bCountRows = {"Bcount,FEMALE,ADULT,4,", "", "Bcount,MALE,ADULT,6,"};
+    byBiological.conditionCounts = {{"FEMALE", "ADULT", "4"}, {"MALE", "ADULT", "6"}};
     // The count rows of the group by biological condition are still on its page.
     rl::work::BioGroup byPhysical = byBiological;
     byPhysical.id = "G3";
@@ -218,7 +218,7 @@ TEST(BatchGolden, BioResultGroupsWithTheirCountRows)
     byPhysical.lifestage = "Juvenile";
     byPhysical.commonClass = "\"Length,Fork(Fish)\"";
     byPhysical.classUnit = "mm";
-    byPhysical.pCountRows = {"Pcount,50,99,7,", "Pcount,100,149,2,"};
+    byPhysical.physicalCounts = {{"50", "99", "7"}, {"100", "149", "2"}};
 
     EXPECT_EQ(
         fileOf(

@@ -127,13 +127,13 @@ protected:
         result().txtClassResultCount.setText("N76");
         result().txtLowerCount.setText("L77");
         result().txtUpperCount.setText("U78");
-        // A frequency-class group's own taxon, apart from the results entered; the visit its
-        // page shows is not its own.
+        // A frequency-class group's own taxon, which its results carry too; the visit its page
+        // shows is not its own.
         result().lblVisit.setCaption("GVISIT-03");
-        result().cmbSubjectTaxon.setText("GTAXON-50");
-        result().txtSpeciesNumber.setText("GSP51");
-        entry().takeGroupTaxon("TAXON-50", "SP51");
-        entry().showBioPart("PART-52");
+        result().cmbSubjectTaxon.setText("TAXON-50");
+        result().txtSpeciesNumber.setText("SP51");
+        // The activity's biopart as its page holds it for the batch line.
+        activity().lblBioPart.setCaption("\"PART,52\"");
         rl::work::Gear& g = program().document().gear;
         g.fishedDistance = {"D54", "DU55"};
         g.fishedDuration = {"T56", "TU57"};
@@ -173,7 +173,7 @@ const std::map<int, std::string> kActivityBlock = {
     {46, "AZ46"},       {47, "SEQ-47"},
 };
 const std::map<int, std::string> kBiologicalBlock = {
-    {48, "INTENT-48"}, {49, "COMM-49"},   {50, "TAXON-50"}, {51, "SP51"},      {52, "PART-52"},
+    {48, "INTENT-48"}, {49, "COMM-49"},   {50, "TAXON-50"}, {51, "SP51"},      {52, "PART,52"},
     {53, "PARENT-53"}, {54, "D54"},       {55, "DU55"},     {56, "T56"},       {57, "TU57"},
     {58, "S58"},       {59, "SU59"},      {60, "CUR-60"},   {61, "WIND-61"},   {62, "Into Current"},
     {63, "TRAP-63"},   {64, "GROUP-64"},  {65, "TYPE-65"},  {66, "DESC-66"},   {67, "C67"},
@@ -230,9 +230,9 @@ TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
         return Lines{f.at(2), f.at(49), f.at(50), f.at(71), f.at(72)};
     };
     EXPECT_EQ(classFields(rl::records::KavSource::FrequencyClassP),
-              (Lines{"VISIT-03", "GTAXON-50", "GSP51", "CLASS-72", "UOM-73"}));
+              (Lines{"VISIT-03", "TAXON-50", "SP51", "CLASS-72", "UOM-73"}));
     EXPECT_EQ(classFields(rl::records::KavSource::FrequencyClassB),
-              (Lines{"VISIT-03", "GTAXON-50", "GSP51", "", ""}));
+              (Lines{"VISIT-03", "TAXON-50", "SP51", "", ""}));
     EXPECT_EQ(record(KavKind::Sample), expected(54, {&kActivityBlock, &kShortTail}, {1, 3, 4}));
     EXPECT_EQ(record(KavKind::Field), expected(54, {&kActivityBlock, &kShortTail},
                                                {1,  3,  4,  17, 18, 19, 20, 24, 34, 35, 39,
@@ -539,10 +539,10 @@ TEST_F(EveryField, EachBioResultGroupLineHoldsItsOwnSource)
     r.lblLifeStage.setCaption("STAGE-9");
     r.lblPrimaryBioCondition.setCaption("PRIMARY-10");
     r.lblSecondaryBioCondition.setCaption("SECONDARY-11");
-    r.lstResults.addItem("Bcount,14,");
-    r.lstPcount.addItem("Pcount,15,");
     commitResults();
-    program().document().bioGroup.type = "TYPE-1";
+    program().document().bioGroup.conditionCounts = {{"FIRST-14", "", "N-14"}};
+    program().document().bioGroup.physicalCounts = {{"LOW-15", "HIGH-15", "N-15"}};
+    program().document().bioGroup.typeCode = "TYPE-1";
     program().document().bioGroup.typeIndicator = "IND-7";
     program().document().bioGroup.commonClass = "CLASS-12";
     program().document().bioGroup.classUnit = "UOM-13";
@@ -570,7 +570,7 @@ TEST_F(EveryField, EachBioResultGroupLineHoldsItsOwnSource)
         "Bio Condition,PRIMARY-10,SECONDARY-11,",
         "Sex,SEX-8,",
         "Lifestage,STAGE-9,",
-        "Bcount,14,",
+        "Bcount,FIRST-14,,N-14,",
         // By physical condition.
         "Bio Result Group,GROUP-2,TYPE-1,",
         "Type Indicator,P,",
@@ -580,7 +580,7 @@ TEST_F(EveryField, EachBioResultGroupLineHoldsItsOwnSource)
         "Sex,SEX-8,",
         "Lifestage,STAGE-9,",
         "Common Class,CLASS-12,UOM-13,",
-        "Pcount,15,",
+        "Pcount,LOW-15,HIGH-15,N-15,",
     };
     std::string bytes;
     for (const std::string& line : lines)

@@ -73,7 +73,8 @@ TEST(KavGolden, AFieldMeasurementASampleWithLaboratoryDetailsAndBiologicalRecord
     bio.depth.layerIndicator = "B";
     bio.bioGroup.intent = "Taxon Abundance";
     bio.bioGroup.community = "Fish";
-    bio.entered.subjectTaxon = "Salmo trutta";
+    bio.activity.taxonAbundance = true;
+    bio.bioGroup.subjectTaxon = "Salmo trutta";
     bio.gear.fishedDistance = {"0.5", "nmi"};
     bio.gear.fishedDuration = {"10", "minutes"};
     bio.bioGroup.id = "G1";
@@ -86,7 +87,8 @@ TEST(KavGolden, AFieldMeasurementASampleWithLaboratoryDetailsAndBiologicalRecord
     Entry byBiological = bio;
     rl::work::BioGroup& b = byBiological.bioGroup;
     b.id = "G2";
-    b.typeCode = "Single Taxon Frequency Class";
+    b.typeCode = "STFC";
+    b.typeName = "Single Taxon Frequency Class";
     b.subjectTaxon = " Salmo trutta";
     b.description = b.count = "";
     b.typeIndicator = "B";
@@ -95,7 +97,7 @@ TEST(KavGolden, AFieldMeasurementASampleWithLaboratoryDetailsAndBiologicalRecord
     b.sexPicked = "female";
     b.lifestage = b.lifestagePicked = "Adult";
     b.bCount = "6";
-    b.bCountRows = {"Bcount,FEMALE,ADULT,6,", "", "Bcount,male,JUVENILE,2 ,"};
+    b.conditionCounts = {{"FEMALE", "ADULT", "6"}, {"male", "JUVENILE", "2 "}};
 
     Entry byPhysical = byBiological;
     rl::work::BioGroup& p = byPhysical.bioGroup;
@@ -106,7 +108,7 @@ TEST(KavGolden, AFieldMeasurementASampleWithLaboratoryDetailsAndBiologicalRecord
     p.lowerCount = "50";
     p.upperCount = "99";
     p.classCount = "7";
-    p.pCountRows = {"Pcount,50,99,7,", "Pcount,100,149,2,"};
+    p.physicalCounts = {{"50", "99", "7"}, {"100", "149", "2"}};
 
     const std::string file = fileOf(
         {rl::records::enteredResultLines(field), rl::records::enteredResultLines(sample),

@@ -344,27 +344,30 @@ TEST(KavFields, LaboratoryAndCollectionOnlyWhereTheyBelong)
     }
 }
 
-// A frequency-class group gets a record per count line, its values from that line; a group
-// whose lines were all deleted still gets its one record, with no class.
-TEST(KavFields, AFrequencyClassGroupGetsARecordPerCountLine)
+// A frequency-class group gets a record per class counted, its values from that class; a group
+// whose classes were all deleted still gets its one record, with no class.
+TEST(KavFields, AFrequencyClassGroupGetsARecordPerClass)
 {
     using rl::records::FrequencyClass;
     struct Case {
         const char* what;
         FrequencyClass kind;
-        Lines rows;
+        std::vector<rl::work::ConditionCount> byCondition;
+        std::vector<rl::work::PhysicalCount> byClass;
         std::vector<Lines> records;  // fields 70, 71, 76, 77, 78 of each record
     };
     const Case cases[] = {
         {"by sex alone",
          FrequencyClass::ByBiologicalCondition,
-         {"Bcount,FEMALE,,4,", "", "Bcount,male,,1,000,"},
+         {{"FEMALE", "", "4"}, {"male", "", "1,000"}},
+         {{"50", "99", "7"}},
          {{"FEMALE", "", "4", "", ""}, {"MALE", "", "1,000", "", ""}}},
         {"by physical condition",
          FrequencyClass::ByPhysicalCondition,
-         {"Pcount,50,99,7,", "Pcount,100,149,2,"},
+         {{"FEMALE", "", "4"}},
+         {{"50", "99", "7"}, {"100", "149", "2"}},
          {{"", "", "7", "50", "99"}, {"", "", "2", "100", "149"}}},
-        {"no count lines left", FrequencyClass::ByBiologicalCondition, {}, {{"", "", "", "", ""}}},
+        {"no classes left", FrequencyClass::ByBiologicalCondition, {}, {}, {{"", "", "", "", ""}}},
     };
     for (const Case& c : cases) {
         Entry e = biologicalSample("A-1");
@@ -373,7 +376,9 @@ TEST(KavFields, AFrequencyClassGroupGetsARecordPerCountLine)
         g.primaryCondition = "SEX";
         // The count last typed is no class of its own.
         g.bCount = g.classCount = "9";
-        (c.kind == FrequencyClass::ByPhysicalCondition ? g.pCountRows : g.bCountRows) = c.rows;
+        // The other kind's classes, still on their page, are not this group's.
+        g.conditionCounts = c.byCondition;
+        g.physicalCounts = c.byClass;
         std::vector<Lines> got;
         for (const std::string& record : rl::records::frequencyClassRecords(e, c.kind)) {
             const Lines f = kavRecords(record)[0];

@@ -74,10 +74,10 @@ inline std::string probe(rl::Program& p, const std::string& path)
                : answer == rl::work::Answer::No ? "No"
                                                 : "Unanswered";
     }
-    // What result entry commits of its results: "entered.subjectTaxon".
-    if (screen == "entered") {
-        const rl::work::EnteredResults e = p.frmDataEntry().enteredResults();
-        return field == "subjectTaxon" ? e.subjectTaxon : "<no such field>";
+    // What the activity screen commits of the activity: "activity.subjectTaxon".
+    if (screen == "activity") {
+        const rl::work::Activity a = p.frmActivity().activityValues();
+        return field == "subjectTaxon" ? a.subjectTaxon : "<no such field>";
     }
     // The work's format: "work.batch", "work.kav", "work.saveKav" as "1" or "0".
     if (screen == "work") {

@@ -226,10 +226,11 @@ TEST_F(ResetClears, EveryVariantEmptiesWhatTheWritersReadOfTheLastFile)
         fill(kNewFileOnly);
         program().frmResult().holdActivityShown(
             {.intent = "1", .community = "1", .groupType = "1"});
-        // Result entry's own marks of the last group: its KAV taxon and its laboratory step.
+        // The last group's taxon, which its results' KAV records carry, and result entry's
+        // laboratory step.
+        program().document().bioGroup.subjectTaxon = "1";
+        program().document().bioGroup.speciesNumber = "1";
         rl::frmDataEntry& entry = program().frmDataEntry();
-        entry.takeGroupTaxon("1", "1");
-        entry.showBioPart("1");
         program().document().context.visit = "1";
         program().document().typeMarks = {.field = true, .sample = true};
         entry.cmdLabTest.press();
@@ -241,13 +242,13 @@ TEST_F(ResetClears, EveryVariantEmptiesWhatTheWritersReadOfTheLastFile)
         EXPECT_FALSE(program().document().detailsWritten) << nameOf(v);
         // The visit the results' KAV records carry.
         EXPECT_EQ(program().document().context.visit, "") << nameOf(v);
+        const rl::work::BioGroup& group = program().document().bioGroup;
+        EXPECT_EQ(group.subjectTaxon + group.speciesNumber, "") << nameOf(v);
         const bool logger = v == ResetVariant::LY || v == ResetVariant::LN;
         if (!logger) {
             expectEmpty(kAllButLogger, v);
             const rl::work::EnteredResults entered = program().frmDataEntry().enteredResults();
             EXPECT_FALSE(entered.withLab) << nameOf(v);
-            EXPECT_EQ(entered.subjectTaxon + entered.speciesNumber + entered.bioPart, "")
-                << nameOf(v);
             const rl::work::TypeMarks marks = program().document().typeMarks;
             EXPECT_FALSE(marks.field || marks.sample) << nameOf(v);
         }

@@ -141,7 +141,6 @@ const std::vector<Case>& cases()
              a.lblSubjectTaxonView.setCaption("Salmo trutta");
              a.frameSubjectTaxon.setVisible(false);
              a.lblSubjectTaxonViewCaption.setVisible(false);
-             p.frmDataEntry().takeActivitySubjectTaxon("Salmo trutta");
          },
          {"frmActivity.chkIndividual_Click", "frmActivity.cmbSubjectTaxon_Change"},
          {{"frmActivity.frameSubjectTaxon.visible", "shown"},
@@ -150,7 +149,7 @@ const std::vector<Case>& cases()
           {"frmActivity.lblSubjectTaxonView", ""},
           {"frmActivity.lblSubjectTaxonView.visible", "shown"},
           {"frmActivity.lblSubjectTaxonViewCaption.visible", "shown"},
-          {"entered.subjectTaxon", ""}}},
+          {"activity.subjectTaxon", ""}}},
 
         {"the same intent in stand-alone work leaves the taxon frame as it was",
          true,
