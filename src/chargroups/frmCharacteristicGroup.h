@@ -235,18 +235,6 @@ public:
     void hideGroupLists();
     // The bio group type just chosen: shown as the result group, and the one a group must fit.
     void takeResultGroupType(const std::string& type);
-    // The result group a group must fit: the type of the bio group just saved.
-    void needResultGroupType(const std::string& type);
-    // What the activity screens hand on as the person describes the activity.
-    // The activity type and medium a group must fit.
-    void needActivityType(const std::string& type);
-    void needActivityMedium(const std::string& medium);
-    // The biological activity's intent: shown, and the one a group must fit.
-    void showIntent(const std::string& intent);
-    // The biological activity's community: shown, and the one a group must fit.
-    void showCommunity(const std::string& community);
-    // An activity that is not biological: no community, intent or result group to fit.
-    void forgetBiologicalNeeds();
     // Connected, another group of the same activity: the screen shown on its group list with no
     // group chosen.
     void openForNextGroupOfActivity();
@@ -301,10 +289,8 @@ protected:
     void Form_Activate() override;
 
 private:
-    // The filters that the activities written since this screen last loaded them set: type,
-    // intent and community (frmCharacteristicGroup.cpp).
-    void loadWritten();
-    work::WrittenReader m_written;
+    // The categories a group must have, drawn from the document's activity and bio group.
+    void drawFilters();
     // The picked habitat group's indicator: "U" for user-defined questions.
     std::string m_habitatType;
     // Stand-alone: the program path of the group file picked or taken.
@@ -339,7 +325,7 @@ private:
     void cmdModify_Click();
     void fileImported_Click();
     bool readGroupFile(const std::string& path, bool logger);
-    // The group file's categories are those the activity needs.
+    // The group file's categories are those the document's activity needs.
     bool fitsActivity(const chargroups::GroupFileLine& file) const;
     // Stand-alone: a group file of the organization fits the activity and is not entered for it.
     bool fittingGroupFileLeft();

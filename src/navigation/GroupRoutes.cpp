@@ -37,7 +37,7 @@ std::string toDatabaseGroups(Program& program)
     cg.prepareGroupList();
 
     const work::Document& doc = program.document();
-    const chargroups::ActivityCategories a = chargroups::activityCategories(program);
+    const chargroups::ActivityCategories a = chargroups::activityCategories(doc);
     const std::string& category = doc.activity.category;
     const bool habitat = isHabitat(category);
     chargroups::GroupQuery q;
@@ -133,7 +133,6 @@ std::string afterBioGroupSaved(Program& program, const std::string& speciesNumbe
     frmDataEntry& entry = program.frmDataEntry();
     entry.takeGroupSpeciesNumber(speciesNumber);
     const work::Document& doc = program.document();
-    program.frmCharacteristicGroup().needResultGroupType(base::trim(doc.bioGroup.typeCode));
     // An individuals group is saved per individual; a census or summary at once.
     if (doc.individualsMarked)
         entry.allowSave(false);

@@ -14,9 +14,6 @@ struct Followers {
     std::optional<std::string> trip;          // the trip the results now belong to
     std::optional<std::string> visitItem;     // the station-visit list item of a visit added
     bool connectedHeader = false;             // the connected visit's lines were written
-    std::optional<std::string> activityType;  // the group filters the activity sets
-    bool noIntent = false;
-    std::optional<std::string> community;
     bool gearWritten = false;  // a sample's gear details went into the file
 };
 
@@ -41,7 +38,7 @@ void standAloneHeaderLines(const work::Entry& entry, Block& block);
 // The new trip's dates, description and projects.
 void newTripLines(const work::NewTrip& trip, Block& block, bool standAlone);
 // The activity: ID, type, category, medium, times, projects, QC, location, matrix, custody,
-// parents, intent and the biological details, and the group filters it sets.
+// parents, intent and the biological details.
 void activityLines(const work::Entry& entry, Block& block);
 // Depth, depth range, relative depth, zone, reference and layer (every activity).
 void depthLines(const work::Depth& depth, Block& block);

@@ -12,11 +12,7 @@ namespace {
 // What the block put in the file, for the screens that show it.
 void commitWritten(work::Document& document, const records::Followers& f)
 {
-    document.written.push_back({.visitItem = f.visitItem,
-                                .connectedHeader = f.connectedHeader,
-                                .activityType = f.activityType,
-                                .noIntent = f.noIntent,
-                                .community = f.community});
+    document.written.push_back({.visitItem = f.visitItem, .connectedHeader = f.connectedHeader});
     // The gear details stay until the activity's lines carry them.
     if (f.gearWritten)
         document.gear = {};

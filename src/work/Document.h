@@ -71,10 +71,6 @@ struct Answers {
 struct WrittenBlock {
     std::optional<std::string> visitItem;  // the station-visit list item of a visit added
     bool connectedHeader = false;          // the connected visit's lines were written
-    // The group filters the activity sets; unset keeps the earlier one.
-    std::optional<std::string> activityType;
-    bool noIntent = false;
-    std::optional<std::string> community;
 };
 
 // Reads the blocks written since a screen last looked, in their order, each once: `loaded`
