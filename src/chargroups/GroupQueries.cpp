@@ -54,8 +54,8 @@ GroupFilters groupFilters(const work::Document& document)
     const work::Activity& act = document.activity;
     GroupFilters f;
     const std::string& category = act.category;
-    f.activityType = isHabitat(category)        ? "Habitat"
-                     : act.sample               ? kSampleType
+    f.activityType = isHabitat(category)       ? "Habitat"
+                     : act.sample              ? kSampleType
                      : category == kRoutineMsr ? "Field Msr/Obs"
                                                : category;
     f.medium = base::trim(act.medium);

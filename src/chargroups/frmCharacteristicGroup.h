@@ -6,6 +6,7 @@
 
 #include "chargroups/GroupFiles.h"
 #include "context/Screen.h"
+#include "navigation/GroupRoutes.h"
 #include "work/Document.h"
 #include "work/Results.h"
 
@@ -263,26 +264,13 @@ public:
     void openOnFirstGroupFiles(int files);
     // Stand-alone: the screen shown on the group files for a pick, no file picked and no rows.
     void offerGroupFiles(int files);
-    // Stand-alone: the only group file `name` of `folder` taken as picked (its line written in a
-    // batch file, the group committed), its rows listed; their "row ID TAB display name" lines,
-    // none when it cannot be read, holds no row ID or its line cannot be written (this screen
-    // then says so).
-    std::vector<std::string> takeOnlyGroupFile(const std::string& folder, const std::string& name);
+    // Stand-alone: the only group file listed taken as picked (its line written in a batch file,
+    // the group committed), its rows listed; their "row ID TAB display name" lines, none when it
+    // cannot be read, holds no row ID or its line cannot be written (this screen then says so).
+    std::vector<std::string> takeOnlyGroupFile();
     // The group's results are entered next: its details put away and the screen hidden, no
     // "Next =>" left.
     void leaveForGroupFileResults();
-    // What the picked group's "Continue =>" leads to.
-    struct ChosenGroup {
-        bool habitat = false;              // a habitat group's questions
-        bool portable = false;             // a portable logger's: its line goes with its block
-        std::string lineId;                // portable: the ID its block's group line carries
-        std::vector<std::string> rowIds;   // portable: the group's row IDs
-        bool labSample = false;            // stand-alone: a laboratory sample's group
-        bool noGroups = false;             // connected: "no group" was answered
-    };
-    // "Continue =>" takes the picked group: its line written (batch), the group committed to the
-    // document; nothing when the line could not be written (this screen says why).
-    std::optional<ChosenGroup> takeChosenGroup();
 
 protected:
     void Form_Load() override;
@@ -331,6 +319,9 @@ private:
     bool fittingGroupFileLeft();
     // frmCharacteristicGroup_continue.cpp
     void cmdNext_Click();
+    // "Continue =>" takes the picked group: its line written (batch), the group committed to the
+    // document; nothing when the line could not be written (this screen says why).
+    std::optional<routes::ChosenGroup> takeChosenGroup();
     void cmdLoggerNext_Click();
     void fillRowsFromGrid(const ui::FlexGrid& grid);
     bool writeGroupLine(const std::string& folder, const std::string& groupId);

@@ -11,10 +11,10 @@ namespace rl::records {
 
 // What a written block leaves for the screens to follow, once its lines are in the file.
 struct Followers {
-    std::optional<std::string> trip;          // the trip the results now belong to
-    std::optional<std::string> visitItem;     // the station-visit list item of a visit added
-    bool connectedHeader = false;             // the connected visit's lines were written
-    bool gearWritten = false;  // a sample's gear details went into the file
+    std::optional<std::string> trip;       // the trip the results now belong to
+    std::optional<std::string> visitItem;  // the station-visit list item of a visit added
+    bool connectedHeader = false;          // the connected visit's lines were written
+    bool gearWritten = false;              // a sample's gear details went into the file
 };
 
 // Lines of one step and what the screens follow once they are in the file.

@@ -32,6 +32,8 @@ const char* const kTypeAndMedium = " AND fld_act_type_nm = ? AND medium_type_nam
 
 const std::vector<FilterCase>& filterCases()
 {
+    // One case a block: its document, then what it gives.
+    // clang-format off
     static const std::vector<FilterCase> cases = {
         {"a field measurement, an earlier bio group type left",
          false, "Routine Msr/Obs", "Water", 0, "", "Multi-Taxon Population Census",
@@ -85,6 +87,7 @@ const std::vector<FilterCase>& filterCases()
          " AND community_name = ? AND res_grp_type_nm = ?",
          {"Sample", "Biological", "Taxon Abundance", "Benthic Macroinvertebrates", ""}},
     };
+    // clang-format on
     return cases;
 }
 

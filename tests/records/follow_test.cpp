@@ -109,9 +109,10 @@ TEST_F(FollowWritten, TheGroupScreenFiltersAreTheActivitysWrittenOrNot)
             if (written)
                 rl::steps::writeActivityDetails(program().platform(), program().document());
             groups().show();
-            EXPECT_EQ((Lines{groups().lblNeedActivityType.caption(),
-                             groups().lblNeedIntent.caption(), groups().lblNeedCommunity.caption()}),
-                      (Lines{c.type, c.intent, c.community}))
+            EXPECT_EQ(
+                (Lines{groups().lblNeedActivityType.caption(), groups().lblNeedIntent.caption(),
+                       groups().lblNeedCommunity.caption()}),
+                (Lines{c.type, c.intent, c.community}))
                 << c.what << (written ? ", written" : "");
         }
     }
