@@ -1,10 +1,8 @@
 #include "chargroups/GroupQueries.h"
 
-#include "activity/frmActivity.h"
 #include "base/Text.h"
-#include "chargroups/frmResult.h"
 #include "common/CategoryNames.h"
-#include "context/Program.h"
+#include "work/Document.h"
 
 namespace rl::chargroups {
 
@@ -21,21 +19,51 @@ const char* const kCommunity = " AND community_name = ?";
 const char* const kGroupType = " AND res_grp_type_nm = ?";
 const char* const kGroupOrder = " ORDER BY id_code";
 
+// The intent marked, as the group tables name it.
+std::string intentName(const work::Activity& activity)
+{
+    return activity.individual       ? "Individual"
+           : activity.taxonAbundance ? "Taxon Abundance"
+           : activity.tissue         ? "Tissue"
+                                     : "";
+}
+
+
 }  // namespace
 
-ActivityCategories activityCategories(Program& program)
+ActivityCategories activityCategories(const work::Document& document)
 {
-    frmActivity& act = program.frmActivity();
-    ActivityCategories a;
-    a.organization = program.work().organization.id();
-    a.activityType = act.lblActivityType.caption();
-    if (a.activityType == kFieldType)
-        a.activityType = "Field Msr/Obs";
-    a.medium = act.lblMediumDisplay.caption();
-    a.intent = act.lblIntentDisplay.caption();
-    a.community = act.lblCommunityView.caption();
-    a.groupType = program.frmResult().groupTypeName();
-    return a;
+    const work::Activity& act = document.activity;
+    return {.organization = document.organization.id(),
+            .activityType = act.sample  ? kSampleType
+                            : act.field ? "Field Msr/Obs"
+                                        : "",
+            .medium = act.mediumShown,
+            .intent = intentName(act),
+            .community = act.community,
+            .groupType = document.bioGroup.typeName};
+}
+
+GroupFilters groupFilters(const work::Document& document)
+{
+    const work::Activity& act = document.activity;
+    GroupFilters f;
+    const std::string& category = act.category;
+    f.activityType = isHabitat(category)       ? "Habitat"
+                     : act.sample              ? kSampleType
+                     : category == kRoutineMsr ? "Field Msr/Obs"
+                                               : category;
+    f.medium = base::trim(act.medium);
+    // Only a biological activity is looked for by its intent, and only a taxon abundance by its
+    // community and bio group type.
+    if (act.medium != kBiological)
+        return f;
+    f.intent = intentName(act);
+    if (act.taxonAbundance) {
+        f.community = base::trim(act.community);
+        f.resultGroup = base::trim(document.bioGroup.typeName);
+    }
+    return f;
 }
 
 GroupQuery habitatGroups(const ActivityCategories& a)

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-namespace rl {
-class Program;
+namespace rl::work {
+struct Document;
 }
 
 namespace rl::chargroups {
@@ -15,17 +15,31 @@ struct GroupQuery {
     std::vector<std::string> values;
 };
 
-// What a characteristic group must have for the current activity, as the screens hold it.
+// What a characteristic group must have for the current activity, as the group queries ask it.
 struct ActivityCategories {
     std::string organization;
-    std::string activityType;  // "Field Measurement/Observation" sent as "Field Msr/Obs"
-    std::string medium;
-    std::string intent;
+    std::string activityType;  // "Sample", "Field Msr/Obs" or "" when no type is marked
+    std::string medium;        // the medium's group as the activity screen shows it
+    std::string intent;        // "Individual", "Taxon Abundance", "Tissue" or ""
     std::string community;
     std::string groupType;  // the long name of the bio result group type
 };
 
-ActivityCategories activityCategories(Program& program);
+// The categories of the activity and bio group the document holds.
+ActivityCategories activityCategories(const work::Document& document);
+
+// The categories the group screen shows a group must have, and compares a group file's with.
+struct GroupFilters {
+    std::string activityType;  // "Habitat", "Sample", "Field Msr/Obs" or the category
+    std::string medium;
+    // A biological activity's only: its intent; a taxon abundance's community and bio group type.
+    std::string intent, community, resultGroup;
+    bool operator==(const GroupFilters&) const = default;
+};
+
+// The filters of the activity the document holds, the same whether its details are written yet
+// (batch) or never (KAV).
+GroupFilters groupFilters(const work::Document& document);
 
 // The organization's habitat-assessment groups, each with its char-defined indicator.
 GroupQuery habitatGroups(const ActivityCategories& a);

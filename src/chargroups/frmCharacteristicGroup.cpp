@@ -128,17 +128,17 @@ bool frmCharacteristicGroup::dropEnteredGroup()
 
 bool frmCharacteristicGroup::fitsActivity(const chargroups::GroupFileLine& file) const
 {
-    auto same = [](const std::string& value, const ui::Label& needed) {
-        return reflist::categoryValue(value) == base::trim(needed.caption());
+    const chargroups::GroupFilters need = chargroups::groupFilters(program.document());
+    auto same = [](const std::string& value, const std::string& needed) {
+        return reflist::categoryValue(value) == needed;
     };
-    return same(file.activityType, lblNeedActivityType) &&
-           same(file.medium, lblNeedActivityMedium) && same(file.intent, lblNeedIntent) &&
-           same(file.community, lblNeedCommunity) && same(file.resultGroup, lblNeedResultGroup);
+    return same(file.activityType, need.activityType) && same(file.medium, need.medium) &&
+           same(file.intent, need.intent) && same(file.community, need.community) &&
+           same(file.resultGroup, need.resultGroup);
 }
 
 bool frmCharacteristicGroup::fittingGroupFileLeft()
 {
-    loadWritten();
     const std::vector<std::string>& entered = program.document().context.groupFilesEntered;
     platform::Files& files = program.platform().files();
     std::string folder;
@@ -176,43 +176,6 @@ void frmCharacteristicGroup::takeResultGroupType(const std::string& type)
     lblNeedResultGroup.setCaption(type);
 }
 
-void frmCharacteristicGroup::needResultGroupType(const std::string& type)
-{
-    lblNeedResultGroup.setCaption(type);
-}
-
-void frmCharacteristicGroup::needActivityType(const std::string& type)
-{
-    loadWritten();
-    lblNeedActivityType.setCaption(type);
-}
-
-void frmCharacteristicGroup::needActivityMedium(const std::string& medium)
-{
-    lblNeedActivityMedium.setCaption(medium);
-}
-
-void frmCharacteristicGroup::showIntent(const std::string& intent)
-{
-    loadWritten();
-    lblIntent.setCaption(intent);
-    lblNeedIntent.setCaption(intent);
-}
-
-void frmCharacteristicGroup::showCommunity(const std::string& community)
-{
-    loadWritten();
-    lblNeedCommunity.setCaption(community);
-    lblCommunity.setCaption(community);
-}
-
-void frmCharacteristicGroup::forgetBiologicalNeeds()
-{
-    loadWritten();
-    for (ui::Label* l : {&lblNeedCommunity, &lblNeedIntent, &lblNeedResultGroup})
-        l->setCaption("");
-}
-
 void frmCharacteristicGroup::openForNextGroupOfActivity()
 {
     show();
@@ -230,7 +193,7 @@ void frmCharacteristicGroup::listActivityGroupsAgain()
     std::optional<std::string> failure;
     if (!habitat && program.document().loggerWork) {
         const chargroups::GroupQuery q =
-            chargroups::loggerGroups(chargroups::activityCategories(program));
+            chargroups::loggerGroups(chargroups::activityCategories(program.document()));
         failure = runQuery(program, data, q.sql, q.values);
     } else if (!data.recordSource().empty()) {
         connectToHalven(program, data);
@@ -319,7 +282,7 @@ void frmCharacteristicGroup::cmdBioView_Click()
     frameGoToHalven.setVisible(false);
     frameNoActivityMatch.setVisible(false);
     const chargroups::GroupQuery q =
-        chargroups::biologicalGroups(chargroups::activityCategories(program));
+        chargroups::biologicalGroups(chargroups::activityCategories(program.document()));
     if (const std::string error = listGroups(q.sql, q.values, false); !error.empty()) {
         showMessage(error);
         return;
@@ -370,20 +333,17 @@ void frmCharacteristicGroup::Form_Activate()
     // The activity the groups are for, as the document holds it.
     drawContext(program.document().context,
                 {&lblTrip, &lblStation, &lblVisit, &lblSelectedActivity, &lblDate});
-    loadWritten();
+    drawFilters();
 }
 
-// Before any filter changes or is read, so the blocks count in the order written.
-void frmCharacteristicGroup::loadWritten()
+void frmCharacteristicGroup::drawFilters()
 {
-    m_written.loadNew(program.document().written, [this](const work::WrittenBlock& block) {
-        if (block.activityType)
-            lblNeedActivityType.setCaption(*block.activityType);
-        if (block.noIntent)
-            lblNeedIntent.setCaption("");
-        if (block.community)
-            lblNeedCommunity.setCaption(*block.community);
-    });
+    const chargroups::GroupFilters need = chargroups::groupFilters(program.document());
+    lblNeedActivityType.setCaption(need.activityType);
+    lblNeedActivityMedium.setCaption(need.medium);
+    lblNeedIntent.setCaption(need.intent);
+    lblNeedCommunity.setCaption(need.community);
+    lblNeedResultGroup.setCaption(need.resultGroup);
 }
 
 void frmCharacteristicGroup::showSelectionTitle()

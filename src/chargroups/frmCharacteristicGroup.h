@@ -6,6 +6,7 @@
 
 #include "chargroups/GroupFiles.h"
 #include "context/Screen.h"
+#include "navigation/GroupRoutes.h"
 #include "work/Document.h"
 #include "work/Results.h"
 
@@ -235,18 +236,6 @@ public:
     void hideGroupLists();
     // The bio group type just chosen: shown as the result group, and the one a group must fit.
     void takeResultGroupType(const std::string& type);
-    // The result group a group must fit: the type of the bio group just saved.
-    void needResultGroupType(const std::string& type);
-    // What the activity screens hand on as the person describes the activity.
-    // The activity type and medium a group must fit.
-    void needActivityType(const std::string& type);
-    void needActivityMedium(const std::string& medium);
-    // The biological activity's intent: shown, and the one a group must fit.
-    void showIntent(const std::string& intent);
-    // The biological activity's community: shown, and the one a group must fit.
-    void showCommunity(const std::string& community);
-    // An activity that is not biological: no community, intent or result group to fit.
-    void forgetBiologicalNeeds();
     // Connected, another group of the same activity: the screen shown on its group list with no
     // group chosen.
     void openForNextGroupOfActivity();
@@ -275,36 +264,21 @@ public:
     void openOnFirstGroupFiles(int files);
     // Stand-alone: the screen shown on the group files for a pick, no file picked and no rows.
     void offerGroupFiles(int files);
-    // Stand-alone: the only group file `name` of `folder` taken as picked (its line written in a
-    // batch file, the group committed), its rows listed; their "row ID TAB display name" lines,
-    // none when it cannot be read, holds no row ID or its line cannot be written (this screen
-    // then says so).
-    std::vector<std::string> takeOnlyGroupFile(const std::string& folder, const std::string& name);
+    // Stand-alone: the only group file listed taken as picked (its line written in a batch file,
+    // the group committed), its rows listed; their "row ID TAB display name" lines, none when it
+    // cannot be read, holds no row ID or its line cannot be written (this screen then says so).
+    std::vector<std::string> takeOnlyGroupFile();
     // The group's results are entered next: its details put away and the screen hidden, no
     // "Next =>" left.
     void leaveForGroupFileResults();
-    // What the picked group's "Continue =>" leads to.
-    struct ChosenGroup {
-        bool habitat = false;              // a habitat group's questions
-        bool portable = false;             // a portable logger's: its line goes with its block
-        std::string lineId;                // portable: the ID its block's group line carries
-        std::vector<std::string> rowIds;   // portable: the group's row IDs
-        bool labSample = false;            // stand-alone: a laboratory sample's group
-        bool noGroups = false;             // connected: "no group" was answered
-    };
-    // "Continue =>" takes the picked group: its line written (batch), the group committed to the
-    // document; nothing when the line could not be written (this screen says why).
-    std::optional<ChosenGroup> takeChosenGroup();
 
 protected:
     void Form_Load() override;
     void Form_Activate() override;
 
 private:
-    // The filters that the activities written since this screen last loaded them set: type,
-    // intent and community (frmCharacteristicGroup.cpp).
-    void loadWritten();
-    work::WrittenReader m_written;
+    // The categories a group must have, drawn from the document's activity and bio group.
+    void drawFilters();
     // The picked habitat group's indicator: "U" for user-defined questions.
     std::string m_habitatType;
     // Stand-alone: the program path of the group file picked or taken.
@@ -339,12 +313,15 @@ private:
     void cmdModify_Click();
     void fileImported_Click();
     bool readGroupFile(const std::string& path, bool logger);
-    // The group file's categories are those the activity needs.
+    // The group file's categories are those the document's activity needs.
     bool fitsActivity(const chargroups::GroupFileLine& file) const;
     // Stand-alone: a group file of the organization fits the activity and is not entered for it.
     bool fittingGroupFileLeft();
     // frmCharacteristicGroup_continue.cpp
     void cmdNext_Click();
+    // "Continue =>" takes the picked group: its line written (batch), the group committed to the
+    // document; nothing when the line could not be written (this screen says why).
+    std::optional<routes::ChosenGroup> takeChosenGroup();
     void cmdLoggerNext_Click();
     void fillRowsFromGrid(const ui::FlexGrid& grid);
     bool writeGroupLine(const std::string& folder, const std::string& groupId);

@@ -69,14 +69,15 @@ std::vector<std::string> frmCharacteristicGroup::groupRows() const
 
 void frmCharacteristicGroup::cmdNext_Click()
 {
-    routes::afterGroupChosen(program);
+    if (const std::optional<routes::ChosenGroup> chosen = takeChosenGroup())
+        routes::afterGroupChosen(program, *chosen);
 }
 
-std::optional<frmCharacteristicGroup::ChosenGroup> frmCharacteristicGroup::takeChosenGroup()
+std::optional<routes::ChosenGroup> frmCharacteristicGroup::takeChosenGroup()
 {
     const work::Document& doc = program.document();
     const bool standAlone = work::standAlone(program.work());
-    ChosenGroup chosen;
+    routes::ChosenGroup chosen;
     chosen.habitat =
         !standAlone && !MSHFlexCharacteristics.visible() && MSHFlexHabitatCharacteristics.visible();
     const ui::FlexGrid& source =

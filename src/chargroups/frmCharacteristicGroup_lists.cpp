@@ -107,15 +107,16 @@ void frmCharacteristicGroup::offerGroupFiles(int files)
     setBusy(false);
 }
 
-std::vector<std::string> frmCharacteristicGroup::takeOnlyGroupFile(const std::string& folder,
-                                                                   const std::string& name)
+std::vector<std::string> frmCharacteristicGroup::takeOnlyGroupFile()
 {
+    const std::string name = fileImported.list(0);
     lblSelected.setCaption(name);
-    m_selectedPath = folder + name;
     program.document().context.groupFilesEntered.push_back(name);
     std::vector<std::string> lines;
     try {
-        lines = program.platform().files().readLines(folder + name);
+        m_selectedPath =
+            chargroups::groupFilePath(program.work().standAloneOrganization.id(), name);
+        lines = program.platform().files().readLines(m_selectedPath);
     } catch (const platform::FileError& e) {
         showMessage(sample::listMessage(e));
         return {};

@@ -156,7 +156,6 @@ void frmCharacteristicGroup::fileImported_Click()
     shown.intent = lblIntent.caption();
     shown.community = lblCommunity.caption();
     shown.resultGroup = lblResultGroup.caption();
-    loadWritten();
     const bool fits = fitsActivity(shown);
     lblActivityUseYes.setVisible(fits);
     lblActivityUseNo.setVisible(!fits);

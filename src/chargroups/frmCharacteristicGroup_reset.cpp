@@ -7,8 +7,6 @@ namespace rl {
 
 void frmCharacteristicGroup::resetForNextFile(const reset::Pass& pass)
 {
-    // What was written before the reset counts before it.
-    loadWritten();
     using reset::Step;
     namespace v = reset::v;
     switch (pass.step) {

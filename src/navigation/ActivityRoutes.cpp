@@ -2,7 +2,6 @@
 
 #include "activity/frmActivity.h"
 #include "activity/frmProject.h"
-#include "chargroups/frmCharacteristicGroup.h"
 #include "chargroups/frmResult.h"
 #include "common/CategoryNames.h"
 #include "context/Program.h"
@@ -18,41 +17,25 @@ namespace rl::routes {
 
 namespace {
 
-// The result page's summary and the group screen's needs, as the committed activity gives
-// them; the projects' "Next =>" refines them (transitions::afterProjects).
+// The result page's summary, as the committed activity gives it.
 void showActivityOnLaterScreens(Program& program, const work::Activity& activity)
 {
     frmResult& result = program.frmResult();
-    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
     if (activity.field || activity.sample)
         result.showActivityType(activity.field ? kFieldType : kSampleType);
-    const std::string& category = activity.category;
-    const bool habitat = isHabitat(category);
-    groups.needActivityType(habitat                   ? "Habitat"
-                            : category == kRoutineMsr ? "Field Msr/Obs"
-                                                      : category);
-    if (!activity.medium.empty()) {
-        groups.needActivityMedium(activity.medium);
+    if (!activity.medium.empty())
         result.showMedium(activity.medium);
-        // Only a biological activity is looked for by its intent and community.
-        if (activity.medium != kBiological)
-            groups.forgetBiologicalNeeds();
-    }
-    result.showActivityMedium(habitat ? "" : activity.medium);
+    result.showActivityMedium(isHabitat(activity.category) ? "" : activity.medium);
     if (activity.medium != kBiological)
         return;
     const char* intent = activity.individual       ? "Individual"
                          : activity.taxonAbundance ? "Taxon Abundance"
                          : activity.tissue         ? "Tissue"
                                                    : nullptr;
-    if (intent) {
-        groups.showIntent(intent);
+    if (intent)
         result.takeIntent(intent, activity.individual, activity.tissue);
-    }
-    if (!activity.community.empty()) {
-        groups.showCommunity(activity.community);
+    if (!activity.community.empty())
         result.showCommunity(activity.community);
-    }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ std::string toDatabaseGroups(Program& program)
     cg.prepareGroupList();
 
     const work::Document& doc = program.document();
-    const chargroups::ActivityCategories a = chargroups::activityCategories(program);
+    const chargroups::ActivityCategories a = chargroups::activityCategories(doc);
     const std::string& category = doc.activity.category;
     const bool habitat = isHabitat(category);
     chargroups::GroupQuery q;
@@ -55,10 +55,10 @@ std::string toDatabaseGroups(Program& program)
 }
 
 // Stand-alone: the organization's only group file, taken without a choice, its results next.
-void takeOnlyGroupFile(Program& program, const std::string& folder, const std::string& name)
+void takeOnlyGroupFile(Program& program)
 {
     frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
-    const std::vector<std::string> rows = cg.takeOnlyGroupFile(folder, name);
+    const std::vector<std::string> rows = cg.takeOnlyGroupFile();
     if (rows.empty())
         return;
     cg.leaveForGroupFileResults();
@@ -85,7 +85,7 @@ std::string toGroupFiles(Program& program, bool fieldOrSamples)
         if (files == 0)
             return {};
         if (files == 1) {
-            takeOnlyGroupFile(program, folder, cg.fileImported.list(0));
+            takeOnlyGroupFile(program);
             return {};
         }
     }
@@ -131,7 +131,6 @@ std::string afterBioGroupSaved(Program& program, bool censusOrSummary, bool fiel
 {
     frmDataEntry& entry = program.frmDataEntry();
     const work::Document& doc = program.document();
-    program.frmCharacteristicGroup().takeResultGroupType(base::trim(doc.bioGroup.typeName));
     // An individuals group is saved per individual; a census or summary at once.
     if (doc.individualsMarked)
         entry.allowSave(false);
@@ -192,14 +191,11 @@ void toSubjectTaxonList(Program& program)
     program.frmPreferencesExport().openForSpecies(program.work().organization.id(), true);
 }
 
-void afterGroupChosen(Program& program)
+void afterGroupChosen(Program& program, const ChosenGroup& chosen)
 {
     frmDataEntry& entry = program.frmDataEntry();
     entry.offerSaveWithGrid();
     frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
-    const std::optional<frmCharacteristicGroup::ChosenGroup> chosen = cg.takeChosenGroup();
-    if (!chosen)
-        return;
 
     // The bio group's type stays for its results: an individuals group is entered per
     // individual, and the questions after the results offer the activity's next group.
@@ -207,22 +203,22 @@ void afterGroupChosen(Program& program)
     const bool individuals = doc.individualsMarked;
     const bool standAlone = work::standAlone(program.work());
     if (standAlone)
-        entry.prepareForStandAloneGroup(individuals, chosen->labSample);
+        entry.prepareForStandAloneGroup(individuals, chosen.labSample);
     else
         entry.emptyResultGrid();
-    if (chosen->portable) {
+    if (chosen.portable) {
         cg.hide();
-        program.frmPortableDataLogger().openForGroup(chosen->lineId, chosen->rowIds);
+        program.frmPortableDataLogger().openForGroup(chosen.lineId, chosen.rowIds);
         return;
     }
-    entry.layOutGroupRows(cg.groupRows(), chosen->habitat);
+    entry.layOutGroupRows(cg.groupRows(), chosen.habitat);
     cg.hide();
     if (standAlone) {
         entry.openForStandAloneGroupResults(individuals);
         return;
     }
-    entry.prepareForConnectedGroup(chosen->noGroups, individuals);
-    if (chosen->habitat)
+    entry.prepareForConnectedGroup(chosen.noGroups, individuals);
+    if (chosen.habitat)
         entry.show();
     else
         entry.openForGroupResults(doc.activity.individual);

@@ -116,10 +116,8 @@ void activityLines(const work::Entry& entry, Block& block)
         block.add("Activity ID," + id + ",*ADD");
     else
         block.add("Activity ID," + id + "," + trim(act.replicate) + ",*ADD");
-    if (act.sample) {
+    if (act.sample)
         block.add("Activity Type,Sample,");
-        block.followers.activityType = "Sample";
-    }
     if (act.field)
         block.add("Activity Type,Field Msr/Obs,");
     block.add(keyValueLine("Activity Category", {trim(act.category)}));
@@ -163,14 +161,8 @@ void activityLines(const work::Entry& entry, Block& block)
         block.add("Intent,Taxon Abundance,");
     if (act.tissue)
         block.add("Intent,Tissue,");
-    block.followers.noIntent = !act.individual && !act.taxonAbundance && !act.tissue;
-    const std::string community = trim(act.community);
-    if (!act.community.empty() && act.taxonAbundance) {
-        block.add(keyValueLine("Community", {community}));
-        block.followers.community = community;
-    }
-    if (!act.taxonAbundance)
-        block.followers.community = "";
+    if (!act.community.empty() && act.taxonAbundance)
+        block.add(keyValueLine("Community", {trim(act.community)}));
 
     if (!act.subjectTaxon.empty() && !act.speciesNumber.empty())
         block.add(keyValueLine("Field Activity Subject Taxon",

@@ -11,9 +11,6 @@ namespace rl::records {
 
 // What a written block leaves for the screens to follow, once its lines are in the file.
 struct Followers {
-    std::optional<std::string> activityType;  // the group filters the activity sets
-    bool noIntent = false;
-    std::optional<std::string> community;
     bool gearWritten = false;  // a sample's gear details went into the file
 };
 
@@ -38,7 +35,7 @@ void standAloneHeaderLines(const work::Entry& entry, Block& block);
 // The new trip's dates, description and projects.
 void newTripLines(const work::NewTrip& trip, Block& block, bool standAlone);
 // The activity: ID, type, category, medium, times, projects, QC, location, matrix, custody,
-// parents, intent and the biological details, and the group filters it sets.
+// parents, intent and the biological details.
 void activityLines(const work::Entry& entry, Block& block);
 // Depth, depth range, relative depth, zone, reference and layer (every activity).
 void depthLines(const work::Depth& depth, Block& block);

@@ -48,7 +48,6 @@ void presetResultType(Program& program, const work::Activity& activity)
     const std::string& category = activity.category;
     if (isHabitat(category)) {
         r.presetResultType(Type::Habitat, "Habitat Assessment");
-        program.frmCharacteristicGroup().needActivityType("Habitat");
     }
     r.offerDetailsSave();
     if (category == kRoutineMsr || category == kReplicateMsr)
@@ -80,11 +79,6 @@ void afterProjects(Program& program)
     const work::Activity& activity = doc.activity;
     frmActivity& act = program.frmActivity();
     act.closeForLaterSteps();
-    frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
-    if (activity.sample)
-        cg.needActivityType("Sample");
-    cg.needActivityMedium(base::trim(activity.medium));
-
     presetResultType(program, activity);
     act.settleAfterResultType();
 

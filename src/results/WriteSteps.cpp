@@ -12,8 +12,6 @@ namespace {
 // What the block put in the file, for the screens that show it.
 void commitWritten(work::Document& document, const records::Followers& f)
 {
-    document.written.push_back(
-        {.activityType = f.activityType, .noIntent = f.noIntent, .community = f.community});
     // The gear details stay until the activity's lines carry them.
     if (f.gearWritten)
         document.gear = {};

@@ -71,31 +71,6 @@ struct Answers {
     Answer moreTaxa = Answer::Unanswered;
 };
 
-// What one activity-details block put in the file that the screens show after it: committed by
-// the write step, loaded by each screen that shows it.
-struct WrittenBlock {
-    // The group filters the activity sets; unset keeps the earlier one.
-    std::optional<std::string> activityType;
-    bool noIntent = false;
-    std::optional<std::string> community;
-};
-
-// Reads the blocks written since a screen last looked, in their order, each once: `loaded`
-// counts what the screen has taken.
-class WrittenReader {
-public:
-    // Hands each block written since the last call to `load`, oldest first.
-    template <class Load>
-    void loadNew(const std::vector<WrittenBlock>& written, Load&& load)
-    {
-        for (; m_loaded < written.size(); ++m_loaded)
-            load(written[m_loaded]);
-    }
-
-private:
-    std::size_t m_loaded = 0;
-};
-
 // The work in progress as one document: the screens load what they show from it and commit
 // what the person chose on their own step; a new file starts from a fresh one, keeping only
 // what the reset keeps on purpose. The file writers read nothing else.
@@ -165,9 +140,6 @@ struct Document : Work {
     // for a conversion. Set by the start-up screen's new logger file menu, never cleared.
     bool loggerConvert = false;
 
-    // The activity-details blocks written in this run, in their order: each screen that
-    // follows them remembers how many it has loaded.
-    std::vector<WrittenBlock> written;
 };
 
 }  // namespace rl::work

@@ -56,10 +56,11 @@ TEST_F(BiologicalTest, IntentsExcludeEachOtherAndPresetTheResultType)
         EXPECT_EQ(act().lstBiopart.seen(), c.biopart);
         EXPECT_FALSE(act().cmdNext.enabled());
     }
-    // The activity's "Continue =>" hands the last intent to the group and result screens.
+    // The activity's "Continue =>" commits the last intent, which the group screen draws and
+    // the result screen takes.
     continueActivity("Benthic Macroinvertebrates");
-    for (const std::string& where : {program().frmCharacteristicGroup().lblIntent.caption(),
-                                     program().frmCharacteristicGroup().lblNeedIntent.caption(),
+    program().frmCharacteristicGroup().show();
+    for (const std::string& where : {program().frmCharacteristicGroup().lblNeedIntent.caption(),
                                      result().activityShown().intent})
         EXPECT_EQ(where, "Taxon Abundance");
 }
@@ -146,12 +147,14 @@ TEST_F(BiologicalTest, ACommunityGoesToEveryScreenThatKeepsIt)
     EXPECT_EQ(act().frameCalendar.caption(), "Select Activity Start Date");
     user().pickDate(act().calActivity, base::Date{2026, 6, 3});
     EXPECT_TRUE(act().cmdActDateTimeNext.enabled());
-    // Its "Continue =>" hands the community to the group and result screens.
+    // Its "Continue =>" commits the community, which the group screen draws and the result
+    // screen takes.
     user().click(act().cmdActDateTimeNext);
-    const auto& cg = program().frmCharacteristicGroup();
+    auto& cg = program().frmCharacteristicGroup();
+    cg.show();
     for (const std::string& where :
-         {cg.lblNeedCommunity.caption(), cg.lblCommunity.caption(),
-          result().activityShown().community, result().lblCommunity.caption()})
+         {cg.lblNeedCommunity.caption(), result().activityShown().community,
+          result().lblCommunity.caption()})
         EXPECT_EQ(where, "Benthic Macroinvertebrates");
 }
 

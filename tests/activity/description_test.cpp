@@ -69,7 +69,7 @@ TEST_F(ActivityTest, CategoryAndMediumGiveTheGroupFilterAndTheResultMedium)
         {false, "Portable Data Logger", "Water", "Portable Data Logger", true},
         {false, "Routine Habitat Assessment", "", "Habitat", true},
         {false, "Replicate Habitat Assessment", "", "Habitat", false},
-        {true, "Routine Sample", "Sediment", "Routine Sample", true},
+        {true, "Routine Sample", "Sediment", "Sample", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.category);
@@ -95,6 +95,7 @@ TEST_F(ActivityTest, CategoryAndMediumGiveTheGroupFilterAndTheResultMedium)
         // The activity's "Continue =>" gives the group screen and the result page their view.
         user().pickDate(act().calActivity, base::Date{2026, 6, 3});
         user().click(act().cmdActDateTimeNext);
+        program().frmCharacteristicGroup().show();
         EXPECT_EQ(program().frmCharacteristicGroup().lblNeedActivityType.caption(), c.needType);
         EXPECT_EQ(result().lblActivityMedium.caption(), c.medium);
         if (*c.medium) {
@@ -111,6 +112,7 @@ TEST_F(ActivityTest, ANonBiologicalMediumDropsTheBiologicalFilters)
     cg.lblNeedIntent.setCaption("Taxon Abundance");
     cg.lblNeedResultGroup.setCaption("MTPC");
     toProjects("A1", true, "Routine Sample", "Water");
+    cg.show();
     EXPECT_EQ(cg.lblNeedCommunity.caption(), "");
     EXPECT_EQ(cg.lblNeedIntent.caption(), "");
     EXPECT_EQ(cg.lblNeedResultGroup.caption(), "");

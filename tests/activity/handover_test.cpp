@@ -65,6 +65,7 @@ TEST_F(HandOverTest, AFieldMeasurementGoesToTheSampleScreen)
     EXPECT_TRUE(s.mnuExit.enabled());
     EXPECT_FALSE(program().frmSampleOptions().frameContainer.visible());
     EXPECT_FALSE(s.lstStandSampleCollection.visible()) << "connected: no stand-alone lists";
+    program().frmCharacteristicGroup().show();
     EXPECT_EQ(program().frmCharacteristicGroup().lblNeedActivityType.caption(),
               "Replicate Msr/Obs");
     EXPECT_EQ(program().frmCharacteristicGroup().lblNeedActivityMedium.caption(), "Water");
@@ -87,9 +88,10 @@ TEST_F(HandOverTest, AHabitatAssessmentGoesStraightToTheResults)
     EXPECT_TRUE(result().visible());
     EXPECT_FALSE(program().frmSample().visible());
     expectResultType(rl::frmResult::ResultType::Habitat, "Habitat Assessment", false);
-    EXPECT_EQ(program().frmCharacteristicGroup().lblNeedActivityType.caption(), "Habitat");
     EXPECT_EQ(result().lblActivityMedium.caption(), "");
     expectContext("HA-01");
+    program().frmCharacteristicGroup().show();
+    EXPECT_EQ(program().frmCharacteristicGroup().lblNeedActivityType.caption(), "Habitat");
 }
 
 TEST_F(HandOverTest, ATaxonAbundanceSampleGoesToTheBiologicalResults)
@@ -109,10 +111,11 @@ TEST_F(HandOverTest, ATaxonAbundanceSampleGoesToTheBiologicalResults)
     EXPECT_TRUE(program().frmSample().visible());
     expectResultType(rl::frmResult::ResultType::Biological, "Taxon Abundance", true);
     EXPECT_FALSE(act().cmdActDateTimeNext.enabled());
-    EXPECT_EQ(program().frmCharacteristicGroup().lblNeedActivityType.caption(), "Sample");
     EXPECT_EQ(act().chkTaxonAbundance.value(), 1) << "the intent stays for the writers";
     EXPECT_TRUE(program().frmSample().mnuSampleSpecifications.enabled());
     EXPECT_FALSE(program().frmSample().mnuExit.enabled());
+    program().frmCharacteristicGroup().show();
+    EXPECT_EQ(program().frmCharacteristicGroup().lblNeedActivityType.caption(), "Sample");
 }
 
 TEST_F(HandOverTest, APortableDataLoggerActivityFillsTheLoggerDisplay)

@@ -11,6 +11,10 @@ protected:
     void toBioPage(bool standAlone = false, base::QueryRunner* db = nullptr)
     {
         open(standAlone, "REEDBAY", false, db);
+        // Only a biological taxon abundance activity has the page.
+        rl::work::Activity& committed = program().document().activity;
+        committed.medium = committed.mediumShown = "Biological";
+        committed.taxonAbundance = true;
         showBioPage();
     }
 

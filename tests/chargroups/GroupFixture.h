@@ -67,6 +67,13 @@ protected:
         committed.sample = a.type == "Sample";
         committed.field = !committed.sample;
         committed.category = a.category;
+        committed.medium = committed.mediumShown = a.medium;
+        // Only a biological activity keeps its intent past the projects.
+        const bool biological = a.medium == "Biological";
+        committed.individual = biological && a.intent == "Individual";
+        committed.taxonAbundance = biological && a.intent == "Taxon Abundance";
+        committed.tissue = biological && a.intent == "Tissue";
+        committed.community = a.community;
         rl::frmResult& r = result();
         if (a.category.find("Habitat") != std::string::npos)
             r.chooseResultType(rl::frmResult::ResultType::Habitat);
@@ -81,6 +88,8 @@ protected:
     {
         program().document().detailsWritten = true;
         result().show();
+        // A taxon abundance's "Continue =>" put the result types away.
+        result().showResultTypes(true);
         user().click(result().cmdContinue);
     }
 

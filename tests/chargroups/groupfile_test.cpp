@@ -10,10 +10,15 @@ class GroupFileTest : public GroupTest {
 protected:
     void SetUp() override { open(true, "REEDBAY"); }
 
-    void needs(const std::string& type, const std::string& medium)
+    // The activity the group files must fit, as its screens commit it: a field measurement
+    // of `category` in `medium`.
+    void needs(const std::string& category, const std::string& medium)
     {
-        groups().lblNeedActivityType.setCaption(type);
-        groups().lblNeedActivityMedium.setCaption(medium);
+        rl::work::Activity& committed = program().document().activity;
+        committed.field = true;
+        committed.sample = false;
+        committed.category = category;
+        committed.medium = committed.mediumShown = medium;
     }
 
     void pickFile(const std::string& name) { user().pick(groups().fileImported, name); }
@@ -25,8 +30,8 @@ protected:
         writeGroupFile(
             "REEDBAY", "SED1.txt",
             {groupLine("SED1", "ST", "Sediment temp", "deg C", "Field Msr/Obs", "Sediment")});
-        needs("Field Msr/Obs", "Water");
         activity({});
+        needs("Field Msr/Obs", "Water");
         toGroups();
         pickFile("SED1.txt");
     }
@@ -97,8 +102,8 @@ TEST_F(GroupFileTest, AFileWithoutRowIdsIsNeverOffered)
 {
     writeGroupFile("REEDBAY", "PH01.txt", ph01);
     writeGroupFile("REEDBAY", "PH02.txt", {groupLine("PH02", "", "pH", "None")});
-    needs("Field Msr/Obs", "Water");
     activity({});
+    needs("Field Msr/Obs", "Water");
     toGroups();
     pickFile("PH01.txt");  // fits: its categories are on the screen
     pickFile("PH02.txt");
@@ -140,7 +145,6 @@ TEST_F(GroupFileTest, AStandAloneLoggerGroupOffersTheRecordDatesOfItsPeriod)
     std::filesystem::create_directories(tp->path(dates));
     writeBytes(tp->path(dates + "P1.txt"), "03-01-2024 091500\r\n03-01-2024 093000\r\n");
     program().document().loggerWork = true;
-    needs("Data Logger", "Water");
     struct Case {
         const char* period;
         Items listed;  // none: the record-date frame goes away
@@ -150,6 +154,7 @@ TEST_F(GroupFileTest, AStandAloneLoggerGroupOffersTheRecordDatesOfItsPeriod)
         SCOPED_TRACE(c.period);
         program().document().logger.operatingPeriod = c.period;
         activity({});
+        needs("Data Logger", "Water");
         toGroups();
         pickFile("LOG1.txt");
         EXPECT_EQ(column(program().frmDataLoggerResults().MSFlexresult, 0), (Items{"LWT"}));

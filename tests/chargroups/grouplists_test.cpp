@@ -133,7 +133,8 @@ TEST_F(GroupTest, RefreshListsTheBiologicalGroupsOrSaysNoneFits)
         const bool summary = std::string(c.groupType) == "Single Taxon Group Summary";
         (summary ? r.chkSTGS : r.chkMTPC).setValue(1);
         ASSERT_EQ(r.groupTypeName(), c.groupType);
-        // What the save of a bio result group leaves when it found no group.
+        // What the save of a bio result group commits and leaves when it found no group.
+        program().document().bioGroup = r.bioGroupValues();
         groups().show();
         groups().cmdBioView.setVisible(true);
         groups().frameGoToHalven.setVisible(true);

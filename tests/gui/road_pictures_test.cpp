@@ -294,9 +294,12 @@ TEST_F(RoadPictures, StandAloneGroupFilesAreDrawn)
     auto& act = t.program.frmActivity();
     act.optField.setValue(true);
     act.lblActivityType.setCaption("Field Measurement/Observation");
+    // The water measurement as the activity screen commits it.
+    rl::work::Activity& committed = t.program.document().activity;
+    committed.field = true;
+    committed.category = "Routine Msr/Obs";
+    committed.medium = committed.mediumShown = "Water";
     rl::frmCharacteristicGroup& groups = t.program.frmCharacteristicGroup();
-    groups.lblNeedActivityType.setCaption("Field Msr/Obs");
-    groups.lblNeedActivityMedium.setCaption("Water");
     rl::frmResult& result = t.program.frmResult();
     result.chooseResultType(rl::frmResult::ResultType::Field);
     t.program.document().detailsWritten = true;  // the activity's details written

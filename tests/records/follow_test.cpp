@@ -70,20 +70,21 @@ TEST_F(FollowWritten, TheResultScreenShowsANewTripTyped)
     EXPECT_EQ(entry().lblTripId.caption(), "RB-2025-WINTER");
 }
 
-// The characteristic groups offered next are filtered by the activity just written, once the
-// group screen is shown.
-TEST_F(FollowWritten, TheGroupScreenFiltersFollowTheActivityWritten)
+// The characteristic groups offered next are filtered by the activity committed, the same before
+// its block is written (as in a KAV file, which has none) and after; nothing an earlier activity
+// left on the group screen stays.
+TEST_F(FollowWritten, TheGroupScreenFiltersAreTheActivitysWrittenOrNot)
 {
     newFile("a.txt");
     existingTripVisit("RB-RIV-001", "1");
     struct Case {
         const char* what;
         bool sample, taxonAbundance;
-        std::string type, intent, community;  // "earlier" where the filter stays
+        std::string type, intent, community;
     } cases[] = {
-        {"fish counted by taxon", true, true, "Sample", "earlier", "Fish"},
-        {"a sample of no intent", true, false, "Sample", "", ""},
-        {"a field measurement", false, false, "earlier", "", ""},
+        {"fish counted by taxon", true, true, "Sample", "Taxon Abundance", "Fish"},
+        {"a biological sample of no intent", true, false, "Sample", "", ""},
+        {"a field measurement", false, false, "Field Msr/Obs", "", ""},
     };
     for (const Case& c : cases) {
         if (c.sample)
@@ -96,12 +97,16 @@ TEST_F(FollowWritten, TheGroupScreenFiltersFollowTheActivityWritten)
              {&groups().lblNeedActivityType, &groups().lblNeedIntent, &groups().lblNeedCommunity})
             l->setCaption("earlier");
         commitSteps();
-        rl::steps::writeActivityDetails(program().platform(), program().document());
-        groups().show();
-        EXPECT_EQ((Lines{groups().lblNeedActivityType.caption(), groups().lblNeedIntent.caption(),
-                         groups().lblNeedCommunity.caption()}),
-                  (Lines{c.type, c.intent, c.community}))
-            << c.what;
+        for (const bool written : {false, true}) {
+            if (written)
+                rl::steps::writeActivityDetails(program().platform(), program().document());
+            groups().show();
+            EXPECT_EQ(
+                (Lines{groups().lblNeedActivityType.caption(), groups().lblNeedIntent.caption(),
+                       groups().lblNeedCommunity.caption()}),
+                (Lines{c.type, c.intent, c.community}))
+                << c.what << (written ? ", written" : "");
+        }
     }
 }
 

@@ -28,19 +28,17 @@ TEST(ActivityLines, ParentsIntentAndCommunityOfAnActivity)
         int intent;  // 0 none, 1 individual, 2 taxon abundance
         Lines present;
         Lines absent;
-        std::string community;  // the community the group screen then needs
     };
     const Case cases[] = {
-        {"", 0, {"Activity Category,,"}, {"Parent ID,P-1,"}, ""},
-        {"Created From Sample", 0, {"Parent ID,P-0,"}, {"Parent ID,P-1,"}, ""},
-        {"Composite-with Parents", 0, {"Parent ID,P-1,", "Parent ID,P-2,"}, {"Parent ID,P-0,"}, ""},
-        {"Routine Sample", 1, {"Intent,Individual,"}, {"Community,Fish,"}, ""},
+        {"", 0, {"Activity Category,,"}, {"Parent ID,P-1,"}},
+        {"Created From Sample", 0, {"Parent ID,P-0,"}, {"Parent ID,P-1,"}},
+        {"Composite-with Parents", 0, {"Parent ID,P-1,", "Parent ID,P-2,"}, {"Parent ID,P-0,"}},
+        {"Routine Sample", 1, {"Intent,Individual,"}, {"Community,Fish,"}},
         {"Routine Sample",
          2,
          {"Intent,Taxon Abundance,", "Community,Fish,",
           "Field Activity Subject Taxon,Salmo trutta,sp.3,"},
-         {},
-         "Fish"},
+         {}},
     };
     for (const Case& c : cases) {
         Entry e = waterSample("A-1");
@@ -59,9 +57,6 @@ TEST(ActivityLines, ParentsIntentAndCommunityOfAnActivity)
             EXPECT_TRUE(has(block.lines, l)) << c.category << ": " << l;
         for (const auto& l : c.absent)
             EXPECT_FALSE(has(block.lines, l)) << c.category << ": " << l;
-        EXPECT_EQ(block.followers.community, c.community) << c.category;
-        EXPECT_EQ(block.followers.noIntent, c.intent == 0) << c.category;
-        EXPECT_EQ(block.followers.activityType, "Sample");
     }
 }
 

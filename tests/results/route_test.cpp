@@ -38,9 +38,10 @@ protected:
         line.replace(142, 13, "Field Msr/Obs");
         line.replace(155, 5, "Water");
         writeBytes(tp->path(folder + "\\FIELDTUR.txt"), line + "\r\n");
-        rl::frmCharacteristicGroup& groups = program().frmCharacteristicGroup();
-        groups.needActivityType("Field Msr/Obs");
-        groups.needActivityMedium("Water");
+        // The water measurement as the activity screen commits it.
+        rl::work::Activity& activity = program().document().activity;
+        activity.category = "Routine Msr/Obs";
+        activity.medium = "Water";
     }
 
     // The one screen shown after the route.
