@@ -648,6 +648,24 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& allChildr
                        kind == ui::Kind::CommandButton))
             closeSlot(i);
         const bool nextTakesTurns = i + 1 < children.size() && m_turnOf.count(children[i + 1]);
+        // A caption, its list and the pick the screen shows after the list: the pick stands
+        // beside the caption and the list under the pick, so that the caption reads with the
+        // pick where the list goes and no empty band parts them.
+        if (kind == ui::Kind::Label && isCaption(v->control()) && !nextTakesTurns &&
+            i + 2 < children.size() &&
+            children[i + 1]->control().kind() == ui::Kind::ListBox &&
+            !m_turnOf.count(children[i + 1]) && !m_turnOf.count(children[i + 2]) &&
+            children[i + 2]->control().kind() == ui::Kind::Label &&
+            heldAValueToCome(children[i + 2]->control()) &&
+            std::find(m_underCaption.begin(), m_underCaption.end(),
+                      children[i + 1]->control().name()) == m_underCaption.end()) {
+            addPair(v->widget(), children[i + 2]->widget(), Qt::AlignLeft | Qt::AlignVCenter,
+                    Qt::AlignVCenter);
+            pairs->addWidget(children[i + 1]->widget(), row, 1);
+            ++row;
+            i += 3;
+            continue;
+        }
         if (kind == ui::Kind::Label && !nextTakesTurns && i + 1 < children.size() &&
             children[i + 1]->takesLabel()) {
             // A label names the box that follows it: side by side, the labels in one column.

@@ -271,7 +271,8 @@ inline void expectDrawnAsShown(gui::FormWindow* window, const QString& where)
 
 // A caption ("Medium:") and the list or box declared right after it in its frame: while the box
 // is drawn and the screen shows the caption, the caption is drawn beside the box (on its left, on
-// the rows it spans) or over it (a list standing under its caption).
+// the rows it spans) or right over it (a list standing under its caption, or under the pick
+// beside its caption).
 inline void expectCaptionsBesideTheirBoxes(gui::FormWindow* window, const QString& where)
 {
     const auto& all = window->form().controls();
@@ -295,7 +296,7 @@ inline void expectCaptionsBesideTheirBoxes(gui::FormWindow* window, const QStrin
         const bool beside = at.right() < boxAt.left() && at.top() < boxAt.bottom() &&
                             at.bottom() > boxAt.top() && boxAt.left() - at.right() < 200;
         const bool over = at.bottom() < boxAt.top() && boxAt.top() - at.bottom() < 24 &&
-                          at.left() < boxAt.right() && at.right() > boxAt.left();
+                          at.left() < boxAt.right();
         EXPECT_TRUE(beside || over) << name << " " << ::testing::PrintToString(at)
                                     << " stands apart from " << box->name() << " "
                                     << ::testing::PrintToString(boxAt);

@@ -357,7 +357,7 @@ struct PickScreen : ui::Form {
 
 }  // namespace
 
-TEST(Places, AFrameReachesNoFurtherThanWhatItShows)
+TEST(Places, NoEmptyBandStandsWhereAListWent)
 {
     ui::Environment env;
     PickScreen s(env);
@@ -377,8 +377,13 @@ TEST(Places, AFrameReachesNoFurtherThanWhatItShows)
     QApplication::processEvents();
     steady.expectSteady(window, "the list gone");
     guitest::expectTidy(window->surface(), "the list gone");
-    const QWidget* pick = window->widgetFor(s.lblOrganizationSelect);
-    EXPECT_LE(frame->height(), pick->geometry().bottom() + 1 + 16)
+    // The caption reads with the pick, and nothing below them keeps the list's room.
+    const QRect pick = window->widgetFor(s.lblOrganizationSelect)->geometry();
+    const QRect caption = window->widgetFor(s.lblOrganization)->geometry();
+    EXPECT_TRUE(pick.top() < caption.bottom() && pick.bottom() > caption.top())
+        << "the pick " << ::testing::PrintToString(pick) << " stands apart from its caption "
+        << ::testing::PrintToString(caption);
+    EXPECT_LE(frame->height(), pick.bottom() + 1 + 16)
         << "the frame keeps " << frame->height() << " px, as with its list (" << tall << ")";
     guitest::expectWindowTakenByItsStep(window, "the list gone");
     // The list back: the frame as tall as before, nothing moved.
