@@ -87,6 +87,9 @@ std::vector<std::string> firstOf(const std::string& form)
     // trip's project lists.
     if (form == "frmProject")
         return {"frameSelectedProject", "frameQCIndicator", "frameOption"};
+    // The activity's start and stop as entered stand under its details, shown with them.
+    if (form == "frmActivity")
+        return {"lblActivityIDCaption", "txtNewActivity", "frameInfo", "frameActTimeDateDisplay"};
     return {};
 }
 
