@@ -583,6 +583,7 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& allChildr
         } else {
             lone->addStretch(1);
             column->addLayout(lone);
+            m_lone = lone;
         }
     }
     QGridLayout* pairs = nullptr;
@@ -647,6 +648,24 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& allChildr
                        kind == ui::Kind::CommandButton))
             closeSlot(i);
         const bool nextTakesTurns = i + 1 < children.size() && m_turnOf.count(children[i + 1]);
+        // A caption, its list and the pick the screen shows after the list: the pick stands
+        // beside the caption and the list under the pick, so that the caption reads with the
+        // pick where the list goes and no empty band parts them.
+        if (kind == ui::Kind::Label && isCaption(v->control()) && !nextTakesTurns &&
+            i + 2 < children.size() &&
+            children[i + 1]->control().kind() == ui::Kind::ListBox &&
+            !m_turnOf.count(children[i + 1]) && !m_turnOf.count(children[i + 2]) &&
+            children[i + 2]->control().kind() == ui::Kind::Label &&
+            heldAValueToCome(children[i + 2]->control()) &&
+            std::find(m_underCaption.begin(), m_underCaption.end(),
+                      children[i + 1]->control().name()) == m_underCaption.end()) {
+            addPair(v->widget(), children[i + 2]->widget(), Qt::AlignLeft | Qt::AlignVCenter,
+                    Qt::AlignVCenter);
+            pairs->addWidget(children[i + 1]->widget(), row, 1);
+            ++row;
+            i += 3;
+            continue;
+        }
         if (kind == ui::Kind::Label && !nextTakesTurns && i + 1 < children.size() &&
             children[i + 1]->takesLabel()) {
             // A label names the box that follows it: side by side, the labels in one column.
@@ -813,6 +832,8 @@ void FormWindow::sync()
             t->updateGeometry();
     if (!m_fixed)
         structure |= holdPlaces();
+    if (m_fixed)
+        fitFrames();
     fitTurnPlaces();
     setWindowTitle(m_form.caption().empty() ? QStringLiteral("Reedlark") : qs(m_form.caption()));
     drawTile();
@@ -1060,6 +1081,7 @@ void FormWindow::fixPlaces()
     for (QWidget* host : flowed)
         delete host->layout();
     m_columns = nullptr;
+    m_lone = nullptr;
     m_hold = nullptr;
     m_slots.clear();
     for (auto& [w, at] : places)
@@ -1082,6 +1104,13 @@ void FormWindow::fixPlaces()
                 t->keepOwnSize(member, QSize(std::max(inside.right() + 12, title),
                                              inside.bottom() + 12));
             }
+    // Inner frames before the frames holding them: an outer one fits what they show.
+    for (auto it = m_views.rbegin(); it != m_views.rend(); ++it)
+        if (auto* box = qobject_cast<QGroupBox*>((*it)->widget());
+            box && !(*it)->positioned() &&
+            std::none_of(m_canvases.begin(), m_canvases.end(),
+                         [box](const auto& canvas) { return canvas.first == box; }))
+            m_frameWhole.emplace_back(box, box->size());
     restore(held);
     QRect extent;
     for (QObject* o : m_surface->children())
@@ -1114,6 +1143,30 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void FormWindow::fitFrames()
+{
+    for (auto& [frame, whole] : m_frameWhole) {
+        if (frame->isHidden())
+            continue;
+        QRect inside;
+        for (QObject* o : frame->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->isHidden())
+                inside |= w->geometry();
+        const auto* box = static_cast<QGroupBox*>(frame);
+        const int title = box->fontMetrics().horizontalAdvance(box->title()) + 30;
+        const QSize size = inside.isValid() ? QSize(std::max(inside.right() + 12, title),
+                                                    inside.bottom() + 12)
+                                                  .boundedTo(whole)
+                                            : whole;
+        if (size == frame->size())
+            continue;
+        if (auto* turn = dynamic_cast<TurnPlace*>(frame->parentWidget()))
+            turn->keepOwnSize(frame, size);
+        else
+            frame->resize(size);
+    }
+}
+
 void FormWindow::fitTurnPlaces()
 {
     // A turn's place on the window reaches as far as the page shown in it.
@@ -1127,6 +1180,7 @@ bool FormWindow::fitToShown(bool resizeWindow)
 {
     if (!m_fixed || !m_wholeSize.isValid())
         return false;
+    fitFrames();
     fitTurnPlaces();
     // A turn's place with nothing shown has no size and adds nothing.
     QRect extent;
@@ -1290,9 +1344,12 @@ bool FormWindow::flowColumns(int height)
         return item.hasHeightForWidth() ? item.heightForWidth(w) : item.sizeHint().height();
     };
     // A block goes on down its column while there is room, else heads the next one.
+    // The row of lone buttons never stands alone in a column: it stays beside the block after
+    // it, which shows with fewer rows where the two outgrow the screen.
     std::vector<int> columnOf;
     int column = 0;
     int used = 0;
+    bool onlyLone = false;
     bool same = true;
     for (const Block& b : blocks) {
         int h = 0;
@@ -1300,10 +1357,12 @@ bool FormWindow::flowColumns(int height)
             h = heightOf(*b.widget) + 6;
         else if (b.layout && !b.layout->isEmpty())
             h = heightOf(*b.layout) + 6;
-        if (h > 0 && used > 0 && used + h > height) {
+        if (h > 0 && used > 0 && used + h > height && !onlyLone) {
             ++column;
             used = 0;
         }
+        if (h > 0)
+            onlyLone = used == 0 && b.layout && b.layout == m_lone;
         used += h;
         columnOf.push_back(column);
     }

@@ -167,6 +167,9 @@ private:
     bool fitToShown(bool resizeWindow = true);
     // With places fixed: each turn's place on the window as large as the page shown in it.
     void fitTurnPlaces();
+    // With places fixed: each frame as large as what it shows, from its top left (never larger
+    // than with everything shown), so that a part of it hidden at a step leaves no empty band.
+    void fitFrames();
     // Sizes the places kept for frames that take turns; true when one changed.
     bool holdPlaces();
     void fitCanvases();
@@ -240,9 +243,12 @@ private:
     };
     std::vector<Slot> m_slots;
     QHBoxLayout* m_columns = nullptr;  // the screen's flow, column by column
+    QHBoxLayout* m_lone = nullptr;     // the row of buttons standing on the screen alone
     QSpacerItem* m_hold = nullptr;     // room above the screen's flow, see keepInPlace()
     bool m_fixed = false;              // every control keeps the place fixPlaces() gave it
     QSize m_wholeSize;                 // with places fixed, the size showing all there is
+    // With places fixed, the frames whose parts flow in them and their size with all shown.
+    std::vector<std::pair<QWidget*, QSize>> m_frameWhole;
     QSize m_leastSize;                 // room for a message and the whole menu bar
     QSize m_menuBarSize;               // the whole menu bar's width, the least with no message
     bool m_fitOnExpose = false;        // shown again: sized to its page once framed

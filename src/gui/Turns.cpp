@@ -87,6 +87,13 @@ std::vector<std::string> firstOf(const std::string& form)
     // trip's project lists.
     if (form == "frmProject")
         return {"frameSelectedProject", "frameQCIndicator", "frameOption"};
+    // The visit's dates as entered and the logger's options head the column beside the pages
+    // they are shown with.
+    if (form == "frmStart")
+        return {"frameStart", "frameTimeDateDisplay", "lblOptions"};
+    // The activity's start and stop as entered stand under its details, shown with them.
+    if (form == "frmActivity")
+        return {"lblActivityIDCaption", "txtNewActivity", "frameInfo", "frameActTimeDateDisplay"};
     return {};
 }
 

@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <map>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "gui/FormWindow.h"
@@ -129,7 +130,8 @@ inline void expectCaptionsOverColumns(QWidget* window, const QString& where)
 }
 
 // A screen's window keeps its place and size from the moment it appears, and where the
-// window fixed its controls' places, every control keeps the place where it was first seen.
+// window fixed its controls' places, every control keeps the place where it was first seen (a
+// frame its top left corner).
 class SteadyWindows {
 public:
     SteadyWindows() { QApplication::instance()->installEventFilter(&m_appearing); }
@@ -158,7 +160,10 @@ public:
             QWidget* w = form->widgetFor(*c);
             if (!w || !w->isVisible())
                 continue;
-            const QRect at(w->mapTo(window, QPoint()), w->size());
+            // A frame grows and shrinks with what it shows at its right and bottom edges, as
+            // the window does.
+            const QRect at(w->mapTo(window, QPoint()),
+                           c->kind() == ui::Kind::Frame ? QSize() : w->size());
             if (auto it = places.find(c); it == places.end())
                 places.emplace(c, at);
             else
@@ -264,6 +269,40 @@ inline void expectDrawnAsShown(gui::FormWindow* window, const QString& where)
     }
 }
 
+// A caption ("Medium:") and the list or box declared right after it in its frame: while the box
+// is drawn and the screen shows the caption, the caption is drawn beside the box (on its left, on
+// the rows it spans) or right over it (a list standing under its caption, or under the pick
+// beside its caption).
+inline void expectCaptionsBesideTheirBoxes(gui::FormWindow* window, const QString& where)
+{
+    const auto& all = window->form().controls();
+    for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+        const ui::Control* caption = all[i];
+        const ui::Control* box = all[i + 1];
+        const ui::Kind kind = box->kind();
+        if (caption->kind() != ui::Kind::Label || !caption->caption().ends_with(':') ||
+            caption->container() != box->container() || !caption->seen() ||
+            (kind != ui::Kind::ListBox && kind != ui::Kind::TextBox &&
+             kind != ui::Kind::ComboBox && kind != ui::Kind::DataCombo))
+            continue;
+        QWidget* b = window->widgetFor(*box);
+        QWidget* c = window->widgetFor(*caption);
+        if (!b || !c || !b->isVisible() || box->width() > 0)
+            continue;
+        const std::string name = where.toStdString() + "/" + caption->name();
+        ASSERT_TRUE(c->isVisible()) << name << " is not drawn beside " << box->name();
+        const QRect at(c->mapTo(window, QPoint()), c->size());
+        const QRect boxAt(b->mapTo(window, QPoint()), b->size());
+        const bool beside = at.right() < boxAt.left() && at.top() < boxAt.bottom() &&
+                            at.bottom() > boxAt.top() && boxAt.left() - at.right() < 200;
+        const bool over = at.bottom() < boxAt.top() && boxAt.top() - at.bottom() < 24 &&
+                          at.left() < boxAt.right();
+        EXPECT_TRUE(beside || over) << name << " " << ::testing::PrintToString(at)
+                                    << " stands apart from " << box->name() << " "
+                                    << ::testing::PrintToString(boxAt);
+    }
+}
+
 // At each step one button leads on: no two buttons of one caption ("Next =>", "Continue") can
 // be clicked at once on a screen.
 inline void expectOneWayOnPerCaption(gui::FormWindow* window, const QString& where)
@@ -339,15 +378,35 @@ inline double takenShare(gui::FormWindow* window)
     return area / (double(whole.width()) * whole.height());
 }
 
+// The blocks a step shows on the window's surface, each with its place: where a window stands
+// empty, what stands far apart.
+inline std::string shownBlocks(gui::FormWindow* window)
+{
+    std::string out;
+    for (QObject* o : window->surface()->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || w == window->faultPanel() || !w->isVisibleTo(window->surface()))
+            continue;
+        std::string name = w->objectName().toStdString();
+        if (auto* turns = dynamic_cast<gui::TurnPlace*>(w))
+            for (QWidget* m : turns->members())
+                if (m->isVisibleTo(window->surface()))
+                    name += "/" + m->objectName().toStdString();
+        out += "\n  " + name + " " + ::testing::PrintToString(w->geometry());
+    }
+    return out;
+}
+
 // The least share of its window a screen's step may leave covered (see takenShare()): half,
 // but where pages of a screen laid out once still stand in far columns of its flow (a step of
-// a frame or two there spans the room between them), no less than those steps cover today.
+// a frame or two there spans the room between them), no less than those steps cover today (a
+// frame counts only as far as it reaches around what it shows).
 inline double leastTakenShare(const std::string& form)
 {
     static const std::map<std::string, double> lower{
-        {"frmPreferencesExport", 0.10}, {"frmResult", 0.15},     {"frmActivity", 0.20},
-        {"frmStandAlone", 0.25},        {"frmDataEntry", 0.25},  {"frmCharacteristicGroup", 0.35},
-        {"frmLogon", 0.40},             {"frmStart", 0.45},      {"frmSample", 0.45},
+        {"frmPreferencesExport", 0.10}, {"frmResult", 0.15},        {"frmStandAlone", 0.25},
+        {"frmDataEntry", 0.22},         {"frmCharacteristicGroup", 0.35}, {"frmLogon", 0.45},
+        {"frmStart", 0.47},             {"frmSample", 0.45},
     };
     const auto it = lower.find(form);
     return it == lower.end() ? 0.5 : it->second;
@@ -380,7 +439,9 @@ inline void expectWindowTakenByItsStep(gui::FormWindow* window, const QString& w
     }
     const double share = takenShare(window);
     EXPECT_GE(share, leastTakenShare(window->form().name()))
-        << where.toStdString() << ": its step covers " << int(share * 100) << "% of the window";
+        << where.toStdString() << ": its step covers " << int(share * 100) << "% of the window "
+        << window->centralWidget()->width() << "x" << window->centralWidget()->height()
+        << shownBlocks(window);
 }
 
 // After every step of a road, in every window shown: nothing the person saw moved, no two
@@ -411,6 +472,7 @@ private:
             expectOneWayOnPerCaption(w, where);
             expectCaptionsInTheHeaderRow(w, where);
             expectNothingChosenForThePerson(w, where);
+            expectCaptionsBesideTheirBoxes(w, where);
         }
     }
     QMetaObject::Connection m_connection;

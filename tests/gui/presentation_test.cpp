@@ -340,6 +340,62 @@ TEST(Places, NothingAPersonSawMovesAsFramesComeAndGo)
 
 namespace {
 
+// A screen like the stand-alone organization step: a caption with its list, the pick shown
+// under it and "Next =>", and a line standing alone on the screen.
+struct PickScreen : ui::Form {
+    explicit PickScreen(ui::Environment& env) : ui::Form(env, "frmPick", "Pick")
+    {
+        lstOrganization.setItems({"FENWATCH", "REEDBAY", "MARSHCO", "TIDEWAY", "ESTUARY"});
+    }
+    ui::Label lblBanner{*this, "lblBanner", nullptr, "Reedlark Stand Alone"};
+    ui::Frame frameStart{*this, "frameStart", nullptr, "Organization Selection"};
+    ui::Label lblOrganization{*this, "lblOrganization", &frameStart, "Organization ID:"};
+    ui::ListBox lstOrganization{*this, "lstOrganization", &frameStart};
+    ui::Label lblOrganizationSelect{*this, "lblOrganizationSelect", &frameStart};
+    ui::CommandButton cmdOrganizationAccept{*this, "cmdOrganizationAccept", &frameStart, "Next =>"};
+};
+
+}  // namespace
+
+TEST(Places, NoEmptyBandStandsWhereAListWent)
+{
+    ui::Environment env;
+    PickScreen s(env);
+    s.show();
+    gui::Renderer renderer;
+    gui::FormWindow* window = renderer.attach(s);
+    renderer.sync();
+    QApplication::processEvents();
+    guitest::SteadyWindows steady;
+    steady.expectSteady(window, "first seen");
+    QWidget* frame = window->widgetFor(s.frameStart);
+    const int tall = frame->height();
+    // The next visit: the pick stays, its list and "Next =>" go.
+    s.lblOrganizationSelect.setCaption("REEDBAY");
+    rl::setShown({&s.lstOrganization, &s.cmdOrganizationAccept}, false);
+    renderer.sync();
+    QApplication::processEvents();
+    steady.expectSteady(window, "the list gone");
+    guitest::expectTidy(window->surface(), "the list gone");
+    // The caption reads with the pick, and nothing below them keeps the list's room.
+    const QRect pick = window->widgetFor(s.lblOrganizationSelect)->geometry();
+    const QRect caption = window->widgetFor(s.lblOrganization)->geometry();
+    EXPECT_TRUE(pick.top() < caption.bottom() && pick.bottom() > caption.top())
+        << "the pick " << ::testing::PrintToString(pick) << " stands apart from its caption "
+        << ::testing::PrintToString(caption);
+    EXPECT_LE(frame->height(), pick.bottom() + 1 + 16)
+        << "the frame keeps " << frame->height() << " px, as with its list (" << tall << ")";
+    guitest::expectWindowTakenByItsStep(window, "the list gone");
+    // The list back: the frame as tall as before, nothing moved.
+    rl::setShown({&s.lstOrganization, &s.cmdOrganizationAccept});
+    renderer.sync();
+    QApplication::processEvents();
+    steady.expectSteady(window, "the list back");
+    EXPECT_EQ(frame->height(), tall);
+}
+
+namespace {
+
 // Caption labels and a grid, as a screen declares them.
 struct CaptionsScreen : ui::Form {
     CaptionsScreen(ui::Environment& env, const std::vector<std::string>& captions, int columns,
