@@ -61,8 +61,6 @@ public:
     void openForExistingFile();
 
     // ---- on the way in from the visit screen and the stand-alone set-up (frmActivity_visit.cpp)
-    // The KAV note shown for a KAV file, hidden otherwise.
-    void showKavNote(bool kav);
     // Puts the cursor in the activity ID box.
     void focusActivityId();
     // Picks the field or sample type the results screen last marked; handlers run.
@@ -88,7 +86,7 @@ public:
     // A biological intent decides the way on: "Continue =>" of the date step is withheld.
     void withholdContinue();
     // Back from the projects screen: shown with "Continue =>" offered.
-    void showFromProjects();
+    void reopenFromProjects();
     // More results for the file: the replicate emptied (its change handling runs); a biological
     // activity's time page closed and "OK" offered.
     void prepareForMoreData();
@@ -314,7 +312,7 @@ public:
 
 protected:
     void Form_Load() override;
-    // Names the station picked last, which the visit screen commits at its pick.
+    // Draws the trip, station and visit from the document, and the KAV note from its format.
     void Form_Activate() override;
 
 private:

@@ -61,7 +61,7 @@ void frmActivity::withholdContinue()
     cmdActDateTimeNext.setEnabled(false);
 }
 
-void frmActivity::showFromProjects()
+void frmActivity::reopenFromProjects()
 {
     show();
     cmdActDateTimeNext.setEnabled(true);

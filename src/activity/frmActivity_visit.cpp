@@ -7,21 +7,20 @@
 
 namespace rl {
 
-// The trip, station and visit the activity belongs to, as the document holds them.
+// The trip, station and visit the activity belongs to, as the document holds them; the KAV
+// note for a KAV file of connected work, whose trip and visit KAV makes (a stand-alone file
+// has its own typed ones).
 void frmActivity::Form_Activate()
 {
     const work::ActivityContext& context = program.document().context;
+    const work::Work& work = program.work();
+    frameKav.setVisible(work::kavChosen(work.format) && !work::standAlone(work));
     drawContext(context, {.trip = &lblTripId, .station = &lblStationID, .visit = &lblVisit});
     lblTripStartDate.setCaption(context.tripStart);
     lblTripStopDate.setCaption(context.tripStop);
     lblStationName.setCaption(context.stationName);
     lblVisitStartDate.setCaption(context.visitStart);
     lblVisitStopDate.setCaption(context.visitStop);
-}
-
-void frmActivity::showKavNote(bool kav)
-{
-    frameKav.setVisible(kav);
 }
 
 void frmActivity::focusActivityId()

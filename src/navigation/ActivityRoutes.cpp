@@ -69,7 +69,7 @@ void taxonListFromActivity(Program& program)
 
 void backFromProjects(Program& program)
 {
-    program.frmActivity().showFromProjects();
+    program.frmActivity().reopenFromProjects();
 }
 
 void backFromSample(Program& program)
@@ -123,7 +123,7 @@ void afterGear(Program& program)
 
 void backFromGear(Program& program)
 {
-    program.frmSampleOptions().showAdditionalInformation();
+    program.frmSampleOptions().openAtAdditionalInformation();
 }
 
 }  // namespace rl::routes

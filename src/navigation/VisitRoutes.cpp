@@ -22,10 +22,8 @@ bool afterVisitSaved(Program& program, bool pointOnly)
         return true;
     }
     const work::Document& document = program.document();
-    const bool kav = work::kavChosen(program.work().format);
     // An activity begun before "<= Go Back" goes on at the visit chosen since.
     const bool begun = !document.typedActivity.empty();
-    activity.showKavNote(kav);
     activity.show();
     if (begun)
         return false;

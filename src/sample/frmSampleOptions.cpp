@@ -164,7 +164,7 @@ void frmSampleOptions::openAtTransport()
     show();
 }
 
-void frmSampleOptions::showAdditionalInformation()
+void frmSampleOptions::openAtAdditionalInformation()
 {
     show();
     for (ui::Frame* f : {&frameContainer, &frameSampleTransportID, &frameSampleTransportOption})

@@ -26,7 +26,7 @@ public:
     work::Sample sampleValues() const;
 
     // Shows the screen on its additional-information page alone (back from the gear details).
-    void showAdditionalInformation();
+    void openAtAdditionalInformation();
     // Shows the screen with its "Additional Sample Information" page (back from a sample's
     // results).
     void showWithSampleInformation();
