@@ -11,7 +11,6 @@ namespace {
 
 using base::trim;
 
-// The continuation answers as the header reads them.
 // A later activity of the file: the file holds its organization and trip lines already.
 bool laterActivity(const work::Document& document)
 {
