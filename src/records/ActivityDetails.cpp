@@ -11,6 +11,22 @@ namespace {
 
 using base::trim;
 
+// A later activity of the file: the file holds its organization and trip lines already.
+bool laterActivity(const work::Document& document)
+{
+    return document.answers.moreData == work::Answer::Yes;
+}
+// At the last activity's station: no station line.
+bool sameStation(const work::Document& document)
+{
+    return document.answers.sameStation == work::Answer::Yes;
+}
+// In the last activity's visit: no visit line.
+bool sameVisit(const work::Document& document)
+{
+    return document.answers.sameVisit == work::Answer::Yes;
+}
+
 // Arrival and departure, each part when it holds a value; zones as their codes.
 void visitTimeLines(Block& block, const work::Moment& arrival, const work::Moment& departure)
 {
@@ -61,55 +77,55 @@ void newTripLines(const work::NewTrip& trip, Block& block, bool standAlone)
                                {trim(standAlone ? base::mid(item, 9, 9) : base::left(item, 8))}));
 }
 
-void connectedHeaderLines(const work::Entry& entry, Block& block)
+void connectedHeaderLines(const work::Document& document, Block& block)
 {
-    const work::Visit& visit = entry.visit;
-    if (!visit.moreData) {
-        block.add(keyValueLine("Organization ID", {entry.work.organization.id()}));
-        const std::string& newTrip = entry.typedTrip;
+    const work::Visit& visit = document.visit;
+    if (!laterActivity(document)) {
+        block.add(keyValueLine("Organization ID", {document.organization.id()}));
+        const std::string& newTrip = document.typedTrip;
         if (newTrip.empty() && !visit.trip.empty()) {
             block.add(keyValueLine("Trip ID", {trim(visit.trip)}));
             block.add("#" + visit.tripNumber);
         }
         if (!newTrip.empty())
             block.add("Trip ID," + trim(newTrip) + ",*ADD,");
-        if (!entry.standAloneVisit.trip.empty())
-            block.add("Trip ID," + trim(entry.newTrip.id) + ",*ADD,");
-        newTripLines(entry.newTrip, block, false);
+        if (!document.standAloneVisit.trip.empty())
+            block.add("Trip ID," + trim(document.newTrip.id) + ",*ADD,");
+        newTripLines(document.newTrip, block, false);
     }
-    if (!visit.sameStation)
+    if (!sameStation(document))
         block.add(keyValueLine("Station ID", {base::toUpper(visit.station)}));
-    if (!visit.sameVisit) {
-        block.add("Visit Number," + trim(entry.context.visit) + ",*ADD,");
+    if (!sameVisit(document)) {
+        block.add("Visit Number," + trim(document.context.visit) + ",*ADD,");
         // The same visit's next activity carries none: they would read as the activity's.
         visitTimeLines(block, visit.arrival, visit.departure);
     }
 }
 
-void standAloneHeaderLines(const work::Entry& entry, Block& block)
+void standAloneHeaderLines(const work::Document& document, Block& block)
 {
-    const work::StandAloneVisit& visit = entry.standAloneVisit;
-    const bool first = !visit.moreData;
+    const work::StandAloneVisit& visit = document.standAloneVisit;
+    const bool first = !laterActivity(document);
     if (first) {
-        block.add(keyValueLine("Organization ID", {entry.work.standAloneOrganization.id()}));
+        block.add(keyValueLine("Organization ID", {document.standAloneOrganization.id()}));
         if (!visit.trip.empty())
-            block.add("Trip ID," + trim(entry.typedTrip) + ",*ADD,");
-        newTripLines(entry.newTrip, block, true);
+            block.add("Trip ID," + trim(document.typedTrip) + ",*ADD,");
+        newTripLines(document.newTrip, block, true);
     }
-    if (first || !visit.sameStation)
+    if (first || !sameStation(document))
         block.add(keyValueLine("Station ID", {base::toUpper(trim(visit.station))}));
-    if (!visit.sameVisit) {
-        block.add("Visit Number," + trim(entry.context.visit) + ",*ADD,");
+    if (!sameVisit(document)) {
+        block.add("Visit Number," + trim(document.context.visit) + ",*ADD,");
         // "Don't Change Visit Date/Time" leaves these empty; the set-up's "Continue =>" clears
         // the question's answer, so only the values tell.
         visitTimeLines(block, visit.arrival, visit.departure);
     }
 }
 
-void activityLines(const work::Entry& entry, Block& block)
+void activityLines(const work::Document& document, Block& block)
 {
-    const work::Activity& act = entry.activity;
-    const work::Projects& prj = entry.projects;
+    const work::Activity& act = document.activity;
+    const work::Projects& prj = document.projects;
 
     const std::string id = trim(act.id);
     if (act.replicate.empty())
@@ -135,7 +151,7 @@ void activityLines(const work::Entry& entry, Block& block)
         block.add(keyValueLine("Stop Time Zone", {base::timeZoneCode(act.stop.zone)}));
 
     // An existing trip already has its projects; a new trip's activity names the one picked.
-    if (entry.typedTrip.empty()) {
+    if (document.typedTrip.empty()) {
         for (const std::string& item : prj.chosen)
             block.add(keyValueLine("Project ID", {trim(base::left(item, 8))}));
     } else {
@@ -145,8 +161,9 @@ void activityLines(const work::Entry& entry, Block& block)
         block.add("QC Indicator,N,");
     if (prj.qc == 'Y')
         block.add("QC Indicator,Y,");
-    if (!entry.visit.locationTyped.empty())
-        block.add(keyValueLine("Location", {entry.visit.locationType, entry.visit.locationPoint}));
+    if (!document.visit.locationTyped.empty())
+        block.add(
+            keyValueLine("Location", {document.visit.locationType, document.visit.locationPoint}));
     block.addIf("Sample Matrix", prj.matrix);
     block.addIf("Chain Of Custody", prj.chainOfCustody);
     if (act.category == "Created From Sample")
@@ -172,19 +189,19 @@ void activityLines(const work::Entry& entry, Block& block)
     block.addIf("Biopart", act.bioPart);
 }
 
-Block activityDetailsBlock(const work::Entry& entry)
+Block activityDetailsBlock(const work::Document& document)
 {
     Block block;
-    if (work::standAloneBatch(entry.work))
-        standAloneHeaderLines(entry, block);
+    if (work::standAloneBatch(document))
+        standAloneHeaderLines(document, block);
     else
-        connectedHeaderLines(entry, block);
-    activityLines(entry, block);
-    depthLines(entry.depth, block);
-    if (entry.activity.field || !entry.activity.sample)
+        connectedHeaderLines(document, block);
+    activityLines(document, block);
+    depthLines(document.depth, block);
+    if (!work::hasSampleCollection(document.activity))
         return block;
-    sampleLines(entry, block);
-    gearLines(entry.gear, block);
+    sampleLines(document, block);
+    gearLines(document.gear, block);
     block.followers.gearWritten = true;
     return block;
 }

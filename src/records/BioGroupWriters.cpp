@@ -113,9 +113,9 @@ std::vector<std::string> frequencyClassLines(const work::BioGroup& r, FrequencyC
     return block.lines;
 }
 
-std::vector<std::string> frequencyClassRecords(const work::Entry& entry, FrequencyClass kind)
+std::vector<std::string> frequencyClassRecords(const work::Document& document, FrequencyClass kind)
 {
-    const work::BioGroup& r = entry.bioGroup;
+    const work::BioGroup& r = document.bioGroup;
     const bool byBiological = kind == FrequencyClass::ByBiologicalCondition;
     std::vector<KavClass> classes;
     if (byBiological)
@@ -128,7 +128,7 @@ std::vector<std::string> frequencyClassRecords(const work::Entry& entry, Frequen
         classes.emplace_back();
     std::vector<std::string> records;
     for (const KavClass& c : classes)
-        records.push_back(KavRecord(entry, kavSourceOf(kind), c).lineWithoutResult());
+        records.push_back(KavRecord(document, kavSourceOf(kind), c).lineWithoutResult());
     return records;
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "records/KavRecord.h"
-#include "work/Entry.h"
+#include "work/Document.h"
 
 namespace rl::records {
 
@@ -27,7 +27,7 @@ std::vector<std::string> frequencyClassLines(const work::BioGroup& group, Freque
 KavSource kavSourceOf(FrequencyClass kind);
 // The KAV records of a frequency-class group, their result fields left empty: one per class
 // counted, each with the group's fields; a group without classes gets one, its class empty.
-std::vector<std::string> frequencyClassRecords(const work::Entry& entry, FrequencyClass kind);
+std::vector<std::string> frequencyClassRecords(const work::Document& document, FrequencyClass kind);
 
 // The batch lines of a multi-taxon, single-taxon summary or single-taxon individuals group (a
 // KAV file gets none: its records carry the group).

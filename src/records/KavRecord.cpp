@@ -17,26 +17,26 @@ struct Setting {
     std::string station, project, collector;
 };
 
-Setting settingOf(const work::Entry& e)
+Setting settingOf(const work::Document& doc)
 {
-    std::string collector = e.sample.person;
-    if (!work::standAlone(e.work))
-        return {e.visit.station, trim(e.projects.shown), collector};
+    std::string collector = doc.sample.person;
+    if (!work::standAlone(doc))
+        return {doc.visit.station, trim(doc.projects.shown), collector};
     if (const std::size_t comma = collector.find(','); comma != std::string::npos)
         collector[comma] = ' ';
-    return {trim(e.standAloneVisit.station), trim(e.projects.picked), collector};
+    return {trim(doc.standAloneVisit.station), trim(doc.projects.picked), collector};
 }
 
 // Fields 1 to 47: the activity, its sample and its laboratory.
-std::vector<std::string> activityBlock(const work::Entry& e, KavKind kind, KavSource source)
+std::vector<std::string> activityBlock(const work::Document& doc, KavKind kind, KavSource source)
 {
-    const work::Visit& start = e.visit;
-    const work::Activity& act = e.activity;
-    const work::Projects& prj = e.projects;
-    const work::Depth& d = e.depth;
-    const work::Collection& c = e.collection;
-    const work::Sample& o = e.sample;
-    const work::Laboratory& lab = e.lab;
+    const work::Visit& start = doc.visit;
+    const work::Activity& act = doc.activity;
+    const work::Projects& prj = doc.projects;
+    const work::Depth& d = doc.depth;
+    const work::Collection& c = doc.collection;
+    const work::Sample& o = doc.sample;
+    const work::Laboratory& lab = doc.lab;
     const bool bio = kind == KavKind::Biological;
     const bool field = kind == KavKind::Field;
     // A field measurement has no sample, matrix, custody or laboratory of its own.
@@ -45,13 +45,13 @@ std::vector<std::string> activityBlock(const work::Entry& e, KavKind kind, KavSo
     const bool collected = !field && work::hasSampleCollection(act);
     auto collection = [collected](const std::string& v) { return collected ? v : std::string(); };
     // The laboratory details given for this group's results; a frequency-class group has none.
-    const bool labGiven = source == KavSource::EnteredResults && e.entered.withLab;
+    const bool labGiven = source == KavSource::EnteredResults && doc.entered.withLab;
     auto laboratory = [&](const std::string& v) { return labGiven ? sample(v) : std::string(); };
     auto indicator = [&](const char* layer) {
         return d.layer == layer ? d.layerIndicator : std::string();
     };
     const std::string& alp = start.locationType;
-    const Setting setting = settingOf(e);
+    const Setting setting = settingOf(doc);
     std::string certified;
     if (lab.certifiedYes)
         certified = "Y";
@@ -61,7 +61,7 @@ std::vector<std::string> activityBlock(const work::Entry& e, KavKind kind, KavSo
     return {
         bio ? start.trip : "",          // 1
         setting.station,                // 2
-        bio ? e.context.visit : "",     // 3
+        bio ? doc.context.visit : "",   // 3
         bio ? start.arrival.date : "",  // 4
         setting.project,                // 5
         act.id,                         // 6
@@ -120,11 +120,11 @@ struct Taxon {
 // The taxon a biological activity's results carry: a taxon abundance's, its bio group's (both
 // trimmed); an individual's or a tissue's, the activity's subject taxon as typed, without a
 // species number.
-Taxon resultsTaxon(const work::Entry& e)
+Taxon resultsTaxon(const work::Document& doc)
 {
-    if (e.activity.taxonAbundance)
-        return {trim(e.bioGroup.subjectTaxon), trim(e.bioGroup.speciesNumber)};
-    return {e.activity.subjectTaxon, ""};
+    if (doc.activity.taxonAbundance)
+        return {trim(doc.bioGroup.subjectTaxon), trim(doc.bioGroup.speciesNumber)};
+    return {doc.activity.subjectTaxon, ""};
 }
 
 // The biopart as picked: the activity holds a name with a comma in the double quotes of its
@@ -138,13 +138,13 @@ std::string plainBioPart(const std::string& part)
 
 // Fields 48 to 80: the bio result group and the sampling effort; a frequency-class group's
 // record of one class carries that class.
-void addBiologicalBlock(const work::Entry& e, KavSource source, const KavClass* kavClass,
+void addBiologicalBlock(const work::Document& doc, KavSource source, const KavClass* kavClass,
                         std::vector<std::string>& f)
 {
-    const work::BioGroup& r = e.bioGroup;
+    const work::BioGroup& r = doc.bioGroup;
     // The sampling effort is the sample's gear.
     static const work::Gear noGear;
-    const work::Gear& b = work::hasSampleCollection(e.activity) ? e.gear : noGear;
+    const work::Gear& b = work::hasSampleCollection(doc.activity) ? doc.gear : noGear;
     const bool results = source == KavSource::EnteredResults;
     // Only a group by physical condition has a common class; the class a P group left on its
     // page is not another group's.
@@ -163,14 +163,14 @@ void addBiologicalBlock(const work::Entry& e, KavSource source, const KavClass* 
             return toUpper(r.lifestagePicked);
         return {};
     };
-    const Taxon taxon = results ? resultsTaxon(e) : Taxon{r.subjectTaxon, r.speciesNumber};
+    const Taxon taxon = results ? resultsTaxon(doc) : Taxon{r.subjectTaxon, r.speciesNumber};
     const std::vector<std::string> block = {
         r.intent,                                 // 48
         r.community,                              // 49
         taxon.name,                               // 50
         taxon.speciesNumber,                      // 51
-        plainBioPart(e.activity.bioPart),         // 52
-        e.activity.parent,                        // 53
+        plainBioPart(doc.activity.bioPart),       // 52
+        doc.activity.parent,                      // 53
         b.fishedDistance.value,                   // 54
         work::unitOf(b.fishedDistance),           // 55
         b.fishedDuration.value,                   // 56
@@ -225,17 +225,17 @@ KavKind kavKindOf(const work::Activity& act)
     return KavKind::Field;
 }
 
-KavRecord::KavRecord(const work::Entry& entry, KavKind kind, KavSource source)
-    : m_kind(kind), m_head(activityBlock(entry, kind, source))
+KavRecord::KavRecord(const work::Document& document, KavKind kind, KavSource source)
+    : m_kind(kind), m_head(activityBlock(document, kind, source))
 {
     if (kind == KavKind::Biological)
-        addBiologicalBlock(entry, source, nullptr, m_head);
+        addBiologicalBlock(document, source, nullptr, m_head);
 }
 
-KavRecord::KavRecord(const work::Entry& entry, KavSource source, const KavClass& kavClass)
-    : m_kind(KavKind::Biological), m_head(activityBlock(entry, KavKind::Biological, source))
+KavRecord::KavRecord(const work::Document& document, KavSource source, const KavClass& kavClass)
+    : m_kind(KavKind::Biological), m_head(activityBlock(document, KavKind::Biological, source))
 {
-    addBiologicalBlock(entry, source, &kavClass, m_head);
+    addBiologicalBlock(document, source, &kavClass, m_head);
 }
 
 std::string KavRecord::line(const KavRow& row) const

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "work/Entry.h"
+#include "work/Document.h"
 
 namespace rl::records {
 
@@ -46,9 +46,10 @@ struct KavClass {
 // made once from the work values; each line adds a row's result tail.
 class KavRecord {
 public:
-    KavRecord(const work::Entry& entry, KavKind kind, KavSource source = KavSource::EnteredResults);
+    KavRecord(const work::Document& document, KavKind kind,
+              KavSource source = KavSource::EnteredResults);
     // A frequency-class group's record of one of its classes.
-    KavRecord(const work::Entry& entry, KavSource source, const KavClass& kavClass);
+    KavRecord(const work::Document& document, KavSource source, const KavClass& kavClass);
     // The record line of a result row, without its line end.
     std::string line(const KavRow& row) const;
     // A frequency-class group's record: its result tail left empty.

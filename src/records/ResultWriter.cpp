@@ -44,9 +44,9 @@ void addLimitLines(std::vector<std::string>& lines, const work::LimitRow& row)
         lines.push_back(keyValueLine("Quantification Limit-High", {trim(row.high)}));
 }
 
-std::vector<std::string> batchLines(const work::Entry& entry)
+std::vector<std::string> batchLines(const work::Document& document)
 {
-    const std::vector<work::ResultRow>& grid = entry.entered.rows;
+    const std::vector<work::ResultRow>& grid = document.entered.rows;
     // The row IDs pair with the rows in order, the rows without one left out.
     std::vector<std::string> rowIds;
     for (const work::ResultRow& row : grid)
@@ -54,23 +54,23 @@ std::vector<std::string> batchLines(const work::Entry& entry)
             rowIds.push_back(row.rowId);
 
     std::vector<std::string> lines;
-    if (entry.bioGroup.individuals) {
-        const std::string individual = trim(entry.entered.individual);
+    if (document.bioGroup.individuals) {
+        const std::string individual = trim(document.entered.individual);
         for (std::size_t i = 0; i < grid.size() && i < rowIds.size(); ++i)
             if (const std::string& result = grid[i].result; !result.empty())
                 lines.push_back(
                     keyValueLine("Individual", {individual, trim(rowIds[i]), trim(result)}));
         return lines;
     }
-    if (!entry.entered.withLab) {
+    if (!document.entered.withLab) {
         for (std::size_t i = 0; i < grid.size() && i < rowIds.size(); ++i)
             if (const std::string& result = grid[i].result; !result.empty())
                 lines.push_back(keyValueLine("Result", {trim(rowIds[i]), trim(result)}));
         return lines;
     }
     // With laboratory details the results are those "Add Lab Info =>" copied beside the limits.
-    const std::vector<std::string> labLines = laboratoryLines(entry.lab);
-    const std::vector<work::LimitRow>& rows = entry.lab.rows;
+    const std::vector<std::string> labLines = laboratoryLines(document.lab);
+    const std::vector<work::LimitRow>& rows = document.lab.rows;
     for (std::size_t i = 0; i < rows.size() && i < rowIds.size(); ++i) {
         const work::LimitRow& row = rows[i];
         if (!row.result.empty()) {
@@ -84,10 +84,10 @@ std::vector<std::string> batchLines(const work::Entry& entry)
 
 // The group's rows as the KAV records see them: the limits grid with the group's rows added
 // after its own, and the results of the result grid beside them.
-std::vector<work::LimitRow> kavRows(const work::Entry& entry)
+std::vector<work::LimitRow> kavRows(const work::Document& document)
 {
-    std::vector<work::LimitRow> rows = entry.lab.rows;
-    for (const work::GroupRow& g : entry.group.rows) {
+    std::vector<work::LimitRow> rows = document.lab.rows;
+    for (const work::GroupRow& g : document.group.rows) {
         if (g.rowId.empty())
             break;
         work::LimitRow row;
@@ -96,41 +96,41 @@ std::vector<work::LimitRow> kavRows(const work::Entry& entry)
         row.units = g.units;
         rows.push_back(std::move(row));
     }
-    const std::vector<work::ResultRow>& results = entry.entered.rows;
+    const std::vector<work::ResultRow>& results = document.entered.rows;
     for (std::size_t r = 0; r < results.size() && r < rows.size(); ++r)
         rows[r].result = results[r].result;
     return rows;
 }
 
-std::vector<std::string> kavLines(const work::Entry& entry)
+std::vector<std::string> kavLines(const work::Document& document)
 {
-    const KavRecord record(entry, kavKindOf(entry.activity));
-    const std::vector<work::LimitRow> rows = kavRows(entry);
+    const KavRecord record(document, kavKindOf(document.activity));
+    const std::vector<work::LimitRow> rows = kavRows(document);
     // Rows count while they name a characteristic.
     std::size_t counted = 0;
     for (const work::LimitRow& row : rows)
         if (!row.name.empty())
             ++counted;
     // Each record names the group's own row of its place.
-    auto groupRowId = [&entry](std::size_t i) {
-        return i < entry.group.rows.size() ? entry.group.rows[i].rowId : std::string();
+    auto groupRowId = [&document](std::size_t i) {
+        return i < document.group.rows.size() ? document.group.rows[i].rowId : std::string();
     };
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < rows.size() && i < counted; ++i) {
         const work::LimitRow& row = rows[i];
         if (row.result.empty())
             continue;
-        lines.push_back(record.line({entry.entered.individual, row.units, row.detection, row.low,
-                                     row.high, entry.group.id, groupRowId(i), row.result}));
+        lines.push_back(record.line({document.entered.individual, row.units, row.detection, row.low,
+                                     row.high, document.group.id, groupRowId(i), row.result}));
     }
     return lines;
 }
 
 }  // namespace
 
-std::vector<std::string> enteredResultLines(const work::Entry& entry)
+std::vector<std::string> enteredResultLines(const work::Document& document)
 {
-    return work::writesKav(entry.work.format) ? kavLines(entry) : batchLines(entry);
+    return work::writesKav(document.format) ? kavLines(document) : batchLines(document);
 }
 
 }  // namespace rl::records

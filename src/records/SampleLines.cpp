@@ -58,10 +58,10 @@ void depthLines(const work::Depth& d, Block& block)
         block.add(keyValueLine(d.layer, {d.layerIndicator}));
 }
 
-void sampleLines(const work::Entry& entry, Block& block)
+void sampleLines(const work::Document& document, Block& block)
 {
-    const work::Sample& o = entry.sample;
-    const work::Collection& c = entry.collection;
+    const work::Sample& o = document.sample;
+    const work::Collection& c = document.collection;
     addWithUnit(block, "Volume", o.volume, Value::Trimmed, o.volumeUnits);
     addWithUnit(block, "Weight", o.weight, Value::AsHeld, o.weightUnits);
     addAsHeld(block, "Temperature Preservation", o.temperaturePreservation);
@@ -70,7 +70,7 @@ void sampleLines(const work::Entry& entry, Block& block)
     addAsHeld(block, "Container Color", o.containerColor);
     addWithUnit(block, "Duration Time", o.duration, Value::AsHeld, o.durationUnits);
     // A location point of the visit is written with the activity instead.
-    if (entry.visit.locationType.empty())
+    if (document.visit.locationType.empty())
         addAsHeld(block, "Location", o.location);
     if (!o.dataFile.empty())
         block.add(keyValueLine("Data File Name Location", {inQuotes(trim(o.dataFile))}));

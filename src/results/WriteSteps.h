@@ -2,17 +2,15 @@
 
 #include "platform/Platform.h"
 #include "records/BioGroupWriters.h"
-#include "records/KavRecord.h"
 #include "work/Document.h"
-#include "work/Entry.h"
 
 namespace rl {
 
 namespace steps {
 
-// The steps that write to the output file: each takes the work values from the document, hands
-// them to a writer, appends what it makes to the file and commits what the file now holds to
-// the document, where the screens load it. They see no screen. Each throws platform::FileError
+// The steps that write to the output file: each hands the document to a writer, appends what it
+// makes to the file and commits what the file now holds to the document, where the screens load
+// it. They see no screen. Each throws platform::FileError
 // (or platform::FileRefused) when the file cannot be written; the document stays as it was then.
 
 // The activity-details block of a batch file; a KAV file gets nothing (its records carry the
@@ -25,14 +23,6 @@ void writeFrequencyClassGroup(platform::Platform& platform, work::Document& docu
                               records::FrequencyClass kind);
 // The lines of a multi-taxon, single-taxon summary or individuals group of a batch file.
 void writeBioResultGroupLines(platform::Platform& platform, work::Document& document);
-
-// The values the steps above hand on: the trips, the visit, the activity, the projects, the answers
-// and the sample half (depth to bio group) as their steps committed them to the document.
-// The activity-details block's.
-work::Entry detailsOnScreens(const work::Document& document);
-// A KAV record's of the given kind, with the results entered or a frequency-class group.
-work::Entry kavOnScreens(const work::Document& document, records::KavKind kind,
-                         records::KavSource source = records::KavSource::EnteredResults);
 
 }  // namespace steps
 }  // namespace rl

@@ -21,17 +21,15 @@ struct NewTrip {
 
 // The visit as the connected visit screen holds it. Its number is the context's (`visit`).
 struct Visit {
-    bool moreData = false;     // a later activity of the same file: no organization or trip lines
-    bool sameStation = false;  // no station line
-    bool sameVisit = false;    // no visit line
-    std::string trip;          // the existing trip picked
+    std::string trip;  // the existing trip picked
     std::string tripNumber;
     std::string station;
     std::string stationNumber;  // the database's number of the station picked
     Moment arrival, departure;
     std::string locationType, locationPoint;  // the location point picked, by type and point
     std::string locationTyped;                // the location point typed
-    std::string locationListed;  // the point's type as its list row holds it: the sample's "Location"
+    std::string
+        locationListed;  // the point's type as its list row holds it: the sample's "Location"
     std::string sequence;
     // The installation and operating period of a data logger.
     std::string installation, operatingPeriod;
@@ -41,9 +39,6 @@ struct Visit {
 
 // The visit as the stand-alone set-up screen holds it; its number is the context's.
 struct StandAloneVisit {
-    bool moreData = false;
-    bool sameStation = false;
-    bool sameVisit = false;
     std::string trip;  // the new trip's ID typed there
     std::string station;
     Moment arrival, departure;

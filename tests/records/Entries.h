@@ -1,14 +1,14 @@
 #pragma once
 
-// Work values as the steps before a writer leave them, handed straight to the writers: a base
-// entry per kind of activity, each case changing only what it is about.
+// Documents as the steps before a writer leave them, handed straight to the writers: a base
+// document per kind of activity, each case changing only what it is about.
 #include <string>
 #include <vector>
 
 #include "base/Text.h"
 #include "records/KeyValueLine.h"
 #include "support/TestProgram.h"
-#include "work/Entry.h"
+#include "work/Document.h"
 
 namespace test {
 
@@ -16,7 +16,7 @@ using Lines = std::vector<std::string>;
 
 namespace entries {
 
-using rl::work::Entry;
+using rl::work::Document;
 
 // A new file of this run for organization REEDBAY: a batch file, or a KAV file.
 inline rl::work::Work batchWork()
@@ -33,14 +33,23 @@ inline rl::work::Work kavWork()
     w.format.kav = w.format.saveKav = true;
     return w;
 }
+// The document's work in a new batch or KAV file of this run, the rest kept.
+inline void inBatchFile(Document& d)
+{
+    static_cast<rl::work::Work&>(d) = batchWork();
+}
+inline void inKavFile(Document& d)
+{
+    static_cast<rl::work::Work&>(d) = kavWork();
+}
 
 // An activity of a batch file at visit 1 of station RB-RIV-001 of the existing trip
 // RB-2024-SPRING: started 04-16-2024 0915 EST, of project RIVMON, not for quality control.
-inline Entry activity(const std::string& id, bool sample, const std::string& category,
-                      const std::string& medium)
+inline Document activity(const std::string& id, bool sample, const std::string& category,
+                         const std::string& medium)
 {
-    Entry e;
-    e.work = batchWork();
+    Document e;
+    inBatchFile(e);
     e.visit.trip = "RB-2024-SPRING";
     e.visit.tripNumber = "1001";
     e.visit.station = "RB-RIV-001";
@@ -57,26 +66,26 @@ inline Entry activity(const std::string& id, bool sample, const std::string& cat
     e.projects.qc = 'N';
     return e;
 }
-inline Entry fieldMeasurement(const std::string& id)
+inline Document fieldMeasurement(const std::string& id)
 {
     return activity(id, false, "Routine Msr/Obs", "Water");
 }
-inline Entry waterSample(const std::string& id)
+inline Document waterSample(const std::string& id)
 {
     return activity(id, true, "Routine Sample", "Water");
 }
-inline Entry biologicalSample(const std::string& id)
+inline Document biologicalSample(const std::string& id)
 {
     return activity(id, true, "Routine Sample", "Biological");
 }
 
 // "Enter More Data For:" answered for a later activity of the file: no organization or trip
 // lines, the station and visit lines only when they change, the visit's times emptied.
-inline void nextActivity(Entry& e, bool sameStation, bool sameVisit)
+inline void nextActivity(Document& e, bool sameStation, bool sameVisit)
 {
-    e.visit.moreData = true;
-    e.visit.sameStation = sameStation;
-    e.visit.sameVisit = sameVisit;
+    e.answers.moreData = rl::work::Answer::Yes;
+    e.answers.sameStation = rl::work::answerOf(sameStation, !sameStation);
+    e.answers.sameVisit = rl::work::answerOf(sameVisit, !sameVisit);
     e.visit.arrival = {};
     e.visit.departure = {};
 }
@@ -88,7 +97,7 @@ struct Row {
 
 // The group's rows laid out in the group, the result grid and the limits grid, as the result
 // screen holds them; the limits are typed into `e.lab.rows` afterwards.
-inline void enterResults(Entry& e, const std::string& group, const std::vector<Row>& rows)
+inline void enterResults(Document& e, const std::string& group, const std::vector<Row>& rows)
 {
     e.group = {group, {}};
     e.entered.rows.clear();

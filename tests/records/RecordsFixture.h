@@ -66,17 +66,11 @@ protected:
         d.newTrip = program().frmNewTrip().tripValues();
         d.standAloneVisit = program().frmStandAlone().visitValues();
     }
-    // The writers' input of the activity-details step and of a KAV step, the steps committed.
-    rl::work::Entry details()
+    // The document the writers read, the steps committed.
+    const rl::work::Document& committed()
     {
         commitSteps();
-        return rl::steps::detailsOnScreens(program().document());
-    }
-    rl::work::Entry kav(rl::records::KavKind kind,
-                        rl::records::KavSource source = rl::records::KavSource::EnteredResults)
-    {
-        commitSteps();
-        return rl::steps::kavOnScreens(program().document(), kind, source);
+        return program().document();
     }
 
     std::string batchFile(const std::string& name)

@@ -16,27 +16,27 @@ using rl::records::FrequencyClass;
 // Organization and trip lines once; the station and visit lines only when they change.
 TEST(BatchGolden, AnExistingTripFileWithTwoActivitiesAtOneVisitAndASecondVisit)
 {
-    Entry first = fieldMeasurement("FM-01");
+    Document first = fieldMeasurement("FM-01");
     first.visit.station = "rb-riv-001";
     first.context.visit = " 3 ";
     first.visit.arrival = {"04-16-2024", "0830", "EST Eastern Standard Time"};
     first.visit.departure = {"04-16-2024", "1600", "EST Eastern Standard Time"};
     first.activity.comment = " near bank, left";
 
-    Entry results;
-    results.work = batchWork();
+    Document results;
+    inBatchFile(results);
     enterResults(results, "FIELDWAT",
                  {{"WT", "Water temperature", "deg C", "12.5"},
                   {"DO", "Dissolved oxygen (DO)", "mg/l", ""},
                   {"PH", "pH", "SU", " 7.2 "}});
 
-    Entry second = first;
+    Document second = first;
     nextActivity(second, true, true);
     second.activity.id = "FM-02";
     second.activity.comment = "";
     second.activity.replicate = "2";
 
-    Entry third = second;
+    Document third = second;
     nextActivity(third, true, false);
     third.context.visit = "4";
     third.visit.arrival = {"04-17-2024", "0900", ""};
@@ -52,7 +52,7 @@ TEST(BatchGolden, AnExistingTripFileWithTwoActivitiesAtOneVisitAndASecondVisit)
 
 TEST(BatchGolden, ANewTripFileBeginsWithTheTripAndItsProjects)
 {
-    Entry e = fieldMeasurement("LK-01");
+    Document e = fieldMeasurement("LK-01");
     e.typedTrip = "RB-2025-WINTER";
     e.newTrip.start = {"01-14-2025", "0800", "GMT"};
     e.newTrip.name = "Winter low-flow survey";
@@ -78,7 +78,7 @@ TEST(BatchGolden, ANewTripFileBeginsWithTheTripAndItsProjects)
 
 TEST(BatchGolden, ASampleWithDepthProcedureGearTransportContainersAndCollectors)
 {
-    Entry e = waterSample("WS-01");
+    Document e = waterSample("WS-01");
     nextActivity(e, true, true);
     e.depth.upper = "2";
     e.depth.upperUnit = "m";
@@ -111,7 +111,7 @@ TEST(BatchGolden, ASampleWithDepthProcedureGearTransportContainersAndCollectors)
 // Each sample writes its own gear page; the gear page keeps its current type, so it comes again.
 TEST(BatchGolden, BiologicalSamplesWithEachGearType)
 {
-    Entry electroshock = biologicalSample("EF-01");
+    Document electroshock = biologicalSample("EF-01");
     nextActivity(electroshock, true, true);
     electroshock.gear.voltage = "300";
     electroshock.gear.currentType = "DC";
@@ -122,7 +122,7 @@ TEST(BatchGolden, BiologicalSamplesWithEachGearType)
     electroshock.gear.totalEnergizedTime = {"12", "seconds"};
     electroshock.gear.electroshockComments = "Low flow, clear";
 
-    Entry net = electroshock;
+    Document net = electroshock;
     net.activity.id = "NT-01";
     net.gear = {};
     net.gear.currentType = "DC";
@@ -132,7 +132,7 @@ TEST(BatchGolden, BiologicalSamplesWithEachGearType)
     net.gear.trapNetWindDirection = "SW";
     net.gear.trapNetComments = "Set at dawn, lifted at noon";
 
-    Entry trawl = electroshock;
+    Document trawl = electroshock;
     trawl.activity.id = "TR-01";
     trawl.gear = {};
     trawl.gear.currentType = "DC";
@@ -150,7 +150,7 @@ TEST(BatchGolden, BiologicalSamplesWithEachGearType)
     trawl.gear.trawlComments = "Net snagged once";
 
     std::vector<Lines> blocks;
-    for (const Entry* e : {&electroshock, &net, &trawl}) {
+    for (const Document* e : {&electroshock, &net, &trawl}) {
         const rl::records::Block block = activityDetailsBlock(*e);
         EXPECT_TRUE(block.followers.gearWritten) << e->activity.id;
         blocks.push_back(block.lines);
@@ -160,8 +160,8 @@ TEST(BatchGolden, BiologicalSamplesWithEachGearType)
 
 TEST(BatchGolden, LaboratoryLinesFollowEachResultAndLimitsFollowEachRow)
 {
-    Entry e;
-    e.work = batchWork();
+    Document e;
+    inBatchFile(e);
     enterResults(e, "METALS",
                  {{"WT", "Water temperature", "deg C", ""},
                   {"NO3", "Nitrate", "mg/l", ""},

@@ -17,10 +17,10 @@ using rl::work::BioGroup;
 enum class Written { Results, ByCondition, ByClass };
 
 // A taxon abundance activity whose group is `group`, in a KAV file.
-Entry taxonAbundanceOf(const BioGroup& group)
+Document taxonAbundanceOf(const BioGroup& group)
 {
-    Entry e = biologicalSample("TA-01");
-    e.work = kavWork();
+    Document e = biologicalSample("TA-01");
+    inKavFile(e);
     e.activity.taxonAbundance = true;
     e.bioGroup = group;
     e.bioGroup.intent = "Taxon Abundance";
@@ -134,7 +134,7 @@ TEST(BioGroups, EachKindOfGroupGivesItsLinesAndItsRecords)
            "\"Length,Fork(Fish)\"", "mm", "2", "100", "149"}}},
     };
     for (const Case& c : cases) {
-        const Entry e = taxonAbundanceOf(c.group);
+        const Document e = taxonAbundanceOf(c.group);
         Lines batch;
         std::vector<std::string> records;
         switch (c.written) {
@@ -175,8 +175,8 @@ TEST(BioGroups, ResultsCarryTheTaxonOfTheirActivityOrOfTheirGroup)
         {"taxon abundance", false, true, false, {"Esox lucius", "2", ""}},
     };
     for (const Case& c : cases) {
-        Entry e = biologicalSample("B-1");
-        e.work = kavWork();
+        Document e = biologicalSample("B-1");
+        inKavFile(e);
         rl::work::Activity& a = e.activity;
         a.individual = c.individual;
         a.taxonAbundance = c.taxonAbundance;

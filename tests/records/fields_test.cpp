@@ -211,7 +211,7 @@ TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
     program().document().bioGroup.commonClass = "CLASS-72";
     program().document().bioGroup.classUnit = "UOM-73";
     const auto record = [&](KavKind kind) {
-        return kavRecords(rl::records::KavRecord(kav(kind), kind).line(row()))[0];
+        return kavRecords(rl::records::KavRecord(committed(), kind).line(row()))[0];
     };
     // Only a group by physical condition carries a common class and its unit; a KAV file has
     // no visits of its own: its visit screen commits no number.
@@ -224,9 +224,8 @@ TEST_F(EveryField, EachKavFieldHoldsItsOwnSource)
     EXPECT_EQ(record(KavKind::Biological).at(2), "VISIT-03");
     // A frequency-class group's record carries the taxon of its own page.
     const auto classFields = [&](rl::records::KavSource source) {
-        const Lines f = kavRecords(
-            rl::records::KavRecord(kav(KavKind::Biological, source), KavKind::Biological, source)
-                .lineWithoutResult())[0];
+        const Lines f = kavRecords(rl::records::KavRecord(committed(), KavKind::Biological, source)
+                                       .lineWithoutResult())[0];
         return Lines{f.at(2), f.at(49), f.at(50), f.at(71), f.at(72)};
     };
     EXPECT_EQ(classFields(rl::records::KavSource::FrequencyClassP),
@@ -267,7 +266,7 @@ TEST_F(EveryField, EachActivityDetailsLineHoldsItsOwnSource)
 {
     newFile("a.txt");
     fillActivity();
-    EXPECT_EQ(rl::records::activityDetailsBlock(details()).lines,
+    EXPECT_EQ(rl::records::activityDetailsBlock(committed()).lines,
               (Lines{
                   "Organization ID,REEDBAY,",
                   "Trip ID,TRIP-01,",
@@ -330,7 +329,7 @@ TEST_F(EveryField, EachActivityDetailsLineHoldsItsOwnSource)
     start().lblAlpPoint.setCaption("");
     program().document().visit.locationListed = "LOCATION-48";
     program().document().sample = options().sampleValues();
-    const Lines lines = rl::records::activityDetailsBlock(details()).lines;
+    const Lines lines = rl::records::activityDetailsBlock(committed()).lines;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Location,LOCATION-48,"), lines.end());
 }
 
@@ -357,7 +356,7 @@ TEST_F(EveryField, EachNewTripLineHoldsItsOwnSource)
     trip.lstSelectedTripProjects.addItem("LAKEMON Lake monitoring");
     project().lblSelectedProjectId.setCaption("PICKED-14");
 
-    const Lines lines = rl::records::activityDetailsBlock(details()).lines;
+    const Lines lines = rl::records::activityDetailsBlock(committed()).lines;
     ASSERT_GE(lines.size(), 15u);
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 15),
               (Lines{
@@ -428,7 +427,7 @@ TEST_F(EveryField, EachGearLineHoldsItsOwnSource)
     b.txtTrawlComments.setText("TRAWL-325");
     tp.user.click(b.cmdContinue);
 
-    const Lines lines = rl::records::activityDetailsBlock(details()).lines;
+    const Lines lines = rl::records::activityDetailsBlock(committed()).lines;
     const auto person = std::find(lines.begin(), lines.end(), "Person,PERSON-24,");
     ASSERT_NE(person, lines.end());
     EXPECT_EQ(Lines(person + 1, lines.end()),
@@ -469,7 +468,7 @@ TEST_F(EveryField, EachGearLineHoldsItsOwnSource)
         box->setValue(1);
         tp.user.click(b.cmdContinue);
         Lines orientations;
-        for (const std::string& l : rl::records::activityDetailsBlock(details()).lines)
+        for (const std::string& l : rl::records::activityDetailsBlock(committed()).lines)
             if (l.rfind("Orientation to Current,", 0) == 0)
                 orientations.push_back(l);
         EXPECT_EQ(orientations, Lines{"Orientation to Current," + std::string(line) + ","});
@@ -607,8 +606,8 @@ TEST_F(EveryField, StandAloneRecordsTakeTheSetUpsStationProjectAndCollector)
         logon().chkStandAlone.setValue(c.standAlone);
         options().lblSelectedPerson.setCaption(c.person);
         program().document().sample = options().sampleValues();
-        const Lines f = kavRecords(
-            rl::records::KavRecord(kav(KavKind::Sample), KavKind::Sample).line(row()))[0];
+        const Lines f =
+            kavRecords(rl::records::KavRecord(committed(), KavKind::Sample).line(row()))[0];
         EXPECT_EQ((Lines{f.at(1), f.at(4), f.at(23)}), c.fields) << c.person;
     }
 }

@@ -14,9 +14,9 @@ using rl::records::FrequencyClass;
 
 // An activity of a KAV file at visit 3 of RB-RIV-001, with what the sample and laboratory
 // screens still hold from an earlier sample.
-Entry kavActivity(Entry e)
+Document kavActivity(Document e)
 {
-    e.work = kavWork();
+    inKavFile(e);
     e.visit = {};
     e.visit.trip = "RB-2024-SPRING";
     e.visit.station = "RB-RIV-001";
@@ -45,7 +45,7 @@ Entry kavActivity(Entry e)
 
 TEST(KavGolden, AFieldMeasurementASampleWithLaboratoryDetailsAndBiologicalRecords)
 {
-    Entry field = kavActivity(fieldMeasurement("FM-01"));
+    Document field = kavActivity(fieldMeasurement("FM-01"));
     field.activity.comment = "Riffle ~ run\r\nleft bank";
     enterResults(field, "FIELDWAT",
                  {{"WT", "Water temperature", "deg C", "12.5"},
@@ -53,7 +53,7 @@ TEST(KavGolden, AFieldMeasurementASampleWithLaboratoryDetailsAndBiologicalRecord
                   {"PH", "pH", "SU", "7.2"}});
     field.lab.rows[2].detection = "0.1";  // a field record carries no limits
 
-    Entry sample = kavActivity(waterSample("WS-01"));
+    Document sample = kavActivity(waterSample("WS-01"));
     sample.depth.layer = "Pycnocline";
     sample.depth.layerIndicator = "B";
     sample.depth.measuredFrom = "Bridge, east rail";
@@ -67,7 +67,7 @@ TEST(KavGolden, AFieldMeasurementASampleWithLaboratoryDetailsAndBiologicalRecord
     // The laboratory details were given for the sample's group, not for the others.
     sample.entered.withLab = true;
 
-    Entry bio = kavActivity(biologicalSample("TA-01"));
+    Document bio = kavActivity(biologicalSample("TA-01"));
     // The depth page still holds the sample's layer.
     bio.depth.layer = "Pycnocline";
     bio.depth.layerIndicator = "B";
@@ -84,7 +84,7 @@ TEST(KavGolden, AFieldMeasurementASampleWithLaboratoryDetailsAndBiologicalRecord
     bio.entered.individual = " 1";
     enterResults(bio, "FISHLEN", {{"LEN", "Length", "mm", "310"}});
 
-    Entry byBiological = bio;
+    Document byBiological = bio;
     rl::work::BioGroup& b = byBiological.bioGroup;
     b.id = "G2";
     b.typeCode = "STFC";
@@ -99,7 +99,7 @@ TEST(KavGolden, AFieldMeasurementASampleWithLaboratoryDetailsAndBiologicalRecord
     b.bCount = "6";
     b.conditionCounts = {{"FEMALE", "ADULT", "6"}, {"male", "JUVENILE", "2 "}};
 
-    Entry byPhysical = byBiological;
+    Document byPhysical = byBiological;
     rl::work::BioGroup& p = byPhysical.bioGroup;
     p.id = "G3";
     p.typeIndicator = "P";

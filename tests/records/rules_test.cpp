@@ -41,7 +41,7 @@ TEST(ActivityLines, ParentsIntentAndCommunityOfAnActivity)
          {}},
     };
     for (const Case& c : cases) {
-        Entry e = waterSample("A-1");
+        Document e = waterSample("A-1");
         rl::work::Activity& a = e.activity;
         a.category = c.category;
         a.parent = " P-0";
@@ -68,7 +68,7 @@ TEST(ActivityLines, TheLocationGoesWithTheActivityOrWithTheSampleNeverBoth)
         bool activityLine, sampleLine;
     } cases[] = {{"W-3", "WELL HEAD", true, false}, {"", "", false, true}};
     for (const Case& c : cases) {
-        Entry e = waterSample("A-1");
+        Document e = waterSample("A-1");
         e.sample.location = "SAMPLING";
         e.visit.locationTyped = e.visit.locationPoint = c.visitPoint;
         e.visit.locationType = c.visitType;
@@ -89,8 +89,8 @@ TEST(ResultLines, ResultOrIndividualLinesOfAGroup)
         {true, {"Individual,7,WT,12.5,", "Individual,7,PH,,"}},
     };
     for (const Case& c : cases) {
-        Entry e;
-        e.work = batchWork();
+        Document e;
+        inBatchFile(e);
         enterResults(e, "FIELDWAT",
                      {{"WT", "Water temperature", "deg C", "12.5"},
                       {"DO", "Dissolved oxygen (DO)", "mg/l", ""},
@@ -110,57 +110,57 @@ TEST(SampleLines, AUnitWithoutItsValueWritesNoLine)
 {
     struct Case {
         const char* line;  // the line of the amount with its value
-        std::function<void(Entry&, bool withValue)> set;
+        std::function<void(Document&, bool withValue)> set;
     };
     const Case cases[] = {
         {"Volume,500,ml,",
-         [](Entry& e, bool v) {
+         [](Document& e, bool v) {
              e.sample.volume = v ? "500" : "";
              e.sample.volumeUnits = "ml";
          }},
         {"Weight,20,g,",
-         [](Entry& e, bool v) {
+         [](Document& e, bool v) {
              e.sample.weight = v ? "20" : "";
              e.sample.weightUnits = "g";
          }},
         {"Container Size,1,l,",
-         [](Entry& e, bool v) {
+         [](Document& e, bool v) {
              e.sample.containerSize = v ? "1" : "";
              e.sample.containerSizeUnits = "l";
          }},
         {"Duration Time,15,minutes,",
-         [](Entry& e, bool v) {
+         [](Document& e, bool v) {
              e.sample.duration = v ? "15" : "";
              e.sample.durationUnits = "minutes";
          }},
         {"Depth,0.5,m,",
-         [](Entry& e, bool v) {
+         [](Document& e, bool v) {
              e.depth.depth = v ? "0.5" : "";
              e.depth.unit = "m";
          }},
         {"Upper Depth,2,ft,",
-         [](Entry& e, bool v) {
+         [](Document& e, bool v) {
              e.depth.upper = v ? "2" : "";
              e.depth.upperUnit = "ft";
          }},
         {"Lower Depth,4,ft,",
-         [](Entry& e, bool v) {
+         [](Document& e, bool v) {
              e.depth.lower = v ? "4" : "";
              e.depth.lowerUnit = "ft";
          }},
         {"Pass Length,100,Meters,",
-         [](Entry& e, bool v) {
+         [](Document& e, bool v) {
              e.gear.passLength = {v ? "100" : "", "Meters"};
          }},
         {"Fished Distance,0.5,nmi,",
-         [](Entry& e, bool v) {
+         [](Document& e, bool v) {
              e.gear.fishedDistance = {v ? "0.5" : "", "nmi"};
          }},
     };
     const Lines none = rl::records::activityDetailsBlock(waterSample("WS-01")).lines;
     for (const Case& c : cases) {
         for (const bool withValue : {false, true}) {
-            Entry e = waterSample("WS-01");
+            Document e = waterSample("WS-01");
             c.set(e, withValue);
             Lines expected = none;
             if (withValue)
@@ -223,7 +223,7 @@ TEST_F(LineRules, AStandAloneFileTakesItsHeaderFromTheSetUpScreen)
     sa.optChangeDateYes.setValue(false);
     for (const char* date : {"", "04-16-2024"}) {
         sa.lblStartDate.setCaption(date);
-        const Lines lines = rl::records::activityDetailsBlock(details()).lines;
+        const Lines lines = rl::records::activityDetailsBlock(committed()).lines;
         ASSERT_GE(lines.size(), 5u);
         EXPECT_EQ(Lines(lines.begin(), lines.begin() + 4),
                   (Lines{"Organization ID,REEDBAY,", "Trip ID,SA-TRIP,*ADD,",
@@ -233,11 +233,11 @@ TEST_F(LineRules, AStandAloneFileTakesItsHeaderFromTheSetUpScreen)
     // The same visit again: no visit lines, its dates included.
     program().document().answers.sameVisit = rl::work::Answer::Yes;
     EXPECT_FALSE(
-        has(rl::records::activityDetailsBlock(details()).lines, "Arrival Date,04-16-2024,"));
+        has(rl::records::activityDetailsBlock(committed()).lines, "Arrival Date,04-16-2024,"));
 }
 
 // Field n (from 1) of the record a result row gets.
-std::string kavField(const Entry& e, std::size_t n,
+std::string kavField(const Document& e, std::size_t n,
                      rl::records::KavKind kind = rl::records::KavKind::Sample)
 {
     const rl::records::KavRecord record(e, kind);
@@ -246,8 +246,8 @@ std::string kavField(const Entry& e, std::size_t n,
 
 TEST(KavFields, LocationPointCertificationAndLayers)
 {
-    Entry e = waterSample("A-1");
-    e.work = kavWork();
+    Document e = waterSample("A-1");
+    inKavFile(e);
     e.entered.withLab = true;
     e.visit.locationPoint = "P-9";
     for (const auto& [type, point] : {std::pair<const char*, const char*>{"WELL HEAD", "P-9"},
@@ -280,12 +280,12 @@ TEST(KavFields, LaboratoryAndCollectionOnlyWhereTheyBelong)
 {
     using rl::records::KavKind;
     using rl::records::KavSource;
-    Entry biologicalField = biologicalSample("A-1");
+    Document biologicalField = biologicalSample("A-1");
     biologicalField.activity.sample = false;
     biologicalField.activity.field = true;
     struct Case {
         const char* what;
-        Entry entry;
+        Document entry;
         bool withLab;
         KavKind kind;
         KavSource source;
@@ -323,8 +323,8 @@ TEST(KavFields, LaboratoryAndCollectionOnlyWhereTheyBelong)
          {"GRAB-01", "Alder Ann", "", "", "0.5"}},
     };
     for (const Case& c : cases) {
-        Entry e = c.entry;
-        e.work = kavWork();
+        Document e = c.entry;
+        inKavFile(e);
         // What the sample, gear and laboratory screens hold from an earlier sample.
         e.collection.procedure = "GRAB-01";
         e.sample.person = "Alder Ann";
@@ -365,8 +365,8 @@ TEST(KavFields, AFrequencyClassGroupGetsARecordPerClass)
         {"no classes left", FrequencyClass::ByBiologicalCondition, {}, {}, {{"", "", "", "", ""}}},
     };
     for (const Case& c : cases) {
-        Entry e = biologicalSample("A-1");
-        e.work = kavWork();
+        Document e = biologicalSample("A-1");
+        inKavFile(e);
         rl::work::BioGroup& g = e.bioGroup;
         g.primaryCondition = "SEX";
         // The count last typed is no class of its own.
@@ -385,8 +385,8 @@ TEST(KavFields, AFrequencyClassGroupGetsARecordPerClass)
 
 TEST(KavFields, ZoneCodesAndTheRecordKind)
 {
-    Entry e = waterSample("A-1");
-    e.work = kavWork();
+    Document e = waterSample("A-1");
+    inKavFile(e);
     for (const auto& [row, code] :
          {std::pair<const char*, const char*>{"GMT Greenwich Mean Time", "GMT"},
           {"AK  Alaska Standard Time", "AK"},
