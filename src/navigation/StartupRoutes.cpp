@@ -80,7 +80,9 @@ void newFileAccepted(Program& program)
 
 void fileInfoCommitted(Program& program)
 {
-    program.frmFileType().loadFile(program.work());
+    // File Info left open shows the file now in hand.
+    if (frmFileType& info = program.frmFileType(); info.visible())
+        info.show();
 }
 
 void existingFilesOpened(Program& program)

@@ -35,7 +35,7 @@ void formatChosen(Program& program);
 // A new output file's name is accepted: no station of an earlier file is offered.
 void newFileAccepted(Program& program);
 // The file info's name or kind committed (a new file made, a stand-alone format picked or file
-// named): the file info shows it at once, open or not.
+// named): File Info, when open, shows it at once; it draws itself whenever it is opened.
 void fileInfoCommitted(Program& program);
 // The existing-files page opens for batch or KAV files (the format committed): the visit,
 // activity, sample and group screens ready to continue one.
