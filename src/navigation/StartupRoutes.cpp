@@ -152,11 +152,6 @@ void tripOptionsLeft(Program& program)
     program.frmStart().clearForTripChoice();
 }
 
-void existingTripPicked(Program& program)
-{
-    program.frmStart().showPickedTrip();
-}
-
 std::optional<std::string> askTripProjects(Program& program, const std::string& organization,
                                            const std::string& tripNumber)
 {

@@ -56,8 +56,6 @@ void afterNewTripAccepted(Program& program, const std::string& organizationId,
                           const std::string& organizationName);
 // The trip options' "Continue =>" for an existing trip: the visit screen forgets the last trip.
 void tripOptionsLeft(Program& program);
-// An existing trip picked from the list (the document's trip): the visit screen readies for it.
-void existingTripPicked(Program& program);
 // The trip's projects asked for the visit screen, before the trip is taken.
 std::optional<std::string> askTripProjects(Program& program, const std::string& organization,
                                            const std::string& tripNumber);
