@@ -144,6 +144,10 @@ void frmCharacteristicGroup::cmdLoggerNext_Click()
     if (!standAlone) {
         // The logger's own row IDs; the names and units stay as the group gave them.
         m_rowIds = program.document().logger.rowIds;
+    } else {
+        // The rows the readings are typed for. Not takeGroup: the laboratory's limits of the
+        // file stay as they are.
+        program.document().group = groupValues();
     }
     routes::afterLoggerGroupChosen(program);
 }

@@ -6,7 +6,6 @@
 #include "common/HalvenQuery.h"
 #include "common/ReferenceListFormat.h"
 #include "context/Program.h"
-#include "loggers/frmDataLoggerResults.h"
 #include "sample/ReferenceLists.h"
 
 namespace rl {
@@ -17,15 +16,6 @@ namespace {
 std::string groupIdOf(const std::string& item)
 {
     return base::trim(item.substr(0, item.find('\t')));
-}
-
-// Display name 3300 and result 1100 twips wide, the four columns left-aligned.
-void resultWidths(ui::FlexGrid& grid)
-{
-    grid.setColWidth(1, 3300);
-    grid.setColWidth(3, 1100);
-    for (int c = 0; c < 4; ++c)
-        grid.setColAlignment(c, 1);
 }
 
 void emptyGrid(ui::FlexGrid& grid)
@@ -182,7 +172,6 @@ bool frmCharacteristicGroup::readGroupFile(const std::string& path, bool logger)
     }
     if (!logger)
         frameTaxonAbundance.setVisible(true);
-    std::vector<std::string> rows;
     for (const std::string& line : lines) {
         const chargroups::GroupFileLine g = chargroups::cutGroupLine(line, logger ? 9 : 19);
         if (!g.rowId.empty()) {
@@ -191,9 +180,7 @@ bool frmCharacteristicGroup::readGroupFile(const std::string& path, bool logger)
                 MSFlexCharacteristics.setVisible(true);
                 MSHFlexCharacteristics.setVisible(false);
             }
-            const std::string row = g.rowId + "\t" + g.displayName;
-            MSFlexCharacteristics.addItem(row);
-            rows.push_back(row);
+            MSFlexCharacteristics.addItem(g.rowId + "\t" + g.displayName);
             addRow(g.rowId, g.displayName, g.units);
             lblGroupName.setCaption(g.groupName);
             lblActivity.setCaption(g.activityType);
@@ -205,16 +192,6 @@ bool frmCharacteristicGroup::readGroupFile(const std::string& path, bool logger)
         // A habitat group's file has no categories.
         if (reflist::categoryValue(lblMedium.caption()).empty())
             lblActivity.setCaption("Habitat");
-    }
-    // A logger group's rows go straight to the logger results; result entry lays a group's
-    // rows out when its "Continue =>" takes it.
-    if (logger) {
-        ui::FlexGrid& results = program.frmDataLoggerResults().MSFlexresult;
-        emptyGrid(results);
-        for (const std::string& row : rows) {
-            results.addItem(row);
-            resultWidths(results);
-        }
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "context/Screen.h"
+#include "work/Results.h"
 
 namespace rl {
 
@@ -121,6 +122,9 @@ public:
 
 protected:
     void Form_Load() override;
+    // Stand-alone: the reading grid laid out with the rows of the group the group screen
+    // committed (frmDataLoggerResults_readings.cpp).
+    void Form_Activate() override;
 
 private:
     // set-up, leaving and the more-data answers (frmDataLoggerResults.cpp)
@@ -141,6 +145,7 @@ private:
     void cmdConvert_Click();
 
     // record date, reading grid and Save (frmDataLoggerResults_readings.cpp)
+    void drawGroupRows(const work::CharacteristicGroup& group);
     void cmdContinue_Click();
     void AdvanceResultRow();
     void cmdSave_Click();

@@ -8,6 +8,31 @@
 
 namespace rl {
 
+void frmDataLoggerResults::Form_Activate()
+{
+    // The screen is shown only by the group screen's "Continue =>": a connected run lists no
+    // characteristics to type readings for.
+    if (work::standAlone(program.work()))
+        drawGroupRows(program.document().group);
+}
+
+void frmDataLoggerResults::drawGroupRows(const work::CharacteristicGroup& group)
+{
+    MSFlexresult.clear();
+    MSFlexresult.setRows(0);
+    for (const work::GroupRow& row : group.rows) {
+        if (row.rowId.empty())
+            break;
+        MSFlexresult.addItem(row.rowId + "\t" + row.name);
+    }
+    if (MSFlexresult.rows() == 0)
+        return;
+    MSFlexresult.setColWidth(1, 3300);
+    MSFlexresult.setColWidth(3, 1100);
+    for (int c = 0; c < 4; ++c)
+        MSFlexresult.setColAlignment(c, 1);
+}
+
 void frmDataLoggerResults::cmdContinue_Click()
 {
     frameLogDateTime.setVisible(false);

@@ -80,7 +80,9 @@ void newFileAccepted(Program& program)
 
 void fileInfoCommitted(Program& program)
 {
-    program.frmFileType().loadFile(program.work());
+    // File Info left open shows the file now in hand.
+    if (frmFileType& info = program.frmFileType(); info.visible())
+        info.show();
 }
 
 void existingFilesOpened(Program& program)
@@ -148,11 +150,6 @@ void afterNewTripAccepted(Program& program, const std::string& organizationId,
 void tripOptionsLeft(Program& program)
 {
     program.frmStart().clearForTripChoice();
-}
-
-void existingTripPicked(Program& program)
-{
-    program.frmStart().showPickedTrip();
 }
 
 std::optional<std::string> askTripProjects(Program& program, const std::string& organization,

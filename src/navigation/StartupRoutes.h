@@ -35,7 +35,7 @@ void formatChosen(Program& program);
 // A new output file's name is accepted: no station of an earlier file is offered.
 void newFileAccepted(Program& program);
 // The file info's name or kind committed (a new file made, a stand-alone format picked or file
-// named): the file info shows it at once, open or not.
+// named): File Info, when open, shows it at once; it draws itself whenever it is opened.
 void fileInfoCommitted(Program& program);
 // The existing-files page opens for batch or KAV files (the format committed): the visit,
 // activity, sample and group screens ready to continue one.
@@ -56,8 +56,6 @@ void afterNewTripAccepted(Program& program, const std::string& organizationId,
                           const std::string& organizationName);
 // The trip options' "Continue =>" for an existing trip: the visit screen forgets the last trip.
 void tripOptionsLeft(Program& program);
-// An existing trip picked from the list (the document's trip): the visit screen readies for it.
-void existingTripPicked(Program& program);
 // The trip's projects asked for the visit screen, before the trip is taken.
 std::optional<std::string> askTripProjects(Program& program, const std::string& organization,
                                            const std::string& tripNumber);

@@ -11,15 +11,11 @@ frmFileType::frmFileType(Program& program) : Screen(program, "frmFileType", "Fil
     cmdClose.Click = [this] { cmdClose_Click(); };
 }
 
-void frmFileType::loadFile(const work::Work& work)
-{
-    lblFileName.setCaption(work.fileInfo.name);
-    lblFileType.setCaption(work.fileInfo.type);
-}
-
 void frmFileType::Form_Activate()
 {
-    loadFile(program.work());
+    const work::Work& work = program.work();
+    lblFileName.setCaption(work.fileInfo.name);
+    lblFileType.setCaption(work.fileInfo.type);
 }
 
 void frmFileType::cmdClose_Click()

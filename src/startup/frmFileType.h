@@ -9,8 +9,6 @@ namespace rl {
 class frmFileType : public Screen {
 public:
     explicit frmFileType(Program& program);
-    // Shows the work's output file, its name and kind ("" for none).
-    void loadFile(const work::Work& work);
     // Returns this screen to where the next file begins, one step of the reset at a time
     // (frmFileType_reset.cpp).
     void resetForNextFile(const reset::Pass& pass) override;
@@ -23,6 +21,7 @@ public:
     ui::CommandButton cmdClose{*this, "cmdClose", nullptr, "Close"};
 
 protected:
+    // Shows the work's output file, its name and kind ("" for none).
     void Form_Activate() override;
 
 private:

@@ -152,7 +152,6 @@ void frmLogon::MSHFlexExistingTrip_Click()
     context.tripName = name;
     context.tripStart = MSHFlexExistingTrip.textMatrix(r, 2);
     context.tripNumber = number;
-    routes::existingTripPicked(program);
     cmdTripNext.setEnabled(true);
 }
 

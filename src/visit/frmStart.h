@@ -296,11 +296,8 @@ public:
     void openForKavFile();
     // The trips are listed: the main page shown with no station, visit or visit number.
     void clearForTripChoice();
-    // A trip picked from the list: the visit number and station name emptied, the station
-    // grid's columns set.
-    void showPickedTrip();
-    // "Next =>" on a picked trip: no visit or station left, the trip's times emptied, and the
-    // screen opened for the trip's first visit.
+    // "Next =>" on a picked trip: no visit or station left, the trip's times emptied, the
+    // station grid's columns set, and the screen opened for the trip's first visit.
     void openForPickedTrip();
     // A new trip made: the visit number box only when it holds one, and the screen opened for
     // the trip's first visit.

@@ -128,18 +128,10 @@ void frmStart::clearForTripChoice()
     cmdVisitCheck.setEnabled(false);
 }
 
-void frmStart::showPickedTrip()
-{
-    lblTripSelect.setVisible(true);
-    lblVisitNumber.setVisible(false);
-    lblStationIdSelectName.setCaption("");
-    MSHFlexStation.setColWidth(0, 1000);
-    MSHFlexStation.setColWidth(1, 3800);
-    drawTrip();
-}
-
 void frmStart::openForPickedTrip()
 {
+    MSHFlexStation.setColWidth(0, 1000);
+    MSHFlexStation.setColWidth(1, 3800);
     txtVisitNumber.setText("");
     lblVisitNumber.setCaption("");
     cmdVisitCheck.setEnabled(false);

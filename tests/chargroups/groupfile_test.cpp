@@ -157,10 +157,11 @@ TEST_F(GroupFileTest, AStandAloneLoggerGroupOffersTheRecordDatesOfItsPeriod)
         needs("Data Logger", "Water");
         toGroups();
         pickFile("LOG1.txt");
-        EXPECT_EQ(column(program().frmDataLoggerResults().MSFlexresult, 0), (Items{"LWT"}));
         user().click(groups().cmdLoggerNext);
         rl::frmDataLoggerResults& results = program().frmDataLoggerResults();
         EXPECT_TRUE(results.visible());
+        EXPECT_EQ(column(results.MSFlexresult, 0), (Items{"LWT"}));
+        EXPECT_EQ(column(results.MSFlexresult, 1), (Items{"Water temp"}));
         EXPECT_EQ(results.lstRecordDate.items(), c.listed);
         EXPECT_EQ(results.frameLogDateTime.visible(), !c.listed.empty());
         EXPECT_EQ(tp->file(output()), "") << "a picked group file writes no line";

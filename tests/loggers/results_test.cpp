@@ -202,6 +202,44 @@ TEST_F(LoggerTest, ContinueMakesAMissingLoggerFileAndLeavesAnExistingOneAlone)
     }
 }
 
+// Shown, the reading grid lays out the rows of the group the document holds, up to the first
+// row without an ID; a connected run lists none of its own and the grid stays as it was.
+TEST_F(LoggerTest, TheReadingGridIsDrawnFromTheGroupTheDocumentHolds)
+{
+    struct Case {
+        const char* name;
+        rl::work::Mode mode;
+        std::vector<rl::work::GroupRow> rows;
+        std::vector<std::string> drawn;  // "ID|name|units|result", one per grid row
+    };
+    const std::vector<Case> cases{
+        {"stand-alone",
+         rl::work::Mode::StandAlone,
+         {{"LWT", "Water temp", "deg C"}, {"LDO", "DO", "mg/l"}, {"", "Gap", ""}, {"X", "", ""}},
+         {"LWT|Water temp||", "LDO|DO||"}},
+        {"stand-alone, no rows", rl::work::Mode::StandAlone, {}, {}},
+        {"connected", rl::work::Mode::Connected, {{"LWT", "Water temp", "deg C"}}, {"OLD|Old||9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rl::frmDataLoggerResults& r = results();
+        r.hide();
+        r.MSFlexresult.setRows(0);
+        r.MSFlexresult.addItem("OLD\tOld\t\t9");
+        program().work().mode = c.mode;
+        program().document().group = {.id = "LOG1", .rows = c.rows};
+        r.show();
+        std::vector<std::string> drawn;
+        for (int row = 0; row < r.MSFlexresult.rows(); ++row) {
+            std::string line;
+            for (int col = 0; col < 4; ++col)
+                line += (col ? "|" : "") + r.MSFlexresult.textMatrix(row, col);
+            drawn.push_back(line);
+        }
+        EXPECT_EQ(drawn, c.drawn);
+    }
+}
+
 TEST_F(LoggerTest, SaveWritesThisRunsHeaderAndTheTypedReadingsWithoutEnd)
 {
     rl::frmDataLoggerResults& r = open();

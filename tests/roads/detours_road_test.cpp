@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "RoadFixture.h"
+#include "common/HelpAndFileInfo.h"
 
 namespace test {
 namespace {
@@ -97,6 +98,7 @@ TEST_P(Detours, ChoosingAFilesItemStartsAfreshWhileOpeningAMenuKeepsTheKavWayOn)
     // Choosing an item of Files starts from no organization and no file information.
     user().openMenu(l.mnuKAV);
     EXPECT_EQ(l.lblOrganizationSelect.caption(), "");
+    rl::showFileInfo(program());
     EXPECT_EQ(program().frmFileType().lblFileName.caption(), "");
 
     newFile(l.mnuNewKAV, "second");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Text.h"
+#include "common/HelpAndFileInfo.h"
 #include "context/AllScreens.h"
 #include "support/TestProgram.h"
 
@@ -38,6 +39,12 @@ protected:
     ui::User& user() { return m_tp->user; }
 
     rl::frmStandAlone& sa() { return tp().program.frmStandAlone(); }
+    // File Info opened, as the person reads it.
+    rl::frmFileType& fileInfo()
+    {
+        rl::showFileInfo(tp().program);
+        return tp().program.frmFileType();
+    }
     rl::frmLogon& logon() { return tp().program.frmLogon(); }
     rl::frmActivity& activity() { return tp().program.frmActivity(); }
     rl::frmNewTrip& newTrip() { return tp().program.frmNewTrip(); }

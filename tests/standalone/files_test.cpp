@@ -36,7 +36,7 @@ TEST_F(StandAloneFiles, TheFormatBoxesSetTheFlagsEveryWriterReads)
         EXPECT_EQ(sa().chkBatch.value(), c.kav ? 0 : 1);
         EXPECT_EQ(sa().chkSaveKAV.value(), c.kav ? 1 : 0);
         EXPECT_TRUE(sa().cmdOptionNext.enabled());
-        EXPECT_EQ(tp().program.frmFileType().lblFileType.caption(), c.fileType);
+        EXPECT_EQ(fileInfo().lblFileType.caption(), c.fileType);
         user().click(sa().cmdOptionNext);
         const rl::work::Format& format = tp().program.work().format;
         EXPECT_EQ(format.batch, c.batch);
@@ -73,7 +73,7 @@ TEST_F(StandAloneFiles, AcceptMakesTheFileInItsFormatsFolder)
         EXPECT_EQ(tp().file(c.path), "");
         EXPECT_EQ(sa().txtNewFile.text(), std::string(c.typed) + ".txt");
         EXPECT_EQ(logon().txtNewFile.text(), sa().txtNewFile.text());
-        EXPECT_EQ(tp().program.frmFileType().lblFileName.caption(), c.typed);
+        EXPECT_EQ(fileInfo().lblFileName.caption(), c.typed);
         EXPECT_FALSE(sa().FrameChoice.visible());
         EXPECT_FALSE(sa().frameFiles.visible());
         EXPECT_TRUE(sa().frameStart.seen());

@@ -6,6 +6,7 @@
 
 #include "StartupRows.h"
 #include "base/Text.h"
+#include "common/HelpAndFileInfo.h"
 #include "context/AllScreens.h"
 #include "support/TestProgram.h"
 
@@ -22,7 +23,12 @@ protected:
 
     rl::frmLogon& logon() { return tp.program.frmLogon(); }
     rl::frmStart& start() { return tp.program.frmStart(); }
-    rl::frmFileType& fileType() { return tp.program.frmFileType(); }
+    // File Info opened, as the person reads it.
+    rl::frmFileType& fileType()
+    {
+        rl::showFileInfo(tp.program);
+        return tp.program.frmFileType();
+    }
 
     void chooseConnected()
     {

@@ -2,6 +2,7 @@
 
 #include "StartupFixture.h"
 #include "common/Tiling.h"
+#include "navigation/StartupRoutes.h"
 
 namespace test {
 namespace {
@@ -124,6 +125,33 @@ TEST(HelpFile, TheInstalledHelpTextIsThere)
     const std::string text =
         readBytes(std::string(REEDLARK_SOURCE_DIR) + "/data/root/REEDlark.HLP");
     EXPECT_NE(text.find("Reedlark"), std::string::npos);
+}
+
+class FileInfo : public StartupFixture {};
+
+// File Info shows the file the work holds each time it is opened, and an open one follows a
+// file committed while it stays open.
+TEST_F(FileInfo, ShowsTheFileTheWorkHoldsWhenOpened)
+{
+    rl::frmFileType& info = tp.program.frmFileType();
+    struct Case {
+        rl::work::FileInfo held;
+    };
+    for (const Case& c : {Case{{"c:\\reedlark\\kav\\june.txt", "KAV File"}},
+                          Case{{"spring", "HALVEN Batch File"}}, Case{{"", ""}}}) {
+        SCOPED_TRACE(c.held.name);
+        info.hide();
+        tp.program.work().fileInfo = c.held;
+        rl::showFileInfo(tp.program);
+        EXPECT_EQ(info.lblFileName.caption(), c.held.name);
+        EXPECT_EQ(info.lblFileType.caption(), c.held.type);
+        // Left open: a file committed now shows at once.
+        tp.program.work().fileInfo = {"kept.txt", "KAV File"};
+        rl::routes::fileInfoCommitted(tp.program);
+        EXPECT_EQ(info.lblFileName.caption(), "kept.txt");
+        user.click(info.cmdClose);
+        EXPECT_FALSE(info.visible());
+    }
 }
 
 }  // namespace

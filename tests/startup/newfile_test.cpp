@@ -66,10 +66,11 @@ TEST_P(NewFileFormats, AcceptCreatesTheEmptyFileAndNextOpensTheOrganizations)
     EXPECT_EQ(db.calls.back().connection.password, "s3cret;pw");
 
     // File Info shows the same.
+    rl::frmFileType& info = tp.program.frmFileType();
     rl::showFileInfo(tp.program);
-    EXPECT_TRUE(fileType().visible());
-    user.click(fileType().cmdClose);
-    EXPECT_FALSE(fileType().visible());
+    EXPECT_TRUE(info.visible());
+    user.click(info.cmdClose);
+    EXPECT_FALSE(info.visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, NewFileFormats,

@@ -70,8 +70,6 @@ TEST_F(Trip, AnExistingTripIsListedPickedAndCarriedToTheVisitScreen)
     EXPECT_EQ(f.lblTripSelect.caption(), "SUMMER-24");
     EXPECT_EQ(f.lblTripSelectName.caption(), "Summer lakes  ");
     EXPECT_EQ(f.lblTripNumber.caption(), "302");
-    EXPECT_EQ(s.lblTripSelectName.caption(), "Summer lakes  ");
-    EXPECT_EQ(s.MSHFlexStation.colWidth(1), 3800);
     ASSERT_TRUE(f.cmdTripNext.usable());
 
     s.lstProjects.addItem("OLDPROJ \t\tA project of another trip");
@@ -84,6 +82,7 @@ TEST_F(Trip, AnExistingTripIsListedPickedAndCarriedToTheVisitScreen)
     EXPECT_TRUE(s.frameStart.seen());
     EXPECT_EQ(s.lblTripSelect.caption(), "SUMMER-24");
     EXPECT_EQ(s.lblTripSelectName.caption(), "Summer lakes");
+    EXPECT_EQ(s.MSHFlexStation.colWidth(1), 3800);
     EXPECT_EQ(tp.program.document().context.tripNumber, "302");
     EXPECT_EQ(s.lblTripStartDate.caption(), "07-08-2024");
     EXPECT_EQ(db.calls.back().params, (std::vector<std::string>{"21NC01  ", "21NC01  ", "302"}));
