@@ -94,6 +94,18 @@ std::vector<std::string> firstOf(const std::string& form)
     // The activity's start and stop as entered stand under its details, shown with them.
     if (form == "frmActivity")
         return {"lblActivityIDCaption", "txtNewActivity", "frameInfo", "frameActTimeDateDisplay"};
+    // The export's line of what it is writing stands under the organizations, beside each page
+    // it writes from, never at the foot of a far column.
+    if (form == "frmPreferencesExport")
+        return {"frameSelectOrganization", "lblWriting"};
+    // The activity's type and medium stand under its details, shown with them at every step,
+    // and the subject taxon and the saving of those details under them, near the page shown.
+    if (form == "frmResult")
+        return {"frameActivityDetails", "lblActivityType", "lblActivityMedium",
+                "frameSubjectTaxon", "frameSave"};
+    // The saving of the results stands under the activity's details, shown with every page.
+    if (form == "frmDataEntry")
+        return {"frameActivityDetails", "frameSaveResults"};
     return {};
 }
 
