@@ -9,7 +9,6 @@
 #include "common/Visibility.h"
 #include "context/Program.h"
 #include "navigation/ActivityRoutes.h"
-#include "visit/frmStart.h"
 
 namespace rl {
 

@@ -4,7 +4,6 @@
 #include "context/Program.h"
 #include "navigation/ActivityRoutes.h"
 #include "sample/ReferenceLists.h"
-#include "sample/frmSample.h"
 #include "sample/frmSampleOptions.h"
 
 namespace rl {

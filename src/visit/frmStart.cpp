@@ -5,7 +5,6 @@
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
-#include "startup/frmLogon.h"
 
 namespace rl {
 

@@ -1,7 +1,6 @@
 // The additional location point of the visit.
 #include "base/Text.h"
 #include "context/Program.h"
-#include "startup/frmLogon.h"
 #include "visit/frmStart.h"
 
 namespace rl {

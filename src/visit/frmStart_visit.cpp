@@ -3,7 +3,6 @@
 #include "base/Text.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
-#include "startup/frmLogon.h"
 #include "visit/frmStart.h"
 
 namespace rl {
