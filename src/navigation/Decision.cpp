@@ -43,9 +43,9 @@ Destination afterResults(const work::Document& document)
     if (a.sameStation != Answer::Yes)
         return {};
     if (work::kavChosen(document.format) && a.sameActivity != Answer::Unanswered) {
-        Destination d = a.sameActivity == Answer::No
-                            ? nextActivity(document)
-                            : Destination{Screen::frmCharacteristicGroup, Page::NextGroupOfActivity};
+        Destination d = a.sameActivity == Answer::No ? nextActivity(document)
+                                                     : Destination{Screen::frmCharacteristicGroup,
+                                                                   Page::NextGroupOfActivity};
         d.keepSameVisit = true;
         return d;
     }

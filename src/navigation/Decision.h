@@ -5,7 +5,14 @@
 namespace rl::navigation {
 
 // The screens the work goes on to from result entry.
-enum class Screen { frmDataEntry, frmResult, frmStandAlone, frmActivity, frmCharacteristicGroup, frmStart };
+enum class Screen {
+    frmDataEntry,
+    frmResult,
+    frmStandAlone,
+    frmActivity,
+    frmCharacteristicGroup,
+    frmStart
+};
 
 // The page a screen opens on: each belongs to one screen.
 enum class Page {

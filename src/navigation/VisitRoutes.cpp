@@ -88,8 +88,7 @@ void subjectTaxaSaved(Program& program, bool back)
     const bool activity = program.isLoaded("frmActivity");
     const bool result = program.isLoaded("frmResult");
     if (activity || result) {
-        const std::vector<std::string> names =
-            taxa::subjectTaxaToPick(program.platform().files());
+        const std::vector<std::string> names = taxa::subjectTaxaToPick(program.platform().files());
         if (activity)
             program.frmActivity().showSubjectTaxa(names);
         if (result)

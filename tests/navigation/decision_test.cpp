@@ -56,8 +56,8 @@ rl::work::Document documentFor(const Case& c)
 constexpr Destination kStay{};
 constexpr Destination kMoreTaxa{Screen::frmResult, Page::MoreTaxonAbundance};
 constexpr Destination kGroupOfActivity{Screen::frmCharacteristicGroup, Page::NextGroupOfActivity};
-constexpr Destination kKavGroupOfActivity{Screen::frmCharacteristicGroup,
-                                          Page::NextGroupOfActivity, true};
+constexpr Destination kKavGroupOfActivity{Screen::frmCharacteristicGroup, Page::NextGroupOfActivity,
+                                          true};
 constexpr Destination kStation{Screen::frmStart, Page::NextStation};
 constexpr Destination kVisit{Screen::frmStart, Page::NextVisit};
 constexpr Destination kActivity{Screen::frmActivity, Page::NextActivity};
