@@ -22,7 +22,7 @@ Destination standAlone(const work::Answers& a)
 // The next activity at the same visit begins on the visit's location point when it has one.
 Destination nextActivity(const work::Document& document)
 {
-    if (base::held(document.visit.locationType))
+    if (nextActivityAtPoint(document))
         return {Screen::frmStart, Page::LocationOfVisit};
     return {Screen::frmActivity, Page::NextActivity};
 }
@@ -63,6 +63,23 @@ Destination afterLoggerBlock(const work::Document& document)
     if (a.sameVisit != Answer::Yes)
         return {Screen::frmStart, Page::NextVisit};
     return nextActivity(document);
+}
+
+bool standAloneWay(Page page)
+{
+    return page == Page::StandAloneNextVisit || page == Page::StandAloneNextActivity ||
+           page == Page::AnotherGroupFile || page == Page::StandAloneNextStation;
+}
+
+bool leavesResultsAsTheyStand(const Destination& next)
+{
+    return next.page == Page::MoreTaxonAbundance || standAloneWay(next.page) ||
+           (next.page == Page::NextGroupOfActivity && !next.keepSameVisit);
+}
+
+bool nextActivityAtPoint(const work::Document& document)
+{
+    return base::held(document.visit.locationType);
 }
 
 }  // namespace rl::navigation

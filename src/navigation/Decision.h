@@ -43,6 +43,16 @@ struct Destination {
 // the visit has a location point.
 Destination afterResults(const work::Document& document);
 
+// The stand-alone ways on: the set-up's next visit or station, its next activity, another
+// group file.
+bool standAloneWay(Page page);
+// Result entry is left as it stands (no default step cleared, no answer changed): more taxa,
+// the stand-alone ways and another group of the activity without keeping the visit.
+bool leavesResultsAsTheyStand(const Destination& next);
+// The visit's next activity begins on its location point: the visit has one, as its step
+// committed it.
+bool nextActivityAtPoint(const work::Document& document);
+
 // Where the portable data logger's "More Data Options" leads, once its answers are committed: a
 // new station, a new visit, or the visit's next activity (on its location point when it has one).
 Destination afterLoggerBlock(const work::Document& document);

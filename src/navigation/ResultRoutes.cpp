@@ -93,24 +93,17 @@ void nextFromResults(Program& program, const navigation::Destination& next)
         act.showIntent("Taxon Abundance");
     program.frmPortableDataLogger().clearBlock();
 
-    switch (next.page) {
-        case Page::MoreTaxonAbundance:
-            moreTaxa(program);
-            return;
-        case Page::StandAloneNextVisit:
-        case Page::StandAloneNextActivity:
-        case Page::AnotherGroupFile:
-        case Page::StandAloneNextStation:
-            standAlone(program, next.page);
-            return;
-        case Page::NextGroupOfActivity:
-            if (!next.keepSameVisit) {
-                sameActivity(program);
-                return;
-            }
-            break;
-        default:
-            break;
+    if (next.page == Page::MoreTaxonAbundance) {
+        moreTaxa(program);
+        return;
+    }
+    if (navigation::standAloneWay(next.page)) {
+        standAlone(program, next.page);
+        return;
+    }
+    if (navigation::leavesResultsAsTheyStand(next)) {
+        sameActivity(program);
+        return;
     }
     program.frmCharacteristicGroup().forgetGroupBeforeRoute();
     switch (next.page) {

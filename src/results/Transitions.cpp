@@ -7,6 +7,7 @@
 #include "common/CategoryNames.h"
 #include "context/Program.h"
 #include "loggers/frmPortableDataLogger.h"
+#include "navigation/Decision.h"
 #include "results/frmDataEntry.h"
 #include "sample/frmSample.h"
 #include "sample/frmSampleOptions.h"
@@ -104,8 +105,7 @@ void nextActivity(Program& program)
 {
     frmStart& start = program.frmStart();
     frmActivity& act = program.frmActivity();
-    // The visit's location point, as its step committed it, leads the next activity there.
-    const bool atPoint = base::held(program.document().visit.locationType);
+    const bool atPoint = navigation::nextActivityAtPoint(program.document());
     start.clearVisitNumber();
     start.keepVisitForNextActivity();
     keepTypeMarks(program.document());

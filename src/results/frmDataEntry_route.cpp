@@ -26,21 +26,9 @@ void frmDataEntry::leaveFor(const navigation::Destination& next)
         return;
     }
     offerIndividualsLeft();
-    switch (next.page) {
-        case Page::StandAloneNextVisit:
-        case Page::StandAloneNextActivity:
-        case Page::AnotherGroupFile:
-        case Page::StandAloneNextStation:
-            hide();
-            return;
-        case Page::NextGroupOfActivity:
-            if (!next.keepSameVisit) {
-                hide();
-                return;
-            }
-            break;
-        default:
-            break;
+    if (navigation::leavesResultsAsTheyStand(next)) {
+        hide();
+        return;
     }
     clearBeforeRoute();
     if (next.page == Page::NextStation)
