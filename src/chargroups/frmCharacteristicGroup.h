@@ -21,6 +21,26 @@ namespace rl {
 class frmCharacteristicGroup : public Screen {
 public:
     explicit frmCharacteristicGroup(Program& program);
+
+    // The ways the navigation opens this screen (each shows it).
+    enum class Page {
+        // ---- start-up, new trip and stand-alone set-up
+        //
+        // ---- the visit, the logger choice and the subject taxa
+        //
+        // ---- the activity, its projects, sample and gear
+        //
+        // ---- the groups, result entry and the laboratory details
+        //
+        // ---- result entry's continuations
+        //
+    };
+    // Opens this screen on `page`.
+    void openFor(Page page);
+    // True for what this screen keeps state for.
+    static bool hears(Happening what);
+    // Mends this screen's own state for `what`.
+    void hear(Happening what) override;
     // Returns this screen to where the next file begins, one step of the reset at a time
     // (frmCharacteristicGroup_reset.cpp).
     void resetForNextFile(const reset::Pass& pass) override;

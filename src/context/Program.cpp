@@ -39,6 +39,33 @@ T& Program::get(std::unique_ptr<T>& slot)
 REEDLARK_SCREENS(REEDLARK_DEFINE)
 #undef REEDLARK_DEFINE
 
+#define REEDLARK_SCREEN_OF(name, folder)   \
+    template <>                            \
+    class name& Program::screen<class name>() \
+    {                                      \
+        return name();                     \
+    }
+REEDLARK_SCREENS(REEDLARK_SCREEN_OF)
+#undef REEDLARK_SCREEN_OF
+
+void Program::makeCurrent(ui::Form& screen, bool show)
+{
+    if (m_current && m_current != &screen && m_current->visible())
+        m_current->hide();
+    m_current = &screen;
+    if (show)
+        screen.show();
+}
+
+void Program::announce(Happening what)
+{
+#define REEDLARK_TELL(name, folder) \
+    if (name::hears(what))          \
+        name().hear(what);
+    REEDLARK_SCREENS(REEDLARK_TELL)
+#undef REEDLARK_TELL
+}
+
 const std::vector<std::string>& Program::screenNames()
 {
 #define REEDLARK_NAME(name, folder) #name,
@@ -94,6 +121,8 @@ void Program::unloadDataEntry()
     document().typeMarks = {};
     // The screen may be running the very handler that discards it: it lives on, unreachable,
     // until the next discard or the end of the program.
+    if (m_current == m_frmDataEntry.get())
+        m_current = nullptr;
     m_discardedDataEntry = std::move(m_frmDataEntry);
 }
 
@@ -102,7 +131,7 @@ void Program::start()
     ui::Form& logon = frmLogon();
     // A start-up that ended the program (no working root) shows nothing.
     if (!m_ended)
-        logon.show();
+        makeCurrent(logon, true);
 }
 
 void Program::end(const std::string& reason)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "context/Happening.h"
 #include "context/Screens.h"
 #include "platform/Platform.h"
 #include "ui/Form.h"
@@ -58,6 +59,37 @@ public:
     // A control by screen and field name ("frmLogon", "txtOracleID"); nullptr when absent.
     ui::Control* find(const std::string& form, const std::string& control);
 
+    // Makes screen S and opens it on `page` (its own kinds of opening, which show it): it becomes
+    // the current screen and the one current before it is put away.
+    template <class S>
+    void open(typename S::Page page)
+    {
+        S& screen = this->screen<S>();
+        makeCurrent(screen, false);
+        screen.openFor(page);
+    }
+    // Shows screen S as it stands: it becomes the current screen, the one before it put away.
+    template <class S>
+    void open()
+    {
+        makeCurrent(this->screen<S>(), true);
+    }
+    // Opens screen S on `page` over the current screen, which stays on view and current.
+    template <class S>
+    void openBeside(typename S::Page page)
+    {
+        this->screen<S>().openFor(page);
+    }
+    // Shows screen S as it stands over the current screen, which stays on view and current.
+    template <class S>
+    void openBeside()
+    {
+        this->screen<S>().show();
+    }
+    // Tells every screen that keeps state for `what` (making it first, as opening it would), in
+    // the program's order.
+    void announce(Happening what);
+
     // Discards frmDataEntry; its next use makes and loads a fresh one.
     void unloadDataEntry();
 
@@ -83,6 +115,11 @@ public:
 private:
     template <class T>
     T& get(std::unique_ptr<T>& slot);
+    template <class S>
+    S& screen();
+    void makeCurrent(ui::Form& screen, bool show);
+
+    ui::Form* m_current = nullptr;
 
     platform::Platform& m_platform;
     ui::Environment m_env;
@@ -95,5 +132,11 @@ private:
 #undef REEDLARK_SLOT
     std::unique_ptr<class frmDataEntry> m_discardedDataEntry;
 };
+
+#define REEDLARK_SCREEN_OF(name, folder) \
+    template <>                          \
+    class name& Program::screen<class name>();
+REEDLARK_SCREENS(REEDLARK_SCREEN_OF)
+#undef REEDLARK_SCREEN_OF
 
 }  // namespace rl

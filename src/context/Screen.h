@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "context/Happening.h"
 #include "ui/Form.h"
 #include "ui/ui.h"
 
@@ -19,6 +20,11 @@ public:
 
     // Returns what this screen shows to where the next file begins, for one step of the reset.
     virtual void resetForNextFile(const reset::Pass&) {}
+
+    // True when this kind of screen keeps state for `what` (a screen class declares its own).
+    static bool hears(Happening) { return false; }
+    // Mends this screen's own state for what just happened on the road.
+    virtual void hear(Happening) {}
 
 protected:
     Program& program;

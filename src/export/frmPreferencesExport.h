@@ -21,6 +21,26 @@ class frmPreferencesExport : public Screen {
 public:
     explicit frmPreferencesExport(Program& program);
 
+    // The ways the navigation opens this screen (each shows it).
+    enum class Page {
+        // ---- start-up, new trip and stand-alone set-up
+        //
+        // ---- the visit, the logger choice and the subject taxa
+        //
+        // ---- the activity, its projects, sample and gear
+        //
+        // ---- the groups, result entry and the laboratory details
+        //
+        // ---- result entry's continuations
+        //
+    };
+    // Opens this screen on `page`.
+    void openFor(Page page);
+    // True for what this screen keeps state for.
+    static bool hears(Happening what);
+    // Mends this screen's own state for `what`.
+    void hear(Happening what) override;
+
     // The Set Up menu's way in: opens on the organization choice with nothing chosen or created
     // yet (the organizations already read into the grid).
     void openForReferenceLists();

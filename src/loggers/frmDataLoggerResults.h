@@ -18,6 +18,26 @@ namespace rl {
 class frmDataLoggerResults : public Screen {
 public:
     explicit frmDataLoggerResults(Program& program);
+
+    // The ways the navigation opens this screen (each shows it).
+    enum class Page {
+        // ---- start-up, new trip and stand-alone set-up
+        //
+        // ---- the visit, the logger choice and the subject taxa
+        //
+        // ---- the activity, its projects, sample and gear
+        //
+        // ---- the groups, result entry and the laboratory details
+        //
+        // ---- result entry's continuations
+        //
+    };
+    // Opens this screen on `page`.
+    void openFor(Page page);
+    // True for what this screen keeps state for.
+    static bool hears(Happening what);
+    // Mends this screen's own state for `what`.
+    void hear(Happening what) override;
     // The organization of a data-logger file picked: the instrument file page offered when the
     // file is converted, no installation or period shown.
     void prepareForLoggerFile(bool convert);

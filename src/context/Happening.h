@@ -1,0 +1,21 @@
+#pragma once
+
+namespace rl {
+
+// What just happened on the person's road, as the navigation announces it. A screen that keeps
+// state for it (a page to close, a pick to forget, a way of opening) hears it and mends its own
+// state; the navigation never names the screens that do.
+enum class Happening {
+    // ---- start-up, new trip and stand-alone set-up
+
+    // ---- the visit, the logger choice and the subject taxa
+
+    // ---- the activity, its projects, sample and gear
+
+    // ---- the groups, result entry and the laboratory details
+
+    // ---- result entry's continuations
+
+};
+
+}  // namespace rl

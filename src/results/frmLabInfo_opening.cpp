@@ -1,0 +1,57 @@
+#include "results/frmLabInfo.h"
+
+namespace rl {
+
+void frmLabInfo::openFor(Page page)
+{
+    switch (page) {
+        // ---- start-up, new trip and stand-alone set-up
+        //
+        // ---- the visit, the logger choice and the subject taxa
+        //
+        // ---- the activity, its projects, sample and gear
+        //
+        // ---- the groups, result entry and the laboratory details
+        //
+        // ---- result entry's continuations
+        //
+    }
+}
+
+bool frmLabInfo::hears(Happening what)
+{
+    switch (what) {
+        // ---- start-up, new trip and stand-alone set-up
+        //
+        // ---- the visit, the logger choice and the subject taxa
+        //
+        // ---- the activity, its projects, sample and gear
+        //
+        // ---- the groups, result entry and the laboratory details
+        //
+        // ---- result entry's continuations
+        //
+        default:
+            return false;
+    }
+}
+
+void frmLabInfo::hear(Happening what)
+{
+    switch (what) {
+        // ---- start-up, new trip and stand-alone set-up
+        //
+        // ---- the visit, the logger choice and the subject taxa
+        //
+        // ---- the activity, its projects, sample and gear
+        //
+        // ---- the groups, result entry and the laboratory details
+        //
+        // ---- result entry's continuations
+        //
+        default:
+            break;
+    }
+}
+
+}  // namespace rl

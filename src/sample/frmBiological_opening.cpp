@@ -1,0 +1,57 @@
+#include "sample/frmBiological.h"
+
+namespace rl {
+
+void frmBiological::openFor(Page page)
+{
+    switch (page) {
+        // ---- start-up, new trip and stand-alone set-up
+        //
+        // ---- the visit, the logger choice and the subject taxa
+        //
+        // ---- the activity, its projects, sample and gear
+        //
+        // ---- the groups, result entry and the laboratory details
+        //
+        // ---- result entry's continuations
+        //
+    }
+}
+
+bool frmBiological::hears(Happening what)
+{
+    switch (what) {
+        // ---- start-up, new trip and stand-alone set-up
+        //
+        // ---- the visit, the logger choice and the subject taxa
+        //
+        // ---- the activity, its projects, sample and gear
+        //
+        // ---- the groups, result entry and the laboratory details
+        //
+        // ---- result entry's continuations
+        //
+        default:
+            return false;
+    }
+}
+
+void frmBiological::hear(Happening what)
+{
+    switch (what) {
+        // ---- start-up, new trip and stand-alone set-up
+        //
+        // ---- the visit, the logger choice and the subject taxa
+        //
+        // ---- the activity, its projects, sample and gear
+        //
+        // ---- the groups, result entry and the laboratory details
+        //
+        // ---- result entry's continuations
+        //
+        default:
+            break;
+    }
+}
+
+}  // namespace rl

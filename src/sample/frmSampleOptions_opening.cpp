@@ -1,0 +1,57 @@
+#include "sample/frmSampleOptions.h"
+
+namespace rl {
+
+void frmSampleOptions::openFor(Page page)
+{
+    switch (page) {
+        // ---- start-up, new trip and stand-alone set-up
+        //
+        // ---- the visit, the logger choice and the subject taxa
+        //
+        // ---- the activity, its projects, sample and gear
+        //
+        // ---- the groups, result entry and the laboratory details
+        //
+        // ---- result entry's continuations
+        //
+    }
+}
+
+bool frmSampleOptions::hears(Happening what)
+{
+    switch (what) {
+        // ---- start-up, new trip and stand-alone set-up
+        //
+        // ---- the visit, the logger choice and the subject taxa
+        //
+        // ---- the activity, its projects, sample and gear
+        //
+        // ---- the groups, result entry and the laboratory details
+        //
+        // ---- result entry's continuations
+        //
+        default:
+            return false;
+    }
+}
+
+void frmSampleOptions::hear(Happening what)
+{
+    switch (what) {
+        // ---- start-up, new trip and stand-alone set-up
+        //
+        // ---- the visit, the logger choice and the subject taxa
+        //
+        // ---- the activity, its projects, sample and gear
+        //
+        // ---- the groups, result entry and the laboratory details
+        //
+        // ---- result entry's continuations
+        //
+        default:
+            break;
+    }
+}
+
+}  // namespace rl

@@ -1,0 +1,57 @@
+#include "sample/frmSample.h"
+
+namespace rl {
+
+void frmSample::openFor(Page page)
+{
+    switch (page) {
+        // ---- start-up, new trip and stand-alone set-up
+        //
+        // ---- the visit, the logger choice and the subject taxa
+        //
+        // ---- the activity, its projects, sample and gear
+        //
+        // ---- the groups, result entry and the laboratory details
+        //
+        // ---- result entry's continuations
+        //
+    }
+}
+
+bool frmSample::hears(Happening what)
+{
+    switch (what) {
+        // ---- start-up, new trip and stand-alone set-up
+        //
+        // ---- the visit, the logger choice and the subject taxa
+        //
+        // ---- the activity, its projects, sample and gear
+        //
+        // ---- the groups, result entry and the laboratory details
+        //
+        // ---- result entry's continuations
+        //
+        default:
+            return false;
+    }
+}
+
+void frmSample::hear(Happening what)
+{
+    switch (what) {
+        // ---- start-up, new trip and stand-alone set-up
+        //
+        // ---- the visit, the logger choice and the subject taxa
+        //
+        // ---- the activity, its projects, sample and gear
+        //
+        // ---- the groups, result entry and the laboratory details
+        //
+        // ---- result entry's continuations
+        //
+        default:
+            break;
+    }
+}
+
+}  // namespace rl

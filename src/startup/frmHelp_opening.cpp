@@ -1,0 +1,57 @@
+#include "startup/frmHelp.h"
+
+namespace rl {
+
+void frmHelp::openFor(Page page)
+{
+    switch (page) {
+        // ---- start-up, new trip and stand-alone set-up
+        //
+        // ---- the visit, the logger choice and the subject taxa
+        //
+        // ---- the activity, its projects, sample and gear
+        //
+        // ---- the groups, result entry and the laboratory details
+        //
+        // ---- result entry's continuations
+        //
+    }
+}
+
+bool frmHelp::hears(Happening what)
+{
+    switch (what) {
+        // ---- start-up, new trip and stand-alone set-up
+        //
+        // ---- the visit, the logger choice and the subject taxa
+        //
+        // ---- the activity, its projects, sample and gear
+        //
+        // ---- the groups, result entry and the laboratory details
+        //
+        // ---- result entry's continuations
+        //
+        default:
+            return false;
+    }
+}
+
+void frmHelp::hear(Happening what)
+{
+    switch (what) {
+        // ---- start-up, new trip and stand-alone set-up
+        //
+        // ---- the visit, the logger choice and the subject taxa
+        //
+        // ---- the activity, its projects, sample and gear
+        //
+        // ---- the groups, result entry and the laboratory details
+        //
+        // ---- result entry's continuations
+        //
+        default:
+            break;
+    }
+}
+
+}  // namespace rl
