@@ -15,6 +15,8 @@ void frmActivity::openFor(Page page)
         //
         // ---- result entry's continuations
         //
+        // ---- the next station, visit and activity
+        //
     }
 }
 
@@ -30,6 +32,8 @@ bool frmActivity::hears(Happening what)
         // ---- the groups, result entry and the laboratory details
         //
         // ---- result entry's continuations
+        //
+        // ---- the next station, visit and activity
         //
         default:
             return false;
@@ -48,6 +52,8 @@ void frmActivity::hear(Happening what)
         // ---- the groups, result entry and the laboratory details
         //
         // ---- result entry's continuations
+        //
+        // ---- the next station, visit and activity
         //
         default:
             break;

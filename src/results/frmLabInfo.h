@@ -31,6 +31,8 @@ public:
         //
         // ---- result entry's continuations
         //
+        // ---- the next station, visit and activity
+        //
     };
     // Opens this screen on `page`.
     void openFor(Page page);
