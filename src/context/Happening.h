@@ -7,15 +7,17 @@ namespace rl {
 // state; the navigation never names the screens that do.
 enum class Happening {
     // ---- start-up, new trip and stand-alone set-up
-
+    //
     // ---- the visit, the logger choice and the subject taxa
-
+    //
     // ---- the activity, its projects, sample and gear
-
+    //
     // ---- the groups, result entry and the laboratory details
-
+    //
     // ---- result entry's continuations
-
+    //
+    // ---- the next station, visit and activity
+    //
 };
 
 }  // namespace rl
