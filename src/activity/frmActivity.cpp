@@ -5,7 +5,6 @@
 #include "common/HelpAndFileInfo.h"
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/ActivityRoutes.h"
 
 namespace rl {
@@ -21,9 +20,9 @@ frmActivity::frmActivity(Program& program) : Screen(program, "frmActivity", "Add
     for (ui::TextBox* box :
          {&txtNewActivity, &txtReplicate, &txtParentID, &txtSpeciesNumber, &txtActStartHour,
           &txtActStartMinute, &txtActStopHour, &txtActStopMinute})
-        typed::guard(*box, {typed::InBatch::AsItStands, true}, program.work());
-    typed::guard(cmbSubjectTaxon, {typed::InBatch::AsItStands, true}, program.work());
-    typed::guard(txtFieldActivityComment, {typed::InBatch::InQuotes, true}, program.work());
+        typed::guard(*box, {typed::InBatch::AsItStands, true}, this->program.work());
+    typed::guard(cmbSubjectTaxon, {typed::InBatch::AsItStands, true}, this->program.work());
+    typed::guard(txtFieldActivityComment, {typed::InBatch::InQuotes, true}, this->program.work());
     // A prefilled "00" gives way to the minutes typed.
     for (ui::TextBox* box : {&txtActStartMinute, &txtActStopMinute})
         box->setTypedOver(true);

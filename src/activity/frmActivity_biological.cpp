@@ -3,7 +3,6 @@
 #include "activity/frmActivity.h"
 #include "common/SubjectTaxonList.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/ActivityRoutes.h"
 
 namespace rl {

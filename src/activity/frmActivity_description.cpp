@@ -2,7 +2,6 @@
 #include "activity/ActivityLists.h"
 #include "activity/frmActivity.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 
 namespace rl {
 

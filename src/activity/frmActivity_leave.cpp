@@ -1,7 +1,6 @@
 // "Continue =>" of the date and time step: on to the projects screen.
 #include "activity/ActivityLists.h"
 #include "activity/frmActivity.h"
-#include "context/Program.h"
 #include "navigation/ActivityRoutes.h"
 
 namespace rl {

@@ -1,7 +1,6 @@
 #include "activity/frmActivity.h"
 
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "reset/ResetPass.h"
 
 namespace rl {

@@ -3,7 +3,6 @@
 #include "activity/frmActivity.h"
 #include "common/ContextLabels.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 
 namespace rl {
 

@@ -7,7 +7,6 @@
 #include "common/ListFill.h"
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/ActivityRoutes.h"
 
 namespace rl {
@@ -46,7 +45,7 @@ frmProject::frmProject(Program& program)
     : Screen(program, "frmProject", "Projects Supporting Activity and QC Indicator")
 {
     txtChainOfCustody.setMaxLength(30);
-    typed::guard(txtChainOfCustody, {typed::InBatch::AsItStands, true}, program.work());
+    typed::guard(txtChainOfCustody, {typed::InBatch::AsItStands, true}, this->program.work());
     MSHFlexProjects.setColumns({"identification_cd", "name", "tsmproj_is_number", "tsmproj_org_id",
                                 "tsrtrip_is_number", "tsmstatn_is_number", "tsmstatn_org_id"},
                                2);

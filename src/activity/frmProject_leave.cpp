@@ -1,6 +1,5 @@
 // "Next =>" of the projects screen: the activity goes on to the sample or result screens.
 #include "activity/frmProject.h"
-#include "context/Program.h"
 #include "results/Transitions.h"
 
 namespace rl {

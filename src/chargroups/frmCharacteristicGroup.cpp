@@ -13,7 +13,6 @@
 #include "common/Messages.h"
 #include "common/ReferenceListFormat.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/GroupRoutes.h"
 
 namespace rl {

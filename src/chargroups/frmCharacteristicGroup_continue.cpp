@@ -8,7 +8,6 @@
 #include "common/CategoryNames.h"
 #include "common/Messages.h"
 #include "common/ReferenceListFormat.h"
-#include "context/Program.h"
 #include "loggers/LoggerFile.h"
 #include "navigation/GroupRoutes.h"
 #include "records/Append.h"

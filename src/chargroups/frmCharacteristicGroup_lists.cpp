@@ -4,7 +4,6 @@
 #include "chargroups/frmCharacteristicGroup.h"
 #include "common/HalvenQuery.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "sample/ReferenceLists.h"
 #include "work/OutputFolders.h"
 #include "work/Slices.h"

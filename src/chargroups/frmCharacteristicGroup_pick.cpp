@@ -5,7 +5,6 @@
 #include "chargroups/frmCharacteristicGroup.h"
 #include "common/HalvenQuery.h"
 #include "common/ReferenceListFormat.h"
-#include "context/Program.h"
 #include "sample/ReferenceLists.h"
 
 namespace rl {

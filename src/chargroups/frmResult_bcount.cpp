@@ -4,7 +4,6 @@
 #include "chargroups/frmResult.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "records/BioGroupWriters.h"
 #include "results/WriteSteps.h"
 

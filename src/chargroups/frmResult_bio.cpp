@@ -5,7 +5,6 @@
 #include "common/Messages.h"
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/GroupRoutes.h"
 #include "navigation/ResultRoutes.h"
 #include "records/BioGroupWriters.h"

@@ -1,6 +1,5 @@
 // "Continue =>" of the result-type page: on to the characteristic groups that fit the activity.
 #include "chargroups/frmResult.h"
-#include "context/Program.h"
 #include "navigation/GroupRoutes.h"
 
 namespace rl {

@@ -2,7 +2,6 @@
 
 #include "common/Messages.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/GroupRoutes.h"
 #include "records/Append.h"
 

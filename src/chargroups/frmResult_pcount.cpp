@@ -9,7 +9,6 @@
 #include "common/ReferenceListFormat.h"
 #include "common/SubjectTaxonList.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "records/BioGroupWriters.h"
 #include "results/WriteSteps.h"
 

@@ -1,6 +1,5 @@
 #include "chargroups/frmResult.h"
 
-#include "context/Program.h"
 #include "reset/ResetPass.h"
 
 namespace rl {

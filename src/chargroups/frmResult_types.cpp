@@ -2,7 +2,6 @@
 #include "chargroups/frmResult.h"
 #include "common/CategoryNames.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 
 namespace rl {
 

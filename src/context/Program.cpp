@@ -9,6 +9,31 @@ Screen::Screen(Program& program, std::string name, std::string caption)
 {
 }
 
+work::Document& Reach::document() const
+{
+    return m_program.document();
+}
+
+work::Work& Reach::work() const
+{
+    return m_program.work();
+}
+
+platform::Platform& Reach::platform() const
+{
+    return m_program.platform();
+}
+
+ui::Environment& Reach::env() const
+{
+    return m_program.env();
+}
+
+void Reach::end(const std::string& reason) const
+{
+    m_program.end(reason);
+}
+
 Program::Program(platform::Platform& platform) : m_platform(platform)
 {
     m_env.queries = platform.db();

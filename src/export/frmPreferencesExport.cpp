@@ -8,7 +8,6 @@
 #include "common/Messages.h"
 #include "common/ReferenceListFormat.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/VisitRoutes.h"
 #include "records/KeyValueLine.h"
 

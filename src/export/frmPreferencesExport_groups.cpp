@@ -6,7 +6,6 @@
 #include "common/HelpAndFileInfo.h"
 #include "common/Messages.h"
 #include "common/ReferenceListFormat.h"
-#include "context/Program.h"
 #include "export/frmPreferencesExport.h"
 
 namespace rl {

@@ -4,7 +4,6 @@
 #include "common/HelpAndFileInfo.h"
 #include "common/Messages.h"
 #include "common/ReferenceListFormat.h"
-#include "context/Program.h"
 #include "export/frmPreferencesExport.h"
 
 namespace rl {

@@ -5,7 +5,6 @@
 #include "common/Messages.h"
 #include "common/SubjectTaxonList.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "export/frmPreferencesExport.h"
 #include "navigation/VisitRoutes.h"
 

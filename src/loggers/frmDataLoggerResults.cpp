@@ -3,7 +3,6 @@
 #include "common/Colours.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/VisitRoutes.h"
 #include "reset/ResetAllScreens.h"
 #include "results/GridCellEditor.h"

@@ -5,7 +5,6 @@
 #include "base/Text.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "loggers/LoggerConversion.h"
 #include "loggers/LoggerFile.h"
 #include "loggers/frmDataLoggerResults.h"

@@ -1,5 +1,4 @@
 // The way in from the group screen: the readings' installation and period, the record date.
-#include "context/Program.h"
 #include "loggers/frmDataLoggerResults.h"
 
 namespace rl {

@@ -1,7 +1,6 @@
 // The record-date page, the reading grid and its Save.
 #include "common/Messages.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "loggers/LoggerFile.h"
 #include "loggers/frmDataLoggerResults.h"
 #include "results/GridCellEditor.h"

@@ -7,7 +7,6 @@
 #include "common/HelpAndFileInfo.h"
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/VisitRoutes.h"
 #include "results/GridCellEditor.h"
 
@@ -61,7 +60,7 @@ void attachEditor(ui::FlexGrid& grid, std::function<void()> advance,
 frmPortableDataLogger::frmPortableDataLogger(Program& program)
     : Screen(program, "frmPortableDataLogger", "Portable Data Logger")
 {
-    typed::guard(txtLines, {typed::InBatch::AsItStands}, program.work());
+    typed::guard(txtLines, {typed::InBatch::AsItStands}, this->program.work());
     setShown({&frameLabelLines, &frameResults, &frameEnterMoreData, &frameMoreData, &frameMessage},
              false);
     setAllEnabled({&cmdContinue, &cmdMoreData, &chkVisitYes}, false);

@@ -3,7 +3,6 @@
 #include "base/Text.h"
 #include "common/ContextLabels.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "loggers/frmPortableDataLogger.h"
 #include "navigation/VisitRoutes.h"
 

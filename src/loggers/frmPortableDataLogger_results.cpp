@@ -1,7 +1,6 @@
 // The values of the data lines, their Save into the batch file and the more-data question.
 #include "common/Messages.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "loggers/frmPortableDataLogger.h"
 #include "records/Append.h"
 #include "records/PortableLogger.h"

@@ -6,7 +6,6 @@
 #include "common/HelpAndFileInfo.h"
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/ResultRoutes.h"
 #include "results/GridCellEditor.h"
 
@@ -14,7 +13,7 @@ namespace rl {
 
 frmDataEntry::frmDataEntry(Program& program) : Screen(program, "frmDataEntry", "Sample Results")
 {
-    typed::guard(txtIndividual, {typed::InBatch::AsItStands, true}, program.work());
+    typed::guard(txtIndividual, {typed::InBatch::AsItStands, true}, this->program.work());
     setShown({&frameDefaultAll, &FrameChoice, &cmbStandDisplay, &cmbStandList,
               &frameSingleTaxonIndividual, &lblSpeciesNumberCaption, &lblSpeciesNumber,
               &frameEnterMoreData, &frameMoreData, &frameTaxonAbundance, &frameMoreCritters,

@@ -4,7 +4,6 @@
 #include "common/HalvenQuery.h"
 #include "common/Messages.h"
 #include "common/ReferenceListFormat.h"
-#include "context/Program.h"
 #include "results/frmDataEntry.h"
 #include "sample/ReferenceLists.h"
 

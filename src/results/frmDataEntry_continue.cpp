@@ -2,7 +2,6 @@
 // next row and answers the rows that no longer apply; the boxes are the document's answers.
 #include "base/Text.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/ResultRoutes.h"
 #include "results/GridCellEditor.h"
 #include "results/frmDataEntry.h"

@@ -1,5 +1,4 @@
 // "Default Choices": one of five result codes, put into a pressed cell or every blank result.
-#include "context/Program.h"
 #include "results/GridCellEditor.h"
 #include "results/frmDataEntry.h"
 

@@ -1,5 +1,4 @@
 // The result grid: its advance on Enter and the value a mouse press puts into a result cell.
-#include "context/Program.h"
 #include "results/GridCellEditor.h"
 #include "results/frmDataEntry.h"
 

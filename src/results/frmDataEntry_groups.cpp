@@ -1,6 +1,5 @@
 // The result screen as a group's results begin: what the group and result-type screens ask.
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "results/frmDataEntry.h"
 
 namespace rl {

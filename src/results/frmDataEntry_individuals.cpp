@@ -4,7 +4,6 @@
 
 #include "base/Text.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/ResultRoutes.h"
 #include "results/frmDataEntry.h"
 

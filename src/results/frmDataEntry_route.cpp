@@ -2,7 +2,6 @@
 // go on decided from the document, this screen put away for it, and the route taken.
 #include "base/Text.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/ResultRoutes.h"
 #include "results/frmDataEntry.h"
 

@@ -1,7 +1,6 @@
 // Saving the results and ending the file: "Save =>", "Are You Sure?", "Enter More Results?",
 // "Are You Sure You Want To Quit?" and the Quit menu.
 #include "common/Messages.h"
-#include "context/Program.h"
 #include "records/Append.h"
 #include "records/ResultWriter.h"
 #include "reset/ResetAllScreens.h"

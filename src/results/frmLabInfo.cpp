@@ -6,7 +6,6 @@
 #include "common/ReferenceListFormat.h"
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/ResultRoutes.h"
 #include "results/GridCellEditor.h"
 #include "sample/ReferenceLists.h"
@@ -23,7 +22,7 @@ frmLabInfo::frmLabInfo(Program& program) : Screen(program, "frmLabInfo", "Lab In
     txtHour.setMaxLength(2);
     txtMinute.setMaxLength(2);
     for (ui::TextBox* box : {&txtLabBatchID, &txtHour, &txtMinute})
-        typed::guard(*box, {typed::InBatch::AsItStands, true}, program.work());
+        typed::guard(*box, {typed::InBatch::AsItStands, true}, this->program.work());
     // A prefilled "00" gives way to the minutes typed.
     txtMinute.setTypedOver(true);
     Image1.setPicture("tile", 96, 96);

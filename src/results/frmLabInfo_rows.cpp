@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "common/HalvenQuery.h"
-#include "context/Program.h"
 #include "results/frmLabInfo.h"
 #include "sample/ReferenceLists.h"
 

@@ -2,7 +2,6 @@
 #include "sample/frmBiological.h"
 
 #include "common/HelpAndFileInfo.h"
-#include "context/Program.h"
 #include "navigation/ActivityRoutes.h"
 
 namespace rl {

@@ -2,7 +2,6 @@
 #include <initializer_list>
 
 #include "common/TypedValues.h"
-#include "context/Program.h"
 #include "sample/frmBiological.h"
 
 namespace rl {

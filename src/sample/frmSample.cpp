@@ -5,7 +5,6 @@
 #include "common/HelpAndFileInfo.h"
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/ActivityRoutes.h"
 
 namespace rl {
@@ -61,8 +60,8 @@ frmSample::frmSample(Program& program)
         t->Change = [this] { rangeChanged(); };
     auto report = [this](const std::string& why) { showMessage(why); };
     for (ui::TextBox* t : {&txtDepth, &txtUpperDepth, &txtLowerDepth})
-        typed::guard(*t, {typed::InBatch::AsItStands, true}, program.work(), report);
-    typed::guard(txtDepthMeasuredFrom, {typed::InBatch::InQuotes, true}, program.work(), report);
+        typed::guard(*t, {typed::InBatch::AsItStands, true}, this->program.work(), report);
+    typed::guard(txtDepthMeasuredFrom, {typed::InBatch::InQuotes, true}, this->program.work(), report);
     cmdDepthSave.Click = [this] { cmdDepthSave_Click(); };
     cmdThermocline.Click = [this] { lblCline.setCaption("Thermocline"); };
     cmdPycnocline.Click = [this] { lblCline.setCaption("Pycnocline"); };

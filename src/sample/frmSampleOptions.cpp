@@ -5,7 +5,6 @@
 #include "common/HelpAndFileInfo.h"
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/ActivityRoutes.h"
 #include "sample/Lookups.h"
 #include "sample/ReferenceLists.h"
@@ -79,9 +78,9 @@ frmSampleOptions::frmSampleOptions(Program& program)
     auto report = [this](const std::string& why) { showMessage(why); };
     for (ui::TextBox* t :
          {&txtContainerSize, &txtChemicalPreservation, &txtSampleVolume, &txtDuration})
-        typed::guard(*t, {typed::InBatch::AsItStands}, program.work(), report);
-    typed::guard(txtSampleWeight, {typed::InBatch::AsItStands, true}, program.work(), report);
-    typed::guard(txtDataFileNameLocation, {typed::InBatch::InQuotes}, program.work(), report);
+        typed::guard(*t, {typed::InBatch::AsItStands}, this->program.work(), report);
+    typed::guard(txtSampleWeight, {typed::InBatch::AsItStands, true}, this->program.work(), report);
+    typed::guard(txtDataFileNameLocation, {typed::InBatch::InQuotes}, this->program.work(), report);
     MSHFlexPerson.Click = [this] { MSHFlexPerson_Click(); };
     lstLastName.Click = [this] { lstLastName_Click(); };
     lstSelectedPersonnel.Click = [this] { lstSelectedPersonnel_Click(); };

@@ -1,7 +1,6 @@
 // Additional sample information: volume, weight, duration, data file, collectors, the way on.
 #include "base/Text.h"
 #include "common/ReferenceListFormat.h"
-#include "context/Program.h"
 #include "navigation/ActivityRoutes.h"
 #include "sample/ReferenceLists.h"
 #include "sample/frmSampleOptions.h"

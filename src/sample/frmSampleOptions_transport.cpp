@@ -1,7 +1,6 @@
 // Transport and storage: the question, the transport list and the container page.
 #include "base/Text.h"
 #include "common/ReferenceListFormat.h"
-#include "context/Program.h"
 #include "sample/ReferenceLists.h"
 #include "sample/frmSampleOptions.h"
 

@@ -1,6 +1,5 @@
 // The depth page: actual depth or a range, units, and the optional depth measurements.
 #include "base/Text.h"
-#include "context/Program.h"
 #include "navigation/ActivityRoutes.h"
 #include "sample/frmSample.h"
 

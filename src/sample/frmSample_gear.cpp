@@ -4,7 +4,6 @@
 #include "common/HalvenQuery.h"
 #include "common/ReferenceListFormat.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/ActivityRoutes.h"
 #include "sample/Lookups.h"
 #include "sample/ReferenceLists.h"

@@ -3,7 +3,6 @@
 #include "common/HelpAndFileInfo.h"
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/StartupRoutes.h"
 #include "reset/ResetAllScreens.h"
 
@@ -18,9 +17,9 @@ frmStandAlone::frmStandAlone(Program& program) : Screen(program, "frmStandAlone"
     for (ui::TextBox* b : {&txtStartHour, &txtStartMinute, &txtStopHour, &txtStopMinute})
         b->setMaxLength(2);
     for (ui::TextBox* b : {&txtStartHour, &txtStartMinute, &txtStopHour, &txtStopMinute})
-        typed::guard(*b, {typed::InBatch::AsItStands}, program.work());
+        typed::guard(*b, {typed::InBatch::AsItStands}, this->program.work());
     for (ui::TextBox* b : {&txtTripID, &txtVisit})
-        typed::guard(*b, {typed::InBatch::AsItStands, true}, program.work());
+        typed::guard(*b, {typed::InBatch::AsItStands, true}, this->program.work());
     // A prefilled "00" gives way to the minutes typed.
     for (ui::TextBox* b : {&txtStartMinute, &txtStopMinute})
         b->setTypedOver(true);

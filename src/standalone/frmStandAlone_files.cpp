@@ -3,7 +3,6 @@
 #include "common/FilePreview.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/StartupRoutes.h"
 #include "standalone/frmStandAlone.h"
 #include "startup/FileName.h"

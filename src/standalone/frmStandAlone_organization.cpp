@@ -1,7 +1,6 @@
 // The organization of stand-alone work, from the organization list the export wrote.
 #include "base/Text.h"
 #include "common/ReferenceListFormat.h"
-#include "context/Program.h"
 #include "sample/ReferenceLists.h"
 #include "standalone/frmStandAlone.h"
 

@@ -1,7 +1,6 @@
 #include "standalone/frmStandAlone.h"
 
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "reset/ResetPass.h"
 
 namespace rl {

@@ -2,7 +2,6 @@
 #include "base/Text.h"
 #include "common/ReferenceListFormat.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/StartupRoutes.h"
 #include "standalone/frmStandAlone.h"
 

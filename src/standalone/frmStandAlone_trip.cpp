@@ -1,7 +1,6 @@
 // The output format of the new file and, for a batch file, the new trip.
 #include "base/Text.h"
 #include "common/ListFill.h"
-#include "context/Program.h"
 #include "navigation/StartupRoutes.h"
 #include "standalone/frmStandAlone.h"
 

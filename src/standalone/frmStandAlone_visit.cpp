@@ -1,7 +1,6 @@
 // The project, the station and the visit ID, from projects.txt and the station list files.
 #include "base/Text.h"
 #include "common/ReferenceListFormat.h"
-#include "context/Program.h"
 #include "navigation/StartupRoutes.h"
 #include "standalone/frmStandAlone.h"
 

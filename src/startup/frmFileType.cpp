@@ -1,6 +1,5 @@
 #include "startup/frmFileType.h"
 
-#include "context/Program.h"
 
 namespace rl {
 
@@ -13,7 +12,7 @@ frmFileType::frmFileType(Program& program) : Screen(program, "frmFileType", "Fil
 
 void frmFileType::Form_Activate()
 {
-    const work::Work& work = program.work();
+    const work::Work& work = this->program.work();
     lblFileName.setCaption(work.fileInfo.name);
     lblFileType.setCaption(work.fileInfo.type);
 }

@@ -1,6 +1,5 @@
 #include "startup/frmFileType.h"
 
-#include "context/Program.h"
 #include "reset/ResetPass.h"
 
 namespace rl {

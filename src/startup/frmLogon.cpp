@@ -6,7 +6,6 @@
 #include "common/ReferenceListFormat.h"
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/StartupRoutes.h"
 
 namespace rl {
@@ -128,7 +127,7 @@ frmLogon::frmLogon(Program& program) : Screen(program, "frmLogon", "Start")
         this->program.document().typedTrip = txtTrip.text();
         txtTrip_Change();
     };
-    typed::guard(txtTrip, {typed::InBatch::AsItStands, true}, program.work());
+    typed::guard(txtTrip, {typed::InBatch::AsItStands, true}, this->program.work());
     cmdTripAccept.Click = [this] { cmdTripAccept_Click(); };
     cmdTripBack.Click = [this] { cmdTripBack_Click(); };
     cmdOrgNext.Click = [this] { cmdOrgNext_Click(); };

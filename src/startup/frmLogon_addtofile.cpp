@@ -2,7 +2,6 @@
 #include "base/Text.h"
 #include "common/HalvenQuery.h"
 #include "common/Messages.h"
-#include "context/Program.h"
 #include "navigation/StartupRoutes.h"
 #include "startup/BatchAppend.h"
 #include "startup/TripText.h"

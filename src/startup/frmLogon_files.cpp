@@ -2,7 +2,6 @@
 #include "common/FilePreview.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/StartupRoutes.h"
 #include "startup/frmLogon.h"
 #include "work/OutputFolders.h"

@@ -1,6 +1,5 @@
 #include "common/HalvenQuery.h"
 #include "common/Messages.h"
-#include "context/Program.h"
 #include "startup/frmLogon.h"
 
 namespace rl {

@@ -1,7 +1,6 @@
 #include "base/Text.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/StartupRoutes.h"
 #include "reset/ResetAllScreens.h"
 #include "startup/FileName.h"

@@ -1,4 +1,3 @@
-#include "context/Program.h"
 #include "navigation/StartupRoutes.h"
 #include "startup/frmLogon.h"
 #include "startup/frmLogonQueries.h"

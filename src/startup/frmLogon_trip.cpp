@@ -1,6 +1,5 @@
 // The trip of a connected batch file: an existing trip of the organization or a new trip ID.
 #include "base/Text.h"
-#include "context/Program.h"
 #include "navigation/StartupRoutes.h"
 #include "startup/TripText.h"
 #include "startup/frmLogon.h"

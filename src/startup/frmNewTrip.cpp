@@ -4,7 +4,6 @@
 #include "common/HelpAndFileInfo.h"
 #include "common/TimeEntry.h"
 #include "common/TypedValues.h"
-#include "context/Program.h"
 #include "navigation/StartupRoutes.h"
 #include "startup/TripText.h"
 
@@ -30,8 +29,8 @@ frmNewTrip::frmNewTrip(Program& program) : Screen(program, "frmNewTrip", "Creati
     // The trip's lines: the comments between double quotes, every other value as it stands.
     for (ui::TextBox* box : {&txtStartHour, &txtStartMinute, &txtStopHour, &txtStopMinute,
                              &txtTripName, &txtTripVehicle, &txtTripLeader, &txtTripOrigin})
-        typed::guard(*box, {typed::InBatch::AsItStands}, program.work());
-    typed::guard(txtTripComments, {typed::InBatch::InQuotes}, program.work());
+        typed::guard(*box, {typed::InBatch::AsItStands}, this->program.work());
+    typed::guard(txtTripComments, {typed::InBatch::InQuotes}, this->program.work());
 
     frameProject.setVisible(false);
     cmdDelete.setEnabled(false);

@@ -1,5 +1,4 @@
 // Leaving the new-trip screen for the visit screen, or for the stand-alone screen.
-#include "context/Program.h"
 #include "navigation/StartupRoutes.h"
 #include "startup/frmNewTrip.h"
 

@@ -4,7 +4,6 @@
 #include "common/HelpAndFileInfo.h"
 #include "common/TypedValues.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 
 namespace rl {
 
@@ -45,9 +44,9 @@ frmStart::frmStart(Program& program) : Screen(program, "frmStart", "Trip and Sta
     for (ui::TextBox* box : {&txtStartHour, &txtStartMinute, &txtStopHour, &txtStopMinute})
         box->setMaxLength(2);
     for (ui::TextBox* box : {&txtStartHour, &txtStartMinute, &txtStopHour, &txtStopMinute})
-        typed::guard(*box, {typed::InBatch::AsItStands}, program.work());
+        typed::guard(*box, {typed::InBatch::AsItStands}, this->program.work());
     // A biological KAV record carries the visit number too.
-    typed::guard(txtVisitNumber, {typed::InBatch::AsItStands, true}, program.work());
+    typed::guard(txtVisitNumber, {typed::InBatch::AsItStands, true}, this->program.work());
     // A prefilled "00" gives way to the minutes typed.
     for (ui::TextBox* box : {&txtStartMinute, &txtStopMinute})
         box->setTypedOver(true);

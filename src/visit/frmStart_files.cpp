@@ -1,7 +1,6 @@
 // What the start-up screen's file, organization and trip steps ask of the visit screen.
 #include "common/ListFill.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "visit/frmStart.h"
 
 namespace rl {

@@ -1,6 +1,5 @@
 // The additional location point of the visit.
 #include "base/Text.h"
-#include "context/Program.h"
 #include "visit/frmStart.h"
 
 namespace rl {

@@ -3,7 +3,6 @@
 #include "base/Text.h"
 #include "common/Messages.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "loggers/LoggerFile.h"
 #include "navigation/VisitRoutes.h"
 #include "startup/TripText.h"

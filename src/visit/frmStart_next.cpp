@@ -1,7 +1,6 @@
 // The visit screen as the next station, visit or activity of the file begins, and the location
 // step of a new activity at the same visit.
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "visit/frmStart.h"
 
 namespace rl {

@@ -1,6 +1,5 @@
 // Leaving the visit screen: "Continue =>", the KAV "Next =>", and Quit.
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "navigation/VisitRoutes.h"
 #include "visit/frmStart.h"
 

@@ -1,7 +1,6 @@
 // Project and station selection.
 #include "base/Text.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "visit/frmStart.h"
 
 namespace rl {

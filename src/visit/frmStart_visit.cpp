@@ -2,7 +2,6 @@
 // the visit-state reset that emptying the number runs.
 #include "base/Text.h"
 #include "common/Visibility.h"
-#include "context/Program.h"
 #include "visit/frmStart.h"
 
 namespace rl {
