@@ -129,8 +129,12 @@ void frmActivity::prepareForNewActivity()
     setShown({&lstActivityCategory, &lstMedium, &lblActivityCategory, &lblSelectedMedium}, false);
 }
 
-void frmActivity::prepareForNextActivity(bool field, bool sample)
+void frmActivity::prepareForNextActivity()
 {
+    // Read before the type's own handling rewrites them.
+    const work::TypeMarks marks = program.document().typeMarks;
+    const bool field = marks.field;
+    const bool sample = marks.sample;
     clearActivityId();
     setShown({&frameActivityType, &frameReplicate, &frameActivityStartTime, &frameActivityStopTime,
               &frameCalendar, &frameDateTimeOptions, &frameTime},
@@ -229,11 +233,6 @@ void frmActivity::clearActivityTimes()
     for (ui::Label* l :
          {&lblActStartTime, &lblActStartTimeZone, &lblActStopTime, &lblActStopTimeZone})
         l->setCaption("");
-}
-
-void frmActivity::clearComment()
-{
-    txtFieldActivityComment.setText("");
 }
 
 void frmActivity::prepareForMoreData()

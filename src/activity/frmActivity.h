@@ -53,9 +53,6 @@ public:
     // The pages back to the activity ID step for a new activity at a new visit; the activity
     // date display stays only when a start date is kept. Runs no handler.
     void prepareForNewActivity();
-    // The activity ID and its pages emptied for a new activity at the same visit, the type of
-    // the last activity (`field`, `sample`) preset with its lists; handlers run.
-    void prepareForNextActivity(bool field, bool sample);
     // A new stand-alone activity at the same visit: the screen shown at the activity ID (its
     // change handling runs), the replicate, type, medium and time pages emptied and closed.
     void openForNextStandAloneActivity();
@@ -74,8 +71,6 @@ public:
     void clearActivityId();
     // Forgets the activity's start and stop times and zones: a new station begins.
     void clearActivityTimes();
-    // Empties the comment box: a comment is the activity's own, never the next one's.
-    void clearComment();
     // Closes the activity's date calendar.
     void closeCalendar();
     // An existing file is opened: the date pages closed, no type chosen, the activity's times
@@ -99,14 +94,6 @@ public:
     // The activity's context as this screen shows it: its trip, station, visit, ID and start
     // date and time; committed on "Continue =>" to the projects.
     void commit(work::Document& document);
-    // The activity is handed on: the summary shown in place of the biological view, the date
-    // and time page closed with its values kept, for when the person comes back.
-    void closeForLaterSteps();
-    // After the result type is preset: the stop date, replicate and time pages closed, and the
-    // intents cleared unless the activity is biological (handlers run).
-    void settleAfterResultType();
-    // A biological intent decides the way on: "Continue =>" of the date step is withheld.
-    void withholdContinue();
     // Back from the projects screen: shown with "Continue =>" offered.
     void reopenFromProjects();
     // More results for the file: the replicate emptied (its change handling runs); a biological
@@ -338,6 +325,17 @@ protected:
     void Form_Activate() override;
 
 private:
+    // The next station, visit and activity (frmActivity.cpp, frmActivity_leave.cpp)
+    // The activity ID and its pages emptied for a new activity at the same visit, the type the
+    // results last marked preset with its lists; handlers run.
+    void prepareForNextActivity();
+    // The activity is handed on: the summary shown in place of the biological view, the date
+    // and time page closed with its values kept, for when the person comes back.
+    void closeForLaterSteps();
+    // After the result type is preset: the stop date, replicate and time pages closed, and the
+    // intents cleared unless the activity is biological (handlers run).
+    void settleAfterResultType();
+
     // Activity description
     void txtNewActivity_Change();
     void optField_Click();

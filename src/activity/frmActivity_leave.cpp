@@ -55,11 +55,6 @@ void frmActivity::settleAfterResultType()
     frameTime.setVisible(false);
 }
 
-void frmActivity::withholdContinue()
-{
-    cmdActDateTimeNext.setEnabled(false);
-}
-
 void frmActivity::reopenFromProjects()
 {
     show();

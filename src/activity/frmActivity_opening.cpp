@@ -1,4 +1,5 @@
 #include "activity/frmActivity.h"
+#include "context/Program.h"
 
 namespace rl {
 
@@ -34,6 +35,13 @@ bool frmActivity::hears(Happening what)
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity
+        case Happening::ActivityBegun:
+        case Happening::ProjectsChosen:
+        case Happening::ResultTypePreset:
+        case Happening::NextActivityBegun:
+        case Happening::NextVisitBegun:
+        case Happening::NextStationBegun:
+            return true;
         //
         default:
             return false;
@@ -54,6 +62,31 @@ void frmActivity::hear(Happening what)
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity
+        case Happening::ActivityBegun:
+            // A comment is the activity's own, never the next one's.
+            txtFieldActivityComment.setText("");
+            break;
+        case Happening::ProjectsChosen: {
+            closeForLaterSteps();
+            // A biological intent decides the way on: "Continue =>" of the date step is withheld.
+            const work::Activity& activity = program.document().activity;
+            if (activity.taxonAbundance || activity.individual || activity.tissue)
+                cmdActDateTimeNext.setEnabled(false);
+            break;
+        }
+        case Happening::ResultTypePreset:
+            settleAfterResultType();
+            break;
+        case Happening::NextActivityBegun:
+            prepareForNextActivity();
+            break;
+        case Happening::NextVisitBegun:
+            clearActivityId();
+            break;
+        case Happening::NextStationBegun:
+            clearActivityId();
+            clearActivityTimes();
+            break;
         //
         default:
             break;

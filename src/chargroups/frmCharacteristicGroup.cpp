@@ -87,11 +87,6 @@ void frmCharacteristicGroup::Form_Load()
             grid->setColWidth(static_cast<int>(c), cols[c]);
 }
 
-void frmCharacteristicGroup::forgetActivityGroups()
-{
-    lstGroups.setVisible(false);
-}
-
 void frmCharacteristicGroup::prepareForMoreData()
 {
     cmdNext.setEnabled(false);

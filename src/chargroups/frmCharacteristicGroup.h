@@ -229,8 +229,6 @@ public:
     std::string groupId();
     // Shows what went wrong on this screen.
     void showMessage(const std::string& text);
-    // The activity is over: its group list is put away and no group counts as used.
-    void forgetActivityGroups();
     // More stand-alone data for the file: the characteristics and taxon-abundance pages closed,
     // no "Next =>" until a group is picked.
     void prepareForMoreData();

@@ -34,6 +34,10 @@ bool frmCharacteristicGroup::hears(Happening what)
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity
+        case Happening::NextActivityBegun:
+        case Happening::NextVisitBegun:
+        case Happening::NextStationBegun:
+            return true;
         //
         default:
             return false;
@@ -54,6 +58,12 @@ void frmCharacteristicGroup::hear(Happening what)
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity
+        case Happening::NextActivityBegun:
+        case Happening::NextVisitBegun:
+        case Happening::NextStationBegun:
+            // The activity is over: its groups are no longer offered.
+            lstGroups.setVisible(false);
+            break;
         //
         default:
             break;

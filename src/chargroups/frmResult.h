@@ -300,18 +300,14 @@ public:
     void takeIntent(const std::string& intent, bool individual, bool tissue);
     // The biological activity's community, shown.
     void showCommunity(const std::string& community);
-    // The result type the activity presets: chosen as chooseResultType does, its words shown and
-    // the way on that goes with it.
+    // The kinds of result the page is arranged for.
     enum class ResultType { Field, Biological, Habitat, Samples, Individual, Tissue };
-    void presetResultType(ResultType type, const char* words);
     // The result type of the current activity: the page arranged for it when it differs from
     // the one held (a biological type's inputs hidden, the group lists of an earlier pick put
     // away, the bio group types cleared for a sample's).
     void chooseResultType(ResultType type);
     // The result type held; none until one is chosen.
     std::optional<ResultType> resultType() const { return m_resultType; }
-    // The activity details are offered for saving, without the question of a save begun.
-    void offerDetailsSave();
     // Whether the group type is single-taxon individuals (STI): its individuals go on or are over.
     void markIndividuals(bool individuals);
     // No bio result group type chosen: the five type boxes cleared (their handlers run).
@@ -324,6 +320,16 @@ public:
     void closeBioGroupInputs();
 
 private:
+    // The next station, visit and activity (frmResult.cpp, frmResult_types.cpp)
+    // The result type the activity as committed presets, the details offered for saving; a
+    // biological intent decides over its category.
+    void presetForActivity();
+    // The result type the activity presets: chosen as chooseResultType does, its words shown and
+    // the way on that goes with it.
+    void presetResultType(ResultType type, const char* words);
+    // The activity details are offered for saving, without the question of a save begun.
+    void offerDetailsSave();
+
     // The bio group as the pages show it goes into the document on each of its steps.
     void commitBioGroup();
     // frmResult.cpp

@@ -34,6 +34,9 @@ bool frmResult::hears(Happening what)
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity
+        case Happening::ActivityBegun:
+        case Happening::ProjectsChosen:
+            return true;
         //
         default:
             return false;
@@ -54,6 +57,12 @@ void frmResult::hear(Happening what)
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity
+        case Happening::ActivityBegun:
+            beginActivity();
+            break;
+        case Happening::ProjectsChosen:
+            presetForActivity();
+            break;
         //
         default:
             break;

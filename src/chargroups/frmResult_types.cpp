@@ -17,6 +17,27 @@ void frmResult::presetResultType(const std::string& category, bool taxonAbundanc
         chooseResultType(ResultType::Samples);
 }
 
+void frmResult::presetForActivity()
+{
+    const work::Activity& activity = program.document().activity;
+    const std::string& category = activity.category;
+    if (isHabitat(category))
+        presetResultType(ResultType::Habitat, "Habitat Assessment");
+    offerDetailsSave();
+    if (category == kRoutineMsr || category == kReplicateMsr)
+        presetResultType(ResultType::Field, "Field Measurement/Observation");
+    if (category == kPortableLogger)
+        presetResultType(ResultType::Field, "Portable Data Logger");
+    if (isSampleCategory(category))
+        presetResultType(ResultType::Samples, "Sample");
+    if (activity.taxonAbundance)
+        presetResultType(ResultType::Biological, "Taxon Abundance");
+    if (activity.individual)
+        presetResultType(ResultType::Individual, "Biological - Individual");
+    if (activity.tissue)
+        presetResultType(ResultType::Tissue, "Biological - Tissue");
+}
+
 void frmResult::clearResultTypes()
 {
     // A habitat, individual or tissue type stays.

@@ -17,6 +17,19 @@ enum class Happening {
     // ---- result entry's continuations
     //
     // ---- the next station, visit and activity
+    // A new activity begins in either mode: its comment, depth and written details are not the
+    // last one's.
+    ActivityBegun,
+    // "Next =>" of the projects: the activity is handed on to the sample or result screens.
+    ProjectsChosen,
+    // The result type the activity presets is chosen; only a biological activity keeps intents.
+    ResultTypePreset,
+    // Connected: a new activity at the same visit.
+    NextActivityBegun,
+    // Connected: a new visit at the same station.
+    NextVisitBegun,
+    // Connected: a new station.
+    NextStationBegun,
     //
 };
 

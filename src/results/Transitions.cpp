@@ -1,29 +1,16 @@
 #include "results/Transitions.h"
 
 #include "activity/frmActivity.h"
-#include "base/Text.h"
-#include "chargroups/frmCharacteristicGroup.h"
 #include "chargroups/frmResult.h"
-#include "common/CategoryNames.h"
 #include "context/Program.h"
-#include "loggers/frmPortableDataLogger.h"
 #include "navigation/Decision.h"
-#include "results/frmDataEntry.h"
 #include "sample/frmSample.h"
-#include "sample/frmSampleOptions.h"
 #include "visit/frmStart.h"
 #include "work/Slices.h"
 
 namespace rl::transitions {
 
 namespace {
-
-// The result screen goes; the groups of the last activity are no longer offered.
-void leaveResults(Program& program)
-{
-    program.frmCharacteristicGroup().forgetActivityGroups();
-    program.frmDataEntry().hide();
-}
 
 // A result screen discarded within the activity (more taxon abundance) forgot the marks of the
 // activity's type, which the next activity's and visit's set-up read; the activity as committed
@@ -38,112 +25,50 @@ void keepTypeMarks(work::Document& document)
 
 }  // namespace
 
-namespace {
-
-// The result type the activity presets; a biological intent decides over its category and
-// withholds the activity screen's Continue.
-void presetResultType(Program& program, const work::Activity& activity)
-{
-    using Type = frmResult::ResultType;
-    frmResult& r = program.frmResult();
-    const std::string& category = activity.category;
-    if (isHabitat(category)) {
-        r.presetResultType(Type::Habitat, "Habitat Assessment");
-    }
-    r.offerDetailsSave();
-    if (category == kRoutineMsr || category == kReplicateMsr)
-        r.presetResultType(Type::Field, "Field Measurement/Observation");
-    if (category == kPortableLogger)
-        r.presetResultType(Type::Field, "Portable Data Logger");
-    if (isSampleCategory(category))
-        r.presetResultType(Type::Samples, "Sample");
-    frmActivity& act = program.frmActivity();
-    if (activity.taxonAbundance) {
-        r.presetResultType(Type::Biological, "Taxon Abundance");
-        act.withholdContinue();
-    }
-    if (activity.individual) {
-        r.presetResultType(Type::Individual, "Biological - Individual");
-        act.withholdContinue();
-    }
-    if (activity.tissue) {
-        r.presetResultType(Type::Tissue, "Biological - Tissue");
-        act.withholdContinue();
-    }
-}
-
-}  // namespace
-
 void afterProjects(Program& program)
 {
-    const work::Document& doc = program.document();
-    const work::Activity& activity = doc.activity;
-    frmActivity& act = program.frmActivity();
-    act.closeForLaterSteps();
-    presetResultType(program, activity);
-    act.settleAfterResultType();
-
-    frmSample& s = program.frmSample();
+    program.announce(Happening::ProjectsChosen);
+    // Only once the result type is preset from them do the intents of a non-biological
+    // activity go.
+    program.announce(Happening::ResultTypePreset);
     if (program.document().habitatResultType)
-        program.frmResult().show();
+        program.open<frmResult>();
     else
-        s.show();
-    // The options screen opens afresh for every activity, on the page its way in chooses.
-    program.frmSampleOptions().closeActivityPages();
-    s.arrangeForActivity(activity.sample, activity.field);
+        program.open<frmSample>();
 }
 
 void beginActivity(Program& program)
 {
     work::beginActivity(program.document());
-    program.frmActivity().clearComment();
-    program.frmResult().beginActivity();
-    program.frmSample().clearDepth();
+    program.announce(Happening::ActivityBegun);
 }
 
 void nextActivity(Program& program)
 {
-    frmStart& start = program.frmStart();
-    frmActivity& act = program.frmActivity();
     const bool atPoint = navigation::nextActivityAtPoint(program.document());
-    start.clearVisitNumber();
-    start.keepVisitForNextActivity();
     keepTypeMarks(program.document());
-    // The type marks are read before the type's own handling rewrites them.
-    const bool field = program.document().typeMarks.field;
-    const bool sample = program.document().typeMarks.sample;
-    leaveResults(program);
-    if (atPoint)
-        start.offerLocationOfVisit();
-    else
-        act.show();
-    act.prepareForNextActivity(field, sample);
+    program.announce(Happening::NextActivityBegun);
     beginActivity(program);
+    if (atPoint)
+        program.open<frmStart>(frmStart::Page::LocationOfVisit);
+    else
+        program.open<frmActivity>();
 }
 
 void nextVisit(Program& program)
 {
-    frmStart& start = program.frmStart();
     keepTypeMarks(program.document());
-    start.clearVisitNumber();
-    start.openForNextVisit();
-    program.frmActivity().clearActivityId();
-    leaveResults(program);
+    program.announce(Happening::NextVisitBegun);
     beginActivity(program);
-    start.show();
+    program.open<frmStart>();
 }
 
 void nextStation(Program& program)
 {
-    frmStart& start = program.frmStart();
     keepTypeMarks(program.document());
-    start.openForNextStation();
-    frmActivity& act = program.frmActivity();
-    act.clearActivityId();
-    act.clearActivityTimes();
-    leaveResults(program);
+    program.announce(Happening::NextStationBegun);
     beginActivity(program);
-    start.show();
+    program.open<frmStart>();
 }
 
 }  // namespace rl::transitions

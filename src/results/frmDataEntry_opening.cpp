@@ -34,6 +34,10 @@ bool frmDataEntry::hears(Happening what)
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity
+        case Happening::NextActivityBegun:
+        case Happening::NextVisitBegun:
+        case Happening::NextStationBegun:
+            return true;
         //
         default:
             return false;
@@ -54,6 +58,12 @@ void frmDataEntry::hear(Happening what)
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity
+        case Happening::NextActivityBegun:
+        case Happening::NextVisitBegun:
+        case Happening::NextStationBegun:
+            // Result entry of the last activity goes.
+            hide();
+            break;
         //
         default:
             break;

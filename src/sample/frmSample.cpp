@@ -119,8 +119,10 @@ void frmSample::closeCollectionPage()
     frameSampleCollection.setVisible(false);
 }
 
-void frmSample::arrangeForActivity(bool sample, bool field)
+void frmSample::arrangeForActivity()
 {
+    const bool sample = program.document().activity.sample;
+    const bool field = program.document().activity.field;
     if (sample) {
         mnuSampleSpecifications.setEnabled(true);
         mnuExit.setEnabled(false);

@@ -157,8 +157,6 @@ public:
     // Set by "<= Go Back"; the stand-alone visit screen reads it.
     ui::Image Image1{*this, "Image1"};
 
-    // Empties every depth value and closes the depth frames (Skip, a new activity).
-    void clearDepth();
     // A new stand-alone activity at the same visit: the last procedure picked again (its gear
     // list reloads) and the gear lists offered afresh where the last activity had a gear.
     void offerStandAloneGearAgain();
@@ -166,16 +164,18 @@ public:
     void closeCollectionPage();
     // No field gear type picked: stand-alone work, or an existing file, begins without one.
     void forgetFieldGearType() { lblFieldGearID.setCaption(""); }
-    // The activity's menus and the stand-alone collection lists arranged for an activity of
-    // this type (`sample` or `field`): a sample's description offered, a field measurement's
-    // collection page closed and its "Exit" offered.
-    void arrangeForActivity(bool sample, bool field);
 
 protected:
     void Form_Load() override;
     void Form_Activate() override;
 
 private:
+    // Empties every depth value and closes the depth frames (Skip, a new activity).
+    void clearDepth();
+    // The activity's menus and the stand-alone collection lists arranged for the activity's
+    // type as committed: a sample's description offered, a field measurement's collection page
+    // closed and its "Exit" offered.
+    void arrangeForActivity();
     // The depth into the document on each way on; the collection with "Continue =>".
     void commitDepth();
     // screen

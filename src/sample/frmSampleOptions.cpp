@@ -187,13 +187,6 @@ void frmSampleOptions::closeContainerPages()
     setShown({&frameContainer, &frameSampleTransportOption}, false);
 }
 
-void frmSampleOptions::closeActivityPages()
-{
-    setShown({&frameSampleSpecifications, &frameContainer, &frameSampleTransportID,
-              &frameSampleTransportOption},
-             false);
-}
-
 work::Sample frmSampleOptions::sampleValues() const
 {
     return {.volume = txtSampleVolume.text(),

@@ -57,9 +57,6 @@ public:
     // Another activity of the same file begins without the last one's container and transport
     // pages.
     void closeContainerPages();
-    // Every activity opens this screen afresh: its description, container and transport pages
-    // closed.
-    void closeActivityPages();
     // The sample's collection is done: the screen offers the transport ID taken, or the
     // transport options while none is.
     void openAtTransport();

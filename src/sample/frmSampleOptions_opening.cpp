@@ -1,4 +1,5 @@
 #include "sample/frmSampleOptions.h"
+#include "common/Visibility.h"
 
 namespace rl {
 
@@ -34,6 +35,8 @@ bool frmSampleOptions::hears(Happening what)
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity
+        case Happening::ProjectsChosen:
+            return true;
         //
         default:
             return false;
@@ -54,6 +57,12 @@ void frmSampleOptions::hear(Happening what)
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity
+        case Happening::ProjectsChosen:
+            // Every activity opens this screen afresh, on the page its way in chooses.
+            setShown({&frameSampleSpecifications, &frameContainer, &frameSampleTransportID,
+                      &frameSampleTransportOption},
+                     false);
+            break;
         //
         default:
             break;

@@ -34,6 +34,9 @@ bool frmSample::hears(Happening what)
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity
+        case Happening::ActivityBegun:
+        case Happening::ProjectsChosen:
+            return true;
         //
         default:
             return false;
@@ -54,6 +57,12 @@ void frmSample::hear(Happening what)
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity
+        case Happening::ActivityBegun:
+            clearDepth();
+            break;
+        case Happening::ProjectsChosen:
+            arrangeForActivity();
+            break;
         //
         default:
             break;

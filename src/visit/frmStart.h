@@ -36,6 +36,9 @@ public:
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity
+        // A new activity at the same visit of a station with location points: the station's
+        // points and the visit's number; once one is picked, "Continue =>" leads to the activity.
+        LocationOfVisit,
         //
     };
     // Opens this screen on `page`.
@@ -238,22 +241,6 @@ public:
     // the station forgotten, the station captions waiting for a pick, the visit's times emptied
     // and the project grid offered.
     void openForTrip();
-    // (frmStart_next.cpp) Empties the visit number (its change handling runs): a box to type
-    // it in a batch file, "Next =>" in a KAV file.
-    void clearVisitNumber();
-    // A new activity at the same visit: the visit's times forgotten, its checked number shown
-    // in place of the box, the date answers cleared.
-    void keepVisitForNextActivity();
-    // A new visit at the same station: the station kept, the number to type and check before
-    // "Continue =>", the last visit's location point forgotten, the date pages closed and their
-    // answers cleared.
-    void openForNextVisit();
-    // A new station: the station list offered; the station, its point and the visit forgotten.
-    void openForNextStation();
-    // A new activity at the same visit of a station with location points: the screen shown
-    // with the station's points and the visit's number; once one is picked, "Continue =>" leads
-    // to the activity.
-    void offerLocationOfVisit();
     // Another activity of the same file: "Don't Change Visit Date/Time" no longer counts as
     // answered.
     void continueFile();
@@ -337,6 +324,24 @@ protected:
     void Form_Activate() override;
 
 private:
+    // The next station, visit and activity (frmStart_next.cpp).
+    // Empties the visit number (its change handling runs): a box to type it in a batch file,
+    // "Next =>" in a KAV file.
+    void clearVisitNumber();
+    // A new activity at the same visit: the visit's times forgotten, its checked number shown
+    // in place of the box, the date answers cleared.
+    void keepVisitForNextActivity();
+    // A new visit at the same station: the station kept, the number to type and check before
+    // "Continue =>", the last visit's location point forgotten, the date pages closed and their
+    // answers cleared.
+    void openForNextVisit();
+    // A new station: the station list offered; the station, its point and the visit forgotten.
+    void openForNextStation();
+    // A new activity at the same visit of a station with location points: the screen shown
+    // with the station's points and the visit's number; once one is picked, "Continue =>" leads
+    // to the activity.
+    void offerLocationOfVisit();
+
     // The trip the visits are for, as the document holds it: ID, name and start date.
     void drawTrip();
     // The departure's page closed while the document says the visit's lines are in the file

@@ -16,6 +16,9 @@ void frmStart::openFor(Page page)
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity
+        case Page::LocationOfVisit:
+            offerLocationOfVisit();
+            break;
         //
     }
 }
@@ -34,6 +37,10 @@ bool frmStart::hears(Happening what)
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity
+        case Happening::NextActivityBegun:
+        case Happening::NextVisitBegun:
+        case Happening::NextStationBegun:
+            return true;
         //
         default:
             return false;
@@ -54,6 +61,17 @@ void frmStart::hear(Happening what)
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity
+        case Happening::NextActivityBegun:
+            clearVisitNumber();
+            keepVisitForNextActivity();
+            break;
+        case Happening::NextVisitBegun:
+            clearVisitNumber();
+            openForNextVisit();
+            break;
+        case Happening::NextStationBegun:
+            openForNextStation();
+            break;
         //
         default:
             break;

@@ -73,7 +73,7 @@ TEST_F(LocationPoint, TheNextVisitWaitsForItsOwnPoint)
 {
     user.pickRow(s.MSHFlexALP, 2);
     user.click(s.cmdAlpNext);
-    s.openForNextVisit();
+    tp.program.announce(rl::Happening::NextVisitBegun);
     checkVisit("4");
     ASSERT_TRUE(s.frameLocation.seen());
     EXPECT_FALSE(s.cmdAlpNext.usable());
@@ -92,10 +92,10 @@ TEST_F(LocationPoint, ThePageOfTheNextVisitOrActivityShowsNoPointBeforeAPick)
         ASSERT_EQ(s.lblALP.caption(), "SAMPLING");
         user.click(s.cmdAlpNext);
         if (nextVisit) {
-            s.openForNextVisit();
+            tp.program.announce(rl::Happening::NextVisitBegun);
             checkVisit("4");
         } else {
-            s.offerLocationOfVisit();
+            tp.program.open<rl::frmStart>(rl::frmStart::Page::LocationOfVisit);
         }
         ASSERT_TRUE(s.frameLocation.seen());
         EXPECT_EQ(point(), (std::vector<std::string>{"", "", "", ""}));
@@ -116,11 +116,11 @@ TEST_F(LocationPoint, ClearWithNothingPickedLeadsOnWithoutAPoint)
             user.click(s.cmdAlpNext);
         }
         if (page == Page::NextVisit) {
-            s.openForNextVisit();
+            tp.program.announce(rl::Happening::NextVisitBegun);
             checkVisit("4");
         }
         if (page == Page::NextActivity)
-            s.offerLocationOfVisit();
+            tp.program.open<rl::frmStart>(rl::frmStart::Page::LocationOfVisit);
         ASSERT_TRUE(s.frameLocation.seen());
         EXPECT_FALSE(s.cmdAlpNext.usable());
         EXPECT_FALSE(s.cmdSave.usable());
