@@ -5,6 +5,18 @@
 
 namespace rl {
 
+bool frmActivity::resetsAt(const reset::Pass& pass)
+{
+    using reset::Step;
+    switch (pass.step) {
+        case Step::BackFlags:
+        case Step::Activity:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void frmActivity::resetForNextFile(const reset::Pass& pass)
 {
     using reset::Step;

@@ -4,6 +4,20 @@
 
 namespace rl {
 
+bool frmProject::resetsAt(const reset::Pass& pass)
+{
+    using reset::Step;
+    namespace v = reset::v;
+    switch (pass.step) {
+        case Step::Projects:
+            return pass.in(v::notLogger);
+        case Step::Sample:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void frmProject::resetForNextFile(const reset::Pass& pass)
 {
     using reset::Step;

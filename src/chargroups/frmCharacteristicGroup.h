@@ -46,6 +46,8 @@ public:
     // Returns this screen to where the next file begins, one step of the reset at a time
     // (frmCharacteristicGroup_reset.cpp).
     void resetForNextFile(const reset::Pass& pass) override;
+    // True when this screen takes part in the reset's step `pass` (made for it if need be).
+    static bool resetsAt(const reset::Pass& pass);
 
     // The group and its characteristics' rows as the file writers take them.
     work::CharacteristicGroup groupValues();

@@ -5,6 +5,20 @@
 
 namespace rl {
 
+bool frmCharacteristicGroup::resetsAt(const reset::Pass& pass)
+{
+    using reset::Step;
+    switch (pass.step) {
+        case Step::BackFlags:
+        case Step::Context:
+        case Step::Sample:
+        case Step::Tail:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void frmCharacteristicGroup::resetForNextFile(const reset::Pass& pass)
 {
     using reset::Step;

@@ -43,6 +43,8 @@ public:
     // Returns this screen to where the next file begins, one step of the reset at a time
     // (frmResult_reset.cpp).
     void resetForNextFile(const reset::Pass& pass) override;
+    // True when this screen takes part in the reset's step `pass` (made for it if need be).
+    static bool resetsAt(const reset::Pass& pass);
 
     // The bio result group as the pages show it; its steps commit it to the document.
     work::BioGroup bioGroupValues() const;

@@ -4,6 +4,21 @@
 
 namespace rl {
 
+bool frmResult::resetsAt(const reset::Pass& pass)
+{
+    using reset::Step;
+    namespace v = reset::v;
+    switch (pass.step) {
+        case Step::Summary:
+            return pass.in(v::newOrQuit);
+        case Step::Context:
+        case Step::Tail:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void frmResult::resetForNextFile(const reset::Pass& pass)
 {
     using reset::Step;

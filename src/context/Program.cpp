@@ -91,6 +91,16 @@ void Program::announce(Happening what)
 #undef REEDLARK_TELL
 }
 
+// ---- the reset between files
+void Program::resetScreens(const reset::Pass& pass)
+{
+#define REEDLARK_RESET(name, folder) \
+    if (name::resetsAt(pass))        \
+        name().resetForNextFile(pass);
+    REEDLARK_SCREENS(REEDLARK_RESET)
+#undef REEDLARK_RESET
+}
+
 const std::vector<std::string>& Program::screenNames()
 {
 #define REEDLARK_NAME(name, folder) #name,

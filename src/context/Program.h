@@ -17,6 +17,10 @@ namespace rl {
 REEDLARK_SCREENS(REEDLARK_DECLARE)
 #undef REEDLARK_DECLARE
 
+namespace reset {
+struct Pass;
+}
+
 // Owns every screen and the platform. A screen is made and loaded (Form_Load) the first time
 // anything touches it through its accessor; frmDataEntry can be discarded and comes back fresh.
 class Program {
@@ -89,6 +93,11 @@ public:
     // Tells every screen that keeps state for `what` (making it first, as opening it would), in
     // the program's order.
     void announce(Happening what);
+
+    // ---- the reset between files
+    // Runs one step of the reset on every screen that takes part in it (making it first, as
+    // touching it would), in the program's order.
+    void resetScreens(const reset::Pass& pass);
 
     // Discards frmDataEntry; its next use makes and loads a fresh one.
     void unloadDataEntry();

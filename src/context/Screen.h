@@ -47,6 +47,9 @@ public:
 
     // Returns what this screen shows to where the next file begins, for one step of the reset.
     virtual void resetForNextFile(const reset::Pass&) {}
+    // True when this kind of screen takes part in the reset's step `pass` (a screen class that
+    // resets anything declares its own).
+    static bool resetsAt(const reset::Pass&) { return false; }
 
     // True when this kind of screen keeps state for `what` (a screen class declares its own).
     static bool hears(Happening) { return false; }

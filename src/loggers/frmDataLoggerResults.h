@@ -51,6 +51,8 @@ public:
     // Returns this screen to where the next file begins, one step of the reset at a time
     // (frmDataLoggerResults_reset.cpp).
     void resetForNextFile(const reset::Pass& pass) override;
+    // True when this screen takes part in the reset's step `pass` (made for it if need be).
+    static bool resetsAt(const reset::Pass& pass);
 
     // ---- "Select Data Logger File Results": the instrument file and its conversion
     ui::Frame frameLoggerFiles{*this, "frameLoggerFiles", nullptr,

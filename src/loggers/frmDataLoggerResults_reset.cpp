@@ -4,6 +4,18 @@
 
 namespace rl {
 
+bool frmDataLoggerResults::resetsAt(const reset::Pass& pass)
+{
+    using reset::Step;
+    namespace v = reset::v;
+    switch (pass.step) {
+        case Step::BackFlags:
+            return pass.in(v::LN);
+        default:
+            return false;
+    }
+}
+
 void frmDataLoggerResults::resetForNextFile(const reset::Pass& pass)
 {
     using reset::Step;

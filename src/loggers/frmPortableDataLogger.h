@@ -42,6 +42,8 @@ public:
     // Returns this screen to where the next file begins, one step of the reset at a time
     // (frmPortableDataLogger_reset.cpp).
     void resetForNextFile(const reset::Pass& pass) override;
+    // True when this screen takes part in the reset's step `pass` (made for it if need be).
+    static bool resetsAt(const reset::Pass& pass);
 
     // ---- the context, written by the screens before this one
     ui::Frame frameDisplay{*this, "frameDisplay"};

@@ -4,7 +4,8 @@
 
 namespace rl::reset {
 
-// The steps of the reset, in the order they run; each step goes through its screens in turn.
+// The steps of the reset, in the order they run; each step goes through the screens that take
+// part in it (`frmX::resetsAt`), in the program's order.
 enum class Step {
     ResultEntry,     // 1: the result-entry state
     FileInfo,        // 2: the file information

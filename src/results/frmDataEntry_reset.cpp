@@ -5,6 +5,22 @@
 
 namespace rl {
 
+bool frmDataEntry::resetsAt(const reset::Pass& pass)
+{
+    using reset::Step;
+    namespace v = reset::v;
+    switch (pass.step) {
+        case Step::ResultEntry:
+            return pass.in(v::notLogger);
+        case Step::Swap:
+            return pass.in(v::newOrQuit | v::PD);
+        case Step::Tail:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void frmDataEntry::resetForNextFile(const reset::Pass& pass)
 {
     using reset::Step;

@@ -39,6 +39,8 @@ public:
     // Returns this screen to where the next file begins, one step of the reset at a time
     // (frmBiological_reset.cpp).
     void resetForNextFile(const reset::Pass& pass) override;
+    // True when this screen takes part in the reset's step `pass` (made for it if need be).
+    static bool resetsAt(const reset::Pass& pass);
 
     // The gear types that have details here ("Net/Horizontal Tow", "Electroshock", ...).
     static bool hasDetails(const std::string& gearType);

@@ -4,6 +4,17 @@
 
 namespace rl {
 
+bool frmBiological::resetsAt(const reset::Pass& pass)
+{
+    using reset::Step;
+    switch (pass.step) {
+        case Step::BioGear:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void frmBiological::resetForNextFile(const reset::Pass& pass)
 {
     using reset::Step;

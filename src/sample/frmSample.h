@@ -42,6 +42,8 @@ public:
     // Returns this screen to where the next file begins, one step of the reset at a time
     // (frmSample_reset.cpp).
     void resetForNextFile(const reset::Pass& pass) override;
+    // True when this screen takes part in the reset's step `pass` (made for it if need be).
+    static bool resetsAt(const reset::Pass& pass);
 
     // The depth and the way the sample was collected, as the screen holds them; its steps
     // commit them to the document.

@@ -5,6 +5,17 @@
 
 namespace rl {
 
+bool frmSampleOptions::resetsAt(const reset::Pass& pass)
+{
+    using reset::Step;
+    switch (pass.step) {
+        case Step::Sample:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void frmSampleOptions::resetForNextFile(const reset::Pass& pass)
 {
     using reset::Step;

@@ -5,6 +5,19 @@
 
 namespace rl {
 
+bool frmSample::resetsAt(const reset::Pass& pass)
+{
+    using reset::Step;
+    switch (pass.step) {
+        case Step::BackFlags:
+        case Step::Context:
+        case Step::Sample:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void frmSample::resetForNextFile(const reset::Pass& pass)
 {
     using reset::Step;

@@ -5,6 +5,20 @@
 
 namespace rl {
 
+bool frmStandAlone::resetsAt(const reset::Pass& pass)
+{
+    using reset::Step;
+    namespace v = reset::v;
+    switch (pass.step) {
+        case Step::ResultEntry:
+            return pass.in(v::SR);
+        case Step::FinalScreen:
+            return pass.clearsStandAloneSetUp();
+        default:
+            return false;
+    }
+}
+
 void frmStandAlone::resetForNextFile(const reset::Pass& pass)
 {
     using reset::Step;

@@ -34,6 +34,8 @@ public:
     // Returns this screen to where the next file begins, one step of the reset at a time
     // (frmFileType_reset.cpp).
     void resetForNextFile(const reset::Pass& pass) override;
+    // True when this screen takes part in the reset's step `pass` (made for it if need be).
+    static bool resetsAt(const reset::Pass& pass);
 
     ui::Image Image1{*this, "Image1"};
     ui::Label Label1{*this, "Label1", nullptr, "Current File Name:"};

@@ -4,6 +4,18 @@
 
 namespace rl {
 
+bool frmFileType::resetsAt(const reset::Pass& pass)
+{
+    using reset::Step;
+    namespace v = reset::v;
+    switch (pass.step) {
+        case Step::FileInfo:
+            return pass.in(v::newOrQuit);
+        default:
+            return false;
+    }
+}
+
 void frmFileType::resetForNextFile(const reset::Pass& pass)
 {
     using reset::Step;

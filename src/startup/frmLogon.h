@@ -42,6 +42,8 @@ public:
     // Returns this screen to where the next file begins, one step of the reset at a time
     // (frmLogon_reset.cpp).
     void resetForNextFile(const reset::Pass& pass) override;
+    // True when this screen takes part in the reset's step `pass` (made for it if need be).
+    static bool resetsAt(const reset::Pass& pass);
 
     // The new trip's ID typed here; "" for an existing trip.
 

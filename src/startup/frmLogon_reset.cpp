@@ -5,6 +5,23 @@
 
 namespace rl {
 
+bool frmLogon::resetsAt(const reset::Pass& pass)
+{
+    using reset::Step;
+    namespace v = reset::v;
+    switch (pass.step) {
+        case Step::Swap:
+            return pass.in(v::SR);
+        case Step::FinalScreen:
+            return !pass.standAlone && pass.in(v::all & ~v::OD);
+        case Step::FileAndTrip:
+        case Step::NewTrip:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void frmLogon::resetForNextFile(const reset::Pass& pass)
 {
     using reset::Step;

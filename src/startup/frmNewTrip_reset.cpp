@@ -5,6 +5,20 @@
 
 namespace rl {
 
+bool frmNewTrip::resetsAt(const reset::Pass& pass)
+{
+    using reset::Step;
+    namespace v = reset::v;
+    switch (pass.step) {
+        case Step::ResultEntry:
+            return pass.in(v::NB | v::NK | v::SR);
+        case Step::NewTrip:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void frmNewTrip::resetForNextFile(const reset::Pass& pass)
 {
     using reset::Step;

@@ -5,6 +5,24 @@
 
 namespace rl {
 
+bool frmStart::resetsAt(const reset::Pass& pass)
+{
+    using reset::Step;
+    namespace v = reset::v;
+    switch (pass.step) {
+        case Step::ResultEntry:
+            return pass.in(v::NB);
+        case Step::Swap:
+            return pass.in(v::newOrQuit | v::PD);
+        case Step::FileAndTrip:
+        case Step::Visit:
+        case Step::Sample:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void frmStart::resetForNextFile(const reset::Pass& pass)
 {
     using reset::Step;
