@@ -1,5 +1,4 @@
 #include "activity/frmActivity.h"
-#include "context/Program.h"
 
 namespace rl {
 
