@@ -61,10 +61,4 @@ void frmActivity::withholdContinue()
     cmdActDateTimeNext.setEnabled(false);
 }
 
-void frmActivity::reopenFromProjects()
-{
-    show();
-    cmdActDateTimeNext.setEnabled(true);
-}
-
 }  // namespace rl

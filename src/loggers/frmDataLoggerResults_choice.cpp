@@ -1,12 +1,14 @@
 // The installation and operating period chosen on the visit screen, as this screen shows them.
+#include "context/Program.h"
 #include "loggers/frmDataLoggerResults.h"
 
 namespace rl {
 
-void frmDataLoggerResults::takeLoggerChoice(const std::string& installation, const std::string& log)
+void frmDataLoggerResults::drawLoggerChoice()
 {
-    lblInstallationID.setCaption(installation);
-    lblOperatingPeriodLog.setCaption(log);
+    const work::LoggerRun& run = program.document().logger;
+    lblInstallationID.setCaption(run.installation);
+    lblOperatingPeriodLog.setCaption(run.operatingPeriod);
 }
 
 }  // namespace rl
