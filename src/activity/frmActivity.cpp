@@ -263,11 +263,11 @@ void frmActivity::showVisitScreen(bool fullReset)
 {
     hide();
     // A KAV visit is its station: the file has no trip or visit number.
-    const bool visitKnown = !program.work().organization.id().empty() &&
-                            !lblStationID.caption().empty() &&
-                            (work::kavChosen(program.work().format) ||
-                             (!lblTripId.caption().empty() && !lblVisit.caption().empty()));
-    routes::backFromActivity(program, fullReset, visitKnown);
+    program.document().activityVisitKnown =
+        !program.work().organization.id().empty() && !lblStationID.caption().empty() &&
+        (work::kavChosen(program.work().format) ||
+         (!lblTripId.caption().empty() && !lblVisit.caption().empty()));
+    routes::backFromActivity(program, fullReset);
 }
 
 bool frmActivity::activityDescribed() const

@@ -24,8 +24,15 @@ public:
         //
         // ---- the visit, the logger choice and the subject taxa
         //
+        // The visit saved for a new activity: the type the results screen marked picked, the
+        // cursor in the activity ID box.
+        VisitSaved,
+        // As VisitSaved, the activity ID and its pages emptied for the new activity.
+        NewActivityAtVisit,
         // ---- the activity, its projects, sample and gear
         //
+        // Back from the projects screen: "Continue =>" offered.
+        BackFromProjects,
         // ---- the groups, result entry and the laboratory details
         //
         // ---- result entry's continuations
@@ -49,9 +56,6 @@ public:
     work::Activity activityValues() const;
     // Fills the subject-taxon list again from the subject-taxon list file; runs no handler.
     void reloadSubjectTaxa();
-    // Fills the subject-taxon list with `names`, the file's entries read once for several
-    // screens; runs no handler.
-    void showSubjectTaxa(const std::vector<std::string>& names);
     // The pages back to the activity ID step for a new activity at a new visit; the activity
     // date display stays only when a start date is kept. Runs no handler.
     void prepareForNewActivity();
@@ -82,11 +86,6 @@ public:
     // ---- on the way in from the visit screen and the stand-alone set-up (frmActivity_visit.cpp)
     // Puts the cursor in the activity ID box.
     void focusActivityId();
-    // Picks the field or sample type the results screen last marked; handlers run.
-    void pickMarkedType(bool field, bool sample);
-    // A new activity at a new visit: the activity ID emptied (its change handling runs), then
-    // the pages back to the ID step as prepareForNewActivity() leaves them.
-    void openForNewActivity();
     // Back from the stand-alone set-up to the activity already begun: its ID typed again (its
     // change handling runs), its description and date pages offered.
     void reopenActivityBegun();
@@ -96,8 +95,6 @@ public:
     // The activity's context as this screen shows it: its trip, station, visit, ID and start
     // date and time; committed on "Continue =>" to the projects.
     void commit(work::Document& document);
-    // Back from the projects screen: shown with "Continue =>" offered.
-    void reopenFromProjects();
     // More results for the file: the replicate emptied (its change handling runs); a biological
     // activity's time page closed and "OK" offered.
     void prepareForMoreData();

@@ -122,13 +122,8 @@ void frmActivity::chooseIntent(Intent intent)
 
 void frmActivity::reloadSubjectTaxa()
 {
-    showSubjectTaxa(taxa::subjectTaxaToPick(program.platform().files()));
-}
-
-void frmActivity::showSubjectTaxa(const std::vector<std::string>& names)
-{
     // One step: the list may hold many thousand taxa, and the intent switches often.
-    cmbSubjectTaxon.setItems(names);
+    cmbSubjectTaxon.setItems(taxa::subjectTaxaToPick(program.platform().files()));
 }
 
 void frmActivity::cmbSubjectTaxon_Change()

@@ -55,10 +55,4 @@ void frmActivity::settleAfterResultType()
     frameTime.setVisible(false);
 }
 
-void frmActivity::reopenFromProjects()
-{
-    show();
-    cmdActDateTimeNext.setEnabled(true);
-}
-
 }  // namespace rl

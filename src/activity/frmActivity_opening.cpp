@@ -1,5 +1,6 @@
 #include "activity/frmActivity.h"
 
+
 namespace rl {
 
 void frmActivity::openFor(Page page)
@@ -9,8 +10,27 @@ void frmActivity::openFor(Page page)
         //
         // ---- the visit, the logger choice and the subject taxa
         //
+        case Page::VisitSaved:
+        case Page::NewActivityAtVisit: {
+            show();
+            txtNewActivity.setFocus();
+            const work::TypeMarks& marks = program.document().typeMarks;
+            if (marks.field)
+                optField.setValue(true);
+            if (marks.sample)
+                optSample.setValue(true);
+            if (page == Page::NewActivityAtVisit) {
+                txtNewActivity.setText("");
+                prepareForNewActivity();
+            }
+            return;
+        }
         // ---- the activity, its projects, sample and gear
         //
+        case Page::BackFromProjects:
+            show();
+            cmdActDateTimeNext.setEnabled(true);
+            return;
         // ---- the groups, result entry and the laboratory details
         //
         // ---- result entry's continuations
@@ -27,6 +47,8 @@ bool frmActivity::hears(Happening what)
         //
         // ---- the visit, the logger choice and the subject taxa
         //
+        case Happening::SubjectTaxaSaved:
+            return true;
         // ---- the activity, its projects, sample and gear
         //
         // ---- the groups, result entry and the laboratory details
@@ -54,6 +76,9 @@ void frmActivity::hear(Happening what)
         //
         // ---- the visit, the logger choice and the subject taxa
         //
+        case Happening::SubjectTaxaSaved:
+            reloadSubjectTaxa();
+            break;
         // ---- the activity, its projects, sample and gear
         //
         // ---- the groups, result entry and the laboratory details

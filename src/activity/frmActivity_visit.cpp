@@ -27,20 +27,6 @@ void frmActivity::focusActivityId()
     txtNewActivity.setFocus();
 }
 
-void frmActivity::pickMarkedType(bool field, bool sample)
-{
-    if (field)
-        optField.setValue(true);
-    if (sample)
-        optSample.setValue(true);
-}
-
-void frmActivity::openForNewActivity()
-{
-    txtNewActivity.setText("");
-    prepareForNewActivity();
-}
-
 void frmActivity::reopenActivityBegun()
 {
     txtNewActivity.setText(lblNewActivity.caption());

@@ -23,6 +23,8 @@ public:
         //
         // ---- the activity, its projects, sample and gear
         //
+        // The activity just described: its projects offered.
+        ForActivity,
         // ---- the groups, result entry and the laboratory details
         //
         // ---- result entry's continuations
@@ -44,9 +46,6 @@ public:
 
     // The activity's projects and quality control as the file writers take them.
     work::Projects projectValues() const;
-    // Shown for the activity just described: its projects offered as the way the file was begun
-    // allows (the stand-alone set-up's, the visit screen's, or the trip's at the station).
-    void openForActivity();
     // The new trip's projects offered in the project list.
     void offerTripProjects(const std::vector<std::string>& items);
     // No new trip's projects: the project list emptied and hidden.
@@ -106,6 +105,9 @@ protected:
     void Form_Load() override;
 
 private:
+    // Shown for the activity just described: its projects offered as the way the file was begun
+    // allows (the stand-alone set-up's, the visit screen's, or the trip's at the station).
+    void openForActivity();
     void lstProjects_Click();
     void lstSelectedProjects_Click();
     void cmdProjectClear_Click();

@@ -11,6 +11,9 @@ void frmProject::openFor(Page page)
         //
         // ---- the activity, its projects, sample and gear
         //
+        case Page::ForActivity:
+            openForActivity();
+            return;
         // ---- the groups, result entry and the laboratory details
         //
         // ---- result entry's continuations

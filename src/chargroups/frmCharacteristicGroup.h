@@ -28,6 +28,8 @@ public:
         //
         // ---- the visit, the logger choice and the subject taxa
         //
+        // A logger file's installation and operating period chosen: their groups offered.
+        LoggerGroups,
         // ---- the activity, its projects, sample and gear
         //
         // ---- the groups, result entry and the laboratory details
@@ -241,10 +243,6 @@ public:
     void forgetPickedGroup();
     // Stand-alone work begins: no group's name shown as picked.
     void clearPickedGroupName() { lblSelected.setCaption(""); }
-    // (frmCharacteristicGroup_logger.cpp) A logger file's installation and operating period
-    // chosen: shown with the organization's data-logger groups (`items`) to pick from.
-    void offerLoggerGroups(const std::string& installation, const std::string& period,
-                           const std::vector<std::string>& items);
     // The screen's title while a group is being selected.
     void showSelectionTitle();
     // No group shown: its name and its characteristics' rows emptied.
@@ -299,6 +297,10 @@ protected:
     void Form_Activate() override;
 
 private:
+    // (frmCharacteristicGroup_logger.cpp) A logger file's installation and operating period
+    // chosen: shown with the organization's data-logger groups to pick from, as the document's
+    // run holds them.
+    void offerLoggerGroups();
     // The categories a group must have, drawn from the document's activity and bio group.
     void drawFilters();
     // The picked habitat group's indicator: "U" for user-defined questions.

@@ -3,17 +3,16 @@
 
 namespace rl {
 
-void frmCharacteristicGroup::offerLoggerGroups(const std::string& installation,
-                                               const std::string& period,
-                                               const std::vector<std::string>& items)
+void frmCharacteristicGroup::offerLoggerGroups()
 {
+    const work::LoggerRun& run = program.document().logger;
     frameActivityDetails.setVisible(false);
     hideGroupFiles();
-    lblInstallationID.setCaption(installation);
-    lblOperatingPeriodLogID.setCaption(period);
+    lblInstallationID.setCaption(run.installation);
+    lblOperatingPeriodLogID.setCaption(run.operatingPeriod);
     lstGroups.clear();
     lstGroups.setVisible(true);
-    for (const std::string& item : items)
+    for (const std::string& item : run.groupItems)
         lstGroups.addItem(item);
 }
 

@@ -9,6 +9,10 @@ void frmCharacteristicGroup::openFor(Page page)
         //
         // ---- the visit, the logger choice and the subject taxa
         //
+        case Page::LoggerGroups:
+            show();
+            offerLoggerGroups();
+            return;
         // ---- the activity, its projects, sample and gear
         //
         // ---- the groups, result entry and the laboratory details

@@ -1,5 +1,6 @@
 #include "chargroups/frmResult.h"
 
+#include "common/CategoryNames.h"
 #include "common/Colours.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/Messages.h"
@@ -64,36 +65,33 @@ void frmResult::beginActivity()
     showDetailsWritten();
 }
 
-void frmResult::showActivityType(const std::string& type)
+void frmResult::drawActivitySummary()
 {
-    lblActivityType.setCaption(type);
-}
-
-void frmResult::showMedium(const std::string& medium)
-{
-    lblMedium.setCaption(medium);
-}
-
-void frmResult::showActivityMedium(const std::string& medium)
-{
-    lblActivityMedium.setCaption(medium);
-}
-
-void frmResult::takeIntent(const std::string& intent, bool individual, bool tissue)
-{
-    m_shown.intent = intent;
-    if (individual)
-        chooseResultType(ResultType::Individual);
-    else if (tissue)
-        chooseResultType(ResultType::Tissue);
-    setClassUnit("");
-    txtBioResultGroup.setText("");
-}
-
-void frmResult::showCommunity(const std::string& community)
-{
-    m_shown.community = community;
-    lblCommunity.setCaption(community);
+    const work::Activity& activity = program.document().activity;
+    if (activity.field || activity.sample)
+        lblActivityType.setCaption(activity.field ? kFieldType : kSampleType);
+    if (!activity.medium.empty())
+        lblMedium.setCaption(activity.medium);
+    lblActivityMedium.setCaption(isHabitat(activity.category) ? "" : activity.medium);
+    if (activity.medium != kBiological)
+        return;
+    const char* intent = activity.individual       ? "Individual"
+                         : activity.taxonAbundance ? "Taxon Abundance"
+                         : activity.tissue         ? "Tissue"
+                                                   : nullptr;
+    if (intent) {
+        m_shown.intent = intent;
+        if (activity.individual)
+            chooseResultType(ResultType::Individual);
+        else if (activity.tissue)
+            chooseResultType(ResultType::Tissue);
+        setClassUnit("");
+        txtBioResultGroup.setText("");
+    }
+    if (!activity.community.empty()) {
+        m_shown.community = activity.community;
+        lblCommunity.setCaption(activity.community);
+    }
 }
 
 void frmResult::presetResultType(ResultType type, const char* words)
@@ -246,14 +244,9 @@ void frmResult::chooseResultType(ResultType type)
 
 void frmResult::reloadSubjectTaxa()
 {
-    showSubjectTaxa(taxa::subjectTaxaToPick(program.platform().files()));
-}
-
-void frmResult::showSubjectTaxa(const std::vector<std::string>& names)
-{
     cmbSubjectTaxon.setSorted(true);
     // One step: the list may hold many thousand taxa.
-    cmbSubjectTaxon.setItems(names);
+    cmbSubjectTaxon.setItems(taxa::subjectTaxaToPick(program.platform().files()));
 }
 
 void frmResult::commitBioGroup()

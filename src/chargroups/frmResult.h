@@ -25,8 +25,16 @@ public:
         //
         // ---- the visit, the logger choice and the subject taxa
         //
+        // The same activity goes on: the result type its category (or its taxon abundance)
+        // calls for chosen.
+        SameActivity,
         // ---- the activity, its projects, sample and gear
         //
+        // The activity's details are complete: "Save Activity Details" offered unless saved.
+        ActivitySave,
+        // Back from the gear details: no sample, biological or field result type held, "Save
+        // Activity Details" offered afresh.
+        AfterGear,
         // ---- the groups, result entry and the laboratory details
         //
         // ---- result entry's continuations
@@ -55,20 +63,11 @@ public:
     // Whether the result types page is shown as result entry goes on.
     void showResultTypes(bool shown) { frmResults.setVisible(shown); }
 
-    // ---- what the visit, sample and stand-alone screens ask (frmResult_types.cpp)
-    // Another group of the same activity: the result types offered with the one the activity's
-    // `category` (or its taxon abundance) calls for chosen.
-    void presetResultType(const std::string& category, bool taxonAbundance);
+    // ---- what the start-up screen asks (frmResult_types.cpp)
     // No sample, biological or field result type held (the page stays as it is).
     void clearResultTypes();
-    // "Save Activity Details" offered unless the activity's details were saved.
-    void offerActivitySave();
-    // "Save Activity Details" offered, its "are you sure" question put away.
-    void offerActivitySaveAgain();
     // The subject-taxon page closed.
     void closeSubjectTaxon() { frameSubjectTaxon.setVisible(false); }
-    // "<= Go Back" offered: a sample's details lead here.
-    void allowGoBack() { cmdReturn.setEnabled(true); }
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
@@ -287,21 +286,8 @@ public:
 
     // Fills the subject-taxon list again from the subject-taxon list file; runs no handler.
     void reloadSubjectTaxa();
-    // Fills the subject-taxon list with `names`, the file's entries read once for several
-    // screens; runs no handler.
-    void showSubjectTaxa(const std::vector<std::string>& names);
     // A new activity begins: its details are still to be written, so its results wait.
     void beginActivity();
-    // What the activity screens hand on as the person describes the activity (frmResult.cpp).
-    // The activity's type, its medium (the result pages' and the details'), as chosen.
-    void showActivityType(const std::string& type);
-    void showMedium(const std::string& medium);
-    void showActivityMedium(const std::string& medium);
-    // The biological intent: shown, and an individual's or a tissue's result type marked
-    // (handlers run); the unit and bio result group typed for an earlier intent emptied.
-    void takeIntent(const std::string& intent, bool individual, bool tissue);
-    // The biological activity's community, shown.
-    void showCommunity(const std::string& community);
     // The kinds of result the page is arranged for.
     enum class ResultType { Field, Biological, Habitat, Samples, Individual, Tissue };
     // The result type of the current activity: the page arranged for it when it differs from
@@ -332,6 +318,11 @@ private:
     // The activity details are offered for saving, without the question of a save begun.
     void offerDetailsSave();
 
+    // The committed activity's summary (frmResult.cpp): its type, its medium (the result pages'
+    // and the details'), a biological activity's intent and community; an individual's or a
+    // tissue's result type marked (handlers run), the unit and bio result group typed for an
+    // earlier intent emptied.
+    void drawActivitySummary();
     // The bio group as the pages show it goes into the document on each of its steps.
     void commitBioGroup();
     // frmResult.cpp

@@ -1,5 +1,7 @@
 #include "chargroups/frmResult.h"
 
+#include "common/CategoryNames.h"
+
 namespace rl {
 
 void frmResult::openFor(Page page)
@@ -9,8 +11,31 @@ void frmResult::openFor(Page page)
         //
         // ---- the visit, the logger choice and the subject taxa
         //
+        case Page::SameActivity: {
+            show();
+            const work::Activity& activity = program.document().activity;
+            if (activity.taxonAbundance)
+                chooseResultType(ResultType::Biological);
+            else if (isHabitat(activity.category))
+                chooseResultType(ResultType::Habitat);
+            else if (isMeasurement(activity.category))
+                chooseResultType(ResultType::Field);
+            else if (isSampleCategory(activity.category))
+                chooseResultType(ResultType::Samples);
+            return;
+        }
         // ---- the activity, its projects, sample and gear
         //
+        case Page::ActivitySave:
+            show();
+            offerDetailsSave();
+            return;
+        case Page::AfterGear:
+            show();
+            clearResultTypes();
+            frameAreYouSure.setVisible(false);
+            frameSave.setVisible(true);
+            return;
         // ---- the groups, result entry and the laboratory details
         //
         // ---- result entry's continuations
@@ -27,8 +52,15 @@ bool frmResult::hears(Happening what)
         //
         // ---- the visit, the logger choice and the subject taxa
         //
+        case Happening::SubjectTaxaSaved:
+        case Happening::LoggerChosen:
+            return true;
         // ---- the activity, its projects, sample and gear
         //
+        case Happening::ActivityCommitted:
+        case Happening::DepthSkipped:
+        case Happening::SampleOptionsCommitted:
+            return true;
         // ---- the groups, result entry and the laboratory details
         //
         // ---- result entry's continuations
@@ -50,8 +82,26 @@ void frmResult::hear(Happening what)
         //
         // ---- the visit, the logger choice and the subject taxa
         //
+        case Happening::SubjectTaxaSaved:
+            reloadSubjectTaxa();
+            break;
+        case Happening::LoggerChosen:
+            // Logger results are entered on their own screen.
+            hide();
+            break;
         // ---- the activity, its projects, sample and gear
         //
+        case Happening::ActivityCommitted:
+            drawActivitySummary();
+            break;
+        case Happening::SampleOptionsCommitted:
+            // A sample's details lead here: "<= Go Back" returns to them.
+            cmdReturn.setEnabled(true);
+            offerDetailsSave();
+            break;
+        case Happening::DepthSkipped:
+            offerDetailsSave();
+            break;
         // ---- the groups, result entry and the laboratory details
         //
         // ---- result entry's continuations

@@ -17,7 +17,8 @@ void openHelp(Program& program)
 
 void showFileInfo(Program& program)
 {
-    program.frmFileType().show();
+    // File Info opens over the screen the person is on.
+    program.openBeside<frmFileType>();
 }
 
 void HelpScreenViewer::showHelp(const std::string& programPath)

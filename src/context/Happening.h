@@ -10,8 +10,19 @@ enum class Happening {
     //
     // ---- the visit, the logger choice and the subject taxa
     //
+    // An installation and operating period were chosen for a data-logger file (document.logger).
+    LoggerChosen,
+    // The subject-taxon list file was written anew.
+    SubjectTaxaSaved,
     // ---- the activity, its projects, sample and gear
     //
+    // The activity was committed on its "Continue =>" (document.activity).
+    ActivityCommitted,
+    // The depth was skipped: the activity's details can be saved.
+    DepthSkipped,
+    // The sample options were committed: the activity's details can be saved, and "<= Go Back"
+    // leads to the sample.
+    SampleOptionsCommitted,
     // ---- the groups, result entry and the laboratory details
     //
     // ---- result entry's continuations

@@ -29,6 +29,9 @@ public:
         //
         // ---- the activity, its projects, sample and gear
         //
+        // The activity screen's "Taxon =>": the subject-taxon list editor, for the file's
+        // organization.
+        SpeciesFromActivity,
         // ---- the groups, result entry and the laboratory details
         //
         // ---- result entry's continuations

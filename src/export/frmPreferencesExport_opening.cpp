@@ -1,5 +1,6 @@
 #include "export/frmPreferencesExport.h"
 
+
 namespace rl {
 
 void frmPreferencesExport::openFor(Page page)
@@ -11,6 +12,9 @@ void frmPreferencesExport::openFor(Page page)
         //
         // ---- the activity, its projects, sample and gear
         //
+        case Page::SpeciesFromActivity:
+            openForSpecies(program.work().organization.id());
+            return;
         // ---- the groups, result entry and the laboratory details
         //
         // ---- result entry's continuations

@@ -44,10 +44,6 @@ public:
     // file is converted, no installation or period shown.
     void prepareForLoggerFile(bool convert);
 
-    // ---- the installation and operating period chosen on the visit screen
-    // (frmDataLoggerResults_choice.cpp) The installation and period the logger file's readings
-    // belong to.
-    void takeLoggerChoice(const std::string& installation, const std::string& log);
     // Returns this screen to where the next file begins, one step of the reset at a time
     // (frmDataLoggerResults_reset.cpp).
     void resetForNextFile(const reset::Pass& pass) override;
@@ -151,6 +147,9 @@ protected:
     void Form_Activate() override;
 
 private:
+    // (frmDataLoggerResults_choice.cpp) The installation and period the logger file's readings
+    // belong to, as the document's run holds them.
+    void drawLoggerChoice();
     // set-up, leaving and the more-data answers (frmDataLoggerResults.cpp)
     void cmdGoBack_Click();
     void cmdEnterMoreDataYes_Click();

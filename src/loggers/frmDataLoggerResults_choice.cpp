@@ -3,10 +3,11 @@
 
 namespace rl {
 
-void frmDataLoggerResults::takeLoggerChoice(const std::string& installation, const std::string& log)
+void frmDataLoggerResults::drawLoggerChoice()
 {
-    lblInstallationID.setCaption(installation);
-    lblOperatingPeriodLog.setCaption(log);
+    const work::LoggerRun& run = program.document().logger;
+    lblInstallationID.setCaption(run.installation);
+    lblOperatingPeriodLog.setCaption(run.operatingPeriod);
 }
 
 }  // namespace rl

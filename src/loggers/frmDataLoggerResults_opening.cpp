@@ -27,6 +27,8 @@ bool frmDataLoggerResults::hears(Happening what)
         //
         // ---- the visit, the logger choice and the subject taxa
         //
+        case Happening::LoggerChosen:
+            return true;
         // ---- the activity, its projects, sample and gear
         //
         // ---- the groups, result entry and the laboratory details
@@ -47,6 +49,9 @@ void frmDataLoggerResults::hear(Happening what)
         //
         // ---- the visit, the logger choice and the subject taxa
         //
+        case Happening::LoggerChosen:
+            drawLoggerChoice();
+            break;
         // ---- the activity, its projects, sample and gear
         //
         // ---- the groups, result entry and the laboratory details

@@ -3,10 +3,8 @@
 #include "activity/frmActivity.h"
 #include "activity/frmProject.h"
 #include "chargroups/frmResult.h"
-#include "common/CategoryNames.h"
 #include "context/Program.h"
 #include "export/frmPreferencesExport.h"
-#include "results/frmDataEntry.h"
 #include "sample/frmBiological.h"
 #include "sample/frmSample.h"
 #include "sample/frmSampleOptions.h"
@@ -15,115 +13,77 @@
 
 namespace rl::routes {
 
-namespace {
-
-// The result page's summary, as the committed activity gives it.
-void showActivityOnLaterScreens(Program& program, const work::Activity& activity)
-{
-    frmResult& result = program.frmResult();
-    if (activity.field || activity.sample)
-        result.showActivityType(activity.field ? kFieldType : kSampleType);
-    if (!activity.medium.empty())
-        result.showMedium(activity.medium);
-    result.showActivityMedium(isHabitat(activity.category) ? "" : activity.medium);
-    if (activity.medium != kBiological)
-        return;
-    const char* intent = activity.individual       ? "Individual"
-                         : activity.taxonAbundance ? "Taxon Abundance"
-                         : activity.tissue         ? "Tissue"
-                                                   : nullptr;
-    if (intent)
-        result.takeIntent(intent, activity.individual, activity.tissue);
-    if (!activity.community.empty())
-        result.showCommunity(activity.community);
-}
-
-}  // namespace
-
 void afterActivity(Program& program)
 {
-    const work::Activity& activity = program.document().activity;
-    showActivityOnLaterScreens(program, activity);
-    frmDataEntry& entry = program.frmDataEntry();
-    entry.prepareGrid();
-    entry.offerStepsForActivityType(activity.field, activity.sample);
-    program.frmProject().openForActivity();
+    program.announce(Happening::ActivityCommitted);
+    program.open<frmProject>(frmProject::Page::ForActivity);
 }
 
-void backFromActivity(Program& program, bool fullReset, bool visitKnown)
+void backFromActivity(Program& program, bool fullReset)
 {
     if (work::standAlone(program.work())) {
-        program.frmStandAlone().comeBackFromActivity(fullReset);
+        program.open<frmStandAlone>(fullReset ? frmStandAlone::Page::BackFromActivity
+                                              : frmStandAlone::Page::ActivityLeft);
         return;
     }
-    if (fullReset)
-        program.frmStart().goBackFromActivity(visitKnown);
-    else
-        program.frmStart().comeBackFromActivity(visitKnown);
+    program.open<frmStart>(fullReset ? frmStart::Page::BackFromActivity
+                                     : frmStart::Page::ActivityLeft);
 }
 
 void taxonListFromActivity(Program& program)
 {
-    program.frmPreferencesExport().openForSpecies(program.work().organization.id());
+    program.open<frmPreferencesExport>(frmPreferencesExport::Page::SpeciesFromActivity);
 }
 
 void backFromProjects(Program& program)
 {
-    program.frmActivity().reopenFromProjects();
+    program.open<frmActivity>(frmActivity::Page::BackFromProjects);
 }
 
 void backFromSample(Program& program)
 {
-    program.frmProject().show();
+    program.open<frmProject>();
 }
 
 void afterDepth(Program& program)
 {
-    frmResult& result = program.frmResult();
-    result.show();
-    result.offerActivitySave();
+    program.open<frmResult>(frmResult::Page::ActivitySave);
 }
 
 void afterDepthSkipped(Program& program, bool sampleFollows)
 {
+    program.announce(Happening::DepthSkipped);
     if (!sampleFollows)
-        program.frmResult().show();
-    program.frmResult().offerActivitySave();
+        program.open<frmResult>();
 }
 
 void afterCollection(Program& program)
 {
-    program.frmSampleOptions().openAtTransport();
+    program.open<frmSampleOptions>(frmSampleOptions::Page::Transport);
 }
 
 void afterSampleOptions(Program& program)
 {
-    frmResult& result = program.frmResult();
-    result.allowGoBack();
-    const std::string& gearType = program.document().collection.gearType;
-    if (frmBiological::hasDetails(gearType))
-        program.frmBiological().openFor(gearType);
+    program.announce(Happening::SampleOptionsCommitted);
+    if (frmBiological::hasDetails(program.document().collection.gearType))
+        program.open<frmBiological>(frmBiological::Page::Gear);
     else
-        result.show();
-    result.offerActivitySave();
+        program.open<frmResult>();
 }
 
 void backFromSampleOptions(Program& program)
 {
-    program.frmSample().show();
+    program.open<frmSample>();
 }
 
 void afterGear(Program& program)
 {
-    frmResult& result = program.frmResult();
-    result.show();
-    result.clearResultTypes();
-    result.offerActivitySaveAgain();
+    program.open<frmResult>(frmResult::Page::AfterGear);
 }
 
 void backFromGear(Program& program)
 {
-    program.frmSampleOptions().openAtAdditionalInformation();
+    program.open<frmSampleOptions>(frmSampleOptions::Page::AdditionalInformation);
 }
 
 }  // namespace rl::routes

@@ -11,9 +11,9 @@ namespace routes {
 // The activity's "Continue =>" (committed): the group screen and the result page take the
 // activity, result entry is readied for its type, the projects screen comes next.
 void afterActivity(Program& program);
-// The activity screen's "<= Go Back" (fullReset) or "Exit": back to the visit step, told
-// whether the visit shown was chosen.
-void backFromActivity(Program& program, bool fullReset, bool visitKnown);
+// The activity screen's "<= Go Back" (fullReset) or "Exit", whether its visit was chosen
+// committed: back to the visit step.
+void backFromActivity(Program& program, bool fullReset);
 // The activity's "Taxon =>" (its way back committed): the subject-taxon list editor, for the
 // file's organization.
 void taxonListFromActivity(Program& program);

@@ -3,12 +3,9 @@
 #include "activity/frmActivity.h"
 #include "chargroups/frmCharacteristicGroup.h"
 #include "chargroups/frmResult.h"
-#include "common/SubjectTaxonList.h"
 #include "context/Program.h"
-#include "loggers/frmDataLoggerResults.h"
 #include "navigation/Decision.h"
 #include "results/Transitions.h"
-#include "results/frmDataEntry.h"
 #include "startup/frmLogon.h"
 #include "visit/frmStart.h"
 
@@ -16,45 +13,32 @@ namespace rl::routes {
 
 bool afterVisitSaved(Program& program, bool pointOnly)
 {
-    frmActivity& activity = program.frmActivity();
-    if (pointOnly) {
-        activity.show();
-        return true;
-    }
     const work::Document& document = program.document();
     // An activity begun before "<= Go Back" goes on at the visit chosen since.
-    const bool begun = !document.typedActivity.empty();
-    activity.show();
-    if (begun)
-        return false;
-
-    activity.focusActivityId();
-    activity.pickMarkedType(document.typeMarks.field, document.typeMarks.sample);
+    if (pointOnly || !document.typedActivity.empty()) {
+        program.open<frmActivity>();
+        return pointOnly;
+    }
     program.platform().closeAll();
     if (document.answers.sameActivity == work::Answer::Yes) {
-        // The same activity goes on with its result type preset.
-        frmResult& result = program.frmResult();
-        result.show();
-        result.presetResultType(document.activity.category, document.activity.taxonAbundance);
+        program.open<frmActivity>(frmActivity::Page::VisitSaved);
+        // The same activity goes on with its result type preset, over the activity screen.
+        program.openBeside<frmResult>(frmResult::Page::SameActivity);
         return true;
     }
-    activity.openForNewActivity();
+    program.open<frmActivity>(frmActivity::Page::NewActivityAtVisit);
     return true;
 }
 
-void afterLoggerChoice(Program& program, const std::vector<std::string>& groups)
+void afterLoggerChoice(Program& program)
 {
-    const work::LoggerRun& run = program.document().logger;
-    frmCharacteristicGroup& groupScreen = program.frmCharacteristicGroup();
-    groupScreen.show();
-    program.frmDataLoggerResults().takeLoggerChoice(run.installation, run.operatingPeriod);
-    program.frmResult().hide();
-    groupScreen.offerLoggerGroups(run.installation, run.operatingPeriod, groups);
+    program.open<frmCharacteristicGroup>(frmCharacteristicGroup::Page::LoggerGroups);
+    program.announce(Happening::LoggerChosen);
 }
 
 void backFromLoggerResults(Program& program)
 {
-    program.frmStart().offerLoggerSelectionAgain();
+    program.open<frmStart>(frmStart::Page::LoggerSelectionAgain);
 }
 
 void nextAfterLoggerBlock(Program& program)
@@ -74,32 +58,23 @@ void nextAfterLoggerBlock(Program& program)
 
 void exitFromPortableLogger(Program& program)
 {
-    program.frmCharacteristicGroup().show();
+    program.open<frmCharacteristicGroup>();
 }
 
 void exitFromReferenceLists(Program& program)
 {
-    program.frmLogon().show();
+    program.open<frmLogon>();
 }
 
 void subjectTaxaSaved(Program& program, bool back)
 {
-    // The file read once for both lists; a screen not loaded yet reads it as it loads.
-    const bool activity = program.isLoaded("frmActivity");
-    const bool result = program.isLoaded("frmResult");
-    if (activity || result) {
-        const std::vector<std::string> names = taxa::subjectTaxaToPick(program.platform().files());
-        if (activity)
-            program.frmActivity().showSubjectTaxa(names);
-        if (result)
-            program.frmResult().showSubjectTaxa(names);
-    }
+    program.announce(Happening::SubjectTaxaSaved);
     if (!back)
         return;
     if (program.document().taxaFromActivity)
-        program.frmActivity().show();
+        program.open<frmActivity>();
     else
-        program.frmResult().show();
+        program.open<frmResult>();
 }
 
 }  // namespace rl::routes

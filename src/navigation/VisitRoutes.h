@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 namespace rl {
 
 class Program;
@@ -17,10 +14,10 @@ namespace routes {
 // stay as they are), true when a new activity, or the same activity's result type, is offered.
 bool afterVisitSaved(Program& program, bool pointOnly);
 
-// The logger selection's "Continue", its installation and period committed to the document's
-// run: the group screen shown with the organization's data-logger groups (`groups`, one list
-// item each), the results screen told the run.
-void afterLoggerChoice(Program& program, const std::vector<std::string>& groups);
+// The logger selection's "Continue", its installation, period and the organization's
+// data-logger groups committed to the document's run: the group screen offers the groups, the
+// screens that keep the run are told.
+void afterLoggerChoice(Program& program);
 
 // "<= Go Back" or "Exit" of the data-logger results: the selection offered again.
 void backFromLoggerResults(Program& program);

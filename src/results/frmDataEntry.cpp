@@ -154,11 +154,12 @@ void frmDataEntry::cmdLabTest_Click()
     routes::toLabInfo(program, again, enteredResults().rows);
 }
 
-void frmDataEntry::offerStepsForActivityType(bool field, bool sample)
+void frmDataEntry::offerStepsForActivityType()
 {
-    if (field) {
+    const work::Activity& activity = program.document().activity;
+    if (activity.field) {
         cmdChoices.setEnabled(true);
-    } else if (sample) {
+    } else if (activity.sample) {
         cmdLabTest.setEnabled(true);
         cmdChoices.setEnabled(false);
     }

@@ -215,9 +215,6 @@ public:
     // Offers the default codes and the laboratory step to a sample's results and not to a
     // field measurement's, as the document's activity is typed; no type changes nothing.
     void prepareGrid();
-    // What the activity screen hands on as the person describes the activity.
-    // The default choices offered to a field measurement, the laboratory step to a sample.
-    void offerStepsForActivityType(bool field, bool sample);
 
     // What the bio group page's route asks of this screen (frmDataEntry_individuals.cpp).
     // A single-taxon individuals group: its individuals, numbered from 1 to the document's
@@ -288,6 +285,9 @@ protected:
     void Form_Activate() override;
 
 private:
+    // The default choices offered to a field measurement, the laboratory step to a sample, as
+    // the document's activity is typed.
+    void offerStepsForActivityType();
     // The choice list is open: a click on a result cell enters its choice.
     bool m_choiceOpen = false;
     // The laboratory details were prepared for these results; the limits grid was built for

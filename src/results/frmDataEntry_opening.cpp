@@ -29,6 +29,8 @@ bool frmDataEntry::hears(Happening what)
         //
         // ---- the activity, its projects, sample and gear
         //
+        case Happening::ActivityCommitted:
+            return true;
         // ---- the groups, result entry and the laboratory details
         //
         // ---- result entry's continuations
@@ -53,6 +55,10 @@ void frmDataEntry::hear(Happening what)
         //
         // ---- the activity, its projects, sample and gear
         //
+        case Happening::ActivityCommitted:
+            prepareGrid();
+            offerStepsForActivityType();
+            break;
         // ---- the groups, result entry and the laboratory details
         //
         // ---- result entry's continuations

@@ -23,6 +23,8 @@ public:
         //
         // ---- the activity, its projects, sample and gear
         //
+        // The sample options committed with a gear type that has details.
+        Gear,
         // ---- the groups, result entry and the laboratory details
         //
         // ---- result entry's continuations
@@ -44,9 +46,6 @@ public:
 
     // The gear types that have details here ("Net/Horizontal Tow", "Electroshock", ...).
     static bool hasDetails(const std::string& gearType);
-    // Shows the detail frame of the gear type with the sample's details as the document holds
-    // them, and focuses its first box (frmBiological_gear.cpp).
-    void openFor(const std::string& gearType);
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
@@ -186,6 +185,9 @@ public:
     ui::Image Image1{*this, "Image1"};
 
 private:
+    // Shows the detail frame of the gear type with the sample's details as the document holds
+    // them, and focuses its first box (frmBiological_gear.cpp).
+    void openForGear(const std::string& gearType);
     // screen
     void cmdContinue_Click();
     void cmdGoBack_Click();

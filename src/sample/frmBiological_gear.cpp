@@ -24,7 +24,7 @@ bool frmBiological::hasDetails(const std::string& gearType)
     return gearType == kTrawl || gearType == kElectroshock || isNetOrTrap(gearType);
 }
 
-void frmBiological::openFor(const std::string& gearType)
+void frmBiological::openForGear(const std::string& gearType)
 {
     show();
     lblGearType.setCaption(gearType);

@@ -1,5 +1,6 @@
 #include "sample/frmBiological.h"
 
+
 namespace rl {
 
 void frmBiological::openFor(Page page)
@@ -11,6 +12,9 @@ void frmBiological::openFor(Page page)
         //
         // ---- the activity, its projects, sample and gear
         //
+        case Page::Gear:
+            openForGear(program.document().collection.gearType);
+            return;
         // ---- the groups, result entry and the laboratory details
         //
         // ---- result entry's continuations

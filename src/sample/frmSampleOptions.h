@@ -26,6 +26,10 @@ public:
         //
         // ---- the activity, its projects, sample and gear
         //
+        // The collection done: the transport ID taken, or the transport options.
+        Transport,
+        // Back from the gear details: the additional-information page alone.
+        AdditionalInformation,
         // ---- the groups, result entry and the laboratory details
         //
         // ---- result entry's continuations
@@ -49,8 +53,6 @@ public:
     // commits them to the document.
     work::Sample sampleValues() const;
 
-    // Shows the screen on its additional-information page alone (back from the gear details).
-    void openAtAdditionalInformation();
     // Shows the screen with its "Additional Sample Information" page (back from a sample's
     // results).
     void showWithSampleInformation();
@@ -59,9 +61,6 @@ public:
     // Another activity of the same file begins without the last one's container and transport
     // pages.
     void closeContainerPages();
-    // The sample's collection is done: the screen offers the transport ID taken, or the
-    // transport options while none is.
-    void openAtTransport();
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};
@@ -185,6 +184,11 @@ protected:
     void Form_Activate() override;
 
 private:
+    // The sample's collection is done: the screen offers the transport ID taken, or the
+    // transport options while none is.
+    void openAtTransport();
+    // Shows the screen on its additional-information page alone (back from the gear details).
+    void openAtAdditionalInformation();
     // screen
     void showMessage(const std::string& text);
     void backToSample();

@@ -12,6 +12,12 @@ void frmSampleOptions::openFor(Page page)
         //
         // ---- the activity, its projects, sample and gear
         //
+        case Page::Transport:
+            openAtTransport();
+            return;
+        case Page::AdditionalInformation:
+            openAtAdditionalInformation();
+            return;
         // ---- the groups, result entry and the laboratory details
         //
         // ---- result entry's continuations

@@ -27,6 +27,10 @@ public:
         //
         // ---- the activity, its projects, sample and gear
         //
+        // "<= Go Back" of the activity screen: "Save" offered, the organization pick closed.
+        BackFromActivity,
+        // "Exit" of the activity screen: "Save" offered.
+        ActivityLeft,
         // ---- the groups, result entry and the laboratory details
         //
         // ---- result entry's continuations
@@ -234,10 +238,6 @@ public:
     void openForNextStation();
     // The file is ended: the screen shown for the next one, the trip page closed.
     void openForNextFile();
-    // Back from the activity screen (frmStandAlone_save.cpp): shown with "Save" offered; by
-    // "<= Go Back" (`fullReset`) with the organization pick closed and the visit box as the
-    // format asks.
-    void comeBackFromActivity(bool fullReset);
     // The calendar sets the visit's departure date (else its arrival date).
     bool calendarSetsDeparture() const { return m_calendarSetsDeparture; }
     // The last results menu was Files > Open > Results: existing files viewed, not a new one.
@@ -247,6 +247,10 @@ protected:
     void Form_Load() override;
 
 private:
+    // Back from the activity screen (frmStandAlone_save.cpp): shown with "Save" offered; by
+    // "<= Go Back" (`fullReset`) with the organization pick closed and the visit box as the
+    // format asks.
+    void comeBackFromActivity(bool fullReset);
     bool m_calendarSetsDeparture = false;
     bool m_openedExistingFiles = false;
     void mnuResults_Click();

@@ -11,6 +11,12 @@ void frmStandAlone::openFor(Page page)
         //
         // ---- the activity, its projects, sample and gear
         //
+        case Page::BackFromActivity:
+            comeBackFromActivity(true);
+            return;
+        case Page::ActivityLeft:
+            comeBackFromActivity(false);
+            return;
         // ---- the groups, result entry and the laboratory details
         //
         // ---- result entry's continuations

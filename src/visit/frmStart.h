@@ -29,8 +29,14 @@ public:
         //
         // ---- the visit, the logger choice and the subject taxa
         //
+        // "Exit" of the data-logger results: the installation and period selection again.
+        LoggerSelectionAgain,
         // ---- the activity, its projects, sample and gear
         //
+        // "<= Go Back" of the activity screen: the visit page anew.
+        BackFromActivity,
+        // "Exit" of the activity screen: the page as it was chosen.
+        ActivityLeft,
         // ---- the groups, result entry and the laboratory details
         //
         // ---- result entry's continuations
@@ -264,16 +270,6 @@ public:
     void withdrawSameVisit();
     // "Same Activity?" No: the station ID shown.
     void answerNewActivity();
-    // (frmStart_loggers.cpp) "Exit" of the data-logger results: the installation and period
-    // selection shown again, its "Continue =>" the way on while a period is picked.
-    void offerLoggerSelectionAgain();
-    // (frmStart_save.cpp) "Exit" of the activity screen: shown with the page as it was chosen,
-    // "Continue =>" the way on while a station and visit are chosen.
-    void comeBackFromActivity(bool visitChosen);
-    // (frmStart_save.cpp) "<= Go Back" of the activity screen: shown on the visit page with the
-    // date pages closed and their answers cleared, the visit number asked again in a batch
-    // file, "Continue =>" offered in a KAV file; "Save" offered while a visit is chosen.
-    void goBackFromActivity(bool visitChosen);
 
     // ---- what the start-up screen's file, organization and trip steps ask (frmStart_files.cpp)
     // Shows the trip ID label (a KAV file has it hidden).
@@ -344,6 +340,16 @@ private:
     // to the activity.
     void offerLocationOfVisit();
 
+    // (frmStart_loggers.cpp) "Exit" of the data-logger results: the installation and period
+    // selection shown again, its "Continue =>" the way on while a period is picked.
+    void offerLoggerSelectionAgain();
+    // (frmStart_save.cpp) "Exit" of the activity screen: shown with the page as it was chosen,
+    // "Continue =>" the way on while a station and visit are chosen.
+    void comeBackFromActivity();
+    // (frmStart_save.cpp) "<= Go Back" of the activity screen: shown on the visit page with the
+    // date pages closed and their answers cleared, the visit number asked again in a batch
+    // file, "Continue =>" offered in a KAV file; "Save" offered while a visit is chosen.
+    void goBackFromActivity();
     // The trip the visits are for, as the document holds it: ID, name and start date.
     void drawTrip();
     // The departure's page closed while the document says the visit's lines are in the file

@@ -146,12 +146,12 @@ void frmStart::cmdDataLoggerContinue_Click()
     setShown({&cmdDataLoggerContinue, &frameDataLogger}, false);
     program.document().visit = visitValues();
 
-    std::vector<std::string> items;
+    std::vector<std::string>& items = program.document().logger.groupItems;
     const base::ResultSet& rows = AdodcLoggerGroups.recordset();
     for (std::size_t r = 0; r < rows.rows.size(); ++r)
         items.push_back(rows.text(r, "id_code") + "\t\t" + rows.text(r, "name"));
     hide();
-    routes::afterLoggerChoice(program, items);
+    routes::afterLoggerChoice(program);
 }
 
 }  // namespace rl

@@ -9,8 +9,17 @@ void frmStart::openFor(Page page)
         //
         // ---- the visit, the logger choice and the subject taxa
         //
+        case Page::LoggerSelectionAgain:
+            offerLoggerSelectionAgain();
+            return;
         // ---- the activity, its projects, sample and gear
         //
+        case Page::BackFromActivity:
+            goBackFromActivity();
+            return;
+        case Page::ActivityLeft:
+            comeBackFromActivity();
+            return;
         // ---- the groups, result entry and the laboratory details
         //
         // ---- result entry's continuations

@@ -64,8 +64,9 @@ void frmStart::cmdKavNext_Click()
     }
 }
 
-void frmStart::comeBackFromActivity(bool visitChosen)
+void frmStart::comeBackFromActivity()
 {
+    const bool visitChosen = program.document().activityVisitKnown;
     show();
     // The point was taken on the way to the activity: "Continue =>" leads on again.
     cmdAlpNext.setEnabled(false);
@@ -85,8 +86,9 @@ void frmStart::comeBackFromActivity(bool visitChosen)
     }
 }
 
-void frmStart::goBackFromActivity(bool visitChosen)
+void frmStart::goBackFromActivity()
 {
+    const bool visitChosen = program.document().activityVisitKnown;
     show();
     if (visitChosen)
         cmdSave.setEnabled(true);

@@ -47,6 +47,9 @@ struct LoggerRun {
     std::vector<std::string> rowIds = {};  // the group's row IDs, in its order
     // The period's start and stop as the selection shows them, for checking the instrument file.
     std::string periodStart = {}, periodStop = {};
+    // The organization's data-logger groups, one list item each, written by the visit screen's
+    // logger choice for the group screen to offer.
+    std::vector<std::string> groupItems = {};
 };
 
 // A question the person answers on the way on ("Same Station?", "Same Visit?", ...): asked and
@@ -108,6 +111,9 @@ struct Document : Work {
     // The species list was opened by the result screen's "Taxon =>": closing it goes back there.
     // Only the reference-lists road forgets it.
     bool taxaFromResults = false;
+    // The visit the activity screen shows was chosen (its organization, station, and trip and
+    // visit unless KAV): written by the activity screen as it goes back to the visit step.
+    bool activityVisitKnown = false;
 
     // The sample, its procedure and gear, the group and the results.
     Depth depth;

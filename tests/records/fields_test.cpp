@@ -388,7 +388,8 @@ TEST_F(EveryField, EachGearLineHoldsItsOwnSource)
     fillActivity();
     rl::frmBiological& b = gear();
     // Every frame's boxes filled on the page, and taken on with "Continue =>".
-    b.openFor("Net/Horizontal Tow");
+    program().document().collection.gearType = "Net/Horizontal Tow";
+    program().openBeside<rl::frmBiological>(rl::frmBiological::Page::Gear);
     b.txtVoltage.setText("301");
     b.optAC.setValue(true);
     b.txtAmperage.setText("302");
@@ -464,7 +465,8 @@ TEST_F(EveryField, EachGearLineHoldsItsOwnSource)
          {std::pair<ui::CheckBox*, const char*>{&b.chkDownCurrent, "Down Current"},
           {&b.chkIntoCurrent, "Into Current"},
           {&b.chkCrossCurrent, "Cross Current"}}) {
-        b.openFor("Net/Non-Tow");
+        program().document().collection.gearType = "Net/Non-Tow";
+        program().openBeside<rl::frmBiological>(rl::frmBiological::Page::Gear);
         box->setValue(1);
         tp.user.click(b.cmdContinue);
         Lines orientations;

@@ -127,7 +127,8 @@ TEST_F(FollowWritten, TheGearPageStartsAgainOnceASampleIsWritten)
     EXPECT_NE(batchFile("fish.txt").find("Fished Distance,0.5,nmi,"), std::string::npos);
 
     rl::frmBiological& b = gear();
-    b.openFor("Net/Horizontal Tow");
+    program().document().collection.gearType = "Net/Horizontal Tow";
+    program().openBeside<rl::frmBiological>(rl::frmBiological::Page::Gear);
     EXPECT_EQ(b.txtFishedDistance.text(), "");
     EXPECT_EQ(b.txtSamplingDuration.text(), "");
     EXPECT_TRUE(b.optFishedDistanceFeet.value()) << "the start units come back";

@@ -11,7 +11,8 @@ TEST_F(UnitsAfterReset, AValueTakesTheSelectedUnitAndNoValueNone)
 {
     reset(ResetVariant::NB);
     rl::frmBiological& b = program().frmBiological();
-    b.openFor("Net/Horizontal Tow");
+    program().document().collection.gearType = "Net/Horizontal Tow";
+    program().openBeside<rl::frmBiological>(rl::frmBiological::Page::Gear);
     b.txtFishedDistance.setText("200");
     b.txtFishedDuration.setText("15");
     silently([&] { b.optBoatSpeedKnots.setValue(true); });
@@ -21,7 +22,9 @@ TEST_F(UnitsAfterReset, AValueTakesTheSelectedUnitAndNoValueNone)
     EXPECT_EQ(g.fishedDuration.unit, "minutes");
     EXPECT_EQ(g.boatSpeed.unit, "") << "no value, no unit";
 
-    b.openFor("Net/Horizontal Tow");
+    program().document().collection.gearType = "Net/Horizontal Tow";
+
+    program().openBeside<rl::frmBiological>(rl::frmBiological::Page::Gear);
     silently([&] { b.optFishedDistanceMeters.setValue(true); });
     user().click(b.cmdContinue);
     EXPECT_EQ(g.fishedDistance.unit, "m") << "the option selected, not the default";
