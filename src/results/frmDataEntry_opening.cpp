@@ -1,5 +1,7 @@
 #include "results/frmDataEntry.h"
 
+#include "context/Program.h"
+
 namespace rl {
 
 void frmDataEntry::openFor(Page page)
@@ -33,6 +35,10 @@ bool frmDataEntry::hears(Happening what)
         //
         // ---- result entry's continuations
         //
+        case Happening::MoreResultsAsked:
+            return true;
+        case Happening::IndividualsGroupDescribed:
+            return true;
         // ---- the next station, visit and activity
         //
         default:
@@ -53,6 +59,17 @@ void frmDataEntry::hear(Happening what)
         //
         // ---- result entry's continuations
         //
+        // The bio questions of an individuals or taxon-abundance group cover the station row.
+        case Happening::MoreResultsAsked: {
+            const work::Document& document = program.document();
+            askMoreData(document.groupsLeft);
+            const bool individuals = document.individualsMarked;
+            askBioQuestions(individuals, !individuals && document.taxonCountsMarked);
+            break;
+        }
+        case Happening::IndividualsGroupDescribed:
+            offerIndividuals();
+            break;
         // ---- the next station, visit and activity
         //
         default:

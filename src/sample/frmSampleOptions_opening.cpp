@@ -33,6 +33,8 @@ bool frmSampleOptions::hears(Happening what)
         //
         // ---- result entry's continuations
         //
+        case Happening::MoreResultsAsked:
+            return true;
         // ---- the next station, visit and activity
         //
         default:
@@ -53,6 +55,9 @@ void frmSampleOptions::hear(Happening what)
         //
         // ---- result entry's continuations
         //
+        case Happening::MoreResultsAsked:
+            closeContainerPages();
+            break;
         // ---- the next station, visit and activity
         //
         default:
