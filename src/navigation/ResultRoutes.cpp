@@ -5,15 +5,10 @@
 #include "chargroups/frmResult.h"
 #include "context/Happening.h"
 #include "context/Program.h"
-#include "loggers/frmPortableDataLogger.h"
 #include "results/Transitions.h"
 #include "results/frmDataEntry.h"
 #include "results/frmLabInfo.h"
-#include "sample/frmSample.h"
-#include "sample/frmSampleOptions.h"
 #include "standalone/frmStandAlone.h"
-#include "startup/frmLogon.h"
-#include "visit/frmStart.h"
 
 namespace rl::routes {
 
