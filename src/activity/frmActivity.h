@@ -37,6 +37,8 @@ public:
         //
         // ---- result entry's continuations
         //
+        // The next activity of a stand-alone visit.
+        NextStandAloneActivity,
         // ---- the next station, visit and activity
         //
     };

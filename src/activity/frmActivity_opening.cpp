@@ -35,6 +35,9 @@ void frmActivity::openFor(Page page)
         //
         // ---- result entry's continuations
         //
+        case Page::NextStandAloneActivity:
+            openForNextStandAloneActivity();
+            break;
         // ---- the next station, visit and activity
         //
     }
@@ -55,6 +58,14 @@ bool frmActivity::hears(Happening what)
         //
         // ---- result entry's continuations
         //
+        case Happening::ResultEntryLeft:
+        case Happening::MoreResultsAsked:
+        case Happening::StandAloneVisitBegun:
+        case Happening::StandAloneStationBegun:
+            return true;
+        case Happening::NewActivityAnswered:
+        case Happening::MoreTaxonAbundanceConfirmed:
+            return true;
         // ---- the next station, visit and activity
         case Happening::ActivityBegun:
         case Happening::ProjectsChosen:
@@ -85,6 +96,29 @@ void frmActivity::hear(Happening what)
         //
         // ---- result entry's continuations
         //
+        case Happening::ResultEntryLeft: {
+            const work::Document& document = program.document();
+            putAwayBiologicalView(document.answers.moreTaxa == work::Answer::No);
+            if (document.taxonCountsMarked)
+                showIntent("Taxon Abundance");
+            break;
+        }
+        case Happening::MoreResultsAsked:
+            prepareForMoreData();
+            break;
+        case Happening::StandAloneVisitBegun:
+            clearActivityId();
+            break;
+        case Happening::StandAloneStationBegun:
+            clearActivityId();
+            clearActivityTimes();
+            break;
+        case Happening::NewActivityAnswered:
+            closeTypePagesForNewActivity();
+            break;
+        case Happening::MoreTaxonAbundanceConfirmed:
+            showIntent("Taxon Abundance");
+            break;
         // ---- the next station, visit and activity
         case Happening::ActivityBegun:
             // A comment is the activity's own, never the next one's.

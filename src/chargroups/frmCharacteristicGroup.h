@@ -36,6 +36,9 @@ public:
         //
         // ---- result entry's continuations
         //
+        // Another group of the same activity; stand-alone, another group file.
+        NextGroupOfActivity,
+        AnotherGroupFile,
         // ---- the next station, visit and activity
         //
     };

@@ -1,5 +1,6 @@
 #include "chargroups/frmCharacteristicGroup.h"
 
+
 namespace rl {
 
 void frmCharacteristicGroup::openFor(Page page)
@@ -19,6 +20,13 @@ void frmCharacteristicGroup::openFor(Page page)
         //
         // ---- result entry's continuations
         //
+        case Page::NextGroupOfActivity:
+            openForNextGroupOfActivity();
+            listActivityGroupsAgain();
+            break;
+        case Page::AnotherGroupFile:
+            openForAnotherGroup();
+            break;
         // ---- the next station, visit and activity
         //
     }
@@ -37,6 +45,11 @@ bool frmCharacteristicGroup::hears(Happening what)
         //
         // ---- result entry's continuations
         //
+        case Happening::MoreTaxonAbundanceBegun:
+        case Happening::ResultsLeftForNextData:
+        case Happening::StandAloneDataGoesOn:
+        case Happening::MoreResultsAsked:
+            return true;
         // ---- the next station, visit and activity
         case Happening::NextActivityBegun:
         case Happening::NextVisitBegun:
@@ -61,6 +74,20 @@ void frmCharacteristicGroup::hear(Happening what)
         //
         // ---- result entry's continuations
         //
+        case Happening::MoreTaxonAbundanceBegun:
+            forgetGroupForMoreTaxa();
+            break;
+        case Happening::ResultsLeftForNextData:
+            forgetGroupBeforeRoute();
+            break;
+        case Happening::StandAloneDataGoesOn:
+            prepareForMoreData();
+            break;
+        // Result entry asks whether the same activity goes on from what is left here.
+        case Happening::MoreResultsAsked:
+            program.document().groupsLeft = dropEnteredGroup();
+            forgetPickedGroup();
+            break;
         // ---- the next station, visit and activity
         case Happening::NextActivityBegun:
         case Happening::NextVisitBegun:

@@ -39,6 +39,8 @@ public:
         //
         // ---- result entry's continuations
         //
+        // More taxon abundance for the same activity.
+        MoreTaxonAbundance,
         // ---- the next station, visit and activity
         //
     };

@@ -40,6 +40,10 @@ void frmResult::openFor(Page page)
         //
         // ---- result entry's continuations
         //
+        case Page::MoreTaxonAbundance:
+            offerMoreTaxonAbundance();
+            show();
+            break;
         // ---- the next station, visit and activity
         //
     }
@@ -65,6 +69,17 @@ bool frmResult::hears(Happening what)
         //
         // ---- result entry's continuations
         //
+        case Happening::ResultEntryLeft:
+        case Happening::MoreResultsAsked:
+            return true;
+        case Happening::NewStationAnswered:
+        case Happening::NewVisitAnswered:
+        case Happening::NewActivityAnswered:
+        case Happening::AnotherIndividualConfirmed:
+        case Happening::IndividualsEnded:
+        case Happening::TaxonAbundanceEnded:
+        case Happening::MoreTaxonAbundanceConfirmed:
+            return true;
         // ---- the next station, visit and activity
         case Happening::ActivityBegun:
         case Happening::ProjectsChosen:
@@ -106,6 +121,29 @@ void frmResult::hear(Happening what)
         //
         // ---- result entry's continuations
         //
+        // The result types page stays closed while taxon abundance goes on.
+        case Happening::ResultEntryLeft:
+            frmResults.setVisible(!program.document().taxonCountsMarked);
+            break;
+        case Happening::MoreResultsAsked:
+            beginActivity();
+            break;
+        // A new station, visit or activity ends the individuals of the group.
+        case Happening::NewStationAnswered:
+        case Happening::NewVisitAnswered:
+        case Happening::NewActivityAnswered:
+        case Happening::IndividualsEnded:
+            markIndividuals(false);
+            break;
+        case Happening::AnotherIndividualConfirmed:
+            markIndividuals(true);
+            break;
+        case Happening::TaxonAbundanceEnded:
+            endTaxonAbundance();
+            break;
+        case Happening::MoreTaxonAbundanceConfirmed:
+            closeBioGroupInputs();
+            break;
         // ---- the next station, visit and activity
         case Happening::ActivityBegun:
             beginActivity();

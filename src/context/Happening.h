@@ -27,6 +27,37 @@ enum class Happening {
     //
     // ---- result entry's continuations
     //
+    // Result entry's "Next =>" put it away: the pages of the data just entered close.
+    ResultEntryLeft,
+    // The same activity goes on with more taxon abundance: the group entered is forgotten.
+    MoreTaxonAbundanceBegun,
+    // Result entry leads to a new station, visit or activity: the group entered is put away.
+    ResultsLeftForNextData,
+    // Stand-alone work goes on to more data of the file.
+    StandAloneDataGoesOn,
+    // Stand-alone: a new visit, the next activity of the visit, or a new station begun.
+    StandAloneVisitBegun,
+    StandAloneActivityBegun,
+    StandAloneStationBegun,
+    // "Enter More Results?" Yes: "Enter More Data For:" asked, the earlier screens set for more
+    // data of the file.
+    MoreResultsAsked,
+    // The answers of "Enter More Data For:", given or taken back.
+    SameStationWithdrawn,
+    NewStationAnswered,
+    NewVisitWithdrawn,
+    NewVisitAnswered,
+    SameVisitWithdrawn,
+    SameVisitAnswered,
+    NewActivityAnswered,
+    // "Another Critter?" confirmed: Yes, or No.
+    AnotherIndividualConfirmed,
+    IndividualsEnded,
+    // "More Taxon Abundance Data For This Activity?" confirmed: No, or Yes.
+    TaxonAbundanceEnded,
+    MoreTaxonAbundanceConfirmed,
+    // A bio group of individuals described: its individuals are to be entered.
+    IndividualsGroupDescribed,
     // ---- the next station, visit and activity
     // A new activity begins in either mode: its comment, depth and written details are not the
     // last one's.

@@ -33,6 +33,8 @@ bool frmPortableDataLogger::hears(Happening what)
         //
         // ---- result entry's continuations
         //
+        case Happening::ResultEntryLeft:
+            return true;
         // ---- the next station, visit and activity
         //
         default:
@@ -53,6 +55,10 @@ void frmPortableDataLogger::hear(Happening what)
         //
         // ---- result entry's continuations
         //
+        // Every activity's block begins anew.
+        case Happening::ResultEntryLeft:
+            clearBlock();
+            break;
         // ---- the next station, visit and activity
         //
         default:

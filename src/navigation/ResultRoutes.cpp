@@ -3,78 +3,44 @@
 #include "activity/frmActivity.h"
 #include "chargroups/frmCharacteristicGroup.h"
 #include "chargroups/frmResult.h"
+#include "context/Happening.h"
 #include "context/Program.h"
-#include "loggers/frmPortableDataLogger.h"
 #include "results/Transitions.h"
 #include "results/frmDataEntry.h"
 #include "results/frmLabInfo.h"
-#include "sample/frmSample.h"
-#include "sample/frmSampleOptions.h"
 #include "standalone/frmStandAlone.h"
-#include "startup/frmLogon.h"
-#include "visit/frmStart.h"
 
 namespace rl::routes {
 
 namespace {
 
-// Another group of the same activity, on the group screen.
-void sameActivity(Program& program)
-{
-    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
-    groups.openForNextGroupOfActivity();
-    groups.listActivityGroupsAgain();
-}
-
-// More taxon abundance for the same activity, on the result page; result entry is discarded.
-void moreTaxa(Program& program)
-{
-    frmResult& result = program.frmResult();
-    program.frmCharacteristicGroup().forgetGroupForMoreTaxa();
-    result.offerMoreTaxonAbundance();
-    result.show();
-    program.unloadDataEntry();
-}
-
 // Stand-alone: a new visit, the next activity, another group file or a new station.
 void standAlone(Program& program, navigation::Page page)
 {
     using navigation::Page;
-    frmStandAlone& sa = program.frmStandAlone();
-    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
-    frmActivity& act = program.frmActivity();
-    frmStart& start = program.frmStart();
-    sa.prepareForMoreData();
-    groups.prepareForMoreData();
-
+    program.announce(Happening::StandAloneDataGoesOn);
     switch (page) {
         case Page::StandAloneNextVisit:
-            start.hide();
             transitions::beginActivity(program);
             program.unloadDataEntry();
-            sa.openForNextVisit();
-            act.clearActivityId();
+            program.open<frmStandAlone>(frmStandAlone::Page::NextVisit);
+            program.announce(Happening::StandAloneVisitBegun);
             return;
         case Page::StandAloneNextActivity:
             transitions::beginActivity(program);
-            start.hide();
-            sa.keepVisitForNextActivity();
-            program.frmSample().offerStandAloneGearAgain();
-            act.openForNextStandAloneActivity();
+            program.announce(Happening::StandAloneActivityBegun);
+            program.open<frmActivity>(frmActivity::Page::NextStandAloneActivity);
             return;
         case Page::AnotherGroupFile:
-            start.hide();
-            groups.openForAnotherGroup();
+            program.open<frmCharacteristicGroup>(frmCharacteristicGroup::Page::AnotherGroupFile);
             return;
         default:
             break;
     }
     // A new station, also when no answer was given.
     transitions::beginActivity(program);
-    start.hide();
-    sa.openForNextStation();
-    act.clearActivityId();
-    act.clearActivityTimes();
+    program.open<frmStandAlone>(frmStandAlone::Page::NextStation);
+    program.announce(Happening::StandAloneStationBegun);
 }
 
 }  // namespace
@@ -82,36 +48,33 @@ void standAlone(Program& program, navigation::Page page)
 void nextFromResults(Program& program, const navigation::Destination& next)
 {
     using navigation::Page;
-    const work::Document& document = program.document();
-    frmActivity& act = program.frmActivity();
-
-    const bool taxonAbundance = document.taxonCountsMarked;
-    program.frmLogon().closeNewTrip();
-    act.putAwayBiologicalView(document.answers.moreTaxa == work::Answer::No);
-    program.frmResult().showResultTypes(!taxonAbundance);
-    if (taxonAbundance)
-        act.showIntent("Taxon Abundance");
-    program.frmPortableDataLogger().clearBlock();
+    program.announce(Happening::ResultEntryLeft);
 
     if (next.page == Page::MoreTaxonAbundance) {
-        moreTaxa(program);
+        // Result entry is discarded; the result page goes on.
+        program.announce(Happening::MoreTaxonAbundanceBegun);
+        program.open<frmResult>(frmResult::Page::MoreTaxonAbundance);
+        program.unloadDataEntry();
         return;
     }
     if (navigation::standAloneWay(next.page)) {
         standAlone(program, next.page);
         return;
     }
+    const auto sameActivity = [&program] {
+        program.open<frmCharacteristicGroup>(frmCharacteristicGroup::Page::NextGroupOfActivity);
+    };
     if (navigation::leavesResultsAsTheyStand(next)) {
-        sameActivity(program);
+        sameActivity();
         return;
     }
-    program.frmCharacteristicGroup().forgetGroupBeforeRoute();
+    program.announce(Happening::ResultsLeftForNextData);
     switch (next.page) {
         case Page::NextStation:
             transitions::nextStation(program);
             return;
         case Page::NextGroupOfActivity:
-            sameActivity(program);
+            sameActivity();
             return;
         case Page::LocationOfVisit:
         case Page::NextActivity:
@@ -127,74 +90,48 @@ void nextFromResults(Program& program, const navigation::Destination& next)
 
 void moreResults(Program& program)
 {
-    frmCharacteristicGroup& groups = program.frmCharacteristicGroup();
-    frmResult& result = program.frmResult();
-    frmDataEntry& entry = program.frmDataEntry();
-    entry.askMoreData(groups.dropEnteredGroup());
-    program.frmActivity().prepareForMoreData();
-    result.beginActivity();
-    program.frmStart().offerMoreData();
-    groups.forgetPickedGroup();
-    program.frmSample().closeCollectionPage();
-    program.frmSampleOptions().closeContainerPages();
-
-    const work::Document& document = program.document();
-    const bool individuals = document.individualsMarked;
-    entry.askBioQuestions(individuals, !individuals && document.taxonCountsMarked);
+    program.announce(Happening::MoreResultsAsked);
 }
 
 void moreDataAnswered(Program& program, MoreDataAnswer answer)
 {
-    frmStart& start = program.frmStart();
-    switch (answer) {
-        case MoreDataAnswer::SameStationWithdrawn:
-            start.withdrawSameStation();
-            return;
-        case MoreDataAnswer::NewStation:
-            start.answerNewStation();
-            program.frmResult().markIndividuals(false);
-            return;
-        case MoreDataAnswer::NewVisitWithdrawn:
-            start.withdrawNewVisit();
-            return;
-        case MoreDataAnswer::NewVisit:
-            program.frmResult().markIndividuals(false);
-            start.answerNewVisit();
-            return;
-        case MoreDataAnswer::SameVisitWithdrawn:
-            start.withdrawSameVisit();
-            return;
-        case MoreDataAnswer::SameVisit:
-            start.answerSameVisit();
-            return;
-        case MoreDataAnswer::NewActivity:
-            start.answerNewActivity();
-            program.frmResult().markIndividuals(false);
-            program.frmActivity().closeTypePagesForNewActivity();
-            return;
-    }
+    program.announce([answer] {
+        switch (answer) {
+            case MoreDataAnswer::SameStationWithdrawn:
+                return Happening::SameStationWithdrawn;
+            case MoreDataAnswer::NewStation:
+                return Happening::NewStationAnswered;
+            case MoreDataAnswer::NewVisitWithdrawn:
+                return Happening::NewVisitWithdrawn;
+            case MoreDataAnswer::NewVisit:
+                return Happening::NewVisitAnswered;
+            case MoreDataAnswer::SameVisitWithdrawn:
+                return Happening::SameVisitWithdrawn;
+            case MoreDataAnswer::SameVisit:
+                return Happening::SameVisitAnswered;
+            case MoreDataAnswer::NewActivity:
+                break;
+        }
+        return Happening::NewActivityAnswered;
+    }());
 }
 
 void individualsConfirmed(Program& program, bool another)
 {
-    program.frmResult().markIndividuals(another);
+    program.announce(another ? Happening::AnotherIndividualConfirmed
+                             : Happening::IndividualsEnded);
 }
 
 void moreTaxaConfirmed(Program& program, bool more)
 {
-    frmResult& result = program.frmResult();
-    if (!more) {
-        result.endTaxonAbundance();
-        return;
-    }
-    result.closeBioGroupInputs();
-    program.frmActivity().showIntent("Taxon Abundance");
+    program.announce(more ? Happening::MoreTaxonAbundanceConfirmed
+                          : Happening::TaxonAbundanceEnded);
 }
 
 void afterBioGroupDescribed(Program& program)
 {
     if (program.document().bioGroup.individuals)
-        program.frmDataEntry().offerIndividuals();
+        program.announce(Happening::IndividualsGroupDescribed);
 }
 
 void toLabInfo(Program& program, bool again, const std::vector<work::ResultRow>& results)

@@ -1,5 +1,6 @@
 #include "results/frmDataEntry.h"
 
+
 namespace rl {
 
 void frmDataEntry::openFor(Page page)
@@ -35,6 +36,10 @@ bool frmDataEntry::hears(Happening what)
         //
         // ---- result entry's continuations
         //
+        case Happening::MoreResultsAsked:
+            return true;
+        case Happening::IndividualsGroupDescribed:
+            return true;
         // ---- the next station, visit and activity
         case Happening::NextActivityBegun:
         case Happening::NextVisitBegun:
@@ -63,6 +68,17 @@ void frmDataEntry::hear(Happening what)
         //
         // ---- result entry's continuations
         //
+        // The bio questions of an individuals or taxon-abundance group cover the station row.
+        case Happening::MoreResultsAsked: {
+            const work::Document& document = program.document();
+            askMoreData(document.groupsLeft);
+            const bool individuals = document.individualsMarked;
+            askBioQuestions(individuals, !individuals && document.taxonCountsMarked);
+            break;
+        }
+        case Happening::IndividualsGroupDescribed:
+            offerIndividuals();
+            break;
         // ---- the next station, visit and activity
         case Happening::NextActivityBegun:
         case Happening::NextVisitBegun:

@@ -40,6 +40,8 @@ bool frmSampleOptions::hears(Happening what)
         //
         // ---- result entry's continuations
         //
+        case Happening::MoreResultsAsked:
+            return true;
         // ---- the next station, visit and activity
         case Happening::ProjectsChosen:
             return true;
@@ -62,6 +64,9 @@ void frmSampleOptions::hear(Happening what)
         //
         // ---- result entry's continuations
         //
+        case Happening::MoreResultsAsked:
+            closeContainerPages();
+            break;
         // ---- the next station, visit and activity
         case Happening::ProjectsChosen:
             // Every activity opens this screen afresh, on the page its way in chooses.

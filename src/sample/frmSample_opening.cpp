@@ -33,6 +33,9 @@ bool frmSample::hears(Happening what)
         //
         // ---- result entry's continuations
         //
+        case Happening::MoreResultsAsked:
+        case Happening::StandAloneActivityBegun:
+            return true;
         // ---- the next station, visit and activity
         case Happening::ActivityBegun:
         case Happening::ProjectsChosen:
@@ -56,6 +59,12 @@ void frmSample::hear(Happening what)
         //
         // ---- result entry's continuations
         //
+        case Happening::MoreResultsAsked:
+            closeCollectionPage();
+            break;
+        case Happening::StandAloneActivityBegun:
+            offerStandAloneGearAgain();
+            break;
         // ---- the next station, visit and activity
         case Happening::ActivityBegun:
             clearDepth();

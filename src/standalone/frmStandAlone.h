@@ -35,6 +35,9 @@ public:
         //
         // ---- result entry's continuations
         //
+        // More data of the file at a new visit, or at a new station.
+        NextVisit,
+        NextStation,
         // ---- the next station, visit and activity
         //
     };

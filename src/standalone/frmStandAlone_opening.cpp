@@ -21,6 +21,12 @@ void frmStandAlone::openFor(Page page)
         //
         // ---- result entry's continuations
         //
+        case Page::NextVisit:
+            openForNextVisit();
+            break;
+        case Page::NextStation:
+            openForNextStation();
+            break;
         // ---- the next station, visit and activity
         //
     }
@@ -39,6 +45,9 @@ bool frmStandAlone::hears(Happening what)
         //
         // ---- result entry's continuations
         //
+        case Happening::StandAloneDataGoesOn:
+        case Happening::StandAloneActivityBegun:
+            return true;
         // ---- the next station, visit and activity
         //
         default:
@@ -59,6 +68,12 @@ void frmStandAlone::hear(Happening what)
         //
         // ---- result entry's continuations
         //
+        case Happening::StandAloneDataGoesOn:
+            prepareForMoreData();
+            break;
+        case Happening::StandAloneActivityBegun:
+            keepVisitForNextActivity();
+            break;
         // ---- the next station, visit and activity
         //
         default:

@@ -33,6 +33,8 @@ bool frmLogon::hears(Happening what)
         //
         // ---- result entry's continuations
         //
+        case Happening::ResultEntryLeft:
+            return true;
         // ---- the next station, visit and activity
         //
         default:
@@ -53,6 +55,9 @@ void frmLogon::hear(Happening what)
         //
         // ---- result entry's continuations
         //
+        case Happening::ResultEntryLeft:
+            closeNewTrip();
+            break;
         // ---- the next station, visit and activity
         //
         default:

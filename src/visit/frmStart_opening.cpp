@@ -45,6 +45,17 @@ bool frmStart::hears(Happening what)
         //
         // ---- result entry's continuations
         //
+        case Happening::MoreResultsAsked:
+        case Happening::StandAloneDataGoesOn:
+            return true;
+        case Happening::SameStationWithdrawn:
+        case Happening::NewStationAnswered:
+        case Happening::NewVisitWithdrawn:
+        case Happening::NewVisitAnswered:
+        case Happening::SameVisitWithdrawn:
+        case Happening::SameVisitAnswered:
+        case Happening::NewActivityAnswered:
+            return true;
         // ---- the next station, visit and activity
         case Happening::NextActivityBegun:
         case Happening::NextVisitBegun:
@@ -69,6 +80,34 @@ void frmStart::hear(Happening what)
         //
         // ---- result entry's continuations
         //
+        case Happening::MoreResultsAsked:
+            offerMoreData();
+            break;
+        // The visit screen takes no part in the stand-alone road.
+        case Happening::StandAloneDataGoesOn:
+            hide();
+            break;
+        case Happening::SameStationWithdrawn:
+            withdrawSameStation();
+            break;
+        case Happening::NewStationAnswered:
+            answerNewStation();
+            break;
+        case Happening::NewVisitWithdrawn:
+            withdrawNewVisit();
+            break;
+        case Happening::NewVisitAnswered:
+            answerNewVisit();
+            break;
+        case Happening::SameVisitWithdrawn:
+            withdrawSameVisit();
+            break;
+        case Happening::SameVisitAnswered:
+            answerSameVisit();
+            break;
+        case Happening::NewActivityAnswered:
+            answerNewActivity();
+            break;
         // ---- the next station, visit and activity
         case Happening::NextActivityBegun:
             clearVisitNumber();

@@ -131,6 +131,9 @@ struct Document : Work {
     // individuals) is marked on the result screen: its results end with the bio questions.
     // Follows the marks as they change.
     bool taxonCountsMarked = false;
+    // Another group of the activity is left to enter: committed by the group screen as result
+    // entry's "Enter More Results?" Yes asks "Enter More Data For:".
+    bool groupsLeft = false;
 
     // The data-logger run.
     LoggerRun logger;
