@@ -31,6 +31,8 @@ bool frmActivity::hears(Happening what)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        case Happening::OtherDataChosen:
+            return true;
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity
@@ -51,6 +53,9 @@ void frmActivity::hear(Happening what)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        case Happening::OtherDataChosen:
+            forgetBiologicalDetails();
+            break;
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity

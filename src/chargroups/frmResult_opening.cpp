@@ -31,6 +31,8 @@ bool frmResult::hears(Happening what)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        case Happening::GoneOnWithoutGroup:
+            return true;
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity
@@ -51,6 +53,9 @@ void frmResult::hear(Happening what)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        case Happening::GoneOnWithoutGroup:
+            clearGroupType();
+            break;
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity

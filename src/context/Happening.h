@@ -14,6 +14,14 @@ enum class Happening {
     //
     // ---- the groups, result entry and the laboratory details
     //
+    // The group screen's "Yes" to going on without a group.
+    GoneOnWithoutGroup,
+    // The result screen's "<= Go Back" to a field activity's sample screen.
+    ResultsLeftForSample,
+    // "Enter Other Types Of Data?" answered yes: another activity of the same file begins.
+    OtherDataChosen,
+    // Connected: that activity has begun, the file's organization and trip lines kept.
+    FileContinuedWithActivity,
     // ---- result entry's continuations
     //
     // ---- the next station, visit and activity

@@ -1,5 +1,7 @@
 #include "export/frmPreferencesExport.h"
 
+#include "context/Program.h"
+
 namespace rl {
 
 void frmPreferencesExport::openFor(Page page)
@@ -13,6 +15,9 @@ void frmPreferencesExport::openFor(Page page)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        case Page::SpeciesFromResults:
+            openForSpecies(program.work().organization.id(), true);
+            break;
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity

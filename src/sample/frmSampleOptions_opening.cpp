@@ -13,6 +13,9 @@ void frmSampleOptions::openFor(Page page)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        case Page::SampleInformation:
+            showWithSampleInformation();
+            break;
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity
@@ -31,6 +34,9 @@ bool frmSampleOptions::hears(Happening what)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        case Happening::ResultsLeftForSample:
+        case Happening::FileContinuedWithActivity:
+            return true;
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity
@@ -51,6 +57,12 @@ void frmSampleOptions::hear(Happening what)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        case Happening::ResultsLeftForSample:
+            closeSampleInformation();
+            break;
+        case Happening::FileContinuedWithActivity:
+            closeContainerPages();
+            break;
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity

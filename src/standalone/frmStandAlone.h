@@ -29,6 +29,8 @@ public:
         //
         // ---- the groups, result entry and the laboratory details
         //
+        // The next file's trip, after "Enter Other Types Of Data?" answered no.
+        NextFile,
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity

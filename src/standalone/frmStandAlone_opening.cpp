@@ -13,6 +13,9 @@ void frmStandAlone::openFor(Page page)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        case Page::NextFile:
+            openForNextFile();
+            break;
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity
