@@ -56,6 +56,8 @@ bool frmActivity::hears(Happening what)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        case Happening::OtherDataChosen:
+            return true;
         // ---- result entry's continuations
         //
         case Happening::ResultEntryLeft:
@@ -94,6 +96,9 @@ void frmActivity::hear(Happening what)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        case Happening::OtherDataChosen:
+            forgetBiologicalDetails();
+            break;
         // ---- result entry's continuations
         //
         case Happening::ResultEntryLeft: {

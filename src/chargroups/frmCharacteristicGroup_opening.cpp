@@ -43,6 +43,8 @@ bool frmCharacteristicGroup::hears(Happening what)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        case Happening::FileContinuedWithActivity:
+            return true;
         // ---- result entry's continuations
         //
         case Happening::MoreTaxonAbundanceBegun:
@@ -72,6 +74,9 @@ void frmCharacteristicGroup::hear(Happening what)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        case Happening::FileContinuedWithActivity:
+            forgetPickedGroup();
+            break;
         // ---- result entry's continuations
         //
         case Happening::MoreTaxonAbundanceBegun:

@@ -67,6 +67,8 @@ bool frmResult::hears(Happening what)
             return true;
         // ---- the groups, result entry and the laboratory details
         //
+        case Happening::GoneOnWithoutGroup:
+            return true;
         // ---- result entry's continuations
         //
         case Happening::ResultEntryLeft:
@@ -119,6 +121,9 @@ void frmResult::hear(Happening what)
             break;
         // ---- the groups, result entry and the laboratory details
         //
+        case Happening::GoneOnWithoutGroup:
+            clearGroupType();
+            break;
         // ---- result entry's continuations
         //
         // The result types page stays closed while taxon abundance goes on.

@@ -25,6 +25,14 @@ enum class Happening {
     SampleOptionsCommitted,
     // ---- the groups, result entry and the laboratory details
     //
+    // The group screen's "Yes" to going on without a group.
+    GoneOnWithoutGroup,
+    // The result screen's "<= Go Back" to a field activity's sample screen.
+    ResultsLeftForSample,
+    // "Enter Other Types Of Data?" answered yes: another activity of the same file begins.
+    OtherDataChosen,
+    // Connected: that activity has begun, the file's organization and trip lines kept.
+    FileContinuedWithActivity,
     // ---- result entry's continuations
     //
     // Result entry's "Next =>" put it away: the pages of the data just entered close.

@@ -34,6 +34,8 @@ public:
         SpeciesFromActivity,
         // ---- the groups, result entry and the laboratory details
         //
+        // The species list of the file's organization, from the result screen's "Taxon =>".
+        SpeciesFromResults,
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity

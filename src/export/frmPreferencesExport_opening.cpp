@@ -17,6 +17,9 @@ void frmPreferencesExport::openFor(Page page)
             return;
         // ---- the groups, result entry and the laboratory details
         //
+        case Page::SpeciesFromResults:
+            openForSpecies(program.work().organization.id(), true);
+            break;
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity

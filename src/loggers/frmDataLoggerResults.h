@@ -29,6 +29,10 @@ public:
         //
         // ---- the groups, result entry and the laboratory details
         //
+        // The readings of the run the selection confirmed.
+        ConnectedReadings,
+        // Stand-alone: the readings, with the record dates of the run's operating period.
+        StandAloneReadings,
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity
@@ -131,7 +135,14 @@ public:
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};
     ui::Image Image1{*this, "Image1"};
 
-    // ---- what the group screen asks as a group's readings begin (frmDataLoggerResults_open.cpp)
+protected:
+    void Form_Load() override;
+    // Stand-alone: the reading grid laid out with the rows of the group the group screen
+    // committed (frmDataLoggerResults_readings.cpp).
+    void Form_Activate() override;
+
+private:
+    // ---- the ways the group screen opens it on (frmDataLoggerResults_open.cpp)
     // Connected: the screen shown for the readings of `installation` and `period`, the
     // conversion checked against the document's run, the record date and time to pick, no
     // question asked.
@@ -140,13 +151,6 @@ public:
     // (`recordDates` empty: the file could not be read) the record date page closed.
     void openForStandAloneReadings(const std::optional<std::vector<std::string>>& recordDates);
 
-protected:
-    void Form_Load() override;
-    // Stand-alone: the reading grid laid out with the rows of the group the group screen
-    // committed (frmDataLoggerResults_readings.cpp).
-    void Form_Activate() override;
-
-private:
     // (frmDataLoggerResults_choice.cpp) The installation and period the logger file's readings
     // belong to, as the document's run holds them.
     void drawLoggerChoice();

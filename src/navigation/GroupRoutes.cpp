@@ -98,25 +98,6 @@ std::string toGroupFiles(Program& program, bool fieldOrSamples)
     return {};
 }
 
-// The record dates of the stand-alone run's operating period; none when its file cannot be read.
-std::optional<std::vector<std::string>> recordDates(Program& program)
-{
-    const work::LoggerRun& run = program.document().logger;
-    try {
-        if (!reflist::plainName(run.installation) || !reflist::plainName(run.operatingPeriod))
-            throw platform::FileError("No operating period file \"" + run.operatingPeriod + "\"");
-        const std::string org = program.work().standAloneOrganization.id();
-        if (const std::string problem = reflist::organizationFolderProblem(org); !problem.empty())
-            throw platform::FileError(problem);
-        const std::string path = reflist::organizationFolder(org) + "\\datalogger\\" +
-                                 run.installation + "\\" + run.operatingPeriod;
-        return program.platform().files().readLines(path);
-    } catch (const platform::FileError&) {
-        // No record dates to offer: the frame goes away without a word.
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 std::string toCharacteristicGroups(Program& program, bool fieldOrSamples)
@@ -149,46 +130,42 @@ void afterOtherData(Program& program, bool otherData)
         ResetAllScreens(program, ResetVariant::OD);
         program.frmResult().hide();
         if (work::standAlone(program.work()))
-            program.frmStandAlone().openForNextFile();
+            program.open<frmStandAlone>(frmStandAlone::Page::NextFile);
         else
-            program.frmLogon().show();
+            program.open<frmLogon>();
         return;
     }
     // The same file goes on with a new activity: result entry asks "Enter More Data For:" from
     // its first answer, and the activity's biological details are gone.
     program.frmResult().hide();
-    program.frmDataEntry().openForMoreData();
-    program.frmActivity().forgetBiologicalDetails();
+    program.open<frmDataEntry>(frmDataEntry::Page::MoreData);
+    program.announce(Happening::OtherDataChosen);
     transitions::beginActivity(program);
     // The file already holds its organization and trip lines.
     program.document().answers.moreData = work::Answer::Yes;
     if (work::standAlone(program.work()))
         return;
-    program.frmStart().continueFile();
-    program.frmCharacteristicGroup().forgetPickedGroup();
-    program.frmSample().closeCollectionPage();
-    program.frmSampleOptions().closeContainerPages();
+    program.announce(Happening::FileContinuedWithActivity);
 }
 
 void backFromResults(Program& program)
 {
     const work::Activity& activity = program.document().activity;
-    frmSampleOptions& options = program.frmSampleOptions();
     if (activity.sample) {
         program.frmResult().hide();
-        options.showWithSampleInformation();
+        program.open<frmSampleOptions>(frmSampleOptions::Page::SampleInformation);
     }
     if (activity.field) {
-        options.closeSampleInformation();
+        program.announce(Happening::ResultsLeftForSample);
         program.frmResult().hide();
-        program.frmSample().show();
+        program.open<frmSample>();
     }
 }
 
 void toSubjectTaxonList(Program& program)
 {
     program.frmResult().hide();
-    program.frmPreferencesExport().openForSpecies(program.work().organization.id(), true);
+    program.open<frmPreferencesExport>(frmPreferencesExport::Page::SpeciesFromResults);
 }
 
 void afterGroupChosen(Program& program, const ChosenGroup& chosen)
@@ -226,29 +203,23 @@ void afterGroupChosen(Program& program, const ChosenGroup& chosen)
 
 void afterLoggerGroupChosen(Program& program)
 {
-    frmDataLoggerResults& results = program.frmDataLoggerResults();
     program.frmCharacteristicGroup().hide();
-    if (!work::standAlone(program.work())) {
-        const work::LoggerRun& run = program.document().logger;
-        results.openForConnectedReadings(run.installation, run.operatingPeriod);
-        return;
-    }
-    results.openForStandAloneReadings(recordDates(program));
+    program.open<frmDataLoggerResults>(work::standAlone(program.work())
+                                           ? frmDataLoggerResults::Page::StandAloneReadings
+                                           : frmDataLoggerResults::Page::ConnectedReadings);
 }
 
 void withoutGroup(Program& program)
 {
-    frmDataEntry& entry = program.frmDataEntry();
-    entry.openWithoutGroup();
-    program.frmResult().clearGroupType();
+    program.announce(Happening::GoneOnWithoutGroup);
     program.frmCharacteristicGroup().hide();
-    entry.show();
+    program.open<frmDataEntry>(frmDataEntry::Page::WithoutGroup);
 }
 
 void backFromNoGroupFile(Program& program)
 {
     program.frmCharacteristicGroup().hide();
-    program.frmStandAlone().show();
+    program.open<frmStandAlone>();
 }
 
 }  // namespace rl::routes

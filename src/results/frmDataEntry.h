@@ -36,6 +36,10 @@ public:
         //
         // ---- the groups, result entry and the laboratory details
         //
+        // Result entry with no group and no bio group type.
+        WithoutGroup,
+        // "Enter More Data For:", another activity of the same file.
+        MoreData,
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity

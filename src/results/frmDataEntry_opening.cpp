@@ -14,6 +14,13 @@ void frmDataEntry::openFor(Page page)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        case Page::WithoutGroup:
+            openWithoutGroup();
+            show();
+            break;
+        case Page::MoreData:
+            openForMoreData();
+            break;
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity

@@ -32,6 +32,8 @@ public:
         AdditionalInformation,
         // ---- the groups, result entry and the laboratory details
         //
+        // The sample's information again, from the result screen's "<= Go Back".
+        SampleInformation,
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity

@@ -20,6 +20,9 @@ void frmSampleOptions::openFor(Page page)
             return;
         // ---- the groups, result entry and the laboratory details
         //
+        case Page::SampleInformation:
+            showWithSampleInformation();
+            break;
         // ---- result entry's continuations
         //
         // ---- the next station, visit and activity
@@ -38,6 +41,9 @@ bool frmSampleOptions::hears(Happening what)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        case Happening::ResultsLeftForSample:
+        case Happening::FileContinuedWithActivity:
+            return true;
         // ---- result entry's continuations
         //
         case Happening::MoreResultsAsked:
@@ -62,6 +68,12 @@ void frmSampleOptions::hear(Happening what)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        case Happening::ResultsLeftForSample:
+            closeSampleInformation();
+            break;
+        case Happening::FileContinuedWithActivity:
+            closeContainerPages();
+            break;
         // ---- result entry's continuations
         //
         case Happening::MoreResultsAsked:

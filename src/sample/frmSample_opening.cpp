@@ -31,6 +31,8 @@ bool frmSample::hears(Happening what)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        case Happening::FileContinuedWithActivity:
+            return true;
         // ---- result entry's continuations
         //
         case Happening::MoreResultsAsked:
@@ -57,6 +59,9 @@ void frmSample::hear(Happening what)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        case Happening::FileContinuedWithActivity:
+            closeCollectionPage();
+            break;
         // ---- result entry's continuations
         //
         case Happening::MoreResultsAsked:

@@ -33,6 +33,8 @@ public:
         ActivityLeft,
         // ---- the groups, result entry and the laboratory details
         //
+        // The next file's trip, after "Enter Other Types Of Data?" answered no.
+        NextFile,
         // ---- result entry's continuations
         //
         // More data of the file at a new visit, or at a new station.

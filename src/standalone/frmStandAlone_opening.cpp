@@ -19,6 +19,9 @@ void frmStandAlone::openFor(Page page)
             return;
         // ---- the groups, result entry and the laboratory details
         //
+        case Page::NextFile:
+            openForNextFile();
+            break;
         // ---- result entry's continuations
         //
         case Page::NextVisit:

@@ -43,6 +43,8 @@ bool frmStart::hears(Happening what)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        case Happening::FileContinuedWithActivity:
+            return true;
         // ---- result entry's continuations
         //
         case Happening::MoreResultsAsked:
@@ -78,6 +80,9 @@ void frmStart::hear(Happening what)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        case Happening::FileContinuedWithActivity:
+            continueFile();
+            break;
         // ---- result entry's continuations
         //
         case Happening::MoreResultsAsked:
