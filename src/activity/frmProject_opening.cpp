@@ -1,5 +1,7 @@
 #include "activity/frmProject.h"
 
+#include "context/Program.h"
+
 namespace rl {
 
 void frmProject::openFor(Page page)
@@ -24,6 +26,10 @@ bool frmProject::hears(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::ExistingTripTaken:
+        case Happening::NewTripProjectsChosen:
+        case Happening::StandAloneProjectPicked:
+            return true;
         //
         // ---- the visit, the logger choice and the subject taxa
         //
@@ -44,6 +50,15 @@ void frmProject::hear(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::ExistingTripTaken:
+            dropTripProjects();
+            break;
+        case Happening::NewTripProjectsChosen:
+            offerTripProjects(program.document().newTrip.projects);
+            break;
+        case Happening::StandAloneProjectPicked:
+            showProject(program.document().standAloneProject);
+            break;
         //
         // ---- the visit, the logger choice and the subject taxa
         //

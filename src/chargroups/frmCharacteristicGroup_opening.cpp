@@ -24,6 +24,12 @@ bool frmCharacteristicGroup::hears(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::NewFileBegun:
+        case Happening::NewLoggerFileBegun:
+        case Happening::ExistingFilesOpened:
+        case Happening::ExistingLoggerFilesOpened:
+        case Happening::StandAloneWorkBegun:
+            return true;
         //
         // ---- the visit, the logger choice and the subject taxa
         //
@@ -44,6 +50,20 @@ void frmCharacteristicGroup::hear(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::NewFileBegun:
+            showSelectionTitle();
+            break;
+        case Happening::ExistingFilesOpened:
+            showSelectionTitle();
+            clearGroupShown();
+            break;
+        case Happening::NewLoggerFileBegun:
+        case Happening::ExistingLoggerFilesOpened:
+            clearGroupShown();
+            break;
+        case Happening::StandAloneWorkBegun:
+            clearPickedGroupName();
+            break;
         //
         // ---- the visit, the logger choice and the subject taxa
         //

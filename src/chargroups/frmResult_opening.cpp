@@ -1,5 +1,7 @@
 #include "chargroups/frmResult.h"
 
+#include "context/Program.h"
+
 namespace rl {
 
 void frmResult::openFor(Page page)
@@ -24,6 +26,8 @@ bool frmResult::hears(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::StandAloneVisitContinued:
+            return true;
         //
         // ---- the visit, the logger choice and the subject taxa
         //
@@ -44,6 +48,12 @@ void frmResult::hear(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::StandAloneVisitContinued:
+            closeSubjectTaxon();
+            // A new activity holds no sample, biological or field result type of the last.
+            if (!program.document().sampleLeftBack)
+                clearResultTypes();
+            break;
         //
         // ---- the visit, the logger choice and the subject taxa
         //

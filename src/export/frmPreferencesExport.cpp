@@ -11,6 +11,7 @@
 #include "context/Program.h"
 #include "navigation/VisitRoutes.h"
 #include "records/KeyValueLine.h"
+#include "startup/frmLogonQueries.h"
 
 namespace rl {
 
@@ -358,6 +359,14 @@ void frmPreferencesExport::hourglass(bool on)
 {
     setBusy(on);
     repaintNow();
+}
+
+std::optional<std::string> frmPreferencesExport::askOrganizations(Program& program)
+{
+    frmPreferencesExport& self = program.frmPreferencesExport();
+    self.sizeOrganizationGrid();
+    return runQuery(program, self.AdodcOrganization, kOrganizationQuery,
+                    kOrganizationQueryParams);
 }
 
 }  // namespace rl

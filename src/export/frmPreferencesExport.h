@@ -24,6 +24,7 @@ public:
     // The ways the navigation opens this screen (each shows it).
     enum class Page {
         // ---- start-up, new trip and stand-alone set-up
+        ReferenceLists,  // "HALVEN Reference Files": the organizations to pick from
         //
         // ---- the visit, the logger choice and the subject taxa
         //
@@ -48,6 +49,9 @@ public:
     void openForReferenceLists();
     // The organization grid's columns sized for the ID and the name.
     void sizeOrganizationGrid();
+    // The organizations asked into the grid (sized first), before the reference lists open;
+    // the failure when the database fails.
+    static std::optional<std::string> askOrganizations(Program& program);
     // The "Taxon =>" ways in: the subject-taxon list editor alone, for this organization; the
     // results screen's way also hides the category frame.
     void openForSpecies(const std::string& organizationId, bool fromResults = false);

@@ -1,5 +1,7 @@
 #include "loggers/frmDataLoggerResults.h"
 
+#include "context/Program.h"
+
 namespace rl {
 
 void frmDataLoggerResults::openFor(Page page)
@@ -24,6 +26,8 @@ bool frmDataLoggerResults::hears(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::LoggerOrganizationPicked:
+            return true;
         //
         // ---- the visit, the logger choice and the subject taxa
         //
@@ -44,6 +48,9 @@ void frmDataLoggerResults::hear(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::LoggerOrganizationPicked:
+            prepareForLoggerFile(program.document().loggerConvert);
+            break;
         //
         // ---- the visit, the logger choice and the subject taxa
         //

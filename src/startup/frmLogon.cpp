@@ -251,6 +251,7 @@ void frmLogon::mnuFiles_Click()
     lblKAVWarning.setVisible(false);
     lblOrganizationSelect.setCaption("");
     lblOrganizationNameDisplay.setCaption("");
+    program.document().organizationName.clear();
     program.work().fileInfo = {};
     routes::fileTaskBegun(program);
 }

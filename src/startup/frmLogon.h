@@ -21,6 +21,7 @@ public:
     // The ways the navigation opens this screen (each shows it).
     enum class Page {
         // ---- start-up, new trip and stand-alone set-up
+        BackFromStandAlone,  // the stand-alone "Exit": the mode question again
         //
         // ---- the visit, the logger choice and the subject taxa
         //

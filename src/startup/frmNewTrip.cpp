@@ -1,12 +1,14 @@
 #include "startup/frmNewTrip.h"
 
 #include "base/Text.h"
+#include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/TimeEntry.h"
 #include "common/TypedValues.h"
 #include "context/Program.h"
 #include "navigation/StartupRoutes.h"
 #include "startup/TripText.h"
+#include "startup/frmLogonQueries.h"
 
 namespace rl {
 
@@ -437,6 +439,12 @@ work::NewTrip frmNewTrip::tripValues() const
             .origin = txtTripOrigin.text(),
             .projectShown = lblTripProjectID.caption(),
             .projects = lstSelectedTripProjects.items()};
+}
+
+std::optional<std::string> frmNewTrip::askProjects(Program& program)
+{
+    return runQuery(program, program.frmNewTrip().AdodcProjects, kNewTripProjectQuery,
+                    {program.work().organization.column()});
 }
 
 }  // namespace rl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     // The ways the navigation opens this screen (each shows it).
     enum class Page {
         // ---- start-up, new trip and stand-alone set-up
+        NewTrip,         // a new trip ID accepted: its projects offered for the organization
+        StandAloneTrip,  // the stand-alone trip accepted: the organization's listed projects
         //
         // ---- the visit, the logger choice and the subject taxa
         //
@@ -48,6 +51,9 @@ public:
     // read offered, none chosen yet, the project page first.
     void openForNewTrip(const work::Document& document, const std::string& organizationId,
                         const std::string& organizationName);
+    // The organization's projects asked into the project grid, before a new trip ID is
+    // accepted; the failure when the database fails.
+    static std::optional<std::string> askProjects(Program& program);
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuHelp{*this, "mnuHelp", nullptr, "Help"};

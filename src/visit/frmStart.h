@@ -26,6 +26,10 @@ public:
     // The ways the navigation opens this screen (each shows it).
     enum class Page {
         // ---- start-up, new trip and stand-alone set-up
+        KavFile,     // a KAV file's organization: its first visit, with no visit number
+        PickedTrip,  // an existing trip picked: its first visit
+        TripOfFile,  // Add To File: the first visit of the file's trip and organization
+        NewTrip,     // a new trip made: its first visit
         //
         // ---- the visit, the logger choice and the subject taxa
         //
@@ -331,6 +335,14 @@ public:
     void offerTripProjects(const std::vector<std::string>& items);
     // No new trip's projects: the project list emptied and hidden.
     void dropTripProjects();
+    // The organization's projects asked into the project grid, before this screen opens for
+    // them; the failure when the database fails.
+    static std::optional<std::string> askOrganizationProjects(Program& program);
+    // The trip's projects asked into the project grid, before the trip is taken; the failure
+    // when the database fails.
+    static std::optional<std::string> askTripProjects(Program& program,
+                                                      const std::string& organization,
+                                                      const std::string& tripNumber);
 
 protected:
     void Form_Load() override;

@@ -1,7 +1,9 @@
 // What the start-up screen's file, organization and trip steps ask of the visit screen.
+#include "common/HalvenQuery.h"
 #include "common/ListFill.h"
 #include "common/Visibility.h"
 #include "context/Program.h"
+#include "startup/frmLogonQueries.h"
 #include "visit/frmStart.h"
 
 namespace rl {
@@ -179,6 +181,20 @@ void frmStart::dropTripProjects()
 {
     lstProjects.clear();
     lstProjects.setVisible(false);
+}
+
+std::optional<std::string> frmStart::askOrganizationProjects(Program& program)
+{
+    return runQuery(program, program.frmStart().AdodcProject, kKavProjectQuery,
+                    {program.work().organization.column()});
+}
+
+std::optional<std::string> frmStart::askTripProjects(Program& program,
+                                                     const std::string& organization,
+                                                     const std::string& tripNumber)
+{
+    return runQuery(program, program.frmStart().AdodcProject, kTripProjectQuery,
+                    {organization, organization, tripNumber});
 }
 
 }  // namespace rl
