@@ -187,11 +187,6 @@ void frmLogon::takeFormat(const work::Format& format)
     routes::formatChosen(program);
 }
 
-void frmLogon::useStandAloneFile(const std::string& name)
-{
-    txtNewFile.setText(name);
-}
-
 void frmLogon::closeNewTrip()
 {
     frameNewTrip.setVisible(false);

@@ -290,7 +290,22 @@ public:
     // file, "Continue =>" offered in a KAV file; "Save" offered while a visit is chosen.
     void goBackFromActivity(bool visitChosen);
 
-    // ---- what the start-up screen's file, organization and trip steps ask (frmStart_files.cpp)
+    // ---- what the start-up steps ask the database for before opening this screen
+    // The organization's projects asked into the project grid, before this screen opens for
+    // them; the failure when the database fails.
+    static std::optional<std::string> askOrganizationProjects(Program& program);
+    // The trip's projects asked into the project grid, before the trip is taken; the failure
+    // when the database fails.
+    static std::optional<std::string> askTripProjects(Program& program,
+                                                      const std::string& organization,
+                                                      const std::string& tripNumber);
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    // ---- what the start-up, new-trip and stand-alone steps open or mend (frmStart_files.cpp)
     // Shows the trip ID label (a KAV file has it hidden).
     void showTripId();
     // Shows the organization picked: its ID and name.
@@ -335,20 +350,7 @@ public:
     void offerTripProjects(const std::vector<std::string>& items);
     // No new trip's projects: the project list emptied and hidden.
     void dropTripProjects();
-    // The organization's projects asked into the project grid, before this screen opens for
-    // them; the failure when the database fails.
-    static std::optional<std::string> askOrganizationProjects(Program& program);
-    // The trip's projects asked into the project grid, before the trip is taken; the failure
-    // when the database fails.
-    static std::optional<std::string> askTripProjects(Program& program,
-                                                      const std::string& organization,
-                                                      const std::string& tripNumber);
 
-protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-
-private:
     // The trip the visits are for, as the document holds it: ID, name and start date.
     void drawTrip();
     // The departure's page closed while the document says the visit's lines are in the file
