@@ -21,6 +21,8 @@ public:
     // The ways the navigation opens this screen (each shows it).
     enum class Page {
         // ---- start-up, new trip and stand-alone set-up
+        ActivityBegunFromStandAlone,  // the stand-alone visit goes back to the activity begun
+        NewActivityFromStandAlone,    // the stand-alone visit goes on to a new activity
         //
         // ---- the visit, the logger choice and the subject taxa
         //

@@ -7,6 +7,15 @@ void frmActivity::openFor(Page page)
 {
     switch (page) {
         // ---- start-up, new trip and stand-alone set-up
+        case Page::ActivityBegunFromStandAlone:
+            reopenActivityBegun();
+            show();
+            break;
+        case Page::NewActivityFromStandAlone:
+            show();
+            focusActivityId();
+            prepareForNewActivity();
+            break;
         //
         // ---- the visit, the logger choice and the subject taxa
         //
@@ -47,6 +56,10 @@ bool frmActivity::hears(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::FileTaskBegun:
+        case Happening::ExistingFilesOpened:
+        case Happening::StandAloneFilesOpened:
+            return true;
         //
         // ---- the visit, the logger choice and the subject taxa
         //
@@ -86,6 +99,15 @@ void frmActivity::hear(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::FileTaskBegun:
+            closeCalendar();
+            break;
+        case Happening::ExistingFilesOpened:
+            openForExistingFile();
+            break;
+        case Happening::StandAloneFilesOpened:
+            closeDatePages();
+            break;
         //
         // ---- the visit, the logger choice and the subject taxa
         //

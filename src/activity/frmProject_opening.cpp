@@ -1,5 +1,6 @@
 #include "activity/frmProject.h"
 
+
 namespace rl {
 
 void frmProject::openFor(Page page)
@@ -27,6 +28,10 @@ bool frmProject::hears(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::ExistingTripTaken:
+        case Happening::NewTripProjectsChosen:
+        case Happening::StandAloneProjectPicked:
+            return true;
         //
         // ---- the visit, the logger choice and the subject taxa
         //
@@ -47,6 +52,15 @@ void frmProject::hear(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::ExistingTripTaken:
+            dropTripProjects();
+            break;
+        case Happening::NewTripProjectsChosen:
+            offerTripProjects(program.document().newTrip.projects);
+            break;
+        case Happening::StandAloneProjectPicked:
+            showProject(program.document().standAloneProject);
+            break;
         //
         // ---- the visit, the logger choice and the subject taxa
         //

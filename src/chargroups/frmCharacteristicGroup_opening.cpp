@@ -36,6 +36,12 @@ bool frmCharacteristicGroup::hears(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::NewFileBegun:
+        case Happening::NewLoggerFileBegun:
+        case Happening::ExistingFilesOpened:
+        case Happening::ExistingLoggerFilesOpened:
+        case Happening::StandAloneWorkBegun:
+            return true;
         //
         // ---- the visit, the logger choice and the subject taxa
         //
@@ -67,6 +73,20 @@ void frmCharacteristicGroup::hear(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::NewFileBegun:
+            showSelectionTitle();
+            break;
+        case Happening::ExistingFilesOpened:
+            showSelectionTitle();
+            clearGroupShown();
+            break;
+        case Happening::NewLoggerFileBegun:
+        case Happening::ExistingLoggerFilesOpened:
+            clearGroupShown();
+            break;
+        case Happening::StandAloneWorkBegun:
+            clearPickedGroupName();
+            break;
         //
         // ---- the visit, the logger choice and the subject taxa
         //

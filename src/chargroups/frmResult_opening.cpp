@@ -53,6 +53,8 @@ bool frmResult::hears(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::StandAloneVisitContinued:
+            return true;
         //
         // ---- the visit, the logger choice and the subject taxa
         //
@@ -96,6 +98,12 @@ void frmResult::hear(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::StandAloneVisitContinued:
+            closeSubjectTaxon();
+            // A new activity holds no sample, biological or field result type of the last.
+            if (!program.document().sampleLeftBack)
+                clearResultTypes();
+            break;
         //
         // ---- the visit, the logger choice and the subject taxa
         //

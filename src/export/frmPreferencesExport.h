@@ -24,6 +24,7 @@ public:
     // The ways the navigation opens this screen (each shows it).
     enum class Page {
         // ---- start-up, new trip and stand-alone set-up
+        ReferenceLists,  // "HALVEN Reference Files": the organizations to pick from
         //
         // ---- the visit, the logger choice and the subject taxa
         //

@@ -7,6 +7,9 @@ void frmPreferencesExport::openFor(Page page)
 {
     switch (page) {
         // ---- start-up, new trip and stand-alone set-up
+        case Page::ReferenceLists:
+            openForReferenceLists();
+            break;
         //
         // ---- the visit, the logger choice and the subject taxa
         //

@@ -56,6 +56,8 @@ bool frmDataLoggerResults::hears(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::LoggerOrganizationPicked:
+            return true;
         //
         // ---- the visit, the logger choice and the subject taxa
         //
@@ -78,6 +80,9 @@ void frmDataLoggerResults::hear(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::LoggerOrganizationPicked:
+            prepareForLoggerFile(program.document().loggerConvert);
+            break;
         //
         // ---- the visit, the logger choice and the subject taxa
         //

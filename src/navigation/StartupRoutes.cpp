@@ -1,19 +1,10 @@
 #include "navigation/StartupRoutes.h"
 
 #include "activity/frmActivity.h"
-#include "activity/frmProject.h"
-#include "chargroups/frmCharacteristicGroup.h"
-#include "chargroups/frmResult.h"
 #include "common/HalvenQuery.h"
 #include "context/Program.h"
 #include "export/frmPreferencesExport.h"
-#include "loggers/frmDataLoggerResults.h"
-#include "loggers/frmPortableDataLogger.h"
-#include "results/frmDataEntry.h"
-#include "sample/frmSample.h"
-#include "sample/frmSampleOptions.h"
 #include "standalone/frmStandAlone.h"
-#include "startup/frmFileType.h"
 #include "startup/frmLogon.h"
 #include "startup/frmLogonQueries.h"
 #include "startup/frmNewTrip.h"
@@ -21,112 +12,102 @@
 
 namespace rl::routes {
 
+namespace {
+
+// The organizations asked into the reference lists' grid (sized first), before that screen
+// opens; the failure when the database fails.
+std::optional<std::string> askOrganizations(Program& program)
+{
+    auto& exp = program.frmPreferencesExport();
+    exp.sizeOrganizationGrid();
+    return runQuery(program, exp.AdodcOrganization, kOrganizationQuery, kOrganizationQueryParams);
+}
+
+// The organization's projects asked into the visit screen's project grid, before it opens for
+// them; the failure when the database fails.
+std::optional<std::string> askOrganizationProjects(Program& program)
+{
+    return runQuery(program, program.frmStart().AdodcProject, kKavProjectQuery,
+                    {program.work().organization.column()});
+}
+
+}  // namespace
+
 // ---- The start-up screen
 
 void afterModeChosen(Program& program)
 {
-    if (work::standAlone(program.work())) {
-        program.frmLogon().hide();
-        program.frmStandAlone().show();
-    } else {
-        program.frmStandAlone().hide();
-        program.frmLogon().show();
-    }
+    if (work::standAlone(program.work()))
+        program.open<frmStandAlone>();
+    else
+        program.open<frmLogon>();
 }
 
 void fileTaskBegun(Program& program)
 {
-    program.frmActivity().closeCalendar();
-    program.frmStart().clearLoggerAndLocationPicks();
+    program.announce(Happening::FileTaskBegun);
     fileInfoCommitted(program);
 }
 
 std::optional<std::string> toReferenceLists(Program& program)
 {
-    auto& exp = program.frmPreferencesExport();
-    exp.sizeOrganizationGrid();
-    if (auto failure =
-            runQuery(program, exp.AdodcOrganization, kOrganizationQuery, kOrganizationQueryParams))
+    if (auto failure = askOrganizations(program))
         return failure;
-    program.frmLogon().hide();
-    exp.openForReferenceLists();
+    program.open<frmPreferencesExport>(frmPreferencesExport::Page::ReferenceLists);
     return std::nullopt;
 }
 
 void newFileBegun(Program& program)
 {
-    auto& start = program.frmStart();
-    start.openForNewFile();
-    program.frmCharacteristicGroup().showSelectionTitle();
-    // A KAV file has no visit number.
-    start.prepareForFileFormat(work::kavFile(program.work().format));
+    program.announce(Happening::NewFileBegun);
 }
 
 void newLoggerFileBegun(Program& program)
 {
-    program.frmStart().openForNewLoggerFile();
-    program.frmCharacteristicGroup().clearGroupShown();
+    program.announce(Happening::NewLoggerFileBegun);
 }
 
 void formatChosen(Program& program)
 {
-    program.frmStart().placeSaveButton(work::kavFile(program.work().format));
+    program.announce(Happening::FormatChosen);
 }
 
 void newFileAccepted(Program& program)
 {
-    program.frmStart().forgetFileStations();
+    program.announce(Happening::NewFileAccepted);
 }
 
 void fileInfoCommitted(Program& program)
 {
-    // File Info left open shows the file now in hand.
-    if (frmFileType& info = program.frmFileType(); info.visible())
-        info.show();
+    program.announce(Happening::FileInfoCommitted);
 }
 
 void existingFilesOpened(Program& program)
 {
-    program.frmStart().openForExistingFile(work::kavChosen(program.work().format));
-    auto& groups = program.frmCharacteristicGroup();
-    groups.showSelectionTitle();
-    groups.clearGroupShown();
-    program.frmActivity().openForExistingFile();
-    program.frmSample().forgetFieldGearType();
+    program.announce(Happening::ExistingFilesOpened);
 }
 
 void existingLoggerFilesOpened(Program& program)
 {
-    program.frmStart().openForExistingLoggerFile();
-    program.frmCharacteristicGroup().clearGroupShown();
+    program.announce(Happening::ExistingLoggerFilesOpened);
 }
 
-void afterOrganizationPicked(Program& program, const std::string& name)
+void afterOrganizationPicked(Program& program)
 {
-    auto& start = program.frmStart();
-    start.showOrganization(program.work().organization.asPicked(), name);
-    // A fresh visit on the visit screen: a newly picked organization has no trip yet.
-    start.clearTripAndVisit();
-
-    if (program.document().loggerWork) {
-        const bool convert = program.document().loggerConvert;
-        start.openLoggerSelection(convert);
-        program.frmDataLoggerResults().prepareForLoggerFile(convert);
-        if (convert) {
-            program.frmLogon().hide();
-            start.show();
-        }
-    }
+    program.announce(Happening::OrganizationPicked);
+    if (!program.document().loggerWork)
+        return;
+    program.announce(Happening::LoggerOrganizationPicked);
+    // Converting, the selection is made on the visit screen.
+    if (program.document().loggerConvert)
+        program.open<frmStart>();
 }
 
 std::optional<std::string> afterKavOrganization(Program& program)
 {
-    auto& start = program.frmStart();
-    if (auto failure = runQuery(program, start.AdodcProject, kKavProjectQuery,
-                                {program.work().organization.column()}))
+    if (auto failure = askOrganizationProjects(program))
         return failure;
-    program.frmLogon().hide();
-    start.openForKavFile();
+    program.open<frmStart>(frmStart::Page::KavFile);
     return std::nullopt;
 }
 
@@ -136,20 +117,14 @@ std::optional<std::string> askNewTripProjects(Program& program)
                     {program.work().organization.column()});
 }
 
-void afterNewTripAccepted(Program& program, const std::string& organizationId,
-                          const std::string& organizationName)
+void afterNewTripAccepted(Program& program)
 {
-    auto& trip = program.frmNewTrip();
-    program.frmLogon().hide();
-    trip.show();
-    // The ID as typed is the trip of the work: every screen that shows the trip shows it.
-    const work::Document& document = program.document();
-    trip.openForNewTrip(document, organizationId, organizationName);
+    program.open<frmNewTrip>(frmNewTrip::Page::NewTrip);
 }
 
 void tripOptionsLeft(Program& program)
 {
-    program.frmStart().clearForTripChoice();
+    program.announce(Happening::TripOptionsLeft);
 }
 
 std::optional<std::string> askTripProjects(Program& program, const std::string& organization,
@@ -159,59 +134,38 @@ std::optional<std::string> askTripProjects(Program& program, const std::string& 
                     {organization, organization, tripNumber});
 }
 
-namespace {
-
-// An existing trip's projects are in the visit screen's grid: the lists an earlier new trip
-// filled must not offer projects of another trip.
-void dropNewTripProjectLists(Program& program)
-{
-    program.frmStart().dropTripProjects();
-    program.frmProject().dropTripProjects();
-}
-
-}  // namespace
-
 void afterExistingTrip(Program& program)
 {
-    dropNewTripProjectLists(program);
-    program.frmLogon().hide();
-    program.frmStart().openForPickedTrip();
+    program.announce(Happening::ExistingTripTaken);
+    program.open<frmStart>(frmStart::Page::PickedTrip);
 }
 
-void afterTripOfFile(Program& program, const std::string& organization)
+void afterTripOfFile(Program& program)
 {
-    dropNewTripProjectLists(program);
-    program.frmLogon().hide();
-    program.frmStart().openForTripOfFile(organization);
+    program.announce(Happening::ExistingTripTaken);
+    program.open<frmStart>(frmStart::Page::TripOfFile);
 }
 
 // ---- The new-trip screen
 
 void newTripProjectsChosen(Program& program)
 {
-    const auto& items = program.document().newTrip.projects;
-    program.frmStart().offerTripProjects(items);
-    program.frmProject().offerTripProjects(items);
+    program.announce(Happening::NewTripProjectsChosen);
 }
 
 std::optional<std::string> askNewTripVisitProjects(Program& program)
 {
-    return runQuery(program, program.frmStart().AdodcProject, kKavProjectQuery,
-                    {program.work().organization.column()});
+    return askOrganizationProjects(program);
 }
 
 void afterNewTrip(Program& program)
 {
-    program.frmNewTrip().hide();
-    auto& start = program.frmStart();
     if (work::standAlone(program.work())) {
-        start.showTripId();
-        auto& alone = program.frmStandAlone();
-        alone.show();
-        alone.openForTripProjects();
+        program.announce(Happening::StandAloneTripMade);
+        program.open<frmStandAlone>(frmStandAlone::Page::TripProjects);
         return;
     }
-    start.openForNewTrip();
+    program.open<frmStart>(frmStart::Page::NewTrip);
 }
 
 // ---- The stand-alone set-up
@@ -219,65 +173,48 @@ void afterNewTrip(Program& program)
 void standAloneWorkBegun(Program& program)
 {
     program.document().loggerWork = false;
-    program.frmLogon().beginStandAloneMode();
-    program.frmCharacteristicGroup().clearPickedGroupName();
+    program.announce(Happening::StandAloneWorkBegun);
 }
 
 void standAloneFilesOpened(Program& program)
 {
     standAloneWorkBegun(program);
-    program.frmActivity().closeDatePages();
-    program.frmSample().forgetFieldGearType();
+    program.announce(Happening::StandAloneFilesOpened);
 }
 
 void leaveStandAlone(Program& program)
 {
-    program.frmStandAlone().hide();
-    auto& logon = program.frmLogon();
-    logon.show();
-    logon.comeBackFromStandAlone();
+    program.open<frmLogon>(frmLogon::Page::BackFromStandAlone);
 }
 
-void afterStandAloneFormat(Program& program, bool kav)
+void afterStandAloneFormat(Program& program)
 {
-    program.frmLogon().chooseFormat(kav);
+    program.announce(Happening::StandAloneFormatChosen);
 }
 
-void standAloneFileMade(Program& program, const std::string& name)
+void standAloneFileMade(Program& program)
 {
-    program.frmLogon().useStandAloneFile(name);
+    program.announce(Happening::StandAloneFileMade);
 }
 
-void afterStandAloneTrip(Program& program, const std::vector<std::string>& projects)
+void afterStandAloneTrip(Program& program)
 {
-    program.frmStandAlone().hide();
-    auto& newTrip = program.frmNewTrip();
-    newTrip.show();
-    newTrip.openForStandAloneTrip(program.document(), projects);
+    program.open<frmNewTrip>(frmNewTrip::Page::StandAloneTrip);
 }
 
-void standAloneProjectPicked(Program& program, const std::string& id)
+void standAloneProjectPicked(Program& program)
 {
-    program.frmProject().showProject(id);
+    program.announce(Happening::StandAloneProjectPicked);
 }
 
 void afterStandAloneVisit(Program& program)
 {
-    program.frmResult().closeSubjectTaxon();
-    auto& act = program.frmActivity();
+    program.announce(Happening::StandAloneVisitContinued);
     // Back from the sample screen of the activity begun: it goes on. Every route to a new
     // station, visit or activity begins a new one without the mark.
-    if (program.document().sampleLeftBack) {
-        act.reopenActivityBegun();
-        program.frmStandAlone().hide();
-        act.show();
-        return;
-    }
-    program.frmStandAlone().hide();
-    act.show();
-    act.focusActivityId();
-    act.prepareForNewActivity();
-    program.frmResult().clearResultTypes();
+    program.open<frmActivity>(program.document().sampleLeftBack
+                                  ? frmActivity::Page::ActivityBegunFromStandAlone
+                                  : frmActivity::Page::NewActivityFromStandAlone);
 }
 
 }  // namespace rl::routes

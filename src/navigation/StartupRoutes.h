@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace rl {
 
@@ -42,18 +41,18 @@ void fileInfoCommitted(Program& program);
 void existingFilesOpened(Program& program);
 // The existing data-logger files page opens.
 void existingLoggerFilesOpened(Program& program);
-// An organization is picked (`name` as listed): the visit screen shows it with no trip or visit;
-// for a data-logger file the logger selection opens, on the visit screen when converting.
-void afterOrganizationPicked(Program& program, const std::string& name);
+// An organization is picked (its name committed as listed): the visit screen shows it with no
+// trip or visit; for a data-logger file the logger selection opens, on the visit screen when
+// converting.
+void afterOrganizationPicked(Program& program);
 // KAV work's "Continue =>" beside the organization: the organization's projects asked, then the
 // visit screen.
 std::optional<std::string> afterKavOrganization(Program& program);
 // A new trip ID is to be accepted: the organization's projects asked for the new-trip screen.
 std::optional<std::string> askNewTripProjects(Program& program);
-// The new trip ID accepted (the document's trip): every screen that shows the trip shows it, and
-// the new-trip screen opens for the organization shown.
-void afterNewTripAccepted(Program& program, const std::string& organizationId,
-                          const std::string& organizationName);
+// The new trip ID accepted (the document's trip): the new-trip screen opens for it and the
+// organization picked.
+void afterNewTripAccepted(Program& program);
 // The trip options' "Continue =>" for an existing trip: the visit screen forgets the last trip.
 void tripOptionsLeft(Program& program);
 // The trip's projects asked for the visit screen, before the trip is taken.
@@ -61,8 +60,9 @@ std::optional<std::string> askTripProjects(Program& program, const std::string& 
                                            const std::string& tripNumber);
 // An existing trip taken (the document's trip): the visit screen opens for it.
 void afterExistingTrip(Program& program);
-// Add To File took the file's trip (the document's trip): the visit screen opens for it.
-void afterTripOfFile(Program& program, const std::string& organization);
+// Add To File took the file's trip and organization (the document's): the visit screen opens
+// for them.
+void afterTripOfFile(Program& program);
 
 // ---- The new-trip screen (frmNewTrip)
 
@@ -84,16 +84,16 @@ void standAloneWorkBegun(Program& program);
 void standAloneFilesOpened(Program& program);
 // The stand-alone "Exit": back to the start-up screen's mode question.
 void leaveStandAlone(Program& program);
-// The stand-alone format page's "Next =>": the start-up screen's format boxes, and so the
-// document's format, follow the set-up's (`kav`, else batch).
-void afterStandAloneFormat(Program& program, bool kav);
-// The stand-alone new file made: the start-up screen's new file, and so the document's, is it.
-void standAloneFileMade(Program& program, const std::string& name);
-// The stand-alone trip accepted (the document's typed trip): the new-trip screen opens on
-// `projects`.
-void afterStandAloneTrip(Program& program, const std::vector<std::string>& projects);
-// A stand-alone project picked: the projects screen shows its ID.
-void standAloneProjectPicked(Program& program, const std::string& id);
+// The stand-alone format page's "Next =>" (the document's format committed): the start-up
+// screen's format boxes follow it.
+void afterStandAloneFormat(Program& program);
+// The stand-alone new file made (the document's): the start-up screen's new file is it.
+void standAloneFileMade(Program& program);
+// The stand-alone trip accepted (the document's typed trip and listed projects): the new-trip
+// screen opens on them.
+void afterStandAloneTrip(Program& program);
+// A stand-alone project picked (the document's): the projects screen shows its ID.
+void standAloneProjectPicked(Program& program);
 // The stand-alone "Continue =>" with the visit committed: back to the activity begun when its
 // sample was left by "<= Go Back", else on to a new activity with the document's context.
 void afterStandAloneVisit(Program& program);

@@ -24,6 +24,9 @@ bool frmSample::hears(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::ExistingFilesOpened:
+        case Happening::StandAloneFilesOpened:
+            return true;
         //
         // ---- the visit, the logger choice and the subject taxa
         //
@@ -52,6 +55,10 @@ void frmSample::hear(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::ExistingFilesOpened:
+        case Happening::StandAloneFilesOpened:
+            forgetFieldGearType();
+            break;
         //
         // ---- the visit, the logger choice and the subject taxa
         //

@@ -22,6 +22,7 @@ public:
     // The ways the navigation opens this screen (each shows it).
     enum class Page {
         // ---- start-up, new trip and stand-alone set-up
+        TripProjects,  // the new trip made: its projects offered
         //
         // ---- the visit, the logger choice and the subject taxa
         //

@@ -77,7 +77,7 @@ void frmStandAlone::cmdAccept_Click()
     }
     setShown({&FrameChoice, &frameFiles}, false);
     frameStart.setVisible(true);
-    routes::standAloneFileMade(program, name);
+    routes::standAloneFileMade(program);
     refreshFileLists();
 }
 

@@ -6,6 +6,10 @@ void frmStandAlone::openFor(Page page)
 {
     switch (page) {
         // ---- start-up, new trip and stand-alone set-up
+        case Page::TripProjects:
+            show();
+            openForTripProjects();
+            break;
         //
         // ---- the visit, the logger choice and the subject taxa
         //

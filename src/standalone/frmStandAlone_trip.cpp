@@ -34,11 +34,13 @@ void frmStandAlone::formatBoxClicked(ui::CheckBox& box, ui::CheckBox& other, con
 void frmStandAlone::cmdOptionNext_Click()
 {
     if (chkBatch.value() == 1) {
-        routes::afterStandAloneFormat(program, false);
+        program.work().format = work::Format{.batch = true};
+        routes::afterStandAloneFormat(program);
         fileListBatch.setPath("c:\\reedlark\\batchfile");
     }
     if (chkSaveKAV.value() == 1) {
-        routes::afterStandAloneFormat(program, true);
+        program.work().format = work::Format{.kav = true, .saveKav = true};
+        routes::afterStandAloneFormat(program);
         fileListBatch.setPath("c:\\reedlark\\kav");
     }
     FrameChoice.setVisible(false);
@@ -61,7 +63,8 @@ void frmStandAlone::cmdTripAccept_Click()
     if (!readProjects(projects))
         return;
     program.document().typedTrip = base::trim(txtTripID.text());
-    routes::afterStandAloneTrip(program, projects);
+    program.document().standAloneProjects = projects;
+    routes::afterStandAloneTrip(program);
     cmdTripAccept.setEnabled(false);
 }
 

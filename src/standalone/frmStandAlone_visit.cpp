@@ -43,7 +43,8 @@ void frmStandAlone::lstProject_Click()
     for (int i = 0; i < lstProject.listCount(); ++i) {
         if (lstProject.selected(i)) {
             lblProjectID.setCaption(projectIdOf(lstProject.list(i)));
-            routes::standAloneProjectPicked(program, lblProjectID.caption());
+            program.document().standAloneProject = lblProjectID.caption();
+            routes::standAloneProjectPicked(program);
         }
     }
     program.platform().closeAll();

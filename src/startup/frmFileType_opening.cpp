@@ -24,6 +24,8 @@ bool frmFileType::hears(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::FileInfoCommitted:
+            return true;
         //
         // ---- the visit, the logger choice and the subject taxa
         //
@@ -44,6 +46,11 @@ void frmFileType::hear(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::FileInfoCommitted:
+            // Left open, it shows the file now in hand.
+            if (visible())
+                show();
+            break;
         //
         // ---- the visit, the logger choice and the subject taxa
         //

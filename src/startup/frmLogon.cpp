@@ -186,11 +186,6 @@ void frmLogon::takeFormat(const work::Format& format)
     routes::formatChosen(program);
 }
 
-void frmLogon::useStandAloneFile(const std::string& name)
-{
-    txtNewFile.setText(name);
-}
-
 void frmLogon::closeNewTrip()
 {
     frameNewTrip.setVisible(false);
@@ -250,6 +245,7 @@ void frmLogon::mnuFiles_Click()
     lblKAVWarning.setVisible(false);
     lblOrganizationSelect.setCaption("");
     lblOrganizationNameDisplay.setCaption("");
+    program.document().organizationName.clear();
     program.work().fileInfo = {};
     routes::fileTaskBegun(program);
 }

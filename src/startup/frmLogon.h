@@ -21,6 +21,7 @@ public:
     // The ways the navigation opens this screen (each shows it).
     enum class Page {
         // ---- start-up, new trip and stand-alone set-up
+        BackFromStandAlone,  // the stand-alone "Exit": the mode question again
         //
         // ---- the visit, the logger choice and the subject taxa
         //
@@ -207,17 +208,6 @@ public:
     // The file's format chosen, KAV (KAV records saved) or else batch, as the document's; the
     // Files menus and the stand-alone set-up's format page choose it.
     void chooseFormat(bool kav);
-    // The stand-alone set-up's new file as this screen's new file, and so the work's.
-    void useStandAloneFile(const std::string& name);
-    // Stand-alone work begins: the mode box checked (its handling runs).
-    void beginStandAloneMode() { chkStandAlone.setValue(1); }
-    // Exit of the stand-alone set-up: the mode choice shown again, stand-alone unchecked (its
-    // handling runs).
-    void comeBackFromStandAlone()
-    {
-        frameVersion.setVisible(true);
-        chkStandAlone.setValue(0);
-    }
     // The stand-alone set-up's new trip as this screen's typed trip (its change handling runs).
 
     // ---- what result entry asks of this screen
@@ -228,6 +218,15 @@ protected:
     void Form_Load() override;
 
 private:
+    // Stand-alone work begins: the mode box checked (its handling runs).
+    void beginStandAloneMode() { chkStandAlone.setValue(1); }
+    // Exit of the stand-alone set-up: the mode choice shown again, stand-alone unchecked (its
+    // handling runs).
+    void comeBackFromStandAlone()
+    {
+        frameVersion.setVisible(true);
+        chkStandAlone.setValue(0);
+    }
     // Start-up, mode choice and menus.
     // The mode box into the work; its every change calls it.
     void keepMode();

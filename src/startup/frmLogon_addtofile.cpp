@@ -131,7 +131,7 @@ void frmLogon::addToBatchFile()
     context.tripName = trip.rows.empty() ? std::string() : base::trim(trip.text(0, "name"));
     context.tripStart = trip.rows.empty() ? std::string() : tripStartDate(trip.text(0, "start_date"));
     program.document().answers.moreData = work::Answer::Yes;
-    routes::afterTripOfFile(program, lblOrganizationSelect.caption());
+    routes::afterTripOfFile(program);
 }
 
 }  // namespace rl

@@ -41,7 +41,8 @@ void frmLogon::MSHFlexOrganization_Click()
 
     // A newly picked organization has no trip yet.
     program.document().context = {};
-    routes::afterOrganizationPicked(program, name);
+    program.document().organizationName = name;
+    routes::afterOrganizationPicked(program);
 }
 
 void frmLogon::cmdOrgBack_Click()

@@ -43,6 +43,7 @@ void frmLogon::resetForNextFile(const reset::Pass& pass)
             // The organization and the picked file go with their labels, the KAV saving with
             // its box: the next file chooses its own.
             program.document().organization = {};
+            program.document().organizationName.clear();
             program.document().output.picked.clear();
             txtTrip.setText("");
             txtNewFile.setText("");

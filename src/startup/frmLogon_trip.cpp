@@ -93,8 +93,7 @@ void frmLogon::cmdTripAccept_Click()
     frameNewTrip.setVisible(false);
     // The ID as typed is the trip of the work.
     program.document().context.trip = txtTrip.text();
-    routes::afterNewTripAccepted(program, lblOrganizationSelect.caption(),
-                                 lblOrganizationNameDisplay.caption());
+    routes::afterNewTripAccepted(program);
 }
 
 void frmLogon::cmdTripBack_Click()

@@ -1,6 +1,7 @@
 #include "startup/frmNewTrip.h"
 
 #include "base/Text.h"
+#include "common/HalvenQuery.h"
 #include "common/HelpAndFileInfo.h"
 #include "common/TimeEntry.h"
 #include "common/TypedValues.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     // The ways the navigation opens this screen (each shows it).
     enum class Page {
         // ---- start-up, new trip and stand-alone set-up
+        NewTrip,         // a new trip ID accepted: its projects offered for the organization
+        StandAloneTrip,  // the stand-alone trip accepted: the organization's listed projects
         //
         // ---- the visit, the logger choice and the subject taxa
         //

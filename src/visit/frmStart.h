@@ -26,6 +26,10 @@ public:
     // The ways the navigation opens this screen (each shows it).
     enum class Page {
         // ---- start-up, new trip and stand-alone set-up
+        KavFile,     // a KAV file's organization: its first visit, with no visit number
+        PickedTrip,  // an existing trip picked: its first visit
+        TripOfFile,  // Add To File: the first visit of the file's trip and organization
+        NewTrip,     // a new trip made: its first visit
         //
         // ---- the visit, the logger choice and the subject taxa
         //
@@ -271,7 +275,12 @@ public:
     // "Same Activity?" No: the station ID shown.
     void answerNewActivity();
 
-    // ---- what the start-up screen's file, organization and trip steps ask (frmStart_files.cpp)
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    // ---- what the start-up, new-trip and stand-alone steps open or mend (frmStart_files.cpp)
     // Shows the trip ID label (a KAV file has it hidden).
     void showTripId();
     // Shows the organization picked: its ID and name.
@@ -317,11 +326,6 @@ public:
     // No new trip's projects: the project list emptied and hidden.
     void dropTripProjects();
 
-protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-
-private:
     // The next station, visit and activity (frmStart_next.cpp).
     // Empties the visit number (its change handling runs): a box to type it in a batch file,
     // "Next =>" in a KAV file.

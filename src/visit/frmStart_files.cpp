@@ -1,4 +1,5 @@
 // What the start-up screen's file, organization and trip steps ask of the visit screen.
+#include "common/HalvenQuery.h"
 #include "common/ListFill.h"
 #include "common/Visibility.h"
 #include "visit/frmStart.h"

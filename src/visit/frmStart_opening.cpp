@@ -1,11 +1,24 @@
 #include "visit/frmStart.h"
 
+
 namespace rl {
 
 void frmStart::openFor(Page page)
 {
     switch (page) {
         // ---- start-up, new trip and stand-alone set-up
+        case Page::KavFile:
+            openForKavFile();
+            break;
+        case Page::PickedTrip:
+            openForPickedTrip();
+            break;
+        case Page::TripOfFile:
+            openForTripOfFile(program.work().organization.asPicked());
+            break;
+        case Page::NewTrip:
+            openForNewTrip();
+            break;
         //
         // ---- the visit, the logger choice and the subject taxa
         //
@@ -36,6 +49,20 @@ bool frmStart::hears(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::FileTaskBegun:
+        case Happening::NewFileBegun:
+        case Happening::NewLoggerFileBegun:
+        case Happening::FormatChosen:
+        case Happening::NewFileAccepted:
+        case Happening::ExistingFilesOpened:
+        case Happening::ExistingLoggerFilesOpened:
+        case Happening::OrganizationPicked:
+        case Happening::LoggerOrganizationPicked:
+        case Happening::TripOptionsLeft:
+        case Happening::ExistingTripTaken:
+        case Happening::NewTripProjectsChosen:
+        case Happening::StandAloneTripMade:
+            return true;
         //
         // ---- the visit, the logger choice and the subject taxa
         //
@@ -73,6 +100,52 @@ void frmStart::hear(Happening what)
 {
     switch (what) {
         // ---- start-up, new trip and stand-alone set-up
+        case Happening::FileTaskBegun:
+            clearLoggerAndLocationPicks();
+            break;
+        case Happening::NewFileBegun:
+            openForNewFile();
+            // A KAV file has no visit number.
+            prepareForFileFormat(work::kavFile(program.work().format));
+            break;
+        case Happening::NewLoggerFileBegun:
+            openForNewLoggerFile();
+            break;
+        case Happening::FormatChosen:
+            placeSaveButton(work::kavFile(program.work().format));
+            break;
+        case Happening::NewFileAccepted:
+            forgetFileStations();
+            break;
+        case Happening::ExistingFilesOpened:
+            openForExistingFile(work::kavChosen(program.work().format));
+            break;
+        case Happening::ExistingLoggerFilesOpened:
+            openForExistingLoggerFile();
+            break;
+        case Happening::OrganizationPicked:
+            showOrganization(program.work().organization.asPicked(),
+                             program.document().organizationName);
+            // A fresh visit: a newly picked organization has no trip yet.
+            clearTripAndVisit();
+            break;
+        case Happening::LoggerOrganizationPicked:
+            openLoggerSelection(program.document().loggerConvert);
+            break;
+        case Happening::TripOptionsLeft:
+            clearForTripChoice();
+            break;
+        case Happening::ExistingTripTaken:
+            // The trip's projects are in the station grid: a list an earlier new trip filled
+            // must not offer projects of another trip.
+            dropTripProjects();
+            break;
+        case Happening::NewTripProjectsChosen:
+            offerTripProjects(program.document().newTrip.projects);
+            break;
+        case Happening::StandAloneTripMade:
+            showTripId();
+            break;
         //
         // ---- the visit, the logger choice and the subject taxa
         //

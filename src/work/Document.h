@@ -82,6 +82,15 @@ struct Document : Work {
 
     // The trip, station and visit.
     std::string typedTrip;  // a new trip's ID typed at the start
+    // The organization's name as its pick lists it: committed by the start-up screen's pick,
+    // emptied by its Files menus and the reset; the visit and new-trip screens show it.
+    std::string organizationName;
+    // The stand-alone organization's listed projects, read by the stand-alone set-up's trip
+    // "Accept"; the new-trip screen offers them.
+    std::vector<std::string> standAloneProjects;
+    // The project picked on the stand-alone set-up, committed by its pick; the projects
+    // screen shows it.
+    std::string standAloneProject;
     NewTrip newTrip;
     Visit visit;
     StandAloneVisit standAloneVisit;

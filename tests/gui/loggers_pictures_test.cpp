@@ -38,8 +38,10 @@ TEST_F(LoggerPictures, TheLoggerSelectionOfTheVisitScreenIsDrawn)
     t.program.work().organization = rl::work::Organization("REEDBAY ");
     rl::frmStart& s = t.program.frmStart();
     t.program.document().loggerWork = true;
-    s.openLoggerSelection(true);
-    s.show();
+    t.program.document().loggerConvert = true;
+    // As a converted logger file's organization pick opens it.
+    t.program.announce(rl::Happening::LoggerOrganizationPicked);
+    t.program.open<rl::frmStart>();
     u.click(s.cmdLoggerNext);
     u.pickRow(s.MSHFlexInstallationID, 0);
     u.pickRow(s.MSHFlexOperatingPeriod, 1);

@@ -371,7 +371,8 @@ TEST(TripStandAlone, NextReturnsToTheStandAloneScreenForTheProjectAndStation)
     const std::string line = "RIVERBRD UPPER     Upper Reedwater Survey";
     t.lstTripProjects.addItem(line);
     t.frameProject.setVisible(true);
-    t.show();
+    // Opened as the stand-alone trip's "Accept" opens it: the current screen.
+    tp.program.open<rl::frmNewTrip>();
     tp.user.pick(t.lstTripProjects, line);
     tp.user.click(t.cmdTripDate);
     tp.user.click(t.optStartDate);
