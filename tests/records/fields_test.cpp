@@ -925,10 +925,15 @@ public:
         b.txtElectroshockComments.setText(g.electroshockComments);
         b.txtSamplingDuration.setText(g.samplingDuration.value);
         b.optSamplingDurationDays.setValue(true);
-        // One orientation at a time: a check clears the others.
-        b.chkDownCurrent.setValue(1);
-        b.chkIntoCurrent.setValue(1);
-        b.chkCrossCurrent.setValue(1);
+        // One orientation at a time: the one checked last clears the others checked before.
+        const std::pair<ui::CheckBox*, bool> orientations[] = {
+            {&b.chkDownCurrent, g.downCurrent},
+            {&b.chkIntoCurrent, g.intoCurrent},
+            {&b.chkCrossCurrent, g.crossCurrent}};
+        for (bool last : {false, true})
+            for (const auto& [box, checked] : orientations)
+                if (checked == last)
+                    box->setValue(1);
         b.txtTrapNetCurrentDirection.setText(g.trapNetCurrentDirection);
         b.txtTrapNetWindDirection.setText(g.trapNetWindDirection);
         b.txtTrapNetComments.setText(g.trapNetComments);
@@ -997,12 +1002,13 @@ public:
     }
 };
 
-// The orientation checked alone, on a page that had another.
-Document everyFieldDownCurrent()
+// The gear page with another orientation to the current checked.
+template <bool rl::work::Gear::*checked>
+Document everyFieldGearFacing()
 {
     Document d = everyFieldGear();
     d.gear.crossCurrent = false;
-    d.gear.downCurrent = true;
+    d.gear.*checked = true;
     return d;
 }
 
@@ -1014,6 +1020,8 @@ const std::vector<ScreensCommit::Row>& ScreensCommit::rows()
         {&everyFieldBiological, &biologicalScreens},
         {&everyFieldNewTrip, &newTripScreens},
         {&everyFieldGear, &gearScreens},
+        {&everyFieldGearFacing<&rl::work::Gear::downCurrent>, &gearScreens},
+        {&everyFieldGearFacing<&rl::work::Gear::intoCurrent>, &gearScreens},
         {[] { return everyFieldResults("results.txt", false, false); }, &resultScreens},
         {[] { return everyFieldResults("individual.txt", true, true); }, &resultScreens},
         {[] { return everyFieldResults("lab.txt", true, false); }, &resultScreens},
@@ -1029,10 +1037,8 @@ TEST_P(ScreensCommit, EachControlCommitsTheFieldTheWritersRead)
     const Document built = row.built();
     row.fill(*this, built);
     commitSteps();
-    if (GetParam().first != std::string("gear"))
-        program().document().gear = built.gear;
     commitResults();
-    // The classes and type of a group as their own pages commit them.
+    // The classes and type of a group as their own pages (not the result page) commit them.
     program().document().bioGroup.conditionCounts = built.bioGroup.conditionCounts;
     program().document().bioGroup.physicalCounts = built.bioGroup.physicalCounts;
     program().document().bioGroup.typeCode = built.bioGroup.typeCode;
@@ -1049,9 +1055,10 @@ INSTANTIATE_TEST_SUITE_P(
     EveryScreen, ScreensCommit,
     ::testing::Values(std::pair{"batchActivity", 0u}, std::pair{"kavActivity", 1u},
                       std::pair{"biological", 2u}, std::pair{"newTrip", 3u},
-                      std::pair{"gear", 4u}, std::pair{"results", 5u},
-                      std::pair{"individual", 6u}, std::pair{"lab", 7u},
-                      std::pair{"bioGroup", 8u}, std::pair{"standAlone", 9u}),
+                      std::pair{"gear", 4u}, std::pair{"gearDownCurrent", 5u},
+                      std::pair{"gearIntoCurrent", 6u}, std::pair{"results", 7u},
+                      std::pair{"individual", 8u}, std::pair{"lab", 9u},
+                      std::pair{"bioGroup", 10u}, std::pair{"standAlone", 11u}),
     [](const auto& info) { return std::string(info.param.first); });
 
 }  // namespace
