@@ -259,7 +259,7 @@ const rl::records::KavRow& everyFieldRow()
 
 class EveryField : public RecordsTest {
 protected:
-    // The file the writers append to, made empty.
+    // The platform the writers append through, with the document's file made if missing.
     auto& platformFor(const Document& d)
     {
         newFile(d.output.created, rl::work::writesKav(d.format));
