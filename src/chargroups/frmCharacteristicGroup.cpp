@@ -224,10 +224,16 @@ void frmCharacteristicGroup::showMessage(const std::string& text)
 std::string frmCharacteristicGroup::listGroups(const std::string& sql,
                                                const std::vector<std::string>& values, bool habitat)
 {
-    ui::ListBox& list = habitat ? lstHabitat : lstGroups;
-    list.clear();
+    (habitat ? lstHabitat : lstGroups).clear();
     if (const auto error = runQuery(program, AdodcCharacteristicGroups, sql, values))
         return *error;
+    fillGroupList(habitat);
+    return {};
+}
+
+void frmCharacteristicGroup::fillGroupList(bool habitat)
+{
+    ui::ListBox& list = habitat ? lstHabitat : lstGroups;
     const base::ResultSet& rs = AdodcCharacteristicGroups.recordset();
     for (std::size_t r = 0; r < rs.rows.size(); ++r) {
         std::string item = rs.text(r, "ID_CODE") + "\t\t" + rs.text(r, "NAME");
@@ -235,7 +241,6 @@ std::string frmCharacteristicGroup::listGroups(const std::string& sql,
             item += "\t" + rs.text(r, "CHAR_DEFINED_IND");
         list.addItem(item);
     }
-    return {};
 }
 
 int frmCharacteristicGroup::rowCount() const

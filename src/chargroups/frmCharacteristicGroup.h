@@ -34,6 +34,16 @@ public:
         //
         // ---- the groups, result entry and the laboratory details
         //
+        // Connected: the activity's groups, as the group list's query found them (a habitat
+        // assessment's in its own list).
+        GroupList,
+        // The same after a bio group's "Save": the way to make a group offered when none fits.
+        GroupListAfterBioGroup,
+        // Stand-alone, the file's first activity: the organization's group files, the only one
+        // taken as picked, several offered for a pick.
+        FirstGroupFiles,
+        // Stand-alone: the organization's group files offered for a pick.
+        GroupFiles,
         // ---- result entry's continuations
         //
         // Another group of the same activity; stand-alone, another group file.
@@ -270,7 +280,15 @@ public:
     void forgetGroupBeforeRoute();
     // More taxon abundance data for the activity: the last group's rows and name put away.
     void forgetGroupForMoreTaxa();
-    // What the result-type page's "Continue =>" asks (frmCharacteristicGroup_lists.cpp).
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    // What the result-type page's "Continue =>" opens this screen on
+    // (frmCharacteristicGroup_lists.cpp).
+    // The group list filled from its query's records (the habitat list for `habitat`).
+    void fillGroupList(bool habitat);
     // Connected: the group list emptied and shown, the habitat groups' data control connected.
     void prepareGroupList();
     // Connected: the screen shown on the listed groups (the habitat list for a habitat
@@ -279,8 +297,8 @@ public:
     // Connected, after a bio result group's save: with no group listed, the way to make one in
     // the database and "Refresh =>"; with groups listed, neither.
     void offerRefreshWhenNoGroup();
-    // Stand-alone: the organization's group files in `folder` listed; how many there are.
-    int listGroupFiles(const std::string& folder);
+    // Stand-alone: the organization's group files listed; how many there are (committed too).
+    int listGroupFiles();
     // Stand-alone, the file's first activity: the screen shown on the group files, "no group"
     // answered when there is none; with one file at most the last group's rows and details
     // forgotten.
@@ -295,11 +313,6 @@ public:
     // "Next =>" left.
     void leaveForGroupFileResults();
 
-protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-
-private:
     // (frmCharacteristicGroup_logger.cpp) A logger file's installation and operating period
     // chosen: shown with the organization's data-logger groups to pick from, as the document's
     // run holds them.

@@ -53,11 +53,14 @@ void frmCharacteristicGroup::hideGroupFiles()
         false);
 }
 
-int frmCharacteristicGroup::listGroupFiles(const std::string& folder)
+int frmCharacteristicGroup::listGroupFiles()
 {
-    fileImported.setPath(folder);
+    // The navigation has checked that the organization makes a folder name.
+    fileImported.setPath(chargroups::groupFolder(program.work().standAloneOrganization.id()));
     lstHabitat.setVisible(false);
-    return fileImported.listCount();
+    const int files = fileImported.listCount();
+    program.document().groupFilesListed = files;
+    return files;
 }
 
 void frmCharacteristicGroup::showNoGroupFile(int files)

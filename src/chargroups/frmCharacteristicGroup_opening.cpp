@@ -1,4 +1,5 @@
 #include "chargroups/frmCharacteristicGroup.h"
+#include "common/CategoryNames.h"
 
 
 namespace rl {
@@ -18,6 +19,30 @@ void frmCharacteristicGroup::openFor(Page page)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        case Page::GroupList:
+        case Page::GroupListAfterBioGroup:
+        {
+            const bool habitat = isHabitat(program.document().activity.category);
+            fillGroupList(habitat);
+            openOnGroupList(habitat);
+            if (page == Page::GroupListAfterBioGroup)
+                offerRefreshWhenNoGroup();
+            break;
+        }
+        case Page::FirstGroupFiles: {
+            work::Document& document = program.document();
+            const int files = listGroupFiles();
+            openOnFirstGroupFiles(files);
+            document.onlyGroupFileTaken = files == 1 && !takeOnlyGroupFile().empty();
+            if (document.onlyGroupFileTaken)
+                leaveForGroupFileResults();
+            else if (files > 1)
+                offerGroupFiles(files);
+            break;
+        }
+        case Page::GroupFiles:
+            offerGroupFiles(listGroupFiles());
+            break;
         // ---- result entry's continuations
         //
         case Page::NextGroupOfActivity:
@@ -49,6 +74,7 @@ bool frmCharacteristicGroup::hears(Happening what)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        case Happening::DatabaseGroupsSought:
         case Happening::FileContinuedWithActivity:
             return true;
         // ---- result entry's continuations
@@ -94,6 +120,11 @@ void frmCharacteristicGroup::hear(Happening what)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        // The list the query fills is emptied first: it stays so when the query fails.
+        case Happening::DatabaseGroupsSought:
+            prepareGroupList();
+            (isHabitat(program.document().activity.category) ? lstHabitat : lstGroups).clear();
+            break;
         case Happening::FileContinuedWithActivity:
             forgetPickedGroup();
             break;

@@ -45,6 +45,17 @@ enum class Happening {
     SampleOptionsCommitted,
     // ---- the groups, result entry and the laboratory details
     //
+    // The result-type page's "Continue =>": the groups that fit the activity are sought.
+    GroupsSought,
+    // Connected: the groups are sought in HALVEN (the lists emptied before the query).
+    DatabaseGroupsSought,
+    // The bio group page's "Save" of an individuals group: saved per individual.
+    IndividualsBioGroupSaved,
+    // The bio group page's "Save" of a census or summary: saved at once.
+    CountedBioGroupSaved,
+    // Stand-alone: the group files offered for a pick for field or sample results, with no
+    // individuals to enter.
+    GroupFilesOfferedForFieldOrSamples,
     // The group screen's "Yes" to going on without a group.
     GoneOnWithoutGroup,
     // The result screen's "<= Go Back" to a field activity's sample screen.

@@ -10,6 +10,7 @@
 #include "chargroups/frmCharacteristicGroup.h"
 #include "chargroups/frmResult.h"
 #include "common/CategoryNames.h"
+#include "common/HalvenQuery.h"
 #include "common/ReferenceListFormat.h"
 #include "context/Program.h"
 #include "export/frmPreferencesExport.h"
@@ -30,97 +31,81 @@ namespace rl::routes {
 namespace {
 
 // Connected: the activity's groups from HALVEN, by its category (a logger visit's, a habitat
-// assessment's or the activity's own).
-std::string toDatabaseGroups(Program& program)
+// assessment's or the activity's own), the group screen opened on them (`page`).
+std::string toDatabaseGroups(Program& program, frmCharacteristicGroup::Page page)
 {
-    frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
-    cg.prepareGroupList();
-
+    program.announce(Happening::DatabaseGroupsSought);
     const work::Document& doc = program.document();
     const chargroups::ActivityCategories a = chargroups::activityCategories(doc);
     const std::string& category = doc.activity.category;
-    const bool habitat = isHabitat(category);
     chargroups::GroupQuery q;
-    if (habitat)
+    if (isHabitat(category))
         q = chargroups::habitatGroups(a);
     else if (category == kPortableLogger || doc.loggerWork)
         q = chargroups::loggerGroups(a);
     else
         q = chargroups::activityGroups(a);
-    if (std::string error = cg.listGroups(q.sql, q.values, habitat); !error.empty())
-        return error;
-    program.frmResult().hide();
-    cg.openOnGroupList(habitat);
+    // The query's failure comes back before anything opens: the result screen stays.
+    if (const auto error =
+            runQuery(program, program.frmCharacteristicGroup().AdodcCharacteristicGroups, q.sql,
+                     q.values))
+        return *error;
+    program.open<frmCharacteristicGroup>(page);
     return {};
 }
 
-// Stand-alone: the organization's only group file, taken without a choice, its results next.
-void takeOnlyGroupFile(Program& program)
-{
-    frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
-    const std::vector<std::string> rows = cg.takeOnlyGroupFile();
-    if (rows.empty())
-        return;
-    cg.leaveForGroupFileResults();
-    program.frmDataEntry().openForGroupFileResults(rows, program.document().individualsMarked);
-}
-
-// Stand-alone: the organization's group files, the only one taken straight on at the file's
-// first activity.
+// Stand-alone: the organization's group files, the only one taken straight on to its results
+// at the file's first activity.
 std::string toGroupFiles(Program& program, bool fieldOrSamples)
 {
-    frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
-    std::string folder;
     try {
-        folder = chargroups::groupFolder(program.work().standAloneOrganization.id());
+        chargroups::groupFolder(program.work().standAloneOrganization.id());
     } catch (const platform::FileError& e) {
         return sample::listMessage(e);
     }
-    const int files = cg.listGroupFiles(folder);
-
-    frmResult& result = program.frmResult();
-    if (program.document().answers.moreData != work::Answer::Yes) {
-        result.hide();
-        cg.openOnFirstGroupFiles(files);
-        if (files == 0)
-            return {};
-        if (files == 1) {
-            takeOnlyGroupFile(program);
+    const work::Document& doc = program.document();
+    if (doc.answers.moreData != work::Answer::Yes) {
+        program.open<frmCharacteristicGroup>(frmCharacteristicGroup::Page::FirstGroupFiles);
+        if (doc.onlyGroupFileTaken) {
+            program.open<frmDataEntry>(frmDataEntry::Page::GroupFileResults);
             return {};
         }
+        if (doc.groupFilesListed <= 1)
+            return {};
+    } else {
+        program.open<frmCharacteristicGroup>(frmCharacteristicGroup::Page::GroupFiles);
     }
-
-    // The file list, for a pick.
-    result.hide();
-    cg.offerGroupFiles(files);
     if (fieldOrSamples)
-        program.frmDataEntry().closeIndividuals();
+        program.announce(Happening::GroupFilesOfferedForFieldOrSamples);
     return {};
+}
+
+std::string toCharacteristicGroups(Program& program, bool fieldOrSamples,
+                                   frmCharacteristicGroup::Page databasePage)
+{
+    program.announce(Happening::GroupsSought);
+    if (!work::standAlone(program.work()))
+        return toDatabaseGroups(program, databasePage);
+    return toGroupFiles(program, fieldOrSamples);
 }
 
 }  // namespace
 
 std::string toCharacteristicGroups(Program& program, bool fieldOrSamples)
 {
-    program.frmDataEntry().prepareGrid();
-    if (!work::standAlone(program.work()))
-        return toDatabaseGroups(program);
-    return toGroupFiles(program, fieldOrSamples);
+    return toCharacteristicGroups(program, fieldOrSamples,
+                                  frmCharacteristicGroup::Page::GroupList);
 }
 
 std::string afterBioGroupSaved(Program& program, bool censusOrSummary, bool fieldOrSamples)
 {
-    frmDataEntry& entry = program.frmDataEntry();
-    const work::Document& doc = program.document();
     // An individuals group is saved per individual; a census or summary at once.
-    if (doc.individualsMarked)
-        entry.allowSave(false);
+    if (program.document().individualsMarked)
+        program.announce(Happening::IndividualsBioGroupSaved);
     if (censusOrSummary)
-        entry.allowSave(true);
-    std::string error = toCharacteristicGroups(program, fieldOrSamples);
-    if (error.empty() && !work::standAlone(program.work()))
-        program.frmCharacteristicGroup().offerRefreshWhenNoGroup();
-    return error;
+        program.announce(Happening::CountedBioGroupSaved);
+    return toCharacteristicGroups(program, fieldOrSamples,
+                                  frmCharacteristicGroup::Page::GroupListAfterBioGroup);
 }
 
 void afterOtherData(Program& program, bool otherData)
@@ -128,7 +113,6 @@ void afterOtherData(Program& program, bool otherData)
     if (!otherData) {
         // The reset has hidden every set-up frame but the stand-alone trip frame.
         ResetAllScreens(program, ResetVariant::OD);
-        program.frmResult().hide();
         if (work::standAlone(program.work()))
             program.open<frmStandAlone>(frmStandAlone::Page::NextFile);
         else
@@ -137,7 +121,6 @@ void afterOtherData(Program& program, bool otherData)
     }
     // The same file goes on with a new activity: result entry asks "Enter More Data For:" from
     // its first answer, and the activity's biological details are gone.
-    program.frmResult().hide();
     program.open<frmDataEntry>(frmDataEntry::Page::MoreData);
     program.announce(Happening::OtherDataChosen);
     transitions::beginActivity(program);
@@ -151,20 +134,16 @@ void afterOtherData(Program& program, bool otherData)
 void backFromResults(Program& program)
 {
     const work::Activity& activity = program.document().activity;
-    if (activity.sample) {
-        program.frmResult().hide();
+    if (activity.sample)
         program.open<frmSampleOptions>(frmSampleOptions::Page::SampleInformation);
-    }
     if (activity.field) {
         program.announce(Happening::ResultsLeftForSample);
-        program.frmResult().hide();
         program.open<frmSample>();
     }
 }
 
 void toSubjectTaxonList(Program& program)
 {
-    program.frmResult().hide();
     program.open<frmPreferencesExport>(frmPreferencesExport::Page::SpeciesFromResults);
 }
 
@@ -203,7 +182,6 @@ void afterGroupChosen(Program& program, const ChosenGroup& chosen)
 
 void afterLoggerGroupChosen(Program& program)
 {
-    program.frmCharacteristicGroup().hide();
     program.open<frmDataLoggerResults>(work::standAlone(program.work())
                                            ? frmDataLoggerResults::Page::StandAloneReadings
                                            : frmDataLoggerResults::Page::ConnectedReadings);
@@ -212,13 +190,11 @@ void afterLoggerGroupChosen(Program& program)
 void withoutGroup(Program& program)
 {
     program.announce(Happening::GoneOnWithoutGroup);
-    program.frmCharacteristicGroup().hide();
     program.open<frmDataEntry>(frmDataEntry::Page::WithoutGroup);
 }
 
 void backFromNoGroupFile(Program& program)
 {
-    program.frmCharacteristicGroup().hide();
     program.open<frmStandAlone>();
 }
 

@@ -36,6 +36,8 @@ public:
         //
         // ---- the groups, result entry and the laboratory details
         //
+        // Stand-alone: the results of the only group file, its rows as the document holds them.
+        GroupFileResults,
         // Result entry with no group and no bio group type.
         WithoutGroup,
         // "Enter More Data For:", another activity of the same file.
@@ -276,10 +278,6 @@ public:
     // A connected group's results: the screen shown on its first result, or on the
     // individuals; the choice lists offered for an individual activity (`choices`).
     void openForGroupResults(bool choices);
-    // The only group file's results (stand-alone): the screen shown with the file's `rows` in
-    // the grid, or on the individuals of an individuals group (`individuals` hides the grid),
-    // the station questions unanswered.
-    void openForGroupFileResults(const std::vector<std::string>& rows, bool individuals);
     // "No group" confirmed: "Enter More Results?" asked, with no grid and no page of the last
     // results.
     void openWithoutGroup();
@@ -289,6 +287,10 @@ protected:
     void Form_Activate() override;
 
 private:
+    // The only group file's results (stand-alone): the screen shown with the group's rows in
+    // the grid, or on the individuals of an individuals group (the grid hidden), the station
+    // questions unanswered.
+    void openForGroupFileResults();
     // The default choices offered to a field measurement, the laboratory step to a sample, as
     // the document's activity is typed.
     void offerStepsForActivityType();

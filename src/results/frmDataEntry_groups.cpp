@@ -84,8 +84,10 @@ void frmDataEntry::openForGroupResults(bool choices)
     }
 }
 
-void frmDataEntry::openForGroupFileResults(const std::vector<std::string>& rows, bool individuals)
+void frmDataEntry::openForGroupFileResults()
 {
+    const work::Document& document = program.document();
+    const bool individuals = document.individualsMarked;
     cmdTempSave.setEnabled(false);
     frameEnterMoreData.setVisible(false);
     show();
@@ -105,8 +107,8 @@ void frmDataEntry::openForGroupFileResults(const std::vector<std::string>& rows,
     }
     MSFlexresult.setFocus();
     MSFlexresult.setRows(0);
-    for (const std::string& row : rows)
-        MSFlexresult.addItem(row);
+    for (const work::GroupRow& row : document.group.rows)
+        MSFlexresult.addItem(row.rowId + "\t" + row.name);
     MSFlexresult.setColWidth(1, 3300);
     MSFlexresult.setColWidth(3, 1100);
     for (int c = 0; c < 4; ++c)

@@ -14,6 +14,9 @@ void frmDataEntry::openFor(Page page)
         //
         // ---- the groups, result entry and the laboratory details
         //
+        case Page::GroupFileResults:
+            openForGroupFileResults();
+            break;
         case Page::WithoutGroup:
             openWithoutGroup();
             show();
@@ -41,6 +44,11 @@ bool frmDataEntry::hears(Happening what)
             return true;
         // ---- the groups, result entry and the laboratory details
         //
+        case Happening::GroupsSought:
+        case Happening::IndividualsBioGroupSaved:
+        case Happening::CountedBioGroupSaved:
+        case Happening::GroupFilesOfferedForFieldOrSamples:
+            return true;
         // ---- result entry's continuations
         //
         case Happening::MoreResultsAsked:
@@ -73,6 +81,19 @@ void frmDataEntry::hear(Happening what)
             break;
         // ---- the groups, result entry and the laboratory details
         //
+        case Happening::GroupsSought:
+            prepareGrid();
+            break;
+        // An individuals group is saved per individual; a census or summary at once.
+        case Happening::IndividualsBioGroupSaved:
+            allowSave(false);
+            break;
+        case Happening::CountedBioGroupSaved:
+            allowSave(true);
+            break;
+        case Happening::GroupFilesOfferedForFieldOrSamples:
+            closeIndividuals();
+            break;
         // ---- result entry's continuations
         //
         // The bio questions of an individuals or taxon-abundance group cover the station row.

@@ -143,6 +143,12 @@ struct Document : Work {
     // Another group of the activity is left to enter: committed by the group screen as result
     // entry's "Enter More Results?" Yes asks "Enter More Data For:".
     bool groupsLeft = false;
+    // Stand-alone: how many group files the organization has, as the group screen listed them
+    // on opening; the navigation decides from it whether they are offered for a pick.
+    int groupFilesListed = 0;
+    // Stand-alone: the group screen took the organization's only group file as picked (its
+    // group committed) on opening at the file's first activity; its results are entered next.
+    bool onlyGroupFileTaken = false;
 
     // The data-logger run.
     LoggerRun logger;

@@ -35,7 +35,7 @@ protected:
         rl::frmResult& r = result();
         r.chooseResultType(rl::frmResult::ResultType::Biological);
         program().document().detailsWritten = true;
-        r.show();
+        program().open<rl::frmResult>();
         user().click(r.cmdBioTaxonContinue);
         ASSERT_TRUE(r.frameBiological.seen());
     }

@@ -80,14 +80,14 @@ protected:
         else
             r.chooseResultType(a.type == "Sample" ? rl::frmResult::ResultType::Samples
                                                   : rl::frmResult::ResultType::Field);
-        r.show();
+        program().open<rl::frmResult>();
     }
 
     // "Continue =>" of the result-type page, the activity's details written.
     void toGroups()
     {
         program().document().detailsWritten = true;
-        result().show();
+        program().open<rl::frmResult>();
         // A taxon abundance's "Continue =>" put the result types away.
         result().showResultTypes(true);
         user().click(result().cmdContinue);

@@ -47,7 +47,7 @@ TEST_F(GroupTest, ContinueListsTheGroupsThatFitTheActivity)
         program().document().loggerWork = c.logger;
         activity(c.activity);
         toGroups();
-        result().show();
+        program().open<rl::frmResult>();
         toGroups();  // once more from the page: nothing accumulates
         ASSERT_TRUE(groups().visible());
         EXPECT_FALSE(result().visible());

@@ -64,8 +64,9 @@ protected:
     // "Enter Other Types Of Data?" answered (1 Yes, 0 No), its "Continue =>" enabled.
     rl::frmResult& otherDataAnswered(int answer)
     {
+        // Shown as the program opens it.
+        program().open<rl::frmResult>();
         rl::frmResult& result = program().frmResult();
-        result.show();
         result.frameMoreNonTaxonData.setVisible(true);
         user().click(answer == 1 ? result.cmdMoreOtherData : result.cmdNoMoreOtherData);
         return result;
