@@ -18,35 +18,27 @@ class frmActivity : public Screen {
 public:
     explicit frmActivity(Program& program);
 
-    // The ways the navigation opens this screen (each shows it).
+    // The ways the navigation opens this screen, each showing it (frmActivity_opening.cpp).
     enum class Page {
         // ---- start-up, new trip and stand-alone set-up
         ActivityBegunFromStandAlone,  // the stand-alone visit goes back to the activity begun
         NewActivityFromStandAlone,    // the stand-alone visit goes on to a new activity
-        //
         // ---- the visit, the logger choice and the subject taxa
-        //
         // The visit saved for a new activity: the type the results screen marked picked, the
         // cursor in the activity ID box.
         VisitSaved,
         // As VisitSaved, the activity ID and its pages emptied for the new activity.
         NewActivityAtVisit,
         // ---- the activity, its projects, sample and gear
-        //
         // Back from the projects screen: "Continue =>" offered.
         BackFromProjects,
-        // ---- the groups, result entry and the laboratory details
-        //
         // ---- result entry's continuations
-        //
         // The next activity of a stand-alone visit.
         NextStandAloneActivity,
-        // ---- the next station, visit and activity
-        //
     };
     // Opens this screen on `page`.
     void openFor(Page page);
-    // True for what this screen keeps state for.
+    // True for what this screen keeps state for (frmActivity_opening.cpp).
     static bool hears(Happening what);
     // Mends this screen's own state for `what`.
     void hear(Happening what) override;

@@ -1,6 +1,5 @@
 #include "activity/frmActivity.h"
 
-
 namespace rl {
 
 void frmActivity::openFor(Page page)
@@ -16,9 +15,7 @@ void frmActivity::openFor(Page page)
             focusActivityId();
             prepareForNewActivity();
             break;
-        //
         // ---- the visit, the logger choice and the subject taxa
-        //
         case Page::VisitSaved:
         case Page::NewActivityAtVisit: {
             show();
@@ -35,20 +32,14 @@ void frmActivity::openFor(Page page)
             return;
         }
         // ---- the activity, its projects, sample and gear
-        //
         case Page::BackFromProjects:
             show();
             cmdActDateTimeNext.setEnabled(true);
             return;
-        // ---- the groups, result entry and the laboratory details
-        //
         // ---- result entry's continuations
-        //
         case Page::NextStandAloneActivity:
             openForNextStandAloneActivity();
             break;
-        // ---- the next station, visit and activity
-        //
     }
 }
 
@@ -60,19 +51,13 @@ bool frmActivity::hears(Happening what)
         case Happening::ExistingFilesOpened:
         case Happening::StandAloneFilesOpened:
             return true;
-        //
         // ---- the visit, the logger choice and the subject taxa
-        //
         case Happening::SubjectTaxaSaved:
             return true;
-        // ---- the activity, its projects, sample and gear
-        //
         // ---- the groups, result entry and the laboratory details
-        //
         case Happening::OtherDataChosen:
             return true;
         // ---- result entry's continuations
-        //
         case Happening::ResultEntryLeft:
         case Happening::MoreResultsAsked:
         case Happening::StandAloneVisitBegun:
@@ -89,7 +74,6 @@ bool frmActivity::hears(Happening what)
         case Happening::NextVisitBegun:
         case Happening::NextStationBegun:
             return true;
-        //
         default:
             return false;
     }
@@ -108,21 +92,15 @@ void frmActivity::hear(Happening what)
         case Happening::StandAloneFilesOpened:
             closeDatePages();
             break;
-        //
         // ---- the visit, the logger choice and the subject taxa
-        //
         case Happening::SubjectTaxaSaved:
             reloadSubjectTaxa();
             break;
-        // ---- the activity, its projects, sample and gear
-        //
         // ---- the groups, result entry and the laboratory details
-        //
         case Happening::OtherDataChosen:
             forgetBiologicalDetails();
             break;
         // ---- result entry's continuations
-        //
         case Happening::ResultEntryLeft: {
             const work::Document& document = program.document();
             putAwayBiologicalView(document.answers.moreTaxa == work::Answer::No);
@@ -172,7 +150,6 @@ void frmActivity::hear(Happening what)
             clearActivityId();
             clearActivityTimes();
             break;
-        //
         default:
             break;
     }

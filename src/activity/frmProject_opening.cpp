@@ -1,26 +1,14 @@
 #include "activity/frmProject.h"
 
-
 namespace rl {
 
 void frmProject::openFor(Page page)
 {
     switch (page) {
-        // ---- start-up, new trip and stand-alone set-up
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
         // ---- the activity, its projects, sample and gear
-        //
         case Page::ForActivity:
             openForActivity();
             return;
-        // ---- the groups, result entry and the laboratory details
-        //
-        // ---- result entry's continuations
-        //
-        // ---- the next station, visit and activity
-        //
     }
 }
 
@@ -32,17 +20,6 @@ bool frmProject::hears(Happening what)
         case Happening::NewTripProjectsChosen:
         case Happening::StandAloneProjectPicked:
             return true;
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
-        // ---- the activity, its projects, sample and gear
-        //
-        // ---- the groups, result entry and the laboratory details
-        //
-        // ---- result entry's continuations
-        //
-        // ---- the next station, visit and activity
-        //
         default:
             return false;
     }
@@ -61,17 +38,6 @@ void frmProject::hear(Happening what)
         case Happening::StandAloneProjectPicked:
             showProject(program.document().standAloneProject);
             break;
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
-        // ---- the activity, its projects, sample and gear
-        //
-        // ---- the groups, result entry and the laboratory details
-        //
-        // ---- result entry's continuations
-        //
-        // ---- the next station, visit and activity
-        //
         default:
             break;
     }

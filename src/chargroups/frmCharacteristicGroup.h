@@ -22,18 +22,12 @@ class frmCharacteristicGroup : public Screen {
 public:
     explicit frmCharacteristicGroup(Program& program);
 
-    // The ways the navigation opens this screen (each shows it).
+    // The ways the navigation opens this screen, each showing it (frmCharacteristicGroup_opening.cpp).
     enum class Page {
-        // ---- start-up, new trip and stand-alone set-up
-        //
         // ---- the visit, the logger choice and the subject taxa
-        //
         // A logger file's installation and operating period chosen: their groups offered.
         LoggerGroups,
-        // ---- the activity, its projects, sample and gear
-        //
         // ---- the groups, result entry and the laboratory details
-        //
         // Connected: the activity's groups, as the group list's query found them (a habitat
         // assessment's in its own list).
         GroupList,
@@ -45,16 +39,13 @@ public:
         // Stand-alone: the organization's group files offered for a pick.
         GroupFiles,
         // ---- result entry's continuations
-        //
         // Another group of the same activity; stand-alone, another group file.
         NextGroupOfActivity,
         AnotherGroupFile,
-        // ---- the next station, visit and activity
-        //
     };
     // Opens this screen on `page`.
     void openFor(Page page);
-    // True for what this screen keeps state for.
+    // True for what this screen keeps state for (frmCharacteristicGroup_opening.cpp).
     static bool hears(Happening what);
     // Mends this screen's own state for `what`.
     void hear(Happening what) override;

@@ -1,24 +1,17 @@
 #include "chargroups/frmCharacteristicGroup.h"
 #include "common/CategoryNames.h"
 
-
 namespace rl {
 
 void frmCharacteristicGroup::openFor(Page page)
 {
     switch (page) {
-        // ---- start-up, new trip and stand-alone set-up
-        //
         // ---- the visit, the logger choice and the subject taxa
-        //
         case Page::LoggerGroups:
             show();
             offerLoggerGroups();
             return;
-        // ---- the activity, its projects, sample and gear
-        //
         // ---- the groups, result entry and the laboratory details
-        //
         case Page::GroupList:
         case Page::GroupListAfterBioGroup:
         {
@@ -44,7 +37,6 @@ void frmCharacteristicGroup::openFor(Page page)
             offerGroupFiles(listGroupFiles());
             break;
         // ---- result entry's continuations
-        //
         case Page::NextGroupOfActivity:
             openForNextGroupOfActivity();
             listActivityGroupsAgain();
@@ -52,8 +44,6 @@ void frmCharacteristicGroup::openFor(Page page)
         case Page::AnotherGroupFile:
             openForAnotherGroup();
             break;
-        // ---- the next station, visit and activity
-        //
     }
 }
 
@@ -67,18 +57,11 @@ bool frmCharacteristicGroup::hears(Happening what)
         case Happening::ExistingLoggerFilesOpened:
         case Happening::StandAloneWorkBegun:
             return true;
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
-        // ---- the activity, its projects, sample and gear
-        //
         // ---- the groups, result entry and the laboratory details
-        //
         case Happening::DatabaseGroupsSought:
         case Happening::FileContinuedWithActivity:
             return true;
         // ---- result entry's continuations
-        //
         case Happening::MoreTaxonAbundanceBegun:
         case Happening::ResultsLeftForNextData:
         case Happening::StandAloneDataGoesOn:
@@ -89,7 +72,6 @@ bool frmCharacteristicGroup::hears(Happening what)
         case Happening::NextVisitBegun:
         case Happening::NextStationBegun:
             return true;
-        //
         default:
             return false;
     }
@@ -113,13 +95,7 @@ void frmCharacteristicGroup::hear(Happening what)
         case Happening::StandAloneWorkBegun:
             clearPickedGroupName();
             break;
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
-        // ---- the activity, its projects, sample and gear
-        //
         // ---- the groups, result entry and the laboratory details
-        //
         // The list the query fills is emptied first: it stays so when the query fails.
         case Happening::DatabaseGroupsSought:
             prepareGroupList();
@@ -129,7 +105,6 @@ void frmCharacteristicGroup::hear(Happening what)
             forgetPickedGroup();
             break;
         // ---- result entry's continuations
-        //
         case Happening::MoreTaxonAbundanceBegun:
             forgetGroupForMoreTaxa();
             break;
@@ -151,7 +126,6 @@ void frmCharacteristicGroup::hear(Happening what)
             // The activity is over: its groups are no longer offered.
             lstGroups.setVisible(false);
             break;
-        //
         default:
             break;
     }

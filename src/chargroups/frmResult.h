@@ -19,34 +19,25 @@ class frmResult : public Screen, public ActivityDetails {
 public:
     explicit frmResult(Program& program);
 
-    // The ways the navigation opens this screen (each shows it).
+    // The ways the navigation opens this screen, each showing it (frmResult_opening.cpp).
     enum class Page {
-        // ---- start-up, new trip and stand-alone set-up
-        //
         // ---- the visit, the logger choice and the subject taxa
-        //
         // The same activity goes on: the result type its category (or its taxon abundance)
         // calls for chosen.
         SameActivity,
         // ---- the activity, its projects, sample and gear
-        //
         // The activity's details are complete: "Save Activity Details" offered unless saved.
         ActivitySave,
         // Back from the gear details: no sample, biological or field result type held, "Save
         // Activity Details" offered afresh.
         AfterGear,
-        // ---- the groups, result entry and the laboratory details
-        //
         // ---- result entry's continuations
-        //
         // More taxon abundance for the same activity.
         MoreTaxonAbundance,
-        // ---- the next station, visit and activity
-        //
     };
     // Opens this screen on `page`.
     void openFor(Page page);
-    // True for what this screen keeps state for.
+    // True for what this screen keeps state for (frmResult_opening.cpp).
     static bool hears(Happening what);
     // Mends this screen's own state for `what`.
     void hear(Happening what) override;

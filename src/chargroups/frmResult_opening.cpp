@@ -7,10 +7,7 @@ namespace rl {
 void frmResult::openFor(Page page)
 {
     switch (page) {
-        // ---- start-up, new trip and stand-alone set-up
-        //
         // ---- the visit, the logger choice and the subject taxa
-        //
         case Page::SameActivity: {
             show();
             const work::Activity& activity = program.document().activity;
@@ -25,7 +22,6 @@ void frmResult::openFor(Page page)
             return;
         }
         // ---- the activity, its projects, sample and gear
-        //
         case Page::ActivitySave:
             show();
             offerDetailsSave();
@@ -36,16 +32,11 @@ void frmResult::openFor(Page page)
             frameAreYouSure.setVisible(false);
             frameSave.setVisible(true);
             return;
-        // ---- the groups, result entry and the laboratory details
-        //
         // ---- result entry's continuations
-        //
         case Page::MoreTaxonAbundance:
             offerMoreTaxonAbundance();
             show();
             break;
-        // ---- the next station, visit and activity
-        //
     }
 }
 
@@ -55,24 +46,19 @@ bool frmResult::hears(Happening what)
         // ---- start-up, new trip and stand-alone set-up
         case Happening::StandAloneVisitContinued:
             return true;
-        //
         // ---- the visit, the logger choice and the subject taxa
-        //
         case Happening::SubjectTaxaSaved:
         case Happening::LoggerChosen:
             return true;
         // ---- the activity, its projects, sample and gear
-        //
         case Happening::ActivityCommitted:
         case Happening::DepthSkipped:
         case Happening::SampleOptionsCommitted:
             return true;
         // ---- the groups, result entry and the laboratory details
-        //
         case Happening::GoneOnWithoutGroup:
             return true;
         // ---- result entry's continuations
-        //
         case Happening::ResultEntryLeft:
         case Happening::MoreResultsAsked:
             return true;
@@ -88,7 +74,6 @@ bool frmResult::hears(Happening what)
         case Happening::ActivityBegun:
         case Happening::ProjectsChosen:
             return true;
-        //
         default:
             return false;
     }
@@ -104,9 +89,7 @@ void frmResult::hear(Happening what)
             if (!program.document().sampleLeftBack)
                 clearResultTypes();
             break;
-        //
         // ---- the visit, the logger choice and the subject taxa
-        //
         case Happening::SubjectTaxaSaved:
             reloadSubjectTaxa();
             break;
@@ -115,7 +98,6 @@ void frmResult::hear(Happening what)
             hide();
             break;
         // ---- the activity, its projects, sample and gear
-        //
         case Happening::ActivityCommitted:
             drawActivitySummary();
             break;
@@ -128,12 +110,10 @@ void frmResult::hear(Happening what)
             offerDetailsSave();
             break;
         // ---- the groups, result entry and the laboratory details
-        //
         case Happening::GoneOnWithoutGroup:
             clearGroupType();
             break;
         // ---- result entry's continuations
-        //
         // The result types page stays closed while taxon abundance goes on.
         case Happening::ResultEntryLeft:
             frmResults.setVisible(!program.document().taxonCountsMarked);
@@ -164,7 +144,6 @@ void frmResult::hear(Happening what)
         case Happening::ProjectsChosen:
             presetForActivity();
             break;
-        //
         default:
             break;
     }

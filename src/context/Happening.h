@@ -27,15 +27,12 @@ enum class Happening {
     StandAloneFileMade,         // the stand-alone new file made
     StandAloneProjectPicked,    // a stand-alone project picked
     StandAloneVisitContinued,   // the stand-alone visit's "Continue =>"
-    //
     // ---- the visit, the logger choice and the subject taxa
-    //
     // An installation and operating period were chosen for a data-logger file (document.logger).
     LoggerChosen,
     // The subject-taxon list file was written anew.
     SubjectTaxaSaved,
     // ---- the activity, its projects, sample and gear
-    //
     // The activity was committed on its "Continue =>" (document.activity).
     ActivityCommitted,
     // The depth was skipped: the activity's details can be saved.
@@ -44,7 +41,6 @@ enum class Happening {
     // leads to the sample.
     SampleOptionsCommitted,
     // ---- the groups, result entry and the laboratory details
-    //
     // The result-type page's "Continue =>": the groups that fit the activity are sought.
     GroupsSought,
     // Connected: the groups are sought in HALVEN (the lists emptied before the query).
@@ -65,7 +61,6 @@ enum class Happening {
     // Connected: that activity has begun, the file's organization and trip lines kept.
     FileContinuedWithActivity,
     // ---- result entry's continuations
-    //
     // Result entry's "Next =>" put it away: the pages of the data just entered close.
     ResultEntryLeft,
     // The same activity goes on with more taxon abundance: the group entered is forgotten.
@@ -111,7 +106,6 @@ enum class Happening {
     NextVisitBegun,
     // Connected: a new station.
     NextStationBegun,
-    //
 };
 
 }  // namespace rl

@@ -12,7 +12,6 @@ namespace rl {
 
 // Reference Lists Export: writes the reference lists of one organization for stand-alone work
 // and keeps the subject-taxon list.
-//
 // Handlers by page: organization, category, Exit and Help in frmPreferencesExport.cpp; projects
 // and station lists in frmPreferencesExport_stations.cpp; the category's lists in
 // frmPreferencesExport_lists.cpp; group files in frmPreferencesExport_groups.cpp; the
@@ -21,33 +20,20 @@ class frmPreferencesExport : public Screen {
 public:
     explicit frmPreferencesExport(Program& program);
 
-    // The ways the navigation opens this screen (each shows it).
+    // The ways the navigation opens this screen, each showing it (frmPreferencesExport_opening.cpp).
     enum class Page {
         // ---- start-up, new trip and stand-alone set-up
         ReferenceLists,  // "HALVEN Reference Files": the organizations to pick from
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
         // ---- the activity, its projects, sample and gear
-        //
         // The activity screen's "Taxon =>": the subject-taxon list editor, for the file's
         // organization.
         SpeciesFromActivity,
         // ---- the groups, result entry and the laboratory details
-        //
         // The species list of the file's organization, from the result screen's "Taxon =>".
         SpeciesFromResults,
-        // ---- result entry's continuations
-        //
-        // ---- the next station, visit and activity
-        //
     };
     // Opens this screen on `page`.
     void openFor(Page page);
-    // True for what this screen keeps state for.
-    static bool hears(Happening what);
-    // Mends this screen's own state for `what`.
-    void hear(Happening what) override;
 
     // The Set Up menu's way in: opens on the organization choice with nothing chosen or created
     // yet (the organizations already read into the grid).

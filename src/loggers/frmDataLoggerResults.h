@@ -19,28 +19,17 @@ class frmDataLoggerResults : public Screen {
 public:
     explicit frmDataLoggerResults(Program& program);
 
-    // The ways the navigation opens this screen (each shows it).
+    // The ways the navigation opens this screen, each showing it (frmDataLoggerResults_opening.cpp).
     enum class Page {
-        // ---- start-up, new trip and stand-alone set-up
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
-        // ---- the activity, its projects, sample and gear
-        //
         // ---- the groups, result entry and the laboratory details
-        //
         // The readings of the run the selection confirmed.
         ConnectedReadings,
         // Stand-alone: the readings, with the record dates of the run's operating period.
         StandAloneReadings,
-        // ---- result entry's continuations
-        //
-        // ---- the next station, visit and activity
-        //
     };
     // Opens this screen on `page`.
     void openFor(Page page);
-    // True for what this screen keeps state for.
+    // True for what this screen keeps state for (frmDataLoggerResults_opening.cpp).
     static bool hears(Happening what);
     // Mends this screen's own state for `what`.
     void hear(Happening what) override;

@@ -30,14 +30,7 @@ std::optional<std::vector<std::string>> recordDates(const Reach& program)
 void frmDataLoggerResults::openFor(Page page)
 {
     switch (page) {
-        // ---- start-up, new trip and stand-alone set-up
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
-        // ---- the activity, its projects, sample and gear
-        //
         // ---- the groups, result entry and the laboratory details
-        //
         case Page::ConnectedReadings:
             openForConnectedReadings(program.document().logger.installation,
                                      program.document().logger.operatingPeriod);
@@ -45,10 +38,6 @@ void frmDataLoggerResults::openFor(Page page)
         case Page::StandAloneReadings:
             openForStandAloneReadings(recordDates(program));
             break;
-        // ---- result entry's continuations
-        //
-        // ---- the next station, visit and activity
-        //
     }
 }
 
@@ -58,19 +47,9 @@ bool frmDataLoggerResults::hears(Happening what)
         // ---- start-up, new trip and stand-alone set-up
         case Happening::LoggerOrganizationPicked:
             return true;
-        //
         // ---- the visit, the logger choice and the subject taxa
-        //
         case Happening::LoggerChosen:
             return true;
-        // ---- the activity, its projects, sample and gear
-        //
-        // ---- the groups, result entry and the laboratory details
-        //
-        // ---- result entry's continuations
-        //
-        // ---- the next station, visit and activity
-        //
         default:
             return false;
     }
@@ -83,20 +62,10 @@ void frmDataLoggerResults::hear(Happening what)
         case Happening::LoggerOrganizationPicked:
             prepareForLoggerFile(program.document().loggerConvert);
             break;
-        //
         // ---- the visit, the logger choice and the subject taxa
-        //
         case Happening::LoggerChosen:
             drawLoggerChoice();
             break;
-        // ---- the activity, its projects, sample and gear
-        //
-        // ---- the groups, result entry and the laboratory details
-        //
-        // ---- result entry's continuations
-        //
-        // ---- the next station, visit and activity
-        //
         default:
             break;
     }

@@ -26,30 +26,19 @@ class frmDataEntry : public Screen {
 public:
     explicit frmDataEntry(Program& program);
 
-    // The ways the navigation opens this screen (each shows it).
+    // The ways the navigation opens this screen, each showing it (frmDataEntry_opening.cpp).
     enum class Page {
-        // ---- start-up, new trip and stand-alone set-up
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
-        // ---- the activity, its projects, sample and gear
-        //
         // ---- the groups, result entry and the laboratory details
-        //
         // Stand-alone: the results of the only group file, its rows as the document holds them.
         GroupFileResults,
         // Result entry with no group and no bio group type.
         WithoutGroup,
         // "Enter More Data For:", another activity of the same file.
         MoreData,
-        // ---- result entry's continuations
-        //
-        // ---- the next station, visit and activity
-        //
     };
     // Opens this screen on `page`.
     void openFor(Page page);
-    // True for what this screen keeps state for.
+    // True for what this screen keeps state for (frmDataEntry_opening.cpp).
     static bool hears(Happening what);
     // Mends this screen's own state for `what`.
     void hear(Happening what) override;

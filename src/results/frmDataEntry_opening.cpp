@@ -1,19 +1,11 @@
 #include "results/frmDataEntry.h"
 
-
 namespace rl {
 
 void frmDataEntry::openFor(Page page)
 {
     switch (page) {
-        // ---- start-up, new trip and stand-alone set-up
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
-        // ---- the activity, its projects, sample and gear
-        //
         // ---- the groups, result entry and the laboratory details
-        //
         case Page::GroupFileResults:
             openForGroupFileResults();
             break;
@@ -24,33 +16,22 @@ void frmDataEntry::openFor(Page page)
         case Page::MoreData:
             openForMoreData();
             break;
-        // ---- result entry's continuations
-        //
-        // ---- the next station, visit and activity
-        //
     }
 }
 
 bool frmDataEntry::hears(Happening what)
 {
     switch (what) {
-        // ---- start-up, new trip and stand-alone set-up
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
         // ---- the activity, its projects, sample and gear
-        //
         case Happening::ActivityCommitted:
             return true;
         // ---- the groups, result entry and the laboratory details
-        //
         case Happening::GroupsSought:
         case Happening::IndividualsBioGroupSaved:
         case Happening::CountedBioGroupSaved:
         case Happening::GroupFilesOfferedForFieldOrSamples:
             return true;
         // ---- result entry's continuations
-        //
         case Happening::MoreResultsAsked:
             return true;
         case Happening::IndividualsGroupDescribed:
@@ -60,7 +41,6 @@ bool frmDataEntry::hears(Happening what)
         case Happening::NextVisitBegun:
         case Happening::NextStationBegun:
             return true;
-        //
         default:
             return false;
     }
@@ -69,18 +49,12 @@ bool frmDataEntry::hears(Happening what)
 void frmDataEntry::hear(Happening what)
 {
     switch (what) {
-        // ---- start-up, new trip and stand-alone set-up
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
         // ---- the activity, its projects, sample and gear
-        //
         case Happening::ActivityCommitted:
             prepareGrid();
             offerStepsForActivityType();
             break;
         // ---- the groups, result entry and the laboratory details
-        //
         case Happening::GroupsSought:
             prepareGrid();
             break;
@@ -95,7 +69,6 @@ void frmDataEntry::hear(Happening what)
             closeIndividuals();
             break;
         // ---- result entry's continuations
-        //
         // The bio questions of an individuals or taxon-abundance group cover the station row.
         case Happening::MoreResultsAsked: {
             const work::Document& document = program.document();
@@ -114,7 +87,6 @@ void frmDataEntry::hear(Happening what)
             // Result entry of the last activity goes.
             hide();
             break;
-        //
         default:
             break;
     }

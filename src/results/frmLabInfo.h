@@ -19,27 +19,6 @@ class frmLabInfo : public Screen {
 public:
     explicit frmLabInfo(Program& program);
 
-    // The ways the navigation opens this screen (each shows it).
-    enum class Page {
-        // ---- start-up, new trip and stand-alone set-up
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
-        // ---- the activity, its projects, sample and gear
-        //
-        // ---- the groups, result entry and the laboratory details
-        //
-        // ---- result entry's continuations
-        //
-        // ---- the next station, visit and activity
-        //
-    };
-    // Opens this screen on `page`.
-    void openFor(Page page);
-    // True for what this screen keeps state for.
-    static bool hears(Happening what);
-    // Mends this screen's own state for `what`.
-    void hear(Happening what) override;
     // The laboratory step of a group's results opened: the limits grid built anew from the
     // group's `rows` ("row ID TAB display name TAB units"), each carrying the result typed for it
     // in `results` (the result grid's rows, in its order), the laboratories offered, the details

@@ -18,30 +18,20 @@ class frmSampleOptions : public Screen, public ActivityDetails {
 public:
     explicit frmSampleOptions(Program& program);
 
-    // The ways the navigation opens this screen (each shows it).
+    // The ways the navigation opens this screen, each showing it (frmSampleOptions_opening.cpp).
     enum class Page {
-        // ---- start-up, new trip and stand-alone set-up
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
         // ---- the activity, its projects, sample and gear
-        //
         // The collection done: the transport ID taken, or the transport options.
         Transport,
         // Back from the gear details: the additional-information page alone.
         AdditionalInformation,
         // ---- the groups, result entry and the laboratory details
-        //
         // The sample's information again, from the result screen's "<= Go Back".
         SampleInformation,
-        // ---- result entry's continuations
-        //
-        // ---- the next station, visit and activity
-        //
     };
     // Opens this screen on `page`.
     void openFor(Page page);
-    // True for what this screen keeps state for.
+    // True for what this screen keeps state for (frmSampleOptions_opening.cpp).
     static bool hears(Happening what);
     // Mends this screen's own state for `what`.
     void hear(Happening what) override;

@@ -6,12 +6,7 @@ namespace rl {
 void frmSampleOptions::openFor(Page page)
 {
     switch (page) {
-        // ---- start-up, new trip and stand-alone set-up
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
         // ---- the activity, its projects, sample and gear
-        //
         case Page::Transport:
             openAtTransport();
             return;
@@ -19,39 +14,25 @@ void frmSampleOptions::openFor(Page page)
             openAtAdditionalInformation();
             return;
         // ---- the groups, result entry and the laboratory details
-        //
         case Page::SampleInformation:
             showWithSampleInformation();
             break;
-        // ---- result entry's continuations
-        //
-        // ---- the next station, visit and activity
-        //
     }
 }
 
 bool frmSampleOptions::hears(Happening what)
 {
     switch (what) {
-        // ---- start-up, new trip and stand-alone set-up
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
-        // ---- the activity, its projects, sample and gear
-        //
         // ---- the groups, result entry and the laboratory details
-        //
         case Happening::ResultsLeftForSample:
         case Happening::FileContinuedWithActivity:
             return true;
         // ---- result entry's continuations
-        //
         case Happening::MoreResultsAsked:
             return true;
         // ---- the next station, visit and activity
         case Happening::ProjectsChosen:
             return true;
-        //
         default:
             return false;
     }
@@ -60,14 +41,7 @@ bool frmSampleOptions::hears(Happening what)
 void frmSampleOptions::hear(Happening what)
 {
     switch (what) {
-        // ---- start-up, new trip and stand-alone set-up
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
-        // ---- the activity, its projects, sample and gear
-        //
         // ---- the groups, result entry and the laboratory details
-        //
         case Happening::ResultsLeftForSample:
             closeSampleInformation();
             break;
@@ -75,7 +49,6 @@ void frmSampleOptions::hear(Happening what)
             closeContainerPages();
             break;
         // ---- result entry's continuations
-        //
         case Happening::MoreResultsAsked:
             closeContainerPages();
             break;
@@ -86,7 +59,6 @@ void frmSampleOptions::hear(Happening what)
                       &frameSampleTransportOption},
                      false);
             break;
-        //
         default:
             break;
     }

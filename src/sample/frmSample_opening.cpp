@@ -2,24 +2,6 @@
 
 namespace rl {
 
-void frmSample::openFor(Page page)
-{
-    switch (page) {
-        // ---- start-up, new trip and stand-alone set-up
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
-        // ---- the activity, its projects, sample and gear
-        //
-        // ---- the groups, result entry and the laboratory details
-        //
-        // ---- result entry's continuations
-        //
-        // ---- the next station, visit and activity
-        //
-    }
-}
-
 bool frmSample::hears(Happening what)
 {
     switch (what) {
@@ -27,17 +9,10 @@ bool frmSample::hears(Happening what)
         case Happening::ExistingFilesOpened:
         case Happening::StandAloneFilesOpened:
             return true;
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
-        // ---- the activity, its projects, sample and gear
-        //
         // ---- the groups, result entry and the laboratory details
-        //
         case Happening::FileContinuedWithActivity:
             return true;
         // ---- result entry's continuations
-        //
         case Happening::MoreResultsAsked:
         case Happening::StandAloneActivityBegun:
             return true;
@@ -45,7 +20,6 @@ bool frmSample::hears(Happening what)
         case Happening::ActivityBegun:
         case Happening::ProjectsChosen:
             return true;
-        //
         default:
             return false;
     }
@@ -59,18 +33,11 @@ void frmSample::hear(Happening what)
         case Happening::StandAloneFilesOpened:
             forgetFieldGearType();
             break;
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
-        // ---- the activity, its projects, sample and gear
-        //
         // ---- the groups, result entry and the laboratory details
-        //
         case Happening::FileContinuedWithActivity:
             closeCollectionPage();
             break;
         // ---- result entry's continuations
-        //
         case Happening::MoreResultsAsked:
             closeCollectionPage();
             break;
@@ -84,7 +51,6 @@ void frmSample::hear(Happening what)
         case Happening::ProjectsChosen:
             arrangeForActivity();
             break;
-        //
         default:
             break;
     }

@@ -19,34 +19,26 @@ class frmStandAlone : public Screen {
 public:
     explicit frmStandAlone(Program& program);
 
-    // The ways the navigation opens this screen (each shows it).
+    // The ways the navigation opens this screen, each showing it (frmStandAlone_opening.cpp).
     enum class Page {
         // ---- start-up, new trip and stand-alone set-up
         TripProjects,  // the new trip made: its projects offered
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
         // ---- the activity, its projects, sample and gear
-        //
         // "<= Go Back" of the activity screen: "Save" offered, the organization pick closed.
         BackFromActivity,
         // "Exit" of the activity screen: "Save" offered.
         ActivityLeft,
         // ---- the groups, result entry and the laboratory details
-        //
         // The next file's trip, after "Enter Other Types Of Data?" answered no.
         NextFile,
         // ---- result entry's continuations
-        //
         // More data of the file at a new visit, or at a new station.
         NextVisit,
         NextStation,
-        // ---- the next station, visit and activity
-        //
     };
     // Opens this screen on `page`.
     void openFor(Page page);
-    // True for what this screen keeps state for.
+    // True for what this screen keeps state for (frmStandAlone_opening.cpp).
     static bool hears(Happening what);
     // Mends this screen's own state for `what`.
     void hear(Happening what) override;

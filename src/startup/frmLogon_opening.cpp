@@ -1,6 +1,5 @@
 #include "startup/frmLogon.h"
 
-
 namespace rl {
 
 void frmLogon::openFor(Page page)
@@ -11,17 +10,6 @@ void frmLogon::openFor(Page page)
             show();
             comeBackFromStandAlone();
             break;
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
-        // ---- the activity, its projects, sample and gear
-        //
-        // ---- the groups, result entry and the laboratory details
-        //
-        // ---- result entry's continuations
-        //
-        // ---- the next station, visit and activity
-        //
     }
 }
 
@@ -33,19 +21,9 @@ bool frmLogon::hears(Happening what)
         case Happening::StandAloneFormatChosen:
         case Happening::StandAloneFileMade:
             return true;
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
-        // ---- the activity, its projects, sample and gear
-        //
-        // ---- the groups, result entry and the laboratory details
-        //
         // ---- result entry's continuations
-        //
         case Happening::ResultEntryLeft:
             return true;
-        // ---- the next station, visit and activity
-        //
         default:
             return false;
     }
@@ -66,20 +44,10 @@ void frmLogon::hear(Happening what)
             // The set-up's new file as this screen's, and so the work's.
             txtNewFile.setText(program.work().standAloneOutput.created);
             break;
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
-        // ---- the activity, its projects, sample and gear
-        //
-        // ---- the groups, result entry and the laboratory details
-        //
         // ---- result entry's continuations
-        //
         case Happening::ResultEntryLeft:
             closeNewTrip();
             break;
-        // ---- the next station, visit and activity
-        //
         default:
             break;
     }

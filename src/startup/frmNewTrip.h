@@ -18,29 +18,14 @@ class frmNewTrip : public Screen {
 public:
     explicit frmNewTrip(Program& program);
 
-    // The ways the navigation opens this screen (each shows it).
+    // The ways the navigation opens this screen, each showing it (frmNewTrip_opening.cpp).
     enum class Page {
         // ---- start-up, new trip and stand-alone set-up
         NewTrip,         // a new trip ID accepted: its projects offered for the organization
         StandAloneTrip,  // the stand-alone trip accepted: the organization's listed projects
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
-        // ---- the activity, its projects, sample and gear
-        //
-        // ---- the groups, result entry and the laboratory details
-        //
-        // ---- result entry's continuations
-        //
-        // ---- the next station, visit and activity
-        //
     };
     // Opens this screen on `page`.
     void openFor(Page page);
-    // True for what this screen keeps state for.
-    static bool hears(Happening what);
-    // Mends this screen's own state for `what`.
-    void hear(Happening what) override;
     // Returns this screen to where the next file begins, one step of the reset at a time
     // (frmNewTrip_reset.cpp).
     void resetForNextFile(const reset::Pass& pass) override;

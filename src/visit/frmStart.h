@@ -23,37 +23,29 @@ class frmStart : public Screen {
 public:
     explicit frmStart(Program& program);
 
-    // The ways the navigation opens this screen (each shows it).
+    // The ways the navigation opens this screen, each showing it (frmStart_opening.cpp).
     enum class Page {
         // ---- start-up, new trip and stand-alone set-up
         KavFile,     // a KAV file's organization: its first visit, with no visit number
         PickedTrip,  // an existing trip picked: its first visit
         TripOfFile,  // Add To File: the first visit of the file's trip and organization
         NewTrip,     // a new trip made: its first visit
-        //
         // ---- the visit, the logger choice and the subject taxa
-        //
         // "Exit" of the data-logger results: the installation and period selection again.
         LoggerSelectionAgain,
         // ---- the activity, its projects, sample and gear
-        //
         // "<= Go Back" of the activity screen: the visit page anew.
         BackFromActivity,
         // "Exit" of the activity screen: the page as it was chosen.
         ActivityLeft,
-        // ---- the groups, result entry and the laboratory details
-        //
-        // ---- result entry's continuations
-        //
         // ---- the next station, visit and activity
         // A new activity at the same visit of a station with location points: the station's
         // points and the visit's number; once one is picked, "Continue =>" leads to the activity.
         LocationOfVisit,
-        //
     };
     // Opens this screen on `page`.
     void openFor(Page page);
-    // True for what this screen keeps state for.
+    // True for what this screen keeps state for (frmStart_opening.cpp).
     static bool hears(Happening what);
     // Mends this screen's own state for `what`.
     void hear(Happening what) override;

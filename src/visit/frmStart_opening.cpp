@@ -1,6 +1,5 @@
 #include "visit/frmStart.h"
 
-
 namespace rl {
 
 void frmStart::openFor(Page page)
@@ -19,29 +18,21 @@ void frmStart::openFor(Page page)
         case Page::NewTrip:
             openForNewTrip();
             break;
-        //
         // ---- the visit, the logger choice and the subject taxa
-        //
         case Page::LoggerSelectionAgain:
             offerLoggerSelectionAgain();
             return;
         // ---- the activity, its projects, sample and gear
-        //
         case Page::BackFromActivity:
             goBackFromActivity();
             return;
         case Page::ActivityLeft:
             comeBackFromActivity();
             return;
-        // ---- the groups, result entry and the laboratory details
-        //
-        // ---- result entry's continuations
-        //
         // ---- the next station, visit and activity
         case Page::LocationOfVisit:
             offerLocationOfVisit();
             break;
-        //
     }
 }
 
@@ -63,17 +54,10 @@ bool frmStart::hears(Happening what)
         case Happening::NewTripProjectsChosen:
         case Happening::StandAloneTripMade:
             return true;
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
-        // ---- the activity, its projects, sample and gear
-        //
         // ---- the groups, result entry and the laboratory details
-        //
         case Happening::FileContinuedWithActivity:
             return true;
         // ---- result entry's continuations
-        //
         case Happening::MoreResultsAsked:
         case Happening::StandAloneDataGoesOn:
             return true;
@@ -90,7 +74,6 @@ bool frmStart::hears(Happening what)
         case Happening::NextVisitBegun:
         case Happening::NextStationBegun:
             return true;
-        //
         default:
             return false;
     }
@@ -146,18 +129,11 @@ void frmStart::hear(Happening what)
         case Happening::StandAloneTripMade:
             showTripId();
             break;
-        //
-        // ---- the visit, the logger choice and the subject taxa
-        //
-        // ---- the activity, its projects, sample and gear
-        //
         // ---- the groups, result entry and the laboratory details
-        //
         case Happening::FileContinuedWithActivity:
             continueFile();
             break;
         // ---- result entry's continuations
-        //
         case Happening::MoreResultsAsked:
             offerMoreData();
             break;
@@ -198,7 +174,6 @@ void frmStart::hear(Happening what)
         case Happening::NextStationBegun:
             openForNextStation();
             break;
-        //
         default:
             break;
     }
