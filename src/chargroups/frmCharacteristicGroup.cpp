@@ -159,17 +159,6 @@ bool frmCharacteristicGroup::fittingGroupFileLeft()
     return false;
 }
 
-void frmCharacteristicGroup::hideGroupLists()
-{
-    lstHabitat.setVisible(false);
-}
-
-void frmCharacteristicGroup::takeResultGroupType(const std::string& type)
-{
-    lblResultGroup.setCaption(type);
-    lblNeedResultGroup.setCaption(type);
-}
-
 void frmCharacteristicGroup::openForNextGroupOfActivity()
 {
     show();

@@ -255,11 +255,6 @@ public:
     // any group is left (stand-alone: a group file that fits the activity and is not entered
     // for it yet).
     bool dropEnteredGroup();
-    // A result type is being chosen: the habitat and characteristic lists of an earlier pick
-    // are hidden.
-    void hideGroupLists();
-    // The bio group type just chosen: shown as the result group, and the one a group must fit.
-    void takeResultGroupType(const std::string& type);
     // Connected, another group of the same activity: the screen shown on its group list with no
     // group chosen.
     void openForNextGroupOfActivity();

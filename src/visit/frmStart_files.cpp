@@ -1,5 +1,4 @@
 // What the start-up screen's file, organization and trip steps ask of the visit screen.
-#include "common/HalvenQuery.h"
 #include "common/ListFill.h"
 #include "common/Visibility.h"
 #include "visit/frmStart.h"
