@@ -87,7 +87,7 @@ bool habitatAssessment(const work::Document& document)
 {
     // The result screen presets the type from the same values: a biological intent wins.
     const work::Activity& a = document.activity;
-    return document.habitatResultType;
+    return isHabitat(a.category) && !a.taxonAbundance && !a.individual && !a.tissue;
 }
 
 }  // namespace rl::navigation
