@@ -9,7 +9,6 @@ bool frmActivity::resetsAt(const reset::Pass& pass)
 {
     using reset::Step;
     switch (pass.step) {
-        case Step::BackFlags:
         case Step::Activity:
             return true;
         default:
@@ -22,10 +21,6 @@ void frmActivity::resetForNextFile(const reset::Pass& pass)
     using reset::Step;
     namespace v = reset::v;
     switch (pass.step) {
-        case Step::BackFlags:
-            if (pass.in(v::notLogger))
-                frameCalendar.setVisible(false);
-            break;
         case Step::Activity:
             // The activity. Its frames close before the activity ID is emptied, and the activity
             // stops being a field activity; the ID's Change still finds the last medium and

@@ -1,6 +1,7 @@
 #include "navigation/Decision.h"
 
 #include "base/Text.h"
+#include "common/CategoryNames.h"
 
 namespace rl::navigation {
 
@@ -80,6 +81,13 @@ bool leavesResultsAsTheyStand(const Destination& next)
 bool nextActivityAtPoint(const work::Document& document)
 {
     return base::held(document.visit.locationType);
+}
+
+bool habitatAssessment(const work::Document& document)
+{
+    // The result screen presets the type from the same values: a biological intent wins.
+    const work::Activity& a = document.activity;
+    return isHabitat(a.category) && !a.taxonAbundance && !a.individual && !a.tissue;
 }
 
 }  // namespace rl::navigation

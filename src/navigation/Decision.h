@@ -52,6 +52,9 @@ bool leavesResultsAsTheyStand(const Destination& next);
 // The visit's next activity begins on its location point: the visit has one, as its step
 // committed it.
 bool nextActivityAtPoint(const work::Document& document);
+// The projects' "Next =>" goes straight to the result screen: the activity, as its step committed
+// it, is a habitat assessment (its category, with no biological intent); otherwise the sample.
+bool habitatAssessment(const work::Document& document);
 
 // Where the portable data logger's "More Data Options" leads, once its answers are committed: a
 // new station, a new visit, or the visit's next activity (on its location point when it has one).

@@ -27,11 +27,13 @@ void keepTypeMarks(work::Document& document)
 
 void afterProjects(Program& program)
 {
+    // Decided from the activity as committed, before any screen hears of it.
+    const bool habitat = navigation::habitatAssessment(program.document());
     program.announce(Happening::ProjectsChosen);
     // Only once the result type is preset from them do the intents of a non-biological
     // activity go.
     program.announce(Happening::ResultTypePreset);
-    if (program.document().habitatResultType)
+    if (habitat)
         program.open<frmResult>();
     else
         program.open<frmSample>();

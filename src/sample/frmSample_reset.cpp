@@ -9,7 +9,6 @@ bool frmSample::resetsAt(const reset::Pass& pass)
 {
     using reset::Step;
     switch (pass.step) {
-        case Step::BackFlags:
         case Step::Context:
         case Step::Sample:
             return true;

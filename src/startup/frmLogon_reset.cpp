@@ -15,7 +15,6 @@ bool frmLogon::resetsAt(const reset::Pass& pass)
         case Step::FinalScreen:
             return !pass.standAlone && pass.in(v::all & ~v::OD);
         case Step::FileAndTrip:
-        case Step::NewTrip:
             return true;
         default:
             return false;
@@ -55,10 +54,6 @@ void frmLogon::resetForNextFile(const reset::Pass& pass)
             else
                 program.document().format.saveKav = false;
             setAllEnabled({&cmdTripNext, &cmdTripAccept, &cmdFormatNext, &cmdOrgNext}, false);
-            break;
-        case Step::NewTrip:
-            // The trip typed for a new trip.
-            txtTrip.setText("");
             break;
         case Step::FinalScreen:
             // The start screen of connected work; the end of a file from the results screen

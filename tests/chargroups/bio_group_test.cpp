@@ -239,6 +239,28 @@ TEST_F(BioTest, SaveOffersRefreshOnlyWhenNoGroupFitsTheActivity)
     }
 }
 
+// An individuals group is saved per individual: its result entry offers no "Save =>" nor
+// "Add Lab Info =>" until an individual is picked.
+TEST_F(BioTest, AnIndividualsGroupSavesNothingUntilAnIndividualIsPicked)
+{
+    toBioPage({"Routine Sample", "Sample", "Biological", "Taxon Abundance", "Fish/Nekton"});
+    rl::frmResult& r = result();
+    describe(r.chkSTI, "G1", ">Salmo trutta", "3");
+    user().click(r.cmdBioContinue);
+    user().click(r.cmdSave);
+    ASSERT_TRUE(groups().visible());
+    ASSERT_GT(groups().lstGroups.listCount(), 0) << "no group fits the individuals";
+    user().pick(groups().lstGroups, 0);
+    user().click(groups().cmdNext);
+    rl::frmDataEntry& e = entry();
+    ASSERT_TRUE(e.frameSingleTaxonIndividual.seen());
+    EXPECT_FALSE(e.cmdSave.usable());
+    EXPECT_FALSE(e.cmdLabTest.usable());
+    user().pick(e.lstIndividual, "2");
+    EXPECT_TRUE(e.cmdSave.usable());
+    EXPECT_TRUE(e.cmdLabTest.usable());
+}
+
 TEST_F(BioTest, TaxonOpensTheListEditorAndItsSaveReturnsWithTheNewList)
 {
     toBioPage();

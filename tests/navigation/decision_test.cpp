@@ -141,4 +141,37 @@ INSTANTIATE_TEST_SUITE_P(EveryAnswer, AfterLoggerBlock,
                                                       kLocation}),
                          [](const auto& info) { return info.param.name; });
 
+// The projects' "Next =>": the result screen for a habitat assessment, else the sample screen,
+// from the activity as committed; the result type a screen last held plays no part.
+struct ProjectsCase {
+    std::string name;
+    std::string category;
+    bool abundance;
+    bool heldHabitat;  // what the result screen last wrote, stale on purpose
+    bool expected;
+};
+
+class AfterProjects : public ::testing::TestWithParam<ProjectsCase> {};
+
+TEST_P(AfterProjects, GoesToTheResultsOnlyForAHabitatAssessment)
+{
+    const ProjectsCase& c = GetParam();
+    rl::work::Document d;
+    d.activity.category = c.category;
+    d.activity.taxonAbundance = c.abundance;
+    d.habitatResultType = c.heldHabitat;
+    EXPECT_EQ(rl::navigation::habitatAssessment(d), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachCategory, AfterProjects,
+    ::testing::Values(
+        ProjectsCase{"RoutineHabitat", "Routine Habitat Assessment", false, false, true},
+        ProjectsCase{"ReplicateHabitat", "Replicate Habitat Assessment", false, false, true},
+        ProjectsCase{"HabitatWithAnIntent", "Routine Habitat Assessment", true, true, false},
+        ProjectsCase{"MeasurementAfterAHabitat", "Routine Msr/Obs", false, true, false},
+        ProjectsCase{"SampleAfterAHabitat", "Routine Sample", false, true, false}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
+

@@ -56,6 +56,30 @@ TEST_F(Individuals, AnotherCritterOffersTheIndividualsLeft)
     EXPECT_EQ(program().frmResult().chkSTI.value(), 1);
 }
 
+// The last individual's results, then no more taxa and the same station, visit and activity:
+// the individual just entered still asks "Another Critter?", and only its own way leads on.
+TEST_F(Individuals, TheSameActivityAfterTheLastIndividualAsksAnotherCritterAlone)
+{
+    group();
+    rl::frmDataEntry& e = entry();
+    for (const char* item : {"FIELDWAT\t\tField water chemistry", "FIELDSED\t\tSediment"})
+        program().frmCharacteristicGroup().lstGroups.addItem(item);
+    e.lstIndividual.clear();
+    e.lstIndividual.addItem("5");
+    user().pick(e.lstIndividual, "5");
+    enter("31");
+    save();
+    user().click(e.cmdEnterMoreDataYes);
+    ASSERT_TRUE(e.frameTaxonAbundance.seen());
+    EXPECT_FALSE(e.frameMoreCritters.visible()) << "no individual is left";
+    user().click(e.chkTaxonNo);
+    user().click(e.cmdTaxonConfirm);
+    for (ui::CheckBox* answer : {&e.chkSameStationYes, &e.chkSameVisitYes, &e.chkSameActivityYes})
+        user().click(*answer);
+    EXPECT_TRUE(e.frameMoreCritters.seen());
+    EXPECT_FALSE(e.cmdNext.usable()) << "\"Next =>\" beside \"Another Critter?\"";
+}
+
 TEST_F(Individuals, NoMoreCrittersAndNoMoreTaxaLeadToTheStationQuestion)
 {
     group();

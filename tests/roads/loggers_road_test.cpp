@@ -5,6 +5,10 @@ namespace {
 
 using Items = std::vector<std::string>;
 
+// The demo organization's logger groups, as the group screen lists them.
+const Items kLoggerGroups = {"LOGGER1\t\tSonde: temp, DO, pH, cond",
+                             "LOGGER2\t\tTemperature logger"};
+
 // A logger file of the demo organization's sonde, from Files > New to the converted file, with
 // the instrument's file in c:\data.
 class LoggerRoad : public Road {
@@ -92,8 +96,7 @@ TEST_P(LoggerRoad, AnInstrumentFileBecomesTheLoggerFileStepByStep)
     EXPECT_EQ(loggerFile("sonde"), golden("loggers/after-selection.txt"));
     ASSERT_TRUE(groups().visible());
     // Another organization's group of the same ID is not offered.
-    EXPECT_EQ(groups().lstGroups.items(),
-              (Items{"LOGGER1\t\tSonde: temp, DO, pH, cond", "LOGGER2\t\tTemperature logger"}));
+    EXPECT_EQ(groups().lstGroups.items(), kLoggerGroups);
     EXPECT_EQ(groups().lblOperatingPeriodLogID.caption(), "SONDE01_2024B.TXT");
 
     loggerGroup("LOGGER1");
@@ -193,6 +196,7 @@ TEST_P(LoggerRoad, TheSameChoiceAgainWritesTheHeaderOnce)
         ASSERT_TRUE(s.cmdDataLoggerContinue.usable());
         user().click(s.cmdDataLoggerContinue);
         EXPECT_EQ(loggerFile(name), golden("loggers/after-selection.txt"));
+        EXPECT_EQ(groups().lstGroups.items(), kLoggerGroups) << "each logger group once";
         loggerGroup("LOGGER1");
         EXPECT_EQ(loggerFile(name), golden("loggers/after-group.txt"));
 
@@ -200,6 +204,7 @@ TEST_P(LoggerRoad, TheSameChoiceAgainWritesTheHeaderOnce)
         leaveResults(way.goBack);
         user().pickRow(s.MSHFlexOperatingPeriod, 0);
         user().click(s.cmdDataLoggerContinue);
+        EXPECT_EQ(groups().lstGroups.items(), kLoggerGroups) << "each logger group once";
         loggerGroup("LOGGER2");
         EXPECT_EQ(loggerFile(name),
                   "Organization ID,REEDBAY,\r\nInstallation ID,SONDE-01,\r\n"
