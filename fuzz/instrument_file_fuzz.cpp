@@ -1,8 +1,9 @@
 // An instrument file is whatever the instrument, its software or a cut-short copy left: in
-// Windows-1252 or, after its byte-order mark, UTF-16. Its conversion gives the header, one record
-// of two lines per reading line and END, no line ever holding a line break, and the display shows
-// exactly the lines the conversion read. A file holding a NUL character is refused by both; a
-// conversion is refused otherwise only for a reading with a character Windows-1252 lacks.
+// Windows-1252 or, after its byte-order mark, UTF-16 or UTF-8. Its conversion gives the header,
+// one record of two lines per reading line and END, no line ever holding a line break, and the
+// display shows exactly the lines the conversion read. A file holding a NUL character, or bytes
+// after the UTF-8 mark that are no UTF-8, is refused by both; a conversion is refused otherwise
+// only for a reading with a character Windows-1252 lacks.
 #include <cstddef>
 #include <cstdint>
 #include <string>

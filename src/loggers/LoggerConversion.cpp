@@ -253,16 +253,80 @@ platform::FileRefused holdsNul(const std::string& path)
         "text from the instrument's program and choose that file.");
 }
 
-// How an instrument file's text is written.
-enum class Text { Windows1252, Utf16Le, Utf16Be };
+platform::FileRefused notUtf8(const std::string& path, long line)
+{
+    return platform::FileRefused(
+        "The file " + path + " begins with the mark of UTF-8 text, but line " +
+        std::to_string(line) +
+        " holds bytes that are not UTF-8: another program may have changed it. Save the "
+        "readings as text from the instrument's program and choose that file.");
+}
 
-// An instrument file open for reading, closed on every way out.
+platform::FileRefused aLink(const std::string& path)
+{
+    return platform::FileRefused("The file " + path +
+                                 " is a link to another file, so it was not read. Choose the "
+                                 "file itself.");
+}
+
+platform::FileRefused notDisplayed(const std::string& path)
+{
+    return platform::FileRefused(
+        "The file " + path +
+        " is no longer the one displayed: another file or a link was put in its place. Press "
+        "\"Display =>\" to see what it holds now.");
+}
+
+// Whether the bytes are UTF-8 throughout: no overlong form, no surrogate, nothing past U+10FFFF.
+bool validUtf8(std::string_view s)
+{
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t more = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the bounds of the second byte
+        if (b >= 0xC2 && b <= 0xDF)
+            more = 1;
+        else if (b >= 0xE0 && b <= 0xEF)
+            more = 2, low = b == 0xE0 ? 0xA0 : 0x80, high = b == 0xED ? 0x9F : 0xBF;
+        else if (b >= 0xF0 && b <= 0xF4)
+            more = 3, low = b == 0xF0 ? 0x90 : 0x80, high = b == 0xF4 ? 0x8F : 0xBF;
+        else
+            return false;
+        if (s.size() - i - 1 < more)
+            return false;
+        const auto second = static_cast<unsigned char>(s[i + 1]);
+        if (second < low || second > high)
+            return false;
+        for (std::size_t k = 2; k <= more; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += more + 1;
+    }
+    return true;
+}
+
+// How an instrument file's text is written.
+enum class Text { Windows1252, Utf8, Utf16Le, Utf16Be };
+
+constexpr off_t kUtf8MarkSize = 3;
+
+// An instrument file open for reading, closed on every way out; never opened through a link.
 class SourceFile {
 public:
-    // Throws platform::FileError as Files::forEachLine does: missing, unreadable, no plain file.
-    SourceFile(const platform::Files& files, const std::string& path) : m_path(path)
+    // Throws platform::FileError as Files::forEachLine does: missing, unreadable, no plain file;
+    // platform::FileRefused for a link, or a file that is not the `displayed` one.
+    SourceFile(const platform::Files& files, const std::string& path,
+               const std::optional<FileIdentity>& displayed = std::nullopt)
+        : m_path(path)
     {
-        m_fd = ::open(files.paths().map(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        m_fd = ::open(files.paths().map(path).c_str(),
+                      O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+        if (m_fd < 0 && errno == ELOOP)
+            throw displayed ? notDisplayed(path) : aLink(path);
         struct stat st {};
         if (m_fd < 0 || ::fstat(m_fd, &st) != 0)
             fail(std::strerror(errno));
@@ -270,6 +334,12 @@ public:
         if (!S_ISREG(st.st_mode))
             fail("it is not a plain file");
         m_size = st.st_size;
+        m_identity = {static_cast<unsigned long long>(st.st_dev),
+                      static_cast<unsigned long long>(st.st_ino)};
+        if (displayed && *displayed != m_identity) {
+            ::close(std::exchange(m_fd, -1));
+            throw notDisplayed(path);
+        }
     }
     ~SourceFile()
     {
@@ -280,17 +350,23 @@ public:
     SourceFile& operator=(const SourceFile&) = delete;
 
     off_t size() const { return m_size; }
+    const FileIdentity& identity() const { return m_identity; }
+    // The open file, handed over: this no longer closes it.
+    int release() { return std::exchange(m_fd, -1); }
 
-    // UTF-16 when the file begins with its byte-order mark, Windows-1252 otherwise.
+    // UTF-16 or UTF-8 when the file begins with its byte-order mark, Windows-1252 otherwise.
     Text text() const
     {
-        unsigned char mark[2] = {};
-        if (::pread(m_fd, mark, 2, 0) == 2) {
+        unsigned char mark[3] = {};
+        const ssize_t n = ::pread(m_fd, mark, 3, 0);
+        if (n >= 2) {
             if (mark[0] == 0xFF && mark[1] == 0xFE)
                 return Text::Utf16Le;
             if (mark[0] == 0xFE && mark[1] == 0xFF)
                 return Text::Utf16Be;
         }
+        if (n == 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF)
+            return Text::Utf8;
         return Text::Windows1252;
     }
 
@@ -316,14 +392,13 @@ public:
         }
     }
 
-    // Hands on every chunk of bytes from the start until a read finds the end, as
-    // Files::forEachLine reads a file; returns how many bytes were read. Throws
+    // Hands on every chunk of bytes from `at` until a read finds the end, as
+    // Files::forEachLine reads a file; returns where the end was found. Throws
     // platform::FileError.
     template <class F>
-    off_t readAll(F&& chunk) const
+    off_t readAll(off_t at, F&& chunk) const
     {
         std::string buf(kChunk, '\0');
-        off_t at = 0;
         for (;;) {
             const ssize_t n = ::pread(m_fd, buf.data(), buf.size(), at);
             if (n < 0 && errno == EINTR)
@@ -348,6 +423,7 @@ private:
     std::string m_path;
     int m_fd = -1;
     off_t m_size = 0;
+    FileIdentity m_identity;
 };
 
 // UTF-16 bytes, fed chunk by chunk, as lines of UTF-8: CR LF, LF and a lone CR each end a line,
@@ -485,18 +561,27 @@ std::string firstNotInCp1252(std::string_view utf8)
     return {};
 }
 
-// The lines of the open Windows-1252 file as UTF-8, as Files::forEachLine reads them, each
-// handed to `line` as a view that lasts for the call. A line of plain ASCII, nearly every
-// one, is handed straight from the bytes read, with nothing copied. Throws as
-// forEachInstrumentLine does: the line holding a NUL is refused when it is reached.
+// The lines of the open Windows-1252 file (UTF-8 after its mark where `utf8`) as UTF-8, as
+// Files::forEachLine reads them, each handed to `line` as a view that lasts for the call. A
+// line of plain ASCII, nearly every one, is handed straight from the bytes read, with nothing
+// copied. Throws as forEachInstrumentLine does: the line holding a NUL, or bytes that are no
+// UTF-8, is refused when it is reached.
 template <class F>
-void eachPlainLine(const SourceFile& file, const std::string& path, F&& line)
+void eachPlainLine(const SourceFile& file, const std::string& path, bool utf8, F&& line)
 {
     std::string pending, text;
     bool pendingNul = false;  // `pending` holds a NUL
     platform::LineEnds ends;
+    long number = 0;
     auto hand = [&](std::string_view raw, bool ascii) {
+        ++number;
         if (ascii) {
+            line(raw);
+            return;
+        }
+        if (utf8) {
+            if (!validUtf8(raw))
+                throw notUtf8(path, number);
             line(raw);
             return;
         }
@@ -504,7 +589,7 @@ void eachPlainLine(const SourceFile& file, const std::string& path, F&& line)
         base::appendCp1252AsUtf8(text, raw);
         line(std::string_view(text));
     };
-    const off_t read = file.readAll([&](std::string_view chunk) {
+    const off_t read = file.readAll(utf8 ? kUtf8MarkSize : 0, [&](std::string_view chunk) {
         // Each chunk is looked through once for a NUL and for bytes beyond ASCII.
         const char* const nulAt = static_cast<const char*>(std::memchr(chunk.data(), 0, chunk.size()));
         const std::size_t nul = nulAt ? static_cast<std::size_t>(nulAt - chunk.data()) : chunk.size();
@@ -542,8 +627,8 @@ void eachPlainLine(const SourceFile& file, const std::string& path, F&& line)
 template <class F>
 void eachLine(const std::string& path, const SourceFile& file, Text text, F&& line)
 {
-    if (text == Text::Windows1252) {
-        eachPlainLine(file, path, line);
+    if (text == Text::Windows1252 || text == Text::Utf8) {
+        eachPlainLine(file, path, text == Text::Utf8, line);
         return;
     }
     Utf16Decoder decoder(text == Text::Utf16Be, std::string::npos, path);
@@ -582,6 +667,7 @@ struct InstrumentLines::Utf16 {
 InstrumentLines::InstrumentLines(const platform::Files& files, const std::string& path)
 {
     auto file = std::make_unique<SourceFile>(files, path);
+    m_identity = file->identity();
     const Text text = file->text();
     if (text == Text::Windows1252) {
         file->read(0, file->size(), [&](std::string_view bytes, off_t) {
@@ -589,7 +675,13 @@ InstrumentLines::InstrumentLines(const platform::Files& files, const std::string
                 throw holdsNul(path);
             return true;
         });
-        m_plain = std::make_unique<platform::FileLines>(files, path);
+        // The very file looked through, not whatever is at its name by now.
+        m_plain = std::make_unique<platform::FileLines>(file->release(), path, 0, false);
+        return;
+    }
+    if (text == Text::Utf8) {
+        eachPlainLine(*file, path, true, [](std::string_view) {});
+        m_plain = std::make_unique<platform::FileLines>(file->release(), path, kUtf8MarkSize, true);
         return;
     }
     m_utf16 = std::make_unique<Utf16>();
@@ -656,15 +748,16 @@ std::string InstrumentLines::line(int i) const
 
 bool convertInstrumentFile(const platform::Files& files, const std::string& source,
                            const std::vector<std::string>& header,
-                           const std::function<void(const std::string&)>& emit)
+                           const std::function<void(const std::string&)>& emit,
+                           const std::optional<FileIdentity>& displayed)
 {
     for (const std::string& line : header)
         emit(line);
     bool readings = false;
     long number = 0;
-    const SourceFile file(files, source);
+    const SourceFile file(files, source, displayed);
     const Text text = file.text();
-    // Text read as Windows-1252 goes back to it whole; only decoded UTF-16 can hold more.
+    // Text read as Windows-1252 goes back to it whole; only UTF-16 or UTF-8 can hold more.
     const bool decoded = text != Text::Windows1252;
     ReadingConverter converter{[&](const std::string& line) {
         // Written as "?", it would pass for a reading: the person is told instead.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,11 +62,20 @@ private:
     std::vector<std::string_view> m_fields;
 };
 
+// Which file an instrument file was on its disk when it was opened: its device and its number
+// there. Another file put in its place since has another.
+struct FileIdentity {
+    unsigned long long device = 0, inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
 // The lines of an instrument file as UTF-8, each without its line end, as Files::forEachLine
 // gives a Windows-1252 file's: a file that begins with a UTF-16 byte-order mark (an instrument
 // program's "Unicode text") is decoded from UTF-16, the mark left out, a broken character read as
-// U+FFFD. Throws platform::FileError when the file cannot be read, and platform::FileRefused,
-// naming the file, when it holds a NUL character (no instrument writes one into its text).
+// U+FFFD; one that begins with the UTF-8 mark is read as UTF-8, the mark left out. The file is
+// never opened through a link. Throws platform::FileError when the file cannot be read, and
+// platform::FileRefused, naming the file, when it is a link, holds a NUL character (no
+// instrument writes one into its text) or, after the UTF-8 mark, bytes that are no UTF-8.
 void forEachInstrumentLine(const platform::Files& files, const std::string& path,
                            const std::function<void(std::string&&)>& line);
 
@@ -84,24 +94,29 @@ public:
     // Line `i`; "" past the end or when the file can no longer be read. A very long line gives
     // its first platform::FileLines::kLongestLine bytes, never half a character.
     std::string line(int i) const;
+    // The file these lines are of, as it was opened.
+    const FileIdentity& identity() const { return m_identity; }
 
 private:
     struct Utf16;
-    std::unique_ptr<platform::FileLines> m_plain;  // a Windows-1252 file
+    std::unique_ptr<platform::FileLines> m_plain;  // a Windows-1252 or UTF-8 file
     std::unique_ptr<Utf16> m_utf16;                // a UTF-16 file
+    FileIdentity m_identity;
 };
 
 // What the person is told when the instrument file `source` could not be read while it was
 // converted, or was refused: which file, and why; the logger file is as it was.
 std::string unreadableInstrumentFile(const std::string& source, const platform::FileError& e);
 
-// Hands on the whole converted text of an instrument file, reading it line by line: the header
-// lines, one record per reading and "END". Returns whether any reading was there. Throws
-// platform::FileError when the file cannot be read, platform::FileRefused when it holds a NUL
-// character or a reading holds a character a logger file cannot hold (Windows-1252 lacks it:
-// it would be written as "?").
+// Hands on the whole converted text of an instrument file, reading it line by line as
+// forEachInstrumentLine does: the header lines, one record per reading and "END". Returns
+// whether any reading was there. Throws platform::FileError when the file cannot be read,
+// platform::FileRefused when forEachInstrumentLine refuses it, when a reading holds a character a
+// logger file cannot hold (Windows-1252 lacks it: it would be written as "?"), or when the file
+// is no longer the `displayed` one (another file or a link put in its place).
 bool convertInstrumentFile(const platform::Files& files, const std::string& source,
                            const std::vector<std::string>& header,
-                           const std::function<void(const std::string&)>& emit);
+                           const std::function<void(const std::string&)>& emit,
+                           const std::optional<FileIdentity>& displayed = std::nullopt);
 
 }  // namespace rl::loggers

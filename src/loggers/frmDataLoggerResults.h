@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,10 @@
 #include "work/Results.h"
 
 namespace rl {
+
+namespace loggers {
+class InstrumentLines;
+}
 
 // Where a data-logger run ends: an instrument file found, displayed and converted into the
 // logger file, or a reading typed and saved; then "Enter More Data?".
@@ -159,6 +164,8 @@ private:
     void fileLogger_Click();
     void cmdView_Click();
     void cmdConvert_Click();
+    // The lines the display list shows, held by the list alone: gone once it shows others.
+    std::weak_ptr<const loggers::InstrumentLines> m_displayed;
 
     // record date, reading grid and Save (frmDataLoggerResults_readings.cpp)
     void drawGroupRows(const work::CharacteristicGroup& group);

@@ -17,14 +17,15 @@ namespace {
 // them.
 class InstrumentItems : public ui::ItemSource {
 public:
-    InstrumentItems(const platform::Files& files, const std::string& path) : m_lines(files, path)
+    explicit InstrumentItems(std::shared_ptr<const loggers::InstrumentLines> lines)
+        : m_lines(std::move(lines))
     {
     }
-    int count() const override { return m_lines.count(); }
-    std::string item(int index) const override { return m_lines.line(index); }
+    int count() const override { return m_lines->count(); }
+    std::string item(int index) const override { return m_lines->line(index); }
 
 private:
-    loggers::InstrumentLines m_lines;
+    std::shared_ptr<const loggers::InstrumentLines> m_lines;
 };
 
 // The folder a drive opens on: the instrument files' folder on the working root's drive (while
@@ -116,8 +117,10 @@ void frmDataLoggerResults::cmdView_Click()
     program.platform().closeAll();
     try {
         // Read as the list draws it: an instrument file of any size is shown.
-        lstLoggerFile.setSource(std::make_shared<InstrumentItems>(
-            program.platform().files(), base::trim(lblSelectedFile.caption())));
+        auto lines = std::make_shared<const loggers::InstrumentLines>(
+            program.platform().files(), base::trim(lblSelectedFile.caption()));
+        m_displayed = lines;
+        lstLoggerFile.setSource(std::make_shared<InstrumentItems>(std::move(lines)));
     } catch (const platform::FileRefused& e) {
         showMessage(e.what());
         return;
@@ -139,6 +142,10 @@ void frmDataLoggerResults::cmdConvert_Click()
     bool readings = false;
     // What fails while the instrument file is read is that file, not the logger file.
     bool reading = false;
+    // Only the file displayed is converted: one put in its place since is refused.
+    std::optional<loggers::FileIdentity> displayed;
+    if (const auto shown = m_displayed.lock())
+        displayed = shown->identity();
     try {
         const std::vector<std::string> header =
             loggers::headerLines(loggers::runHeader(program.document()));
@@ -146,7 +153,8 @@ void frmDataLoggerResults::cmdConvert_Click()
                                  [&](const std::function<void(const std::string&)>& emit) {
                                      reading = true;
                                      readings = loggers::convertInstrumentFile(
-                                         program.platform().files(), source, header, emit);
+                                         program.platform().files(), source, header, emit,
+                                         displayed);
                                      reading = false;
                                  });
     } catch (const platform::FileError& e) {

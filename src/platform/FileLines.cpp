@@ -45,6 +45,16 @@ bool readChunks(int fd, off_t from, off_t to, std::vector<char>& buf, F&& chunk)
 FileLines::FileLines(const Files& files, const std::string& p)
 {
     m_fd = ::open(files.paths().map(p).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    index(p, 0);
+}
+
+FileLines::FileLines(int fd, const std::string& p, off_t from, bool utf8) : m_fd(fd), m_utf8(utf8)
+{
+    index(p, from);
+}
+
+void FileLines::index(const std::string& p, off_t start)
+{
     struct stat st {};
     if (m_fd < 0 || ::fstat(m_fd, &st) != 0) {
         const std::string why = std::strerror(errno);
@@ -63,8 +73,8 @@ FileLines::FileLines(const Files& files, const std::string& p)
     LineEnds ends;
     long long lines = 0;
     bool open = false;  // a line has begun and not yet ended
-    off_t read = 0;
-    const bool ok = readChunks(m_fd, 0, st.st_size, buf, [&](std::string_view chunk, off_t at) {
+    off_t read = start;
+    const bool ok = readChunks(m_fd, start, st.st_size, buf, [&](std::string_view chunk, off_t at) {
         std::size_t from = ends.begin(chunk);
         auto starts = [&](std::size_t offset) {
             if (lines % kBlockLines == 0)
@@ -123,8 +133,24 @@ void FileLines::readBlock(int block) const
     LineEnds ends;
     std::string raw;
     auto add = [&] {
-        m_lines.emplace_back();
-        base::appendCp1252AsUtf8(m_lines.back(), raw);
+        if (m_utf8) {
+            // Never half a character: a line cut short ends before the one it cut.
+            if (raw.size() == kLongestLine) {
+                std::size_t lead = raw.size();
+                while (lead > 0 && (static_cast<unsigned char>(raw[lead - 1]) & 0xC0) == 0x80)
+                    --lead;
+                if (lead > 0) {
+                    const auto b = static_cast<unsigned char>(raw[--lead]);
+                    const std::size_t whole = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+                    if (raw.size() - lead < whole)
+                        raw.resize(lead);
+                }
+            }
+            m_lines.push_back(std::move(raw));
+        } else {
+            m_lines.emplace_back();
+            base::appendCp1252AsUtf8(m_lines.back(), raw);
+        }
         raw.clear();
     };
     auto keep = [&](std::string_view part) {

@@ -272,12 +272,57 @@ bool readLinesOf(int fd, const std::function<bool(std::string&&)>& line, off_t* 
 // Closes a descriptor on every path out.
 struct Fd {
     int fd = -1;
+    Fd() = default;
+    explicit Fd(int f) : fd(f) {}
+    Fd(Fd&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
+    Fd& operator=(Fd&&) = delete;
     ~Fd()
     {
         if (fd >= 0)
             ::close(fd);
     }
 };
+
+// The folder of the file `real` (as `p` maps) held open. Below the working root it is reached
+// from the root one folder at a time, none through a link: a folder another program replaced by
+// a link after the pick leads elsewhere, so the file picked is no longer there. The root itself
+// may be reached through a link (a home folder often is); a file outside it by its path. Throws
+// FileError: "Cannot open" the file no longer there, or "Cannot create" it where `made`.
+Fd holdFolder(const Paths& paths, const fs::path& real, const std::string& p, bool made = false)
+{
+    const fs::path root = paths.map(kRoot);
+    const fs::path folder = real.parent_path();
+    const fs::path below = folder.lexically_relative(root);
+    const bool inside = !below.empty() && *below.begin() != "..";
+    Fd dir{::open((inside ? root : folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    auto fail = [&] {
+        const bool gone = errno == ENOENT || errno == ELOOP || errno == ENOTDIR;
+        if (made)
+            throw FileError("Cannot create " + p + ": " +
+                            (gone ? std::string("its folder is no longer there") : errnoText()));
+        throw FileError("Cannot open " + p + ": " +
+                        (gone ? std::string("the file is no longer there") : errnoText()));
+    };
+    if (dir.fd < 0)
+        fail();
+    if (!inside)
+        return dir;
+    for (const fs::path& part : below) {
+        if (part == ".")
+            continue;
+        Fd next{::openat(dir.fd, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+        if (next.fd < 0)
+            fail();
+        std::swap(dir.fd, next.fd);
+    }
+    return dir;
+}
+
+// The file `real` reached by name in its held folder, whatever is put in the folder's place.
+fs::path inFolder(const Fd& folder, const fs::path& real)
+{
+    return fs::path("/proc/self/fd/" + std::to_string(folder.fd)) / real.filename();
+}
 
 constexpr const char* kTempPrefix = "~reedlark-";
 constexpr std::size_t kPrefixSize = 10;
@@ -594,12 +639,14 @@ std::string noteName(std::string_view of)
     return kBlockNotePrefix + hex(fnv1a(of), 16);
 }
 
-// Where the note of a file is made: beside it, or below the working root when its folder takes
-// none (the second is empty for a file outside the root).
-std::pair<fs::path, fs::path> notePlaces(const fs::path& target, const fs::path& root)
+// Where the note of the file `real` is made: beside it (in the folder `at`, the file reached in
+// its held folder, is in), or below the working root when its folder takes none (the second is
+// empty for a file outside the root).
+std::pair<fs::path, fs::path> notePlaces(const fs::path& real, const fs::path& at,
+                                         const fs::path& root)
 {
-    const fs::path beside = target.parent_path() / noteName(target.filename().string());
-    const fs::path below = target.lexically_relative(root);
+    const fs::path beside = at.parent_path() / noteName(real.filename().string());
+    const fs::path below = real.lexically_relative(root);
     if (below.empty() || *below.begin() == "..")
         return {beside, {}};
     return {beside, root / noteName(below.generic_string())};
@@ -609,7 +656,7 @@ std::pair<fs::path, fs::path> notePlaces(const fs::path& target, const fs::path&
 fs::path noteTarget(const fs::path& note, const std::string& file, const fs::path& root)
 {
     const fs::path target = (note.parent_path() / file).lexically_normal();
-    const auto [beside, below] = notePlaces(target, root);
+    const auto [beside, below] = notePlaces(target, target, root);
     return note == beside || note == below ? target : fs::path();
 }
 
@@ -679,15 +726,16 @@ void keepForStart(Device& device, const fs::path& note, const BlockNote& n, bool
                    noteText(UnsavedNote{kept, n.firstBytes, n.file, n.before == 0}))};
 }
 
-// The notes left for the file `fd` (open for writing, its lock held) by a copy that stopped
+// The notes left for the file `fd` (open for writing, its lock held; `real` as mapped, `target`
+// in its held folder) by a copy that stopped
 // in the middle of a block: its block is cut away, and what the note says is kept for the next
 // start, where another run made it. A note that does not fit the file was made for one that
 // was renamed or replaced since: kept for the next start, the file left alone. A note whose
 // writer is still at work is left alone. Throws FileError.
-void settleNotes(Device& device, int fd, const fs::path& target, const fs::path& root,
-                 const std::string& p)
+void settleNotes(Device& device, int fd, const fs::path& real, const fs::path& target,
+                 const fs::path& root, const std::string& p)
 {
-    const auto [beside, below] = notePlaces(target, root);
+    const auto [beside, below] = notePlaces(real, target, root);
     for (const fs::path& note : {beside, below}) {
         Fd held;
         const auto text = note.empty() ? std::nullopt : readNote(note, held);
@@ -827,7 +875,9 @@ void Files::createDirectory(const std::string& p)
 
 void Files::createEmpty(const std::string& p)
 {
-    Fd f{createNew(m_paths.map(p), O_WRONLY)};
+    const fs::path real = m_paths.map(p);
+    const Fd folder = holdFolder(m_paths, real, p, true);
+    Fd f{createNew(inFolder(folder, real), O_WRONLY)};
     if (f.fd < 0)
         throw FileError(createFailure(p));
 }
@@ -1048,7 +1098,9 @@ void Files::syncRewritten()
 void Files::makeWhole(const std::string& p, const Produce& produce, Durable when)
 {
     // A new file: made whole beside its place, and put there only while nothing else is.
-    const fs::path target = m_paths.map(p);
+    const fs::path real = m_paths.map(p);
+    const Fd folder = holdFolder(m_paths, real, p, true);
+    const fs::path target = inFolder(folder, real);
     const mode_t mask = ::umask(0);
     ::umask(mask);
     replaceThroughTemp(
@@ -1059,18 +1111,23 @@ void Files::makeWhole(const std::string& p, const Produce& produce, Durable when
                 throw FileRefused(madeMeanwhile(p));
         },
         when, false);
-    rewritten(p, target, when);
+    rewritten(p, real, when);
 }
 
 // ---- Rewrite
 
 Rewrite::Rewrite(Files& files, const std::string& p)
-    : m_files(files), m_path(p), m_target(files.paths().map(p))
+    : m_files(files), m_path(p), m_real(files.paths().map(p))
 {
+    Fd folder = holdFolder(files.paths(), m_real, p);
+    m_target = inFolder(folder, m_real);
     const auto until = std::chrono::steady_clock::now() + kLockWait;
     struct stat st {};
     for (;;) {
-        m_fd = ::open(m_target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        // Never through a link: one put in the file's place leads to another file.
+        m_fd = ::open(m_target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+        if (m_fd < 0 && errno == ELOOP)
+            throw FileError("Cannot open " + p + ": the file is no longer there");
         if (m_fd < 0 || ::fstat(m_fd, &st) != 0) {
             const std::string why = errnoText();
             close();
@@ -1098,11 +1155,11 @@ Rewrite::Rewrite(Files& files, const std::string& p)
     }
     // A block another copy left unfinished is taken away before anything reads the file.
     {
-        Fd w{::open(m_target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK)};
+        Fd w{::open(m_target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW)};
         try {
             if (w.fd < 0 || !stillAt(w.fd, m_target))
                 throw FileError("Cannot change " + p + ": " + errnoText());
-            settleNotes(m_files.device(), w.fd, m_target, m_files.paths().map(kRoot), p);
+            settleNotes(m_files.device(), w.fd, m_real, m_target, m_files.paths().map(kRoot), p);
         } catch (...) {
             close();
             throw;
@@ -1114,6 +1171,7 @@ Rewrite::Rewrite(Files& files, const std::string& p)
     m_mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
     m_inode = st.st_ino;
     m_mode = st.st_mode & 07777;
+    m_folder = std::exchange(folder.fd, -1);
 }
 
 void Rewrite::close()
@@ -1126,6 +1184,8 @@ void Rewrite::close()
 Rewrite::~Rewrite()
 {
     close();
+    if (m_folder >= 0)
+        ::close(m_folder);
 }
 
 void Rewrite::readLines(const std::function<bool(std::string&&)>& line)
@@ -1167,7 +1227,7 @@ void Rewrite::replaceFrom(const Produce& produce, Durable when)
 {
     replaceThroughTemp(
         m_files.device(), m_path, m_target, m_mode, produce, [this] { unchangedOrThrow(); }, when);
-    m_files.rewritten(m_path, m_target, when);
+    m_files.rewritten(m_path, m_real, when);
 }
 
 // ---- OutputFile
@@ -1180,7 +1240,9 @@ OutputFile::~OutputFile()
 void OutputFile::open(const std::string& p, int flags, bool create)
 {
     close();
-    const fs::path target = m_paths.map(p);
+    const fs::path real = m_paths.map(p);
+    Fd folder = holdFolder(m_paths, real, p);
+    const fs::path target = inFolder(folder, real);
     const auto until = std::chrono::steady_clock::now() + kLockWait;
     Fd f;
     for (;;) {
@@ -1217,7 +1279,7 @@ void OutputFile::open(const std::string& p, int flags, bool create)
         lockWaiting(*m_device, f.fd, p, until);
         if (stillAt(f.fd, target)) {
             // What a copy that stopped mid-block left goes before anything is written.
-            settleNotes(*m_device, f.fd, target, m_paths.map(kRoot), p);
+            settleNotes(*m_device, f.fd, real, target, m_paths.map(kRoot), p);
             break;
         }
         // Replaced by another copy's rewrite while we waited: write to the new file.
@@ -1227,7 +1289,9 @@ void OutputFile::open(const std::string& p, int flags, bool create)
     }
     m_fd = std::exchange(f.fd, -1);
     m_path = p;
+    m_real = real;
     m_target = target;
+    m_folder = std::exchange(folder.fd, -1);
 }
 
 void OutputFile::openAppend(const std::string& p)
@@ -1326,13 +1390,15 @@ void OutputFile::writeBlock(const std::vector<std::string>& lines)
 
     // The note beside the file; where its folder takes none (read-only, say), below the root.
     const fs::path root = m_paths.map(kRoot);
-    const auto [beside, below] = notePlaces(m_target, root);
+    const auto [beside, below] = notePlaces(m_real, m_target, root);
     int error = 0;
     for (const fs::path& place : {beside, below}) {
         if (place.empty())
             continue;
         const fs::path dir = place.parent_path();
-        const std::string file = m_target.lexically_relative(dir).generic_string();
+        const std::string file =
+            (place == beside ? m_real.filename() : m_real.lexically_relative(root))
+                .generic_string();
         const BlockNote note{before,
                              static_cast<unsigned long long>(st.st_dev),
                              static_cast<unsigned long long>(st.st_ino),
@@ -1385,6 +1451,8 @@ void OutputFile::close()
         ::close(m_fd);
         m_fd = -1;
     }
+    if (m_folder >= 0)
+        ::close(std::exchange(m_folder, -1));
     m_path.clear();
 }
 

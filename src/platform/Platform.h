@@ -110,8 +110,8 @@ public:
     bool isDirectory(const std::string& p) const;
     // Creates one folder; its parent must exist. Throws FileError.
     void createDirectory(const std::string& p);
-    // Creates a new, empty file; never follows a link, and any entry of that name makes it
-    // fail. Throws FileError.
+    // Creates a new, empty file; never follows a link (nor a folder's below the working root),
+    // and any entry of that name makes it fail. Throws FileError.
     void createEmpty(const std::string& p);
     void removeFile(const std::string& p);
     // Names of the files (any entry but a folder, links included; the program's own temporary
@@ -165,11 +165,15 @@ private:
 // for a little, and a file it replaced meanwhile is the one taken); the new text goes to a
 // temporary file in the same folder,
 // made durable, given the old file's mode and renamed over it. Whatever fails, the old file
-// stays whole, and a file another program changed or removed in between is left as it is.
+// stays whole, and a file another program changed or removed in between is left as it is. Like
+// every writer, it reaches a file below the working root from the root one folder at a time,
+// never through a link (the root itself may be one), and holds that folder until it is done: a
+// link put in the place of the file or of a folder above it is refused as a file that is no
+// longer there.
 class Rewrite {
 public:
-    // Opens and locks the file. Throws FileError: missing, read-only, in use by another copy
-    // (FileRefused).
+    // Opens and locks the file. Throws FileError: missing (a link in its place or a folder's
+    // too), read-only, in use by another copy (FileRefused).
     Rewrite(Files& files, const std::string& p);
     ~Rewrite();
     Rewrite(const Rewrite&) = delete;
@@ -188,7 +192,9 @@ private:
     void close();
     Files& m_files;
     std::string m_path;
-    std::filesystem::path m_target;
+    std::filesystem::path m_real;    // the file as the program's path maps it
+    std::filesystem::path m_target;  // the same name in m_folder
+    int m_folder = -1;               // its folder, reached from the working root
     int m_fd = -1;
     long long m_size = 0;
     long long m_mtimeNs = 0;
@@ -201,7 +207,8 @@ private:
 // blank. An open file holds the lock every writer of the file takes (Rewrite too): opening
 // waits a little for another copy of the program that holds it, then throws FileRefused. Only
 // a plain file is opened (never waiting on a pipe), and never through a link: a link in the
-// file's place is refused as a file that is no longer there. Opening a file whose last block a copy left
+// file's place, or in the place of a folder between it and the working root, is refused as a
+// file that is no longer there (its folder is held while the file is open). Opening a file whose last block a copy left
 // unfinished cuts that block away, and keeps what was not saved for the next start to tell.
 class OutputFile {
 public:
@@ -253,7 +260,9 @@ private:
     Device* m_device = &Device::system();
     int m_fd = -1;
     std::string m_path;
-    std::filesystem::path m_target;
+    std::filesystem::path m_real;    // the file as the program's path maps it
+    std::filesystem::path m_target;  // the same name in m_folder
+    int m_folder = -1;               // its folder, reached from the working root
     // The note of the block being written, held open (and locked) until the block is durable.
     std::filesystem::path m_note;
     int m_noteFd = -1;

@@ -11,8 +11,9 @@ namespace rl::records {
 // Appends the lines, each with its line end, to the work's output file as one block, whole or
 // not at all (what a failure left is cut away again, and what a crash left is cut away at the
 // next open of the file or the next start), made durable. The file must still be there: a
-// missing one is never made anew, and a link put in its place is refused as a missing file
-// (nothing is written where it leads).
+// missing one is never made anew, and a link put in its place, or in the place of a folder
+// between it and the working root, is refused as a missing file (nothing is written where it
+// leads).
 // No line is split by a line break inside it, and a last line the file left open is ended
 // first. The file is locked against other copies of the program meanwhile (waiting a little for
 // one that holds it). Any open file is closed first and the output file is closed at the end.

@@ -4,6 +4,7 @@
 
 #include "LoggerFixture.h"
 #include "loggers/LoggerConversion.h"
+#include "platform/FileLines.h"
 #include "support/RealFaults.h"
 
 namespace test {
@@ -269,6 +270,156 @@ TEST_F(LoggerTest, AUnicodeReadingWithACharacterTheLoggerFileCannotHoldIsRefused
               "converted, and the logger file was not changed.");
     EXPECT_FALSE(r.frameEnterMoreData.visible());
     EXPECT_TRUE(r.cmdConvert.enabled()) << "it can be tried again";
+}
+
+// An instrument file is read as its byte-order mark says: none, Windows-1252; UTF-8's or
+// UTF-16's, that text, the mark left out. The display shows each line as the instrument wrote
+// it, and the logger file, in Windows-1252, takes "µ" as its one byte. A reading with a
+// character Windows-1252 lacks, or bytes after the UTF-8 mark that are no UTF-8, are refused
+// naming the file, and the logger file stays as it was.
+TEST_F(LoggerTest, AnInstrumentFileIsReadAsItsByteOrderMarkSays)
+{
+    const std::string head = "Sonde\r\nDate\tTime\tCond\r\nMMDDYY\tHHMMSS\tµS/cm\r\n";
+    const std::string text = head + "71504\t83000\t312µ\r\n";
+    const std::string lacking = head + "71504\t83000\t≤0.5\r\n";
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string path = "c:\\reedlark\\convert\\read.txt";
+    const std::string notUtf8 = "The file " + path + " begins with the mark of UTF-8 text, but line ";
+    const std::string unchanged = "header and group lines\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string shown;         // the reading's line in the display; "" when it is refused
+        std::string displayTold;   // how "Display =>" refuses it, from the start
+        std::string convertTold;   // how "Convert =>" refuses it, from the start
+    } cases[] = {
+        {"Windows-1252, without a mark", base::utf8ToCp1252(text), "71504\t83000\t312µ", "", ""},
+        {"UTF-8 after its mark", mark + text, "71504\t83000\t312µ", "", ""},
+        {"UTF-16 little-endian after its mark", kLittle + utf16(text, false),
+         "71504\t83000\t312µ", "", ""},
+        {"UTF-16 big-endian after its mark", kBig + utf16(text, true), "71504\t83000\t312µ", "",
+         ""},
+        {"UTF-8 with a character Windows-1252 lacks", mark + lacking, "71504\t83000\t≤0.5", "",
+         "Line 4 of the file " + path + " holds \"≤\", a character a logger file cannot hold"},
+        {"Windows-1252 after the UTF-8 mark", mark + head + "71504\t83000\t312\xB5\r\n", "",
+         notUtf8 + "4 holds bytes that are not UTF-8", notUtf8 + "4 holds bytes that are not UTF-8"},
+        {"a surrogate's bytes in a header line", mark + "Sonde \xED\xA0\x80\r\n" + head, "",
+         notUtf8 + "1 holds", notUtf8 + "1 holds"},
+        {"a character cut off by the file's end", mark + head + "71504\t83000\t\xE2\x89", "",
+         notUtf8 + "4 holds", notUtf8 + "4 holds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        putSource("road.txt", golden("loggers/road-source.txt"));
+        putSource("read.txt", c.bytes);
+        rl::frmDataLoggerResults& r = open();
+        // Another file displayed first: "Convert =>" is offered whatever "Display =>" does next.
+        choose("road.txt");
+        user().click(r.cmdView);
+        choose("read.txt");
+        user().click(r.cmdView);
+        if (c.displayTold.empty()) {
+            EXPECT_FALSE(r.frameMessage.seen()) << r.lblMessage.caption();
+            ASSERT_EQ(r.lstLoggerFile.listCount(), 4);
+            EXPECT_EQ(r.lstLoggerFile.list(0), "Sonde") << "no mark shown";
+            EXPECT_EQ(r.lstLoggerFile.list(2), "MMDDYY\tHHMMSS\tµS/cm");
+            EXPECT_EQ(r.lstLoggerFile.list(3), c.shown);
+        } else {
+            EXPECT_EQ(r.lblMessage.caption().find(c.displayTold), 0u) << r.lblMessage.caption();
+            EXPECT_EQ(r.lstLoggerFile.listCount(), 0);
+            user().click(r.cmdMessageOK);
+        }
+        ASSERT_TRUE(r.cmdConvert.enabled());
+        user().click(r.cmdConvert);
+        if (c.convertTold.empty()) {
+            EXPECT_FALSE(r.frameMessage.seen()) << r.lblMessage.caption();
+            const std::string converted = loggerFile();
+            EXPECT_TRUE(converted.ends_with("Record Date,07-15-2004,\r\nResult,083000,312\xB5,\r\n"
+                                            "END\r\n"))
+                << converted;
+        } else {
+            EXPECT_EQ(loggerFile(), unchanged);
+            EXPECT_EQ(r.lblMessage.caption().find(c.convertTold), 0u) << r.lblMessage.caption();
+            EXPECT_TRUE(r.lblMessage.caption().ends_with(
+                "Nothing was converted, and the logger file was not changed."))
+                << r.lblMessage.caption();
+            EXPECT_FALSE(r.frameEnterMoreData.visible());
+        }
+    }
+}
+
+// A UTF-8 line longer than the display keeps is cut before the character it would cut in two.
+TEST_F(LoggerTest, ALongUtf8LineIsShownCutBeforeAWholeCharacter)
+{
+    const std::string longLine = "x" + [] {
+        std::string s;
+        while (s.size() < platform::FileLines::kLongestLine + 8)
+            s += "µ";
+        return s;
+    }();
+    putSource("long.txt", "\xEF\xBB\xBF" + longLine + "\r\nnext\r\n");
+    rl::frmDataLoggerResults& r = open();
+    choose("long.txt");
+    user().click(r.cmdView);
+    ASSERT_EQ(r.lstLoggerFile.listCount(), 2);
+    const std::string shown = r.lstLoggerFile.list(0);
+    EXPECT_EQ(shown, longLine.substr(0, platform::FileLines::kLongestLine - 1));
+    EXPECT_EQ(r.lstLoggerFile.list(1), "next");
+}
+
+// The file displayed is the one converted: another file put in its place after "Display =>",
+// or a link to a file elsewhere, is refused naming it, and the logger file stays as it was.
+// "Display =>" never reads through a link either; a file put in the place is displayed anew
+// and then converted.
+TEST_F(LoggerTest, ConvertTakesOnlyTheFileDisplayed)
+{
+    const std::string path = "c:\\reedlark\\convert\\road.txt";
+    const std::string theirs = "a\r\nb\r\nc\r\n10104\t235959\t99\r\n";
+    struct Case {
+        const char* what;
+        bool link;
+    } cases[] = {{"a link to a file elsewhere", true}, {"another file renamed into its place", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        putSource("road.txt", golden("loggers/road-source.txt"));
+        const std::filesystem::path source = tp->path(path);
+        const std::filesystem::path outside = tp->drive.path() / "outside.txt";
+        writeBytes(outside, theirs);
+        rl::frmDataLoggerResults& r = open();
+        choose("road.txt");
+        user().click(r.cmdView);
+        ASSERT_TRUE(r.cmdConvert.enabled());
+        if (c.link) {
+            std::filesystem::rename(source, source.string() + ".kept");
+            std::filesystem::create_symlink(outside, source);
+        } else {
+            std::filesystem::rename(outside, source);
+        }
+        user().click(r.cmdConvert);
+        EXPECT_EQ(loggerFile(), "header and group lines\r\n");
+        EXPECT_EQ(r.lblMessage.caption(),
+                  "The file " + path +
+                      " is no longer the one displayed: another file or a link was put in its "
+                      "place. Press \"Display =>\" to see what it holds now. Nothing was "
+                      "converted, and the logger file was not changed.");
+        EXPECT_FALSE(r.frameEnterMoreData.visible());
+        user().click(r.cmdMessageOK);
+
+        user().click(r.cmdView);
+        if (c.link) {
+            EXPECT_EQ(r.lblMessage.caption(), "The file " + path +
+                                                  " is a link to another file, so it was not "
+                                                  "read. Choose the file itself.");
+            EXPECT_EQ(r.lstLoggerFile.listCount(), 0);
+            EXPECT_EQ(readBytes(outside), theirs);
+        } else {
+            EXPECT_EQ(r.lstLoggerFile.list(3), "10104\t235959\t99");
+            user().click(r.cmdConvert);
+            EXPECT_TRUE(loggerFile().ends_with("Result,235959,99,\r\nEND\r\n")) << loggerFile();
+        }
+    }
 }
 
 // A date or time is cut by its characters, not by the bytes they take inside the program: one

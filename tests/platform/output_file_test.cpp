@@ -169,6 +169,115 @@ TEST_F(OutputFileTest, ALinkPutInThePickedFilesPlaceIsRefusedAndNothingIsWritten
     }
 }
 
+// Another program replaces a folder between the working root and the picked file (or the file
+// a writer is to make) by a link to a folder elsewhere (holding a file of the same name where the
+// picked one was there): every
+// writer refuses as for a file that is no longer there, and nothing lands anywhere, neither in
+// the folder the link leads to nor in the folder put aside. The root itself may be reached
+// through a link, as a home folder often is.
+TEST_F(OutputFileTest, AFolderReplacedByALinkAfterThePickIsNeverWrittenThrough)
+{
+    const fs::path root = run.path("c:\\reedlark");
+    const fs::path elsewhere = run.drive.path() / "elsewhere";
+    using Write = std::function<void(platform::Platform&, const std::string&)>;
+    const Write append = [](platform::Platform& p, const std::string& f) {
+        p.file1().openAppendExisting(f);
+        p.file1().writeBlock({"Comment,VIA LINK,"});
+    };
+    const Write made = [](platform::Platform& p, const std::string& f) {
+        p.file1().openAppend(f);
+        p.file1().writeBlock({"Comment,VIA LINK,"});
+    };
+    const Write emptied = [](platform::Platform& p, const std::string& f) {
+        p.file1().openOutput(f);
+    };
+    const Write rewritten = [](platform::Platform& p, const std::string& f) {
+        p.files().rewrite(f, {"Comment,VIA LINK,"});
+    };
+    const Write created = [](platform::Platform& p, const std::string& f) {
+        p.files().createEmpty(f);
+    };
+    const std::string deep = "c:\\reedlark\\kav\\lists\\r.txt";
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string folder;  // below the root, replaced by the link
+        const Write& write;
+        bool there;  // the file is there, picked, when the link is made
+        std::string told;
+    } cases[] = {
+        {"a batch file, added to", kBatch, "batchfile", append, true, "the file is no longer there"},
+        {"a KAV file, added to", kKav, "kav", append, true, "the file is no longer there"},
+        {"a file made when missing", kBatch, "batchfile", made, false, "the file is no longer there"},
+        {"a file emptied", kKav, "kav", emptied, true, "the file is no longer there"},
+        {"a file rewritten whole", kBatch, "batchfile", rewritten, true, "the file is no longer there"},
+        {"a new file made whole", kBatch, "batchfile", rewritten, false,
+         "its folder is no longer there"},
+        {"a new empty file", kKav, "kav", created, false, "its folder is no longer there"},
+        {"a folder above the file's folder", deep, "kav", append, true, "the file is no longer there"},
+        {"the file's folder below another", deep, "kav/lists", rewritten, true,
+         "the file is no longer there"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = run.path(c.file);
+        const fs::path linked = root / c.folder;
+        fs::create_directories(file.parent_path());
+        if (c.there)
+            writeBytes(file, kFirstBytes);
+        platform::Platform& p = run.platform;
+        if (c.there) {
+            // Picked: the file was opened and is there.
+            p.file1().openAppendExisting(c.file);
+            p.file1().close();
+        }
+        // The folder put aside, a link to one elsewhere with a file of the same name in its place.
+        const fs::path aside = linked.string() + ".aside";
+        fs::rename(linked, aside);
+        const fs::path theirs = elsewhere / file.lexically_relative(linked);
+        fs::create_directories(theirs.parent_path());
+        if (c.there)
+            writeBytes(theirs, "theirs\r\n");
+        fs::create_directory_symlink(elsewhere, linked);
+        try {
+            c.write(p, c.file);
+            ADD_FAILURE() << "written through the link";
+        } catch (const platform::FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.file + ": " + c.told), std::string::npos)
+                << e.what();
+        }
+        p.closeAll();
+        if (c.there)
+            EXPECT_EQ(readBytes(theirs), "theirs\r\n");
+        else
+            EXPECT_FALSE(fs::exists(theirs));
+        EXPECT_EQ(fs::exists(aside / file.lexically_relative(linked)), c.there);
+        if (c.there)
+            EXPECT_EQ(readBytes(aside / file.lexically_relative(linked)), kFirstBytes);
+        EXPECT_TRUE(fs::is_symlink(linked)) << "the link is left as it is";
+        EXPECT_EQ(leftovers(), std::vector<fs::path>{});
+        fs::remove(linked);
+        fs::remove_all(elsewhere);
+        fs::remove_all(aside);
+        fs::create_directories(run.path("c:\\reedlark") / "batchfile");
+        fs::create_directories(run.path("c:\\reedlark") / "kav");
+    }
+
+    // The root reached through a link: every writer goes on, a block's note beside its file.
+    fs::rename(root, run.drive.path() / "home-elsewhere");
+    fs::create_directory_symlink(run.drive.path() / "home-elsewhere", root);
+    platform::Platform& p = run.platform;
+    p.files().createEmpty(kBatch);
+    append(p, kBatch);
+    p.closeAll();
+    rewritten(p, kKav);
+    EXPECT_EQ(readBytes(run.drive.path() / "home-elsewhere" / "batchfile" / "b.txt"),
+              "Comment,VIA LINK,\r\n");
+    EXPECT_EQ(readBytes(run.drive.path() / "home-elsewhere" / "kav" / "r.txt"),
+              "Comment,VIA LINK,\r\n");
+    EXPECT_EQ(leftovers(), std::vector<fs::path>{});
+}
+
 // A copy killed in the middle of the first block of a new file (the lines the program writes
 // when a file is begun, which nobody entered as a block) is told as the file's first lines, with
 // what became of the file: left empty, or begun since by another copy that saved to it. A block
