@@ -40,6 +40,7 @@ protected:
             units.push_back(r[2]);
         }
         g.holdRows(ids, names, units);
+        rl::work::takeGroup(t.program.document(), g.groupValues());
         for (ui::FlexGrid* grid : {&e.MSFlexresult, &t.program.frmLabInfo().MSFlexLab}) {
             grid->setRows(0);
             for (auto& r : rows)
