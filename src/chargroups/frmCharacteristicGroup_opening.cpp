@@ -1,6 +1,5 @@
 #include "chargroups/frmCharacteristicGroup.h"
 #include "common/CategoryNames.h"
-#include "common/Visibility.h"
 
 namespace rl {
 
@@ -10,7 +9,9 @@ void frmCharacteristicGroup::openFor(Page page)
     // the activity: nothing of an earlier run stays over an activity's groups.
     const bool loggerRun = page == Page::LoggerGroups;
     frameActivityDetails.setVisible(!loggerRun);
-    setShown({&lblInstallationID, &lblOperatingPeriodLogID}, loggerRun);
+    if (!loggerRun)
+        for (ui::Label* run : {&lblInstallationID, &lblOperatingPeriodLogID})
+            run->setCaption("");
     switch (page) {
         // ---- the visit, the logger choice and the subject taxa
         case Page::LoggerGroups:

@@ -9,6 +9,7 @@
 #include "gui/Renderer.h"
 #include "support/Database.h"
 #include "support/TestProgram.h"
+#include "work/Slices.h"
 
 namespace {
 
