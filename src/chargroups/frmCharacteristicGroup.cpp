@@ -310,7 +310,8 @@ void frmCharacteristicGroup::cmdNoRowID_Click()
 
 work::CharacteristicGroup frmCharacteristicGroup::groupValues()
 {
-    work::CharacteristicGroup group{.id = groupId(), .rows = {}};
+    work::CharacteristicGroup group{
+        .id = groupId(), .rows = {}, .habitat = false, .labSample = false, .lineId = {}};
     for (std::size_t i = 0; i < m_rowIds.size(); ++i)
         group.rows.push_back({m_rowIds[i], itemOr(m_displayNames, i), itemOr(m_rowUnits, i)});
     return group;

@@ -231,8 +231,6 @@ public:
                   std::vector<std::string> units);
     // The group's rows, in step, up to the first empty row ID.
     int rowCount() const;
-    // The group's rows as the result grids lay them out: "row ID TAB display name TAB units".
-    std::vector<std::string> groupRows() const;
     // The chosen group's ID: the database group's, or stand-alone the group file's.
     std::string groupId();
     // Shows what went wrong on this screen.
@@ -312,8 +310,6 @@ private:
     // Stand-alone: how the group was taken, picked from the list (imported) or taken as the
     // only file (created); a created group's logger line is written at its "Continue =>".
     bool m_fileImported = false, m_fileCreated = false;
-    // Stand-alone: the organization has no group file.
-    bool m_noGroups = false;
     // The chosen group's row IDs, display names and units (rowIds(), displayNames(), rowUnits()).
     std::vector<std::string> m_rowIds, m_displayNames, m_rowUnits;
     // One row added to the three, or all three emptied.
@@ -345,9 +341,10 @@ private:
     bool fittingGroupFileLeft();
     // frmCharacteristicGroup_continue.cpp
     void cmdNext_Click();
-    // "Continue =>" takes the picked group: its line written (batch), the group committed to the
-    // document; nothing when the line could not be written (this screen says why).
-    std::optional<routes::ChosenGroup> takeChosenGroup();
+    // "Continue =>" takes the picked group: its line written (batch), the group with its rows
+    // and marks committed to the document; false when the line could not be written (this
+    // screen says why).
+    bool commitChosenGroup();
     void cmdLoggerNext_Click();
     void fillRowsFromGrid(const ui::FlexGrid& grid);
     bool writeGroupLine(const std::string& folder, const std::string& groupId);

@@ -57,63 +57,49 @@ void frmCharacteristicGroup::fillRowsFromGrid(const ui::FlexGrid& grid)
         addRow(grid.textMatrix(r, 0), grid.textMatrix(r, 1), grid.textMatrix(r, 2));
 }
 
-std::vector<std::string> frmCharacteristicGroup::groupRows() const
-{
-    std::vector<std::string> rows;
-    for (std::size_t i = 0; i < m_rowIds.size() && !m_rowIds[i].empty(); ++i)
-        rows.push_back(m_rowIds[i] + "\t" + itemOr(m_displayNames, i) + "\t" +
-                       itemOr(m_rowUnits, i));
-    return rows;
-}
-
 void frmCharacteristicGroup::cmdNext_Click()
 {
-    if (const std::optional<routes::ChosenGroup> chosen = takeChosenGroup())
-        routes::afterGroupChosen(program, *chosen);
+    if (commitChosenGroup())
+        routes::afterGroupChosen(program);
 }
 
-std::optional<routes::ChosenGroup> frmCharacteristicGroup::takeChosenGroup()
+bool frmCharacteristicGroup::commitChosenGroup()
 {
     const work::Document& doc = program.document();
     const bool standAlone = work::standAlone(program.work());
-    routes::ChosenGroup chosen;
-    chosen.habitat =
+    const bool habitat =
         !standAlone && !MSHFlexCharacteristics.visible() && MSHFlexHabitatCharacteristics.visible();
-    const ui::FlexGrid& source =
-        chosen.habitat ? MSHFlexHabitatCharacteristics : MSHFlexCharacteristics;
+    const ui::FlexGrid& source = habitat ? MSHFlexHabitatCharacteristics : MSHFlexCharacteristics;
     const std::string id = groupId();
     // A group without rows gets no line: the import would find a group without results.
     const bool rows = standAlone ? rowCount() > 0 : !source.textMatrix(0, 0).empty();
     const bool groupLine = work::batchChosen(program.work().format) && rows;
     // A portable logger's group line goes with its block, written at its "Save".
-    chosen.portable = !standAlone && !chosen.habitat && doc.activity.category == kPortableLogger;
-    if (groupLine && !chosen.portable && !writeGroupLine(kBatchFolder, id))
-        return std::nullopt;
+    const bool portable = !standAlone && !habitat && doc.activity.category == kPortableLogger;
+    if (groupLine && !portable && !writeGroupLine(kBatchFolder, id))
+        return false;
 
+    bool labSample = false;
     if (standAlone) {
         program.document().context.groupFilesEntered.push_back(lblSelected.caption());
-        chosen.labSample = reflist::categoryValue(lblCommunity.caption()).empty() &&
-                           reflist::categoryValue(lblActivity.caption()) == "Sample";
+        labSample = reflist::categoryValue(lblCommunity.caption()).empty() &&
+                    reflist::categoryValue(lblActivity.caption()) == "Sample";
     } else {
         cmdBioView.setVisible(false);
-        clearRows();
-        if (chosen.portable) {
-            work::takeGroup(program.document(), groupValues());
-            chosen.lineId = groupLine ? id : std::string();
-            for (int i = 0; i < source.rows(); ++i)
-                chosen.rowIds.push_back(source.textMatrix(i, 0));
-            return chosen;
-        }
         fillRowsFromGrid(source);
     }
-    work::takeGroup(program.document(), groupValues());
-    if (!standAlone) {
-        chosen.noGroups = m_noGroups;
+    work::CharacteristicGroup group = groupValues();
+    group.habitat = habitat;
+    group.labSample = labSample;
+    if (portable)
+        group.lineId = groupLine ? id : std::string();
+    work::takeGroup(program.document(), group);
+    if (!standAlone && !portable) {
         hideGroupFileDetails(false);
         if (base::held(program.work().output.created))
             program.platform().closeAll();
     }
-    return chosen;
+    return true;
 }
 
 void frmCharacteristicGroup::cmdLoggerNext_Click()

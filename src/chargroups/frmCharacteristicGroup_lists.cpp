@@ -66,7 +66,6 @@ int frmCharacteristicGroup::listGroupFiles()
 void frmCharacteristicGroup::showNoGroupFile(int files)
 {
     frameNoGroup.setVisible(files == 0);
-    m_noGroups = files == 0;
 }
 
 void frmCharacteristicGroup::openOnFirstGroupFiles(int files)

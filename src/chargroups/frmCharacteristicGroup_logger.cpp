@@ -6,7 +6,6 @@ namespace rl {
 void frmCharacteristicGroup::offerLoggerGroups()
 {
     const work::LoggerRun& run = program.document().logger;
-    frameActivityDetails.setVisible(false);
     hideGroupFiles();
     lblInstallationID.setCaption(run.installation);
     lblOperatingPeriodLogID.setCaption(run.operatingPeriod);

@@ -5,6 +5,13 @@ namespace rl {
 
 void frmCharacteristicGroup::openFor(Page page)
 {
+    // A logger run's groups are headed by its installation and period, every other page by
+    // the activity: nothing of an earlier run stays over an activity's groups.
+    const bool loggerRun = page == Page::LoggerGroups;
+    frameActivityDetails.setVisible(!loggerRun);
+    if (!loggerRun)
+        for (ui::Label* run : {&lblInstallationID, &lblOperatingPeriodLogID})
+            run->setCaption("");
     switch (page) {
         // ---- the visit, the logger choice and the subject taxa
         case Page::LoggerGroups:

@@ -90,6 +90,7 @@ void frmPreferencesExport::sizeOrganizationGrid()
 
 void frmPreferencesExport::openForReferenceLists()
 {
+    sizeOrganizationGrid();
     show();
     frameSelectOrganization.setVisible(true);
     lblFileCreated.setCaption("");

@@ -18,6 +18,16 @@ class frmPortableDataLogger : public Screen {
 public:
     explicit frmPortableDataLogger(Program& program);
 
+    // The ways the navigation opens this screen, each showing it (frmPortableDataLogger_opening.cpp).
+    enum class Page {
+        // The group the group screen committed: a block begun and left by "Exit" comes back as
+        // it was left, with the group's row IDs over its value columns; a block not begun opens
+        // on its first page. The block's "Save" begins with the group's line when the document's
+        // group carries one.
+        GroupReadings,
+    };
+    // Opens this screen on `page`.
+    void openFor(Page page);
     // True for what this screen keeps state for (frmPortableDataLogger_opening.cpp).
     static bool hears(Happening what);
     // Mends this screen's own state for `what`.
@@ -103,10 +113,6 @@ public:
     void clearBlock();
     // Back to the number-of-lines page with nothing typed: where every activity's block begins.
     void showOpeningPage();
-    // Shown for a group's row IDs: a block begun and left by "Exit" comes back as it was left,
-    // with these IDs over its value columns; a block not begun opens on its first page. The
-    // block's "Save" begins with the group's line when a group ID is given.
-    void openForGroup(const std::string& groupId, const std::vector<std::string>& rowIds);
 
 protected:
     void Form_Load() override;
@@ -139,9 +145,8 @@ private:
     // on to the next activity (frmPortableDataLogger_continue.cpp)
     void cmdMoreDataContinue_Click();
 
-    // The group the block is saved under: its line goes with the block, so a group picked
-    // again after "Exit" is written once.
-    std::string m_groupId;
+    // The group's row IDs over the value columns, as the document holds them.
+    void drawGroupHeads();
     // The block on the screen is in the file: its cells take no more typing.
     bool m_saved = false;
 };

@@ -44,18 +44,13 @@ void frmPortableDataLogger::showOpeningPage()
     frameLines.setVisible(true);
 }
 
-void frmPortableDataLogger::openForGroup(const std::string& groupId,
-                                         const std::vector<std::string>& rowIds)
+void frmPortableDataLogger::drawGroupHeads()
 {
-    m_groupId = groupId;
-    // Every end of a block empties the count: a count typed means the block is this one's.
-    if (txtLines.text().empty())
-        showOpeningPage();
-    show();
+    const std::vector<work::GroupRow>& rows = program.document().group.rows;
     ui::FlexGrid& heads = MSHFlexResults;
-    heads.setCols(static_cast<int>(rowIds.size()) + 2);
-    for (std::size_t i = 0; i < rowIds.size(); ++i)
-        heads.setTextMatrix(0, static_cast<int>(i) + 2, rowIds[i]);
+    heads.setCols(static_cast<int>(rows.size()) + 2);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        heads.setTextMatrix(0, static_cast<int>(i) + 2, rows[i].rowId);
     heads.setFixedCols(2);
 }
 

@@ -2,6 +2,20 @@
 
 namespace rl {
 
+void frmPortableDataLogger::openFor(Page page)
+{
+    switch (page) {
+        // ---- the groups, result entry and the laboratory details
+        case Page::GroupReadings:
+            // Every end of a block empties the count: a count typed means the block is this one's.
+            if (txtLines.text().empty())
+                showOpeningPage();
+            show();
+            drawGroupHeads();
+            break;
+    }
+}
+
 bool frmPortableDataLogger::hears(Happening what)
 {
     switch (what) {

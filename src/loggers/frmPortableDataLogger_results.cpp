@@ -33,7 +33,8 @@ void frmPortableDataLogger::cmdBack_Click()
 work::PortableBlock frmPortableDataLogger::blockValues() const
 {
     const ui::FlexGrid& g = MSHFlexResults;
-    work::PortableBlock block{m_groupId, txtLines.text(), {}, {}};
+    // The group's line goes with the block, so a group picked again after "Exit" is written once.
+    work::PortableBlock block{program.document().group.lineId, txtLines.text(), {}, {}};
     for (int c = 2; c < g.cols(); ++c)
         block.rowIds.push_back(g.textMatrix(0, c));
     for (int r = 1; r < g.rows(); ++r) {

@@ -147,37 +147,17 @@ void toSubjectTaxonList(Program& program)
     program.open<frmPreferencesExport>(frmPreferencesExport::Page::SpeciesFromResults);
 }
 
-void afterGroupChosen(Program& program, const ChosenGroup& chosen)
+void afterGroupChosen(Program& program)
 {
-    frmDataEntry& entry = program.frmDataEntry();
-    entry.offerSaveWithGrid();
-    frmCharacteristicGroup& cg = program.frmCharacteristicGroup();
-
-    // The bio group's type stays for its results: an individuals group is entered per
-    // individual, and the questions after the results offer the activity's next group.
     const work::Document& doc = program.document();
-    const bool individuals = doc.individualsMarked;
     const bool standAlone = work::standAlone(program.work());
-    if (standAlone)
-        entry.prepareForStandAloneGroup(individuals, chosen.labSample);
-    else
-        entry.emptyResultGrid();
-    if (chosen.portable) {
-        cg.hide();
-        program.frmPortableDataLogger().openForGroup(chosen.lineId, chosen.rowIds);
+    // A portable logger's readings are typed on its own screen.
+    if (!standAlone && !doc.group.habitat && doc.activity.category == kPortableLogger) {
+        program.open<frmPortableDataLogger>(frmPortableDataLogger::Page::GroupReadings);
         return;
     }
-    entry.layOutGroupRows(cg.groupRows(), chosen.habitat);
-    cg.hide();
-    if (standAlone) {
-        entry.openForStandAloneGroupResults(individuals);
-        return;
-    }
-    entry.prepareForConnectedGroup(chosen.noGroups, individuals);
-    if (chosen.habitat)
-        entry.show();
-    else
-        entry.openForGroupResults(doc.activity.individual);
+    program.open<frmDataEntry>(standAlone ? frmDataEntry::Page::StandAloneGroupResults
+                                          : frmDataEntry::Page::GroupResults);
 }
 
 void afterLoggerGroupChosen(Program& program)

@@ -12,16 +12,6 @@ class Program;
 // commits what the person chose before it asks.
 namespace routes {
 
-// What the group screen's picked group leads to, as its "Continue =>" took it.
-struct ChosenGroup {
-    bool habitat = false;             // a habitat group's questions
-    bool portable = false;            // a portable logger's: its line goes with its block
-    std::string lineId;               // portable: the ID its block's group line carries
-    std::vector<std::string> rowIds;  // portable: the group's row IDs
-    bool labSample = false;           // stand-alone: a laboratory sample's group
-    bool noGroups = false;            // connected: "no group" was answered
-};
-
 // The result-type page's "Continue =>": the groups that fit the activity listed and the group
 // screen shown in place of the result screen (stand-alone, an only group file taken straight on
 // to result entry). `fieldOrSamples`: field or sample results, with no individuals to enter.
@@ -40,9 +30,9 @@ void backFromResults(Program& program);
 // The bio group page's "Taxon =>": the subject-taxon list editor of the file's organization,
 // in place of the result screen.
 void toSubjectTaxonList(Program& program);
-// The group screen's "Continue =>", the picked group committed (its line written): result entry
-// offers its save, and the screen that takes the group's results is shown.
-void afterGroupChosen(Program& program, const ChosenGroup& chosen);
+// The group screen's "Continue =>", the picked group committed (its line written): the screen
+// that takes the group's results opened on it (a portable logger's readings, else result entry).
+void afterGroupChosen(Program& program);
 // The group screen's logger "Continue =>", the group committed: the data-logger results shown
 // for the run's readings (stand-alone, the record dates of the operating period).
 void afterLoggerGroupChosen(Program& program);

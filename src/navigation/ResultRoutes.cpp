@@ -134,19 +134,14 @@ void afterBioGroupDescribed(Program& program)
         program.announce(Happening::IndividualsGroupDescribed);
 }
 
-void toLabInfo(Program& program, bool again, const std::vector<work::ResultRow>& results)
+void toLabInfo(Program& program, bool again)
 {
-    frmLabInfo& lab = program.frmLabInfo();
-    if (again)
-        lab.reopen();
-    else
-        lab.openForGroup(program.frmCharacteristicGroup().groupRows(), results);
+    program.open<frmLabInfo>(again ? frmLabInfo::Page::LimitsAgain : frmLabInfo::Page::GroupLimits);
 }
 
 void backFromLabInfo(Program& program)
 {
-    program.frmLabInfo().hide();
-    program.frmDataEntry().show();
+    program.open<frmDataEntry>();
 }
 
 }  // namespace rl::routes

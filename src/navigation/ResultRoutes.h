@@ -47,9 +47,9 @@ void moreTaxaConfirmed(Program& program, bool more);
 // group offered on the result screen.
 void afterBioGroupDescribed(Program& program);
 
-// "Add Lab Info =>", result entry hidden: the laboratory screen shown, its limits grid
-// built from the group's rows and the `results` entered, or as it was left when `again`.
-void toLabInfo(Program& program, bool again, const std::vector<work::ResultRow>& results);
+// "Add Lab Info =>", the results committed: the laboratory screen opened on the group's limits,
+// or on those "<= Return" committed when `again`.
+void toLabInfo(Program& program, bool again);
 // "<= Return" of the laboratory screen: back to result entry.
 void backFromLabInfo(Program& program);
 

@@ -14,13 +14,12 @@ namespace rl::routes {
 
 namespace {
 
-// The organizations asked into the reference lists' grid (sized first), before that screen
-// opens; the failure when the database fails.
+// The organizations asked into the reference lists' grid, before that screen opens; the
+// failure when the database fails.
 std::optional<std::string> askOrganizations(Program& program)
 {
-    auto& exp = program.frmPreferencesExport();
-    exp.sizeOrganizationGrid();
-    return runQuery(program, exp.AdodcOrganization, kOrganizationQuery, kOrganizationQueryParams);
+    return runQuery(program, program.frmPreferencesExport().AdodcOrganization, kOrganizationQuery,
+                    kOrganizationQueryParams);
 }
 
 // The organization's projects asked into the visit screen's project grid, before it opens for

@@ -44,6 +44,12 @@ void addLimitLines(std::vector<std::string>& lines, const work::LimitRow& row)
         lines.push_back(keyValueLine("Quantification Limit-High", {trim(row.high)}));
 }
 
+// The result typed in the result grid's row `i`, "" past its end.
+std::string resultOf(const std::vector<work::ResultRow>& grid, std::size_t i)
+{
+    return i < grid.size() ? grid[i].result : std::string();
+}
+
 std::vector<std::string> batchLines(const work::Document& document)
 {
     const std::vector<work::ResultRow>& grid = document.entered.rows;
@@ -68,22 +74,21 @@ std::vector<std::string> batchLines(const work::Document& document)
                 lines.push_back(keyValueLine("Result", {trim(rowIds[i]), trim(result)}));
         return lines;
     }
-    // With laboratory details the results are those "Add Lab Info =>" copied beside the limits.
+    // With laboratory details each result as it stands on result entry, its row's limits after.
     const std::vector<std::string> labLines = laboratoryLines(document.lab);
     const std::vector<work::LimitRow>& rows = document.lab.rows;
     for (std::size_t i = 0; i < rows.size() && i < rowIds.size(); ++i) {
-        const work::LimitRow& row = rows[i];
-        if (!row.result.empty()) {
-            lines.push_back(keyValueLine("Result", {trim(rowIds[i]), trim(row.result)}));
+        if (const std::string result = resultOf(grid, i); !result.empty()) {
+            lines.push_back(keyValueLine("Result", {trim(rowIds[i]), trim(result)}));
             lines.insert(lines.end(), labLines.begin(), labLines.end());
         }
-        addLimitLines(lines, row);
+        addLimitLines(lines, rows[i]);
     }
     return lines;
 }
 
 // The group's rows as the KAV records see them: the limits grid with the group's rows added
-// after its own, and the results of the result grid beside them.
+// after its own.
 std::vector<work::LimitRow> kavRows(const work::Document& document)
 {
     std::vector<work::LimitRow> rows = document.lab.rows;
@@ -96,9 +101,6 @@ std::vector<work::LimitRow> kavRows(const work::Document& document)
         row.units = g.units;
         rows.push_back(std::move(row));
     }
-    const std::vector<work::ResultRow>& results = document.entered.rows;
-    for (std::size_t r = 0; r < results.size() && r < rows.size(); ++r)
-        rows[r].result = results[r].result;
     return rows;
 }
 
@@ -118,10 +120,11 @@ std::vector<std::string> kavLines(const work::Document& document)
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < rows.size() && i < counted; ++i) {
         const work::LimitRow& row = rows[i];
-        if (row.result.empty())
+        const std::string result = resultOf(document.entered.rows, i);
+        if (result.empty())
             continue;
         lines.push_back(record.line({document.entered.individual, row.units, row.detection, row.low,
-                                     row.high, document.group.id, groupRowId(i), row.result}));
+                                     row.high, document.group.id, groupRowId(i), result}));
     }
     return lines;
 }

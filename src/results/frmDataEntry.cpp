@@ -150,8 +150,10 @@ void frmDataEntry::cmdLabTest_Click()
         m_labBuilt = true;
         m_withLab = true;
     }
+    // The laboratory page shows the results as they stand now, from the document.
+    program.document().entered = enteredResults();
     hide();
-    routes::toLabInfo(program, again, enteredResults().rows);
+    routes::toLabInfo(program, again);
 }
 
 void frmDataEntry::offerStepsForActivityType()

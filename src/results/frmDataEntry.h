@@ -29,6 +29,11 @@ public:
     // The ways the navigation opens this screen, each showing it (frmDataEntry_opening.cpp).
     enum class Page {
         // ---- the groups, result entry and the laboratory details
+        // The group the group screen committed: its rows laid out from the document, the screen
+        // shown on its first result (or its individuals); a habitat group's questions.
+        GroupResults,
+        // Stand-alone: the same for a picked group file's results.
+        StandAloneGroupResults,
         // Stand-alone: the results of the only group file, its rows as the document holds them.
         GroupFileResults,
         // Result entry with no group and no bio group type.
@@ -244,7 +249,16 @@ public:
     // are left (else the taxon question), or the taxon question for a `taxonAbundance` group.
     void askBioQuestions(bool individuals, bool taxonAbundance);
 
-    // What the group screen asks as a group's results begin (frmDataEntry_groups.cpp).
+    // "No group" confirmed: "Enter More Results?" asked, with no grid and no page of the last
+    // results.
+    void openWithoutGroup();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    // As a group's results begin (frmDataEntry_groups.cpp).
     // The individuals page closed and its individual forgotten.
     void closeIndividuals();
     // "Save Results" offered while the result grid is shown.
@@ -255,27 +269,19 @@ public:
     // individuals too unless `individuals`), "Save Results" shown, the default codes and the
     // laboratory step offered for a sample's results (`labSample`), the grid emptied.
     void prepareForStandAloneGroup(bool individuals, bool labSample);
-    // The group's rows ("row ID TAB display name TAB units") laid out in the result grid, a
-    // habitat group's columns wider.
-    void layOutGroupRows(const std::vector<std::string>& rows, bool habitat);
+    // The document's group rows laid out in the result grid, a habitat group's columns wider.
+    void layOutGroupRows(const work::CharacteristicGroup& group);
     // A stand-alone group's results: the screen shown on its grid, or on the individuals of an
     // individuals group.
     void openForStandAloneGroupResults(bool individuals);
-    // A connected group's results: the questions shown only with no group (`noGroups`), the
-    // grid only for a group not entered per individual.
-    void prepareForConnectedGroup(bool noGroups, bool individuals);
+    // A connected group's results: the questions put away, the grid only for a group not
+    // entered per individual.
+    void prepareForConnectedGroup(bool individuals);
     // A connected group's results: the screen shown on its first result, or on the
     // individuals; the choice lists offered for an individual activity (`choices`).
     void openForGroupResults(bool choices);
-    // "No group" confirmed: "Enter More Results?" asked, with no grid and no page of the last
-    // results.
-    void openWithoutGroup();
-
-protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-
-private:
+    // The group the document holds, its results begun (`standAlone`: a group file's).
+    void openForGroup(bool standAlone);
     // The only group file's results (stand-alone): the screen shown with the group's rows in
     // the grid, or on the individuals of an individuals group (the grid hidden), the station
     // questions unanswered.

@@ -1,8 +1,31 @@
-// The result screen as a group's results begin: what the group and result-type screens ask.
+// The result screen as a group's results begin, drawn from the group the document holds.
 #include "common/Visibility.h"
 #include "results/frmDataEntry.h"
 
 namespace rl {
+
+void frmDataEntry::openForGroup(bool standAlone)
+{
+    const work::Document& doc = program.document();
+    offerSaveWithGrid();
+    // The bio group's type stays for its results: an individuals group is entered per
+    // individual, and the questions after the results offer the activity's next group.
+    const bool individuals = doc.individualsMarked;
+    if (standAlone)
+        prepareForStandAloneGroup(individuals, doc.group.labSample);
+    else
+        emptyResultGrid();
+    layOutGroupRows(doc.group);
+    if (standAlone) {
+        openForStandAloneGroupResults(individuals);
+        return;
+    }
+    prepareForConnectedGroup(individuals);
+    if (doc.group.habitat)
+        show();
+    else
+        openForGroupResults(doc.activity.individual);
+}
 
 void frmDataEntry::closeIndividuals()
 {
@@ -36,9 +59,9 @@ void frmDataEntry::prepareForStandAloneGroup(bool individuals, bool labSample)
     emptyResultGrid();
 }
 
-void frmDataEntry::layOutGroupRows(const std::vector<std::string>& rows, bool habitat)
+void frmDataEntry::layOutGroupRows(const work::CharacteristicGroup& group)
 {
-    if (habitat) {
+    if (group.habitat) {
         MSFlexresult.setColWidth(0, 1800);
         MSFlexresult.setColWidth(1, 3600);
     } else
@@ -47,8 +70,12 @@ void frmDataEntry::layOutGroupRows(const std::vector<std::string>& rows, bool ha
     MSFlexresult.setRedraw(true);
     for (int c = 0; c < 4; ++c)
         MSFlexresult.setColAlignment(c, 1);
-    for (const std::string& row : rows)
-        MSFlexresult.addItem(row);
+    // The rows up to the first without a row ID.
+    for (const work::GroupRow& row : group.rows) {
+        if (row.rowId.empty())
+            break;
+        MSFlexresult.addItem(row.rowId + "\t" + row.name + "\t" + row.units);
+    }
 }
 
 void frmDataEntry::openForStandAloneGroupResults(bool individuals)
@@ -60,12 +87,10 @@ void frmDataEntry::openForStandAloneGroupResults(bool individuals)
         MSFlexresult.setFocus();
 }
 
-void frmDataEntry::prepareForConnectedGroup(bool noGroups, bool individuals)
+void frmDataEntry::prepareForConnectedGroup(bool individuals)
 {
     cmdTempSave.setEnabled(false);
-    frameEnterMoreData.setVisible(noGroups);
-    if (noGroups)
-        MSFlexresult.setVisible(false);
+    frameEnterMoreData.setVisible(false);
     MSFlexresult.setVisible(!individuals);
 }
 

@@ -6,6 +6,12 @@ void frmDataEntry::openFor(Page page)
 {
     switch (page) {
         // ---- the groups, result entry and the laboratory details
+        case Page::GroupResults:
+            openForGroup(false);
+            break;
+        case Page::StandAloneGroupResults:
+            openForGroup(true);
+            break;
         case Page::GroupFileResults:
             openForGroupFileResults();
             break;

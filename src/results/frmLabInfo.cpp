@@ -134,23 +134,6 @@ void frmLabInfo::cmdReturn_Click()
     routes::backFromLabInfo(program);
 }
 
-void frmLabInfo::openForGroup(const std::vector<std::string>& rows,
-                              const std::vector<work::ResultRow>& results)
-{
-    show();
-    layOutRowsWithResults(rows, results);
-    loadLaboratories();
-    showDetails(work::carriedLaboratory(program.document()));
-}
-
-void frmLabInfo::reopen()
-{
-    show();
-    const work::Laboratory lab = work::carriedLaboratory(program.document());
-    showDetails(lab);
-    showLimits(lab.rows);
-}
-
 work::Laboratory frmLabInfo::laboratoryOnScreen() const
 {
     work::Laboratory lab{.labId = lblLabID.caption(),
@@ -163,11 +146,11 @@ work::Laboratory frmLabInfo::laboratoryOnScreen() const
                          .zone = lblTimeZone.caption(),
                          .rows = {},
                          .organization = {}};
+    // The result column is result entry's: only the limits are this screen's.
     for (int r = 0; r < MSFlexLab.rows(); ++r)
         lab.rows.push_back({MSFlexLab.textMatrix(r, 0), MSFlexLab.textMatrix(r, 1),
-                            MSFlexLab.textMatrix(r, 2), MSFlexLab.textMatrix(r, 3),
-                            MSFlexLab.textMatrix(r, 4), MSFlexLab.textMatrix(r, 5),
-                            MSFlexLab.textMatrix(r, 6)});
+                            MSFlexLab.textMatrix(r, 2), MSFlexLab.textMatrix(r, 4),
+                            MSFlexLab.textMatrix(r, 5), MSFlexLab.textMatrix(r, 6)});
     return lab;
 }
 
@@ -192,8 +175,10 @@ void frmLabInfo::showLimits(const std::vector<work::LimitRow>& rows)
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const work::LimitRow& row = rows[static_cast<std::size_t>(r)];
         int c = 0;
-        for (const std::string* text :
-             {&row.rowId, &row.name, &row.units, &row.result, &row.detection, &row.low, &row.high})
+        for (const std::string* text : {&row.rowId, &row.name, &row.units})
+            MSFlexLab.setTextMatrix(r, c++, *text);
+        c = 4;
+        for (const std::string* text : {&row.detection, &row.low, &row.high})
             MSFlexLab.setTextMatrix(r, c++, *text);
     }
 }

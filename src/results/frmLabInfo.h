@@ -11,22 +11,26 @@ namespace rl {
 // "Lab Info": the laboratory, batch, certification, analysis date and time of a sample's
 // results, and the detection and quantification limits of each result row. "<= Return" commits
 // them to the document, which the result writers read; the screen shows what the document
-// carries (work::carriedLaboratory).
+// carries (work::carriedLaboratory). Its result column shows the results as result entry
+// committed them, each time it opens: a result lives only there.
 // Handlers: set-up, laboratory and limits in frmLabInfo.cpp; the analysis date and time in
 // frmLabInfo_analysis.cpp; the limits grid's rows and the laboratories as a group's results
-// begin in frmLabInfo_rows.cpp. "Add Lab Info =>" of the result screen fills it.
+// begin in frmLabInfo_rows.cpp. Result entry's "Add Lab Info =>" opens it.
 class frmLabInfo : public Screen {
 public:
     explicit frmLabInfo(Program& program);
 
-    // The laboratory step of a group's results opened: the limits grid built anew from the
-    // group's `rows` ("row ID TAB display name TAB units"), each carrying the result typed for it
-    // in `results` (the result grid's rows, in its order), the laboratories offered, the details
-    // the document carries shown.
-    void openForGroup(const std::vector<std::string>& rows,
-                      const std::vector<work::ResultRow>& results);
-    // Opened again for the same group: the details and limits as the document holds them.
-    void reopen();
+    // The ways the navigation opens this screen, each showing it (frmLabInfo_rows.cpp).
+    enum class Page {
+        // The first "Add Lab Info =>" of a group's results: the limits grid built anew from the
+        // document's group, the laboratories offered.
+        GroupLimits,
+        // "Add Lab Info =>" again for the same group: the limits as "<= Return" committed them.
+        LimitsAgain,
+    };
+    // Opens this screen on `page`: the details the document carries, and beside each row the
+    // result as result entry holds it.
+    void openFor(Page page);
 
     ui::Menu mnuFileInfo{*this, "mnuFileInfo", nullptr, "File Info"};
     ui::Menu mnuExit{*this, "mnuExit", nullptr, "Exit"};
@@ -110,12 +114,12 @@ protected:
     void Form_Load() override;
 
 private:
-    // frmLabInfo_rows.cpp: the limits grid built anew from the group's rows and the results
-    // typed, the first limit current; the laboratories offered (the organization's lab.txt
-    // stand-alone, else HALVEN's).
-    void layOutRowsWithResults(const std::vector<std::string>& rows,
-                               const std::vector<work::ResultRow>& results);
+    // frmLabInfo_rows.cpp: the limits grid built anew from the document's group, the first
+    // limit current; the laboratories offered (the organization's lab.txt stand-alone, else
+    // HALVEN's); the result column drawn from result entry's rows in the document.
+    void layOutGroupRows();
     void loadLaboratories();
+    void drawResults();
     // frmLabInfo.cpp: the details as the screen holds them, and the document's shown.
     work::Laboratory laboratoryOnScreen() const;
     void showDetails(const work::Laboratory& lab);

@@ -1,29 +1,57 @@
-// The limits grid and the laboratories as the laboratory step of a group opens.
+// The ways the laboratory screen opens: the limits grid's rows, the results beside them and the
+// laboratories as a group's results begin.
 #include <algorithm>
 
 #include "common/HalvenQuery.h"
 #include "results/frmLabInfo.h"
 #include "sample/ReferenceLists.h"
+#include "work/Slices.h"
 
 namespace rl {
 
-void frmLabInfo::layOutRowsWithResults(const std::vector<std::string>& rows,
-                                       const std::vector<work::ResultRow>& results)
+void frmLabInfo::openFor(Page page)
+{
+    show();
+    const work::Laboratory lab = work::carriedLaboratory(program.document());
+    switch (page) {
+        case Page::GroupLimits:
+            layOutGroupRows();
+            loadLaboratories();
+            break;
+        case Page::LimitsAgain:
+            showLimits(lab.rows);
+            break;
+    }
+    showDetails(lab);
+    drawResults();
+}
+
+void frmLabInfo::layOutGroupRows()
 {
     MSFlexLab.clear();
     MSFlexLab.setRows(0);
-    for (const std::string& row : rows)
-        MSFlexLab.addItem(row);
-    // Only the rows both grids have are copied.
-    const int n = std::min(static_cast<int>(results.size()), MSFlexLab.rows());
-    for (int r = 0; r < n; ++r) {
-        MSFlexLab.setColWidth(1, 3300);
-        MSFlexLab.setColWidth(3, 1100);
-        MSFlexLab.setTextMatrix(r, 3, results[static_cast<std::size_t>(r)].result);
+    for (const work::GroupRow& row : program.document().group.rows) {
+        if (row.rowId.empty())
+            break;
+        MSFlexLab.addItem(row.rowId + "\t" + row.name + "\t" + row.units);
     }
     if (MSFlexLab.rows() > 0) {
         MSFlexLab.setCurrent(0, 4);
         MSFlexLab.setFocus();
+    }
+}
+
+void frmLabInfo::drawResults()
+{
+    // Only the rows both grids have are shown; a row past result entry's shows none.
+    const std::vector<work::ResultRow>& results = program.document().entered.rows;
+    for (int r = 0; r < MSFlexLab.rows(); ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        MSFlexLab.setTextMatrix(r, 3, i < results.size() ? results[i].result : std::string());
+    }
+    if (!results.empty() && MSFlexLab.rows() > 0) {
+        MSFlexLab.setColWidth(1, 3300);
+        MSFlexLab.setColWidth(3, 1100);
     }
 }
 

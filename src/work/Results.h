@@ -17,9 +17,10 @@ struct EnteredResults {
     std::string individual;       // the individual of a single-taxon individuals group
 };
 
-// A row of the limits grid.
+// A row of the limits grid: the characteristic and its limits. Its result is the one typed on
+// result entry (`EnteredResults`), kept only there.
 struct LimitRow {
-    std::string rowId, name, units, result, detection, low, high;
+    std::string rowId, name, units, detection, low, high;
 };
 
 // The laboratory details of the group: the laboratory screen's choice on its "<= Return".
@@ -36,10 +37,14 @@ struct GroupRow {
     std::string rowId, name, units;
 };
 
-// The characteristic group whose results are entered.
+// The characteristic group whose results are entered, as the group screen's "Continue =>"
+// commits it: its rows and how its results are taken.
 struct CharacteristicGroup {
     std::string id;
     std::vector<GroupRow> rows;
+    bool habitat = false;    // a habitat assessment's questions
+    bool labSample = false;  // stand-alone: a laboratory sample's group (the laboratory step)
+    std::string lineId;      // a portable logger's: the ID its block's group line carries
 };
 
 // One class of a group counted by biological condition: the value of its primary and of its

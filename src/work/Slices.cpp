@@ -27,7 +27,6 @@ void takeGroup(Document& document, const CharacteristicGroup& group)
         document.lab.rows.push_back({.rowId = row.rowId,
                                      .name = row.name,
                                      .units = row.units,
-                                     .result = {},
                                      .detection = {},
                                      .low = {},
                                      .high = {}});

@@ -9,6 +9,7 @@
 #include "gui/Renderer.h"
 #include "support/Database.h"
 #include "support/TestProgram.h"
+#include "work/Slices.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ protected:
             units.push_back(r[2]);
         }
         g.holdRows(ids, names, units);
+        rl::work::takeGroup(t.program.document(), g.groupValues());
         for (ui::FlexGrid* grid : {&e.MSFlexresult, &t.program.frmLabInfo().MSFlexLab}) {
             grid->setRows(0);
             for (auto& r : rows)

@@ -227,7 +227,8 @@ TEST_F(LoggerTest, TheReadingGridIsDrawnFromTheGroupTheDocumentHolds)
         r.MSFlexresult.setRows(0);
         r.MSFlexresult.addItem("OLD\tOld\t\t9");
         program().work().mode = c.mode;
-        program().document().group = {.id = "LOG1", .rows = c.rows};
+        program().document().group = {
+            .id = "LOG1", .rows = c.rows, .habitat = false, .labSample = false, .lineId = {}};
         r.show();
         std::vector<std::string> drawn;
         for (int row = 0; row < r.MSFlexresult.rows(); ++row) {

@@ -99,13 +99,13 @@ struct Row {
 // screen holds them; the limits are typed into `e.lab.rows` afterwards.
 inline void enterResults(Document& e, const std::string& group, const std::vector<Row>& rows)
 {
-    e.group = {group, {}};
+    e.group = {.id = group, .rows = {}, .habitat = false, .labSample = false, .lineId = {}};
     e.entered.rows.clear();
     e.lab.rows.clear();
     for (const Row& r : rows) {
         e.group.rows.push_back({r.id, r.name, r.units});
         e.entered.rows.push_back({r.id, r.result});
-        e.lab.rows.push_back({r.id, r.name, r.units, "", "", "", ""});
+        e.lab.rows.push_back({r.id, r.name, r.units, "", "", ""});
     }
 }
 

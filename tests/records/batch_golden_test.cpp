@@ -163,24 +163,20 @@ TEST(BatchGolden, LaboratoryLinesFollowEachResultAndLimitsFollowEachRow)
     Document e;
     inBatchFile(e);
     enterResults(e, "METALS",
-                 {{"WT", "Water temperature", "deg C", ""},
+                 {{"WT", "Water temperature", "deg C", "12.5"},
                   {"NO3", "Nitrate", "mg/l", ""},
-                  {"PB", "Lead", "ug/l", ""},
-                  {"P", "Phosphorus", "mg/l", ""},
-                  {"NH3", "Ammonia", "mg/l", ""}});
+                  {"PB", "Lead", "ug/l", "<0.5"},
+                  {"P", "Phosphorus", "mg/l", "0.02"},
+                  {"NH3", "Ammonia", "mg/l", "0.3"}});
     e.entered.withLab = true;
-    // What "Add Lab Info =>" copied beside the limits, and the limits typed.
+    // The limits typed beside the results.
     std::vector<rl::work::LimitRow>& limits = e.lab.rows;
-    limits[0].result = "12.5";
     limits[1].detection = "0.05";
-    limits[2].result = "<0.5";
     limits[2].detection = "0.5";
     limits[2].low = "1";
     limits[2].high = "50";
-    limits[3].result = "0.02";
     limits[3].high = " 2";
     // A low limit alone still names its units.
-    limits[4].result = "0.3";
     limits[4].low = "0.1";
     e.lab.labId = "LAB01    ";
     e.lab.batchId = "B-77";

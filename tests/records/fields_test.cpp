@@ -198,7 +198,6 @@ Document everyFieldResults(const std::string& file, bool lab, bool individuals)
     Document d = everyFieldFile(file, false);
     entries::enterResults(d, "GROUP-14", {{"ROW-1", "NAME-15", "UNITS-10", "GRID-2"}});
     rl::work::LimitRow& limits = d.lab.rows.at(0);
-    limits.result = "LABRES-4";
     limits.detection = "DL-11";
     limits.low = "LOW-12";
     limits.high = "HIGH-13";
@@ -518,8 +517,8 @@ TEST_F(EveryField, EachGearLineHoldsItsOwnSource)
     }
 }
 
-// The results come from the result grid, or from the limits grid once the laboratory details
-// are added; an individual's results never take them.
+// The results come from the result grid, with the laboratory details added too: the limits
+// grid holds no result of its own; an individual's results never take the laboratory lines.
 TEST_F(EveryField, EachResultAndLaboratoryLineHoldsItsOwnSource)
 {
     struct Case {
@@ -532,7 +531,7 @@ TEST_F(EveryField, EachResultAndLaboratoryLineHoldsItsOwnSource)
         {"lab.txt",
          true,
          false,
-         {"Result,ROW-1,LABRES-4,", "Result Lab ID,LAB-5,", "Lab Batch ID,BATCH-6,",
+         {"Result,ROW-1,GRID-2,", "Result Lab ID,LAB-5,", "Lab Batch ID,BATCH-6,",
           "Lab Certification,N,", "Result Analysis Date,ADATE-7,", "Result Analysis Time,AT8,",
           "Result Analysis Time Zone,AZ9,", "Detection/Quantification Limit Units,UNITS-10,",
           "Detection Limit,DL-11,", "Quantification Limit-Low,LOW-12,",
@@ -719,14 +718,16 @@ Lines committedFields(const Document& d)
     put("group.id", d.group.id);
     for (const rl::work::GroupRow& r : d.group.rows)
         put("group.row", r.rowId + "|" + r.name + "|" + r.units);
+    flag("group.habitat", d.group.habitat), flag("group.labSample", d.group.labSample);
+    put("group.lineId", d.group.lineId);
     // The result grid's empty rows are no results.
     for (const rl::work::ResultRow& r : d.entered.rows)
         if (!r.rowId.empty() || !r.result.empty())
             put("entered.row", r.rowId + "|" + r.result);
     flag("entered.withLab", d.entered.withLab), put("entered.individual", d.entered.individual);
     for (const rl::work::LimitRow& r : d.lab.rows)
-        put("lab.row", r.rowId + "|" + r.name + "|" + r.units + "|" + r.result + "|" +
-                           r.detection + "|" + r.low + "|" + r.high);
+        put("lab.row", r.rowId + "|" + r.name + "|" + r.units + "|" + r.detection + "|" + r.low +
+                           "|" + r.high);
     const rl::work::BioGroup& b = d.bioGroup;
     put("bio.intent", b.intent), put("bio.community", b.community);
     put("bio.subjectTaxon", b.subjectTaxon), put("bio.speciesNumber", b.speciesNumber);

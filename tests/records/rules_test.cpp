@@ -98,7 +98,6 @@ TEST(ResultLines, ResultOrIndividualLinesOfAGroup)
         e.bioGroup.individuals = c.individuals;
         e.entered.individual = " 7";
         e.entered.withLab = c.individuals;
-        e.lab.rows[0].result = "12.5";
         e.lab.labId = "LAB01";
         EXPECT_EQ(rl::records::enteredResultLines(e), c.lines) << "individuals: " << c.individuals;
     }

@@ -11,6 +11,7 @@
 #include "context/AllScreens.h"
 #include "support/Database.h"
 #include "support/TestProgram.h"
+#include "work/Slices.h"
 
 namespace test {
 
@@ -73,6 +74,8 @@ protected:
             lab.addItem(id + "\tName of " + id + "\tmg/l");
         }
         g.holdRows(ids, names, units);
+        // The group as its screen's "Continue =>" commits it.
+        rl::work::takeGroup(program().document(), g.groupValues());
         entry().show();
         if (results.rows() > 0) {
             results.setCurrent(0, 3);

@@ -45,7 +45,7 @@ TEST_F(ResultsTest, AddLabInfoCopiesTheRowsAndResultsAndListsTheLaboratories)
     EXPECT_TRUE(entry().visible());
     entry().MSFlexresult.setTextMatrix(0, 3, "0.5");
     user().click(entry().cmdLabTest);
-    EXPECT_EQ(l.MSFlexLab.textMatrix(0, 3), "0.4") << "the second time only shows the screen";
+    EXPECT_EQ(l.MSFlexLab.textMatrix(0, 3), "0.5") << "the second time shows the results as typed";
     EXPECT_EQ(l.MSFlexLab.textMatrix(0, 5), "0.1");
 }
 

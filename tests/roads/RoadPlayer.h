@@ -1010,12 +1010,32 @@ protected:
     {
         user().click(program().frmDataEntry().cmdLabTest);
         rl::frmLabInfo& lab = program().frmLabInfo();
-        expect(lab.visible(), "the laboratory screen is not shown");
+        labPageOpened();
         user().clickCell(lab.MSFlexLab, 0, 4);
         user().typeInto(lab.MSFlexLab, limit);
         user().key(lab.MSFlexLab, ui::keys::Return, '\r');
         user().click(lab.cmdReturn);
+        labPageLeft();
+    }
+
+    // The way into the laboratory page: it alone is on view, each row's result as result entry
+    // holds it.
+    void labPageOpened()
+    {
+        const rl::frmLabInfo& lab = program().frmLabInfo();
+        const rl::frmDataEntry& entry = program().frmDataEntry();
+        expect(lab.visible(), "the laboratory screen is not shown");
+        expect(!entry.visible(), "result entry stays on view beside the laboratory screen");
+        for (int r = 0; r < lab.MSFlexLab.rows() && r < entry.MSFlexresult.rows(); ++r)
+            expect(lab.MSFlexLab.textMatrix(r, 3) == entry.MSFlexresult.textMatrix(r, 3),
+                   "the laboratory screen shows another result than result entry's");
+    }
+
+    // The way out: result entry again, the laboratory page put away.
+    void labPageLeft()
+    {
         expect(program().frmDataEntry().visible(), "the results are not shown again");
+        expect(!program().frmLabInfo().visible(), "the laboratory screen stays on view");
     }
 
     // "Add Lab Info =>": the first laboratory, the batch, certified; back to the results.
@@ -1023,7 +1043,7 @@ protected:
     {
         user().click(program().frmDataEntry().cmdLabTest);
         rl::frmLabInfo& lab = program().frmLabInfo();
-        expect(lab.visible(), "the laboratory screen is not shown");
+        labPageOpened();
         // Stand-alone, the laboratories are the exported list.
         if (lab.lstLab.seen()) {
             expect(lab.lstLab.listCount() > 0, "the laboratory list is empty");
@@ -1040,7 +1060,7 @@ protected:
         if (lab.chkLabCertifiedYes.value() == 0)
             user().click(lab.chkLabCertifiedYes);
         user().click(lab.cmdReturn);
-        expect(program().frmDataEntry().visible(), "the results are not shown again");
+        labPageLeft();
     }
 
     // A fish survey's bio result groups, then the questions that lead on from it.

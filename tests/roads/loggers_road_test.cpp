@@ -271,6 +271,19 @@ TEST_P(LoggerRoad, AddToFileAfterAConversionShowsTheFilesTrip)
     EXPECT_EQ(act.lblStationID.caption(), "RB-RIV-002");
     EXPECT_EQ(act.lblStationName.caption(), "Reed River below Abbey Weir");
     EXPECT_EQ(act.lblVisit.caption(), "5");
+
+    // A portable activity's groups are shown with the activity, not the logger run.
+    activity("RIV5-P1", false, "Portable Data Logger");
+    user().openMenu(program().frmSample().mnuExit);
+    saveDetails();
+    user().click(program().frmResult().cmdContinue);
+    rl::frmCharacteristicGroup& g = groups();
+    ASSERT_TRUE(g.visible());
+    EXPECT_TRUE(g.frameActivityDetails.seen());
+    EXPECT_EQ(g.lblSelectedActivity.caption(), "RIV5-P1");
+    EXPECT_EQ(g.lblStation.caption(), "RB-RIV-002");
+    for (const ui::Label* run : {&g.lblInstallationID, &g.lblOperatingPeriodLogID})
+        EXPECT_FALSE(run->seen() && !run->caption().empty()) << run->caption();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LoggerRoad, ::testing::Values("sqlite", "postgres"),
