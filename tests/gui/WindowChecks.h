@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
 #include <QLayout>
 #include <QListView>
 #include <QMainWindow>
@@ -130,7 +132,7 @@ inline void expectCaptionsOverColumns(QWidget* window, const QString& where)
 }
 
 // A screen's window keeps its place and size from the moment it appears, and where the
-// window fixed its controls' places, every control keeps the place where it was first seen (a
+// window fixed its controls' places, every control keeps its place while it stays on view (a
 // frame its top left corner).
 class SteadyWindows {
 public:
@@ -158,8 +160,11 @@ public:
         auto& places = m_places[window];
         for (const ui::Control* c : form->form().controls()) {
             QWidget* w = form->widgetFor(*c);
-            if (!w || !w->isVisible())
+            // A control off view may come back elsewhere: only what the person sees stays put.
+            if (!w || !w->isVisible()) {
+                places.erase(c);
                 continue;
+            }
             // A frame grows and shrinks with what it shows at its right and bottom edges, as
             // the window does.
             const QRect at(w->mapTo(window, QPoint()),
@@ -183,10 +188,10 @@ private:
             if (w && !w->testAttribute(Qt::WA_DontShowOnScreen)) {
                 // Seen from the first step after its window manager framed it.
                 auto& [seen, first] = m_steady.m_first[w];
-                if (seen != w) {
+                if (seen != w)
                     m_steady.m_first[w] = {w, QRect()};
-                    m_steady.m_places[w].clear();
-                }
+                // Shown again, nothing of it was on view: its controls are seen afresh.
+                m_steady.m_places[w].clear();
             }
             return false;
         }
@@ -300,6 +305,33 @@ inline void expectCaptionsBesideTheirBoxes(gui::FormWindow* window, const QStrin
         EXPECT_TRUE(beside || over) << name << " " << ::testing::PrintToString(at)
                                     << " stands apart from " << box->name() << " "
                                     << ::testing::PrintToString(boxAt);
+    }
+}
+
+// Every text shown is read whole: a wrapping label the screen was built with is as tall as its
+// lines at its width, a label on one line and a button as wide as their text.
+inline void expectNoTextCut(gui::FormWindow* window, const QString& where)
+{
+    for (const ui::Control* c : window->form().controls()) {
+        QWidget* w = window->widgetFor(*c);
+        if (!w || !w->isVisible() || w->size().isEmpty())
+            continue;
+        const std::string name = where.toStdString() + "/" + c->name();
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
+            // A message filled in later may run past the lines kept for it (known: a long
+            // message in a narrow frame); a text the screen was built with never does.
+            if (label->wordWrap() && !window->heldAValueToCome(*c)) {
+                EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+                    << name << " cuts its lines at " << label->width() << " wide";
+            } else if (!label->wordWrap() && !label->text().contains('\n')) {
+                EXPECT_GE(label->contentsRect().width(),
+                          label->fontMetrics().horizontalAdvance(label->text()))
+                    << name << " cuts \"" << label->text().toStdString() << "\"";
+            }
+        } else if (auto* button = qobject_cast<QPushButton*>(w); button && !button->text().isEmpty()) {
+            EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()))
+                << name << " cuts \"" << button->text().toStdString() << "\"";
+        }
     }
 }
 
@@ -473,6 +505,7 @@ private:
             expectCaptionsInTheHeaderRow(w, where);
             expectNothingChosenForThePerson(w, where);
             expectCaptionsBesideTheirBoxes(w, where);
+            expectNoTextCut(w, where);
         }
     }
     QMetaObject::Connection m_connection;
@@ -564,6 +597,7 @@ inline void shootChecked(gui::Renderer& renderer, ui::Form& form, const QString&
     expectCaptionsInTheHeaderRow(w, path);
     expectNothingChosenForThePerson(w, path);
     expectWindowTakenByItsStep(w, path);
+    expectNoTextCut(w, path);
     if (steady)
         steady->expectSteady(w, path);
     QDir().mkpath(QFileInfo(path).path());
