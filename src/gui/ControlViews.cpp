@@ -292,7 +292,11 @@ protected:
     void drawValue() override
     {
         auto* label = qobject_cast<QLabel*>(widget());
-        label->setText(qs(control().caption()));
+        // A caption stands flush with the captions above and below it ("  Trip:").
+        QString text = qs(control().caption());
+        if (text.endsWith(':'))
+            text = text.trimmed();
+        label->setText(text);
         wrap();
     }
 
