@@ -1189,9 +1189,19 @@ void FormWindow::widenValues()
                          label->width() - label->contentsRect().width();
         if (need <= label->width())
             continue;
-        // As far as its frame leaves room at its right.
-        const int room = label->parentWidget()->width() - label->x() -
-                         (label->parentWidget() == m_surface ? 20 : 8);
+        // As far as its frame, with all it may show, leaves room at its right, short of what
+        // stands beside it.
+        QWidget* host = label->parentWidget();
+        int hostWidth = host->width();
+        for (const auto& [frame, whole] : m_frameWhole)
+            if (frame == host)
+                hostWidth = whole.width();
+        int room = hostWidth - label->x() - (host == m_surface ? 20 : 12);
+        for (QObject* o : host->children())
+            if (auto* w = qobject_cast<QWidget*>(o);
+                w && w != label && !w->isWindow() && !w->isHidden() && w->x() > label->x() &&
+                w->y() <= label->geometry().bottom() && label->y() <= w->geometry().bottom())
+                room = std::min(room, w->x() - 8 - label->x());
         const int width = std::min(need, std::max(room, label->width()));
         if (width != label->width())
             label->resize(width, label->height());
