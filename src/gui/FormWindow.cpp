@@ -1190,7 +1190,7 @@ void FormWindow::widenValues()
         if (need <= label->width())
             continue;
         // As far as its frame, with all it may show, leaves room at its right, short of what
-        // stands beside it.
+        // stands beside it now or may later.
         QWidget* host = label->parentWidget();
         int hostWidth = host->width();
         for (const auto& [frame, whole] : m_frameWhole)
@@ -1199,7 +1199,7 @@ void FormWindow::widenValues()
         int room = hostWidth - label->x() - (host == m_surface ? 20 : 12);
         for (QObject* o : host->children())
             if (auto* w = qobject_cast<QWidget*>(o);
-                w && w != label && !w->isWindow() && !w->isHidden() && w->x() > label->x() &&
+                w && w != label && !w->isWindow() && w->x() > label->x() &&
                 w->y() <= label->geometry().bottom() && label->y() <= w->geometry().bottom())
                 room = std::min(room, w->x() - 8 - label->x());
         const int width = std::min(need, std::max(room, label->width()));
