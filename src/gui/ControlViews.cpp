@@ -219,6 +219,8 @@ public:
     {
         if (width < 0)
             return QLabel::heightForWidth(width);
+        // A layout may offer more than the label takes: it wraps at the width it is drawn at.
+        width = std::min(width, maximumWidth());
         // A label is never measured narrower than its least width, and it is at least its
         // least height tall: the text's own height is kept apart from both, so that a window
         // trying sizes (every control shown, then as before) measures a text seldom.
@@ -290,7 +292,11 @@ protected:
     void drawValue() override
     {
         auto* label = qobject_cast<QLabel*>(widget());
-        label->setText(qs(control().caption()));
+        // A caption stands flush with the captions above and below it ("  Trip:").
+        QString text = qs(control().caption());
+        if (text.endsWith(':'))
+            text = text.trimmed();
+        label->setText(text);
         wrap();
     }
 

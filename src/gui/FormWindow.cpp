@@ -20,6 +20,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "gui/ControlViews.h"
 #include "gui/GridView.h"
@@ -833,8 +834,12 @@ void FormWindow::sync()
     if (!m_fixed)
         structure |= holdPlaces();
     if (m_fixed)
+        widenValues();
+    if (m_fixed)
         fitFrames();
     fitTurnPlaces();
+    if (m_fixed && m_shown)
+        packBlocks();
     setWindowTitle(m_form.caption().empty() ? QStringLiteral("Reedlark") : qs(m_form.caption()));
     drawTile();
     if (!m_fixed)
@@ -867,6 +872,11 @@ bool FormWindow::applyVisibility(bool show)
             fit();
         if (!m_everShown)
             layOutUnseen();
+        // Shown anew: its step's blocks stand together from the top.
+        for (Block& b : m_blocks)
+            b.seen = false;
+        fitTurnPlaces();
+        packBlocks();
         // A screen appearing for the first time comes up over the one the person is using,
         // or in the middle of the screen; wherever it stands, it stands wholly on the screen.
         QPoint at = pos();
@@ -1111,6 +1121,7 @@ void FormWindow::fixPlaces()
             std::none_of(m_canvases.begin(), m_canvases.end(),
                          [box](const auto& canvas) { return canvas.first == box; }))
             m_frameWhole.emplace_back(box, box->size());
+    findBlocks();
     restore(held);
     QRect extent;
     for (QObject* o : m_surface->children())
@@ -1167,6 +1178,168 @@ void FormWindow::fitFrames()
     }
 }
 
+void FormWindow::widenValues()
+{
+    for (auto& v : m_views) {
+        auto* label = qobject_cast<QLabel*>(v->widget());
+        if (!label || v->positioned() || label->wordWrap() || label->isHidden() ||
+            !label->parentWidget() || label->text().contains('\n'))
+            continue;
+        const int need = label->fontMetrics().horizontalAdvance(label->text()) +
+                         label->width() - label->contentsRect().width();
+        if (need <= label->width())
+            continue;
+        // As far as its frame, with all it may show, leaves room at its right, short of what
+        // stands beside it now or may later.
+        QWidget* host = label->parentWidget();
+        int hostWidth = host->width();
+        for (const auto& [frame, whole] : m_frameWhole)
+            if (frame == host)
+                hostWidth = whole.width();
+        int room = hostWidth - label->x() - (host == m_surface ? 20 : 12);
+        for (QObject* o : host->children())
+            if (auto* w = qobject_cast<QWidget*>(o);
+                w && w != label && !w->isWindow() && w->x() > label->x() &&
+                w->y() <= label->geometry().bottom() && label->y() <= w->geometry().bottom())
+                room = std::min(room, w->x() - 8 - label->x());
+        const int width = std::min(need, std::max(room, label->width()));
+        if (width != label->width())
+            label->resize(width, label->height());
+    }
+}
+
+void FormWindow::findBlocks()
+{
+    m_blocks.clear();
+    // A screen placing its controls itself keeps them where it says.
+    if (std::any_of(m_canvases.begin(), m_canvases.end(),
+                    [this](const auto& canvas) { return canvas.first == m_surface; }))
+        return;
+    std::vector<QWidget*> shown;
+    for (QObject* o : m_surface->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && w != m_faultPanel &&
+                                                 !w->isHidden() && !w->size().isEmpty())
+            shown.push_back(w);
+    // The grids sharing a place with a shown one stand with it.
+    for (const Place& place : m_places)
+        for (WidgetView* v : place.views)
+            if (v->widget()->parentWidget() == m_surface &&
+                std::find(shown.begin(), shown.end(), v->widget()) == shown.end() &&
+                std::find(shown.begin(), shown.end(), place.views.front()->widget()) != shown.end())
+                shown.push_back(v->widget());
+    auto alone = [](const QWidget* w) {
+        return qobject_cast<const QGroupBox*>(w) || dynamic_cast<const TurnPlace*>(w);
+    };
+    // Controls side by side on one line (a caption and its box, a row of buttons) stand together.
+    std::vector<int> blockOf(shown.size(), -1);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (blockOf[i] < 0) {
+            blockOf[i] = static_cast<int>(m_blocks.size());
+            m_blocks.emplace_back();
+        }
+        Block& block = m_blocks[static_cast<std::size_t>(blockOf[i])];
+        block.members.emplace_back(shown[i], shown[i]->pos());
+        block.whole |= shown[i]->geometry();
+        if (alone(shown[i]))
+            continue;
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const QRect a = shown[i]->geometry();
+            const QRect b = shown[j]->geometry();
+            const bool oneLine = a.top() <= b.bottom() && b.top() <= a.bottom();
+            const int apart = std::max(a.left() - b.right(), b.left() - a.right());
+            if (blockOf[j] < 0 && !alone(shown[j]) && ((oneLine && apart <= 12) || a == b))
+                blockOf[j] = blockOf[i];
+        }
+    }
+    std::sort(m_blocks.begin(), m_blocks.end(), [](const Block& a, const Block& b) {
+        return std::pair(a.whole.left(), a.whole.top()) < std::pair(b.whole.left(), b.whole.top());
+    });
+}
+
+void FormWindow::packBlocks()
+{
+    if (m_blocks.empty())
+        return;
+    // Blocks stand apart as the flow set them: a line between rows.
+    constexpr int kRowGap = 6;
+    int top = m_blocks.front().whole.top();
+    for (const Block& b : m_blocks)
+        top = std::min(top, b.whole.top());
+    auto shown = [](const Block& b) {
+        return std::any_of(b.members.begin(), b.members.end(), [](const auto& m) {
+            const auto* turns = dynamic_cast<const TurnPlace*>(m.first);
+            return turns ? std::any_of(turns->members().begin(), turns->members().end(),
+                                       [](const QWidget* w) { return !w->isHidden(); })
+                         : !m.first->isHidden();
+        });
+    };
+    // What stands on view keeps its room.
+    std::vector<QRect> taken;
+    std::vector<Block*> coming;
+    for (Block& b : m_blocks) {
+        const bool now = shown(b);
+        // A turn's place showing another page shows what was not on view.
+        std::vector<const QWidget*> pages;
+        for (const auto& m : b.members)
+            if (const auto* turns = dynamic_cast<const TurnPlace*>(m.first))
+                for (const QWidget* w : turns->members())
+                    if (!w->isHidden())
+                        pages.push_back(w);
+        if (pages != b.pages)
+            b.onView = false;
+        b.pages = std::move(pages);
+        if (now && b.onView)
+            taken.push_back(b.whole.translated(b.shift));
+        else if (now)
+            coming.push_back(&b);
+        b.onView = now;
+    }
+    // Blocks coming on view, in their order down each column.
+    std::stable_sort(coming.begin(), coming.end(), [](const Block* a, const Block* b) {
+        return std::pair(a->whole.left(), a->whole.top()) <
+               std::pair(b->whole.left(), b->whole.top());
+    });
+    for (Block* b : coming) {
+        const QRect whole = b->whole;
+        auto isFree = [&taken, &whole](int y) {
+            const QRect r(QPoint(whole.left(), y), whole.size());
+            return std::none_of(taken.begin(), taken.end(), [&r](const QRect& t) {
+                return r.intersects(t.adjusted(0, -kRowGap, 0, kRowGap));
+            });
+        };
+        // The first room up its column, never below its own place; where what came before
+        // took that, the first room under it.
+        std::vector<int> tops{top};
+        for (const QRect& t : taken)
+            if (t.left() <= whole.right() && whole.left() <= t.right())
+                tops.push_back(t.bottom() + 1 + kRowGap);
+        std::sort(tops.begin(), tops.end());
+        // Back where it stood when last on view, where that is free.
+        int y = whole.top() + b->shift.y();
+        if (!b->seen || !isFree(y)) {
+            y = whole.top();
+            for (int at : tops)
+                if (at <= whole.top() && isFree(at)) {
+                    y = at;
+                    break;
+                }
+        }
+        if (!isFree(y))
+            for (int at : tops)
+                if (at > whole.top() && isFree(at)) {
+                    y = at;
+                    break;
+                }
+        b->shift = QPoint(0, y - whole.top());
+        b->seen = true;
+        taken.push_back(whole.translated(b->shift));
+    }
+    for (const Block& b : m_blocks)
+        for (const auto& [w, place] : b.members)
+            if (w->pos() != place + b.shift)
+                w->move(place + b.shift);
+}
+
 void FormWindow::fitTurnPlaces()
 {
     // A turn's place on the window reaches as far as the page shown in it.
@@ -1194,9 +1367,15 @@ bool FormWindow::fitToShown(bool resizeWindow)
     m_surface->setMinimumSize(room);
     // The room for a message is kept only while one is shown: a step of a few lines is not
     // padded out to a message's size.
+    // A block come back under what took its room may reach past the size showing all at
+    // once, as far as the screen leaves.
+    const QRect screenRoom = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+    const QSize most = m_wholeSize.expandedTo(
+        QSize(screenRoom.right() + 1 - pos().x(), screenRoom.bottom() + 1 - pos().y()) -
+        kWindowFrame);
     const QSize wanted =
         windowAround(room, m_form.fault().empty() ? m_menuBarSize : m_leastSize)
-            .boundedTo(m_wholeSize);
+            .boundedTo(most);
     if (!resizeWindow || wanted == size())
         return false;
     resize(wanted);

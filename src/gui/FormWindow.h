@@ -167,6 +167,17 @@ private:
     bool fitToShown(bool resizeWindow = true);
     // With places fixed: each turn's place on the window as large as the page shown in it.
     void fitTurnPlaces();
+    // With places fixed: a value on one line that grew longer than its place takes the room
+    // its frame has at its right, so that it reads whole.
+    void widenValues();
+    // With places fixed: the blocks standing on the surface as laid out with everything shown
+    // (a frame, a turn's place, a row of controls), each to be moved as one.
+    void findBlocks();
+    // With places fixed: a block that comes on view takes the first room up and to the left
+    // that the blocks not on view leave (never further than its own place); a block on view
+    // stays where it stands, so that nothing the person sees moves and no band of hidden
+    // pages parts a step's blocks.
+    void packBlocks();
     // With places fixed: each frame as large as what it shows, from its top left (never larger
     // than with everything shown), so that a part of it hidden at a step leaves no empty band.
     void fitFrames();
@@ -247,6 +258,15 @@ private:
     QSpacerItem* m_hold = nullptr;     // room above the screen's flow, see keepInPlace()
     bool m_fixed = false;              // every control keeps the place fixPlaces() gave it
     QSize m_wholeSize;                 // with places fixed, the size showing all there is
+    struct Block {
+        std::vector<std::pair<QWidget*, QPoint>> members;  // each with its place as fixed
+        QRect whole;           // all the block may ever take, at its place as fixed
+        QPoint shift;          // from its place as fixed to where it stands
+        bool onView = false;   // shown at the last step
+        bool seen = false;     // shown since the window was
+        std::vector<const QWidget*> pages;  // the pages its turns' places show
+    };
+    std::vector<Block> m_blocks;
     // With places fixed, the frames whose parts flow in them and their size with all shown.
     std::vector<std::pair<QWidget*, QSize>> m_frameWhole;
     QSize m_leastSize;                 // room for a message and the whole menu bar

@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
 #include <QLayout>
 #include <QListView>
 #include <QMainWindow>
@@ -130,7 +132,7 @@ inline void expectCaptionsOverColumns(QWidget* window, const QString& where)
 }
 
 // A screen's window keeps its place and size from the moment it appears, and where the
-// window fixed its controls' places, every control keeps the place where it was first seen (a
+// window fixed its controls' places, every control keeps its place while it stays on view (a
 // frame its top left corner).
 class SteadyWindows {
 public:
@@ -158,12 +160,17 @@ public:
         auto& places = m_places[window];
         for (const ui::Control* c : form->form().controls()) {
             QWidget* w = form->widgetFor(*c);
-            if (!w || !w->isVisible())
+            // A control off view may come back elsewhere: only what the person sees stays put.
+            if (!w || !w->isVisible()) {
+                places.erase(c);
                 continue;
+            }
             // A frame grows and shrinks with what it shows at its right and bottom edges, as
-            // the window does.
+            // the window does, and a value on one line widens as it grows longer.
             const QRect at(w->mapTo(window, QPoint()),
-                           c->kind() == ui::Kind::Frame ? QSize() : w->size());
+                           c->kind() == ui::Kind::Frame  ? QSize()
+                           : c->kind() == ui::Kind::Label ? QSize(0, w->height())
+                                                          : w->size());
             if (auto it = places.find(c); it == places.end())
                 places.emplace(c, at);
             else
@@ -183,10 +190,10 @@ private:
             if (w && !w->testAttribute(Qt::WA_DontShowOnScreen)) {
                 // Seen from the first step after its window manager framed it.
                 auto& [seen, first] = m_steady.m_first[w];
-                if (seen != w) {
+                if (seen != w)
                     m_steady.m_first[w] = {w, QRect()};
-                    m_steady.m_places[w].clear();
-                }
+                // Shown again, nothing of it was on view: its controls are seen afresh.
+                m_steady.m_places[w].clear();
             }
             return false;
         }
@@ -303,6 +310,29 @@ inline void expectCaptionsBesideTheirBoxes(gui::FormWindow* window, const QStrin
     }
 }
 
+// Every text shown is read whole: a wrapping label the screen was built with is as tall as its
+// lines at its width, a button as wide as its caption.
+inline void expectNoTextCut(gui::FormWindow* window, const QString& where)
+{
+    for (const ui::Control* c : window->form().controls()) {
+        QWidget* w = window->widgetFor(*c);
+        if (!w || !w->isVisible() || w->size().isEmpty())
+            continue;
+        const std::string name = where.toStdString() + "/" + c->name();
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
+            // A message filled in later may run past the lines kept for it (known: a long
+            // message in a narrow frame); a text the screen was built with never does.
+            if (label->wordWrap() && !window->heldAValueToCome(*c)) {
+                EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+                    << name << " cuts its lines at " << label->width() << " wide";
+            }
+        } else if (auto* button = qobject_cast<QPushButton*>(w); button && !button->text().isEmpty()) {
+            EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()))
+                << name << " cuts \"" << button->text().toStdString() << "\"";
+        }
+    }
+}
+
 // At each step one button leads on: no two buttons of one caption ("Next =>", "Continue") can
 // be clicked at once on a screen.
 inline void expectOneWayOnPerCaption(gui::FormWindow* window, const QString& where)
@@ -404,9 +434,8 @@ inline std::string shownBlocks(gui::FormWindow* window)
 inline double leastTakenShare(const std::string& form)
 {
     static const std::map<std::string, double> lower{
-        {"frmResult", 0.40},    {"frmStandAlone", 0.25}, {"frmDataEntry", 0.24},
-        {"frmCharacteristicGroup", 0.35}, {"frmLogon", 0.45},      {"frmStart", 0.47},
-        {"frmSample", 0.45},
+        {"frmResult", 0.40}, {"frmStandAlone", 0.30}, {"frmDataEntry", 0.27}, {"frmLogon", 0.45},
+        {"frmStart", 0.47},  {"frmSample", 0.45},
     };
     const auto it = lower.find(form);
     return it == lower.end() ? 0.5 : it->second;
@@ -473,6 +502,7 @@ private:
             expectCaptionsInTheHeaderRow(w, where);
             expectNothingChosenForThePerson(w, where);
             expectCaptionsBesideTheirBoxes(w, where);
+            expectNoTextCut(w, where);
         }
     }
     QMetaObject::Connection m_connection;
@@ -564,6 +594,7 @@ inline void shootChecked(gui::Renderer& renderer, ui::Form& form, const QString&
     expectCaptionsInTheHeaderRow(w, path);
     expectNothingChosenForThePerson(w, path);
     expectWindowTakenByItsStep(w, path);
+    expectNoTextCut(w, path);
     if (steady)
         steady->expectSteady(w, path);
     QDir().mkpath(QFileInfo(path).path());
