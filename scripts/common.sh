@@ -21,13 +21,16 @@ ensure_packages() {
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# The flags of the build tree. REEDLARK_DEBUG_INFO=0 (CI) leaves out the debug information: the
+# same code, built much quicker.
+build_flags() {
+  if [ "${REEDLARK_DEBUG_INFO:-1}" = 0 ]; then echo "-O2 -DNDEBUG"; else echo "-O2 -g -DNDEBUG"; fi
+}
+
 # Builds the given targets (and what they link), or every target when none is given.
-# REEDLARK_DEBUG_INFO=0 (CI) leaves out the debug information: the same code, built much quicker.
 build() {
-  local flags="-O2 -g -DNDEBUG"
-  [ "${REEDLARK_DEBUG_INFO:-1}" = 0 ] && flags="-O2 -DNDEBUG"
   cmake -S "$REPO" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" >/dev/null
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(build_flags)" >/dev/null
   local targets=()
   [ $# -gt 0 ] && targets=(--target "$@")
   cmake --build "$BUILD" -j "$(nproc)" "${targets[@]}"
