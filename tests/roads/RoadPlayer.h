@@ -98,6 +98,26 @@ inline const std::map<std::string, std::vector<const char*>> kWaysOn = {
      {"txtLines", "cmdContinue", "cmdLinesContinue", "MSHFlexResults", "cmdSave", "cmdMoreData"}},
 };
 
+// The windows on view together on purpose, as the navigation opens them beside the current
+// one: the one over and the one it stands over (empty: any screen). Any other screen on view
+// beside the one the person acts on is one the road has left.
+inline const std::vector<std::pair<const char*, const char*>> kShownTogether = {
+    {"frmResult", "frmActivity"},    // the same activity's result page over the activity
+    {"frmBiological", "frmSample"},  // the biological gear over the sample
+    {"frmFileType", ""},             // File Info, over the screen the person is on
+    {"frmHelp", ""},                 // the help text, over the screen the person is on
+};
+
+// Whether screens `a` and `b` may be on view together, either standing over the other.
+inline bool shownTogether(const std::string& a, const std::string& b)
+{
+    for (const auto& [over, under] : kShownTogether)
+        if ((a == over && (b == under || *under == '\0')) ||
+            (b == over && (a == under || *under == '\0')))
+            return true;
+    return false;
+}
+
 // A step the screens did not offer: the road cannot go on as the plan says.
 struct DeadEnd : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -356,7 +376,20 @@ protected:
             if (before)
                 before(c);
             noPrematureWayOn(&c);
+            onlyItsStepOnView(c);
         };
+    }
+
+    // The screen of the step at hand, with the screens shown with it on purpose, is all that
+    // is on view: a screen the road has left offers nothing.
+    void onlyItsStepOnView(const ui::Control& reaching)
+    {
+        const ui::Form& here = reaching.form();
+        for (ui::Form* form : program().loadedForms())
+            if (form != &here && form->visible() && !shownTogether(here.name(), form->name()))
+                throw std::runtime_error("at " + m_step + " " + form->name() +
+                                         " is still on view while the person reaches for " +
+                                         here.name() + "." + reaching.name());
     }
 
     // Empty when some screen shown has a way on shown and enabled; else the screens shown.
