@@ -477,7 +477,13 @@ protected:
             if (!f.kav)
                 standAloneTrip("TRIP-" + f.name);
         } else if (f.addsTo < 0) {
-            newFile(f.kav ? logon().mnuNewKAV : logon().mnuNewBatch, f.name);
+            nothingOfTheLastFileOnTheStartScreen();
+            user().openMenu(f.kav ? logon().mnuNewKAV : logon().mnuNewBatch);
+            expect(logon().lstFile.listCount() == 0,
+                   "Files > New lists lines of another file: " + logon().lstFile.list(0));
+            user().type(logon().txtNewFile, f.name);
+            user().click(logon().cmdAccept);
+            user().click(logon().cmdFormatNext);
             pickOrganization(f.organization);
             m_chose.organization = true;
         }
@@ -485,6 +491,7 @@ protected:
         } else if (f.addsTo >= 0) {
             // The earlier file picked: a batch file's trip resumed, a KAV file's organization
             // picked again.
+            nothingOfTheLastFileOnTheStartScreen();
             user().openMenu(f.kav ? logon().mnuKAV : logon().mnuBatch);
             user().pick(logon().fileListExisting, f.name + ".txt");
             user().click(logon().cmdAdd);
@@ -616,6 +623,10 @@ protected:
             }
         user().click(trip.cmdTripDate);
         user().click(trip.optStartDate);
+        expect(!trip.lblNewTripStartDate.caption().empty() ||
+                   trip.Calendar1.value() == program().platform().clock().today(),
+               "the new trip's calendar stands on " + trip.Calendar1.value().mmddyyyy() +
+                   " while its start date is empty");
         user().pickDate(trip.Calendar1, base::Date{2024, 4, 15});
         user().click(trip.cmdOption);
         user().type(trip.txtTripName, "Round " + id);
@@ -653,6 +664,13 @@ protected:
         rl::frmStart& s = program().frmStart();
         expect(s.visible(), "the visit screen is not shown");
         if (a.route == Route::FirstVisit) {
+            // Before this file's project pick no station is offered, whatever an earlier file's
+            // visit listed.
+            const ui::FlexGrid& grid = s.MSHFlexStation;
+            for (int r = grid.fixedRows(); grid.seen() && r < grid.rows(); ++r)
+                expect(base::trim(grid.textMatrix(r, 0)).empty(),
+                       "the station grid offers " + grid.textMatrix(r, 0) +
+                           " before this file's project is picked");
             user().pickRow(s.MSHFlexProjects, firstRow(s.MSHFlexProjects));
             m_chose.project = true;
         }
@@ -1328,6 +1346,15 @@ protected:
             }
         }
         throw DeadEnd("no group of the list can take results");
+    }
+
+    // The start screen before a file begins shows no page of the last one: no file page, no
+    // preview of a file no longer picked.
+    void nothingOfTheLastFileOnTheStartScreen()
+    {
+        const rl::frmLogon& l = logon();
+        expect(!l.frameFiles.seen() && !l.lstFile.seen(),
+               "the start screen still shows the last file's page");
     }
 
     void expect(bool condition, const std::string& what)
