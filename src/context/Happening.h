@@ -17,7 +17,6 @@ enum class Happening {
     ExistingLoggerFilesOpened,  // the existing data-logger files page opened
     OrganizationPicked,         // an organization picked on the start-up screen
     LoggerOrganizationPicked,   // ... for data-logger work
-    TripOptionsLeft,            // the trip options left for an existing trip
     ExistingTripTaken,          // an existing trip (picked, or the file's) taken
     NewTripProjectsChosen,      // the new trip's projects chosen
     StandAloneTripMade,         // the stand-alone new trip made

@@ -75,9 +75,11 @@ REEDLARK_SCREENS(REEDLARK_SCREEN_OF)
 
 void Program::makeCurrent(ui::Form& screen, bool show)
 {
-    if (m_current && m_current != &screen && m_current->visible())
-        m_current->hide();
-    m_current = &screen;
+    // A step ends by putting its screens away, whichever way they came on view: the current one,
+    // those opened beside it, one that showed itself. Only the help text stays to be read.
+    for (ui::Form* form : loadedForms())
+        if (form != &screen && form->visible() && form != m_frmHelp.get())
+            form->hide();
     if (show)
         screen.show();
 }
@@ -156,8 +158,6 @@ void Program::unloadDataEntry()
     document().typeMarks = {};
     // The screen may be running the very handler that discards it: it lives on, unreachable,
     // until the next discard or the end of the program.
-    if (m_current == m_frmDataEntry.get())
-        m_current = nullptr;
     m_discardedDataEntry = std::move(m_frmDataEntry);
 }
 

@@ -63,8 +63,8 @@ public:
     // A control by screen and field name ("frmLogon", "txtOracleID"); nullptr when absent.
     ui::Control* find(const std::string& form, const std::string& control);
 
-    // Makes screen S and opens it on `page` (its own kinds of opening, which show it): it becomes
-    // the current screen and the one current before it is put away.
+    // Makes screen S and opens it on `page` (its own kinds of opening, which show it): every other
+    // screen on view is put away first (the help text excepted).
     template <class S>
     void open(typename S::Page page)
     {
@@ -72,7 +72,7 @@ public:
         makeCurrent(screen, false);
         screen.openFor(page);
     }
-    // Shows screen S as it stands: it becomes the current screen, the one before it put away.
+    // Shows screen S as it stands, every other screen on view put away first (the help excepted).
     template <class S>
     void open()
     {
@@ -127,8 +127,6 @@ private:
     template <class S>
     S& screen();
     void makeCurrent(ui::Form& screen, bool show);
-
-    ui::Form* m_current = nullptr;
 
     platform::Platform& m_platform;
     ui::Environment m_env;

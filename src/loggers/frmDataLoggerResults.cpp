@@ -111,11 +111,4 @@ void frmDataLoggerResults::cmdMessageOK_Click()
     lblMessage.setCaption("");
 }
 
-void frmDataLoggerResults::prepareForLoggerFile(bool convert)
-{
-    frameLoggerFiles.setVisible(convert);
-    lblInstallationIDConvert.setCaption("");
-    lblOperatingPeriodLogConvert.setCaption("");
-}
-
 }  // namespace rl

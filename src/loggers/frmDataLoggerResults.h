@@ -34,13 +34,6 @@ public:
     };
     // Opens this screen on `page`.
     void openFor(Page page);
-    // True for what this screen keeps state for (frmDataLoggerResults_opening.cpp).
-    static bool hears(Happening what);
-    // Mends this screen's own state for `what`.
-    void hear(Happening what) override;
-    // The organization of a data-logger file picked: the instrument file page offered when the
-    // file is converted, no installation or period shown.
-    void prepareForLoggerFile(bool convert);
 
     // Returns this screen to where the next file begins, one step of the reset at a time
     // (frmDataLoggerResults_reset.cpp).
@@ -138,16 +131,13 @@ protected:
 private:
     // ---- the ways the group screen opens it on (frmDataLoggerResults_open.cpp)
     // Connected: the screen shown for the readings of `installation` and `period`, the
-    // conversion checked against the document's run, the record date and time to pick, no
-    // question asked.
+    // instrument file page offered when the file is converted, the conversion checked against
+    // the document's run, the record date and time to pick, no question asked.
     void openForConnectedReadings(const std::string& installation, const std::string& period);
     // Stand-alone: the screen shown with the period file's record dates to pick; without them
     // (`recordDates` empty: the file could not be read) the record date page closed.
     void openForStandAloneReadings(const std::optional<std::vector<std::string>>& recordDates);
 
-    // (frmDataLoggerResults_choice.cpp) The installation and period the logger file's readings
-    // belong to, as the document's run holds them.
-    void drawLoggerChoice();
     // set-up, leaving and the more-data answers (frmDataLoggerResults.cpp)
     void cmdGoBack_Click();
     void cmdEnterMoreDataYes_Click();

@@ -20,6 +20,7 @@ void frmDataLoggerResults::openForConnectedReadings(const std::string& installat
 {
     show();
     frameEnterMoreData.setVisible(false);
+    frameLoggerFiles.setVisible(program.document().loggerConvert);
     lblInstallationID.setCaption(installation);
     lblOperatingPeriodLog.setCaption(period);
     // The conversion is checked against the run the selection confirmed.

@@ -41,34 +41,4 @@ void frmDataLoggerResults::openFor(Page page)
     }
 }
 
-bool frmDataLoggerResults::hears(Happening what)
-{
-    switch (what) {
-        // ---- start-up, new trip and stand-alone set-up
-        case Happening::LoggerOrganizationPicked:
-            return true;
-        // ---- the visit, the logger choice and the subject taxa
-        case Happening::LoggerChosen:
-            return true;
-        default:
-            return false;
-    }
-}
-
-void frmDataLoggerResults::hear(Happening what)
-{
-    switch (what) {
-        // ---- start-up, new trip and stand-alone set-up
-        case Happening::LoggerOrganizationPicked:
-            prepareForLoggerFile(program.document().loggerConvert);
-            break;
-        // ---- the visit, the logger choice and the subject taxa
-        case Happening::LoggerChosen:
-            drawLoggerChoice();
-            break;
-        default:
-            break;
-    }
-}
-
 }  // namespace rl

@@ -121,10 +121,6 @@ void afterNewTripAccepted(Program& program)
     program.open<frmNewTrip>(frmNewTrip::Page::NewTrip);
 }
 
-void tripOptionsLeft(Program& program)
-{
-    program.announce(Happening::TripOptionsLeft);
-}
 
 std::optional<std::string> askTripProjects(Program& program, const std::string& organization,
                                            const std::string& tripNumber)

@@ -53,8 +53,6 @@ std::optional<std::string> askNewTripProjects(Program& program);
 // The new trip ID accepted (the document's trip): the new-trip screen opens for it and the
 // organization picked.
 void afterNewTripAccepted(Program& program);
-// The trip options' "Continue =>" for an existing trip: the visit screen forgets the last trip.
-void tripOptionsLeft(Program& program);
 // The trip's projects asked for the visit screen, before the trip is taken.
 std::optional<std::string> askTripProjects(Program& program, const std::string& organization,
                                            const std::string& tripNumber);

@@ -186,9 +186,15 @@ void frmLogon::takeFormat(const work::Format& format)
     routes::formatChosen(program);
 }
 
-void frmLogon::closeNewTrip()
+void frmLogon::Form_Activate()
 {
-    frameNewTrip.setVisible(false);
+    // Each file task opens its own page from the Files menu; a page of the last one is not the
+    // next file's.
+    if (program.document().output.picked.empty()) {
+        lstFile.clear();
+        setShown({&lstFile, &frameOptions, &frameDelete, &frameAccept}, false);
+    }
+    setShown({&frameFiles, &frameNewTrip}, false);
 }
 
 void frmLogon::showOrganization(const std::string& id)

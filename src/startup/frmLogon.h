@@ -199,12 +199,11 @@ public:
     void chooseFormat(bool kav);
     // The stand-alone set-up's new trip as this screen's typed trip (its change handling runs).
 
-    // ---- what result entry asks of this screen
-    // Result entry goes on: the new trip page is closed.
-    void closeNewTrip();
-
 protected:
     void Form_Load() override;
+    // Shown only where no file is being chosen (the start, the mode again, a file ended): no
+    // file page, and no preview of a file the document no longer picks.
+    void Form_Activate() override;
 
 private:
     // Stand-alone work begins: the mode box checked (its handling runs).

@@ -63,6 +63,8 @@ void frmLogon::openNewFilePage()
     // Only the KAV organization pick shows its "Continue =>".
     cmdKavContinue.setVisible(false);
 
+    // The list previews a file picked on this page, none yet.
+    lstFile.clear();
     setShown({&lstFile, &fileListExisting});
     setShown({&fileLogger, &fileExistingLogger, &frameAccept}, false);
 }

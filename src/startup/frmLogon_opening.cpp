@@ -21,9 +21,6 @@ bool frmLogon::hears(Happening what)
         case Happening::StandAloneFormatChosen:
         case Happening::StandAloneFileMade:
             return true;
-        // ---- result entry's continuations
-        case Happening::ResultEntryLeft:
-            return true;
         default:
             return false;
     }
@@ -43,10 +40,6 @@ void frmLogon::hear(Happening what)
         case Happening::StandAloneFileMade:
             // The set-up's new file as this screen's, and so the work's.
             txtNewFile.setText(program.work().standAloneOutput.created);
-            break;
-        // ---- result entry's continuations
-        case Happening::ResultEntryLeft:
-            closeNewTrip();
             break;
         default:
             break;

@@ -131,8 +131,6 @@ void frmLogon::cmdOrgNext_Click()
     } else {
         frameNoTrip.setVisible(false);
     }
-
-    routes::tripOptionsLeft(program);
 }
 
 void frmLogon::MSHFlexExistingTrip_Click()

@@ -5,6 +5,7 @@
 #include "common/HelpAndFileInfo.h"
 #include "common/TimeEntry.h"
 #include "common/TypedValues.h"
+#include "common/Visibility.h"
 #include "navigation/StartupRoutes.h"
 #include "startup/TripText.h"
 
@@ -166,8 +167,18 @@ void frmNewTrip::handProjectsOn()
 
 // ---- Date and time page
 
+void frmNewTrip::showOnCalendar(const ui::Label& date, const ui::Label* otherwise)
+{
+    // The date this trip's page holds, or today while it holds none: never another trip's.
+    base::Date held = base::Date::parse(date.caption());
+    if (!held.valid() && otherwise)
+        held = base::Date::parse(otherwise->caption());
+    Calendar1.setValue(held.valid() ? held : program.platform().clock().today());
+}
+
 void frmNewTrip::optStartDate_Click()
 {
+    showOnCalendar(lblNewTripStartDate);
     frameTime.setVisible(false);
     frameTripStopTime.setVisible(false);
     frameDates.setCaption("New Trip Start Date");
@@ -177,6 +188,7 @@ void frmNewTrip::optStartDate_Click()
 
 void frmNewTrip::optStopDate_Click()
 {
+    showOnCalendar(lblNewTripStopDate, &lblNewTripStartDate);
     frameDates.setCaption("New Trip Stop Date");
     frameDates.setVisible(true);
     frameTime.setVisible(false);
@@ -417,10 +429,15 @@ void frmNewTrip::openOnProjects(const std::vector<std::string>& projects)
         lstTripProjects.addItem(item);
     // No project is chosen yet: a trip needs one before its dates.
     cmdTripDate.setEnabled(false);
-    // The pages an earlier trip of the run left open are not this trip's.
+    // The pages an earlier trip of the run left open are not this trip's, nor its date step
+    // and the date its calendar stood on.
     frameProject.setVisible(true);
     frameDateTime.setVisible(false);
     frameTripDescription.setVisible(false);
+    for (ui::OptionButton* o : {&optStartDate, &optStartTime, &optStopDate, &optStopTime})
+        o->setValue(false);
+    setShown({&frameDates, &frameTime, &frameTripStopTime}, false);
+    showOnCalendar(lblNewTripStartDate);
 }
 
 work::NewTrip frmNewTrip::tripValues() const

@@ -174,6 +174,8 @@ private:
     // A new trip opens on its projects page alone, nothing chosen; `projects` offered.
     void openOnProjects(const std::vector<std::string>& projects);
 
+    // The calendar on `date` as this trip's page holds it, else on `otherwise`'s, else today.
+    void showOnCalendar(const ui::Label& date, const ui::Label* otherwise = nullptr);
     void optStartDate_Click();
     void optStartTime_Click();
     void optStopDate_Click();

@@ -195,6 +195,11 @@ void frmStart::drawTrip()
 void frmStart::openForTrip()
 {
     m_pointForVisit = false;
+    // A file's first visit: no project is picked yet, so no station nor visit number is this
+    // file's, whatever the last file's visit listed.
+    MSHFlexStation.clear();
+    txtVisitNumber.setText("");
+    lblVisitNumber.setCaption("");
     setShown({&frameTime, &frameStopDate, &frameVisit, &frameTimeDateDisplay, &frameLocation,
               &lblVisit, &frameChangeDate},
              false);

@@ -302,8 +302,6 @@ private:
     void openLoggerSelection(bool convert);
     // A KAV file's organization picked: opened for its first visit, with no visit number.
     void openForKavFile();
-    // The trips are listed: the main page shown with no station, visit or visit number.
-    void clearForTripChoice();
     // "Next =>" on a picked trip: no visit or station left, the trip's times emptied, the
     // station grid's columns set, and the screen opened for the trip's first visit.
     void openForPickedTrip();

@@ -113,27 +113,14 @@ void frmStart::openLoggerSelection(bool convert)
 
 void frmStart::openForKavFile()
 {
-    txtVisitNumber.setText("");
     txtVisitNumber.setVisible(false);
     openForTrip();
-}
-
-void frmStart::clearForTripChoice()
-{
-    frameStart.setVisible(true);
-    MSHFlexStation.clear();
-    txtVisitNumber.setText("");
-    lblVisitNumber.setCaption("");
-    cmdVisitCheck.setEnabled(false);
 }
 
 void frmStart::openForPickedTrip()
 {
     MSHFlexStation.setColWidth(0, 1000);
     MSHFlexStation.setColWidth(1, 3800);
-    txtVisitNumber.setText("");
-    lblVisitNumber.setCaption("");
-    cmdVisitCheck.setEnabled(false);
     lblVisit.setVisible(false);
     txtVisitNumber.setVisible(false);
     lblVisitNumber.setVisible(false);
@@ -153,7 +140,7 @@ void frmStart::openForPickedTrip()
 void frmStart::openForNewTrip()
 {
     lblTripSelect.setVisible(true);
-    txtVisitNumber.setVisible(!txtVisitNumber.text().empty());
+    txtVisitNumber.setVisible(false);
     openForTrip();
 }
 
@@ -161,8 +148,6 @@ void frmStart::openForTripOfFile(const std::string& organization)
 {
     // A screen an earlier logger file titled for its selection is the visit's again.
     setCaption("Project And Station Selection");
-    // No project is picked yet, so no station belongs to this visit.
-    MSHFlexStation.clear();
     MSHFlexStation.setVisible(true);
     openForTrip();
     lblOrganizationIdDisplay.setCaption(organization);

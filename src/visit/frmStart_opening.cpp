@@ -49,7 +49,6 @@ bool frmStart::hears(Happening what)
         case Happening::ExistingLoggerFilesOpened:
         case Happening::OrganizationPicked:
         case Happening::LoggerOrganizationPicked:
-        case Happening::TripOptionsLeft:
         case Happening::ExistingTripTaken:
         case Happening::NewTripProjectsChosen:
         case Happening::StandAloneTripMade:
@@ -114,9 +113,6 @@ void frmStart::hear(Happening what)
             break;
         case Happening::LoggerOrganizationPicked:
             openLoggerSelection(program.document().loggerConvert);
-            break;
-        case Happening::TripOptionsLeft:
-            clearForTripChoice();
             break;
         case Happening::ExistingTripTaken:
             // The trip's projects are in the station grid: a list an earlier new trip filled

@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QWidget>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -378,6 +379,27 @@ inline void expectReachable(gui::Renderer& renderer, const ui::Control& c, const
     QWidget* under = window->childAt(widget->mapTo(window, seen.center()));
     EXPECT_TRUE(under == widget || widget->isAncestorOf(under))
         << name << " is covered by " << (under ? under->objectName().toStdString() : "nothing");
+}
+
+// Only the window of the step the person is on is drawn, and it takes their actions: every
+// other window shown is one `together(step's screen, other screen)` names as shown beside it on
+// purpose. A window the road has left is not on view, so it offers nothing.
+inline void expectOnlyItsStepOnView(
+    gui::Renderer& renderer, const ui::Control& c, const QString& where,
+    const std::function<bool(const std::string&, const std::string&)>& together)
+{
+    const std::string at = where.toStdString() + "/" + c.form().name() + "." + c.name();
+    gui::FormWindow* own = renderer.window(c.form());
+    ASSERT_TRUE(own && own->isVisible()) << at << ": its screen has no window shown";
+    EXPECT_TRUE(own->isEnabled()) << at << ": its window takes no action";
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* w = dynamic_cast<gui::FormWindow*>(top);
+        if (!w || w == own || !w->isVisible())
+            continue;
+        EXPECT_TRUE(together(c.form().name(), w->form().name()))
+            << at << ": " << w->form().name() << " is still on view"
+            << (w->isEnabled() ? ", its controls live" : "");
+    }
 }
 
 // The share of the window's inside that its step's content covers: the screen's shown frames

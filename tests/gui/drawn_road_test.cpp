@@ -1,5 +1,6 @@
 // The generated roads drawn: seeded plans played as the headless road plays them, every
-// program's screens drawn in windows, every action taken where its control is drawn. After
+// program's screens drawn in windows, every action taken where its control is drawn, only that
+// step's windows on view (with those shown beside it on purpose, `test::kShownTogether`). After
 // every step nothing the person saw moved, no two controls overlap, everything the screens show
 // is drawn, captions head their grids, no row looks chosen before a pick, and every window
 // shown fits the screen and stands on it.
@@ -75,9 +76,11 @@ protected:
             // The program's start is drawn with the person's first action.
             if (gui::FormWindow* w = m_drawn->renderer.window(c.form()); !w || !w->isVisible())
                 m_drawn->renderer.sync();
-            guitest::expectReachable(m_drawn->renderer, c,
-                                     QString::fromStdString("seed " + std::to_string(m_seed) +
-                                                            " at " + m_step));
+            const QString where =
+                QString::fromStdString("seed " + std::to_string(m_seed) + " at " + m_step);
+            guitest::expectReachable(m_drawn->renderer, c, where);
+            // The windows shown together on purpose: the table the headless road holds too.
+            guitest::expectOnlyItsStepOnView(m_drawn->renderer, c, where, test::shownTogether);
         };
     }
     void programsEnding() override { m_drawn.reset(); }

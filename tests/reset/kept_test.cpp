@@ -14,8 +14,6 @@ const std::vector<Field> kKept = {
     {"frmLogon", "txtOracleID"},
     {"frmLogon", "txtOraclePassWord"},
     {"frmLogon", "chkHalvenConnect"},
-    {"frmLogon", "lstFile"},
-    {"frmLogon", "frameFiles"},
     {"frmNewTrip", "lstTripProjects"},
     {"frmNewTrip", "lstSelectedTripProjects"},
     {"frmNewTrip", "txtStopHour"},
@@ -165,6 +163,13 @@ TEST_P(KeptFields, NoVariantWritesWhatTheNextFileReadsFromTheLast)
         for (const auto* rows : {&groups.rowIds(), &groups.displayNames(), &groups.rowUnits()})
             EXPECT_EQ(*rows, Items{"kept"}) << (standAlone ? "stand-alone" : "connected");
         EXPECT_EQ(program().frmLogon().chkStandAlone.value(), standAlone ? 1 : 0);
+        // The start screen shown for the next file draws no page of the last: no file page, no
+        // preview of a file no longer picked.
+        rl::frmLogon& logon = program().frmLogon();
+        if (logon.visible()) {
+            EXPECT_FALSE(logon.frameFiles.visible());
+            EXPECT_EQ(logon.lstFile.listCount(), 0);
+        }
     }
 }
 

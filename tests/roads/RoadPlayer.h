@@ -98,6 +98,26 @@ inline const std::map<std::string, std::vector<const char*>> kWaysOn = {
      {"txtLines", "cmdContinue", "cmdLinesContinue", "MSHFlexResults", "cmdSave", "cmdMoreData"}},
 };
 
+// The windows on view together on purpose, as the navigation opens them beside the current
+// one: the one over and the one it stands over (empty: any screen). Any other screen on view
+// beside the one the person acts on is one the road has left.
+inline const std::vector<std::pair<const char*, const char*>> kShownTogether = {
+    {"frmResult", "frmActivity"},    // the same activity's result page over the activity
+    {"frmBiological", "frmSample"},  // the biological gear over the sample
+    {"frmFileType", ""},             // File Info, over the screen the person is on
+    {"frmHelp", ""},                 // the help text, over the screen the person is on
+};
+
+// Whether screens `a` and `b` may be on view together, either standing over the other.
+inline bool shownTogether(const std::string& a, const std::string& b)
+{
+    for (const auto& [over, under] : kShownTogether)
+        if ((a == over && (b == under || *under == '\0')) ||
+            (b == over && (a == under || *under == '\0')))
+            return true;
+    return false;
+}
+
 // A step the screens did not offer: the road cannot go on as the plan says.
 struct DeadEnd : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -356,7 +376,20 @@ protected:
             if (before)
                 before(c);
             noPrematureWayOn(&c);
+            onlyItsStepOnView(c);
         };
+    }
+
+    // The screen of the step at hand, with the screens shown with it on purpose, is all that
+    // is on view: a screen the road has left offers nothing.
+    void onlyItsStepOnView(const ui::Control& reaching)
+    {
+        const ui::Form& here = reaching.form();
+        for (ui::Form* form : program().loadedForms())
+            if (form != &here && form->visible() && !shownTogether(here.name(), form->name()))
+                throw std::runtime_error("at " + m_step + " " + form->name() +
+                                         " is still on view while the person reaches for " +
+                                         here.name() + "." + reaching.name());
     }
 
     // Empty when some screen shown has a way on shown and enabled; else the screens shown.
@@ -444,7 +477,13 @@ protected:
             if (!f.kav)
                 standAloneTrip("TRIP-" + f.name);
         } else if (f.addsTo < 0) {
-            newFile(f.kav ? logon().mnuNewKAV : logon().mnuNewBatch, f.name);
+            nothingOfTheLastFileOnTheStartScreen();
+            user().openMenu(f.kav ? logon().mnuNewKAV : logon().mnuNewBatch);
+            expect(logon().lstFile.listCount() == 0,
+                   "Files > New lists lines of another file: " + logon().lstFile.list(0));
+            user().type(logon().txtNewFile, f.name);
+            user().click(logon().cmdAccept);
+            user().click(logon().cmdFormatNext);
             pickOrganization(f.organization);
             m_chose.organization = true;
         }
@@ -452,6 +491,7 @@ protected:
         } else if (f.addsTo >= 0) {
             // The earlier file picked: a batch file's trip resumed, a KAV file's organization
             // picked again.
+            nothingOfTheLastFileOnTheStartScreen();
             user().openMenu(f.kav ? logon().mnuKAV : logon().mnuBatch);
             user().pick(logon().fileListExisting, f.name + ".txt");
             user().click(logon().cmdAdd);
@@ -583,6 +623,10 @@ protected:
             }
         user().click(trip.cmdTripDate);
         user().click(trip.optStartDate);
+        expect(!trip.lblNewTripStartDate.caption().empty() ||
+                   trip.Calendar1.value() == program().platform().clock().today(),
+               "the new trip's calendar stands on " + trip.Calendar1.value().mmddyyyy() +
+                   " while its start date is empty");
         user().pickDate(trip.Calendar1, base::Date{2024, 4, 15});
         user().click(trip.cmdOption);
         user().type(trip.txtTripName, "Round " + id);
@@ -620,6 +664,13 @@ protected:
         rl::frmStart& s = program().frmStart();
         expect(s.visible(), "the visit screen is not shown");
         if (a.route == Route::FirstVisit) {
+            // Before this file's project pick no station is offered, whatever an earlier file's
+            // visit listed.
+            const ui::FlexGrid& grid = s.MSHFlexStation;
+            for (int r = grid.fixedRows(); grid.seen() && r < grid.rows(); ++r)
+                expect(base::trim(grid.textMatrix(r, 0)).empty(),
+                       "the station grid offers " + grid.textMatrix(r, 0) +
+                           " before this file's project is picked");
             user().pickRow(s.MSHFlexProjects, firstRow(s.MSHFlexProjects));
             m_chose.project = true;
         }
@@ -1315,6 +1366,15 @@ protected:
             }
         }
         throw DeadEnd("no group of the list can take results");
+    }
+
+    // The start screen before a file begins shows no page of the last one: no file page, no
+    // preview of a file no longer picked.
+    void nothingOfTheLastFileOnTheStartScreen()
+    {
+        const rl::frmLogon& l = logon();
+        expect(!l.frameFiles.seen() && !l.lstFile.seen(),
+               "the start screen still shows the last file's page");
     }
 
     void expect(bool condition, const std::string& what)

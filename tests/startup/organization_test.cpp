@@ -108,7 +108,8 @@ TEST_F(Organization, ALoggerPickGoesToTheDataLoggerSelection)
     EXPECT_TRUE(start().frameDataLogger.seen());
     EXPECT_TRUE(start().cmdLoggerNext.usable());
     EXPECT_FALSE(start().cmdDataLoggerContinue.enabled());
-    EXPECT_TRUE(tp.program.frmDataLoggerResults().frameLoggerFiles.visible());
+    // The instrument file page is the results screen's to offer when it opens for the readings.
+    EXPECT_TRUE(tp.program.document().loggerConvert);
     // The logger file stays open for the header lines.
     EXPECT_TRUE(tp.platform.file1().isOpen());
 }

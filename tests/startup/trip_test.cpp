@@ -63,8 +63,6 @@ TEST_F(Trip, AnExistingTripIsListedPickedAndCarriedToTheVisitScreen)
     EXPECT_EQ(grid.colWidth(0), 1300);
     EXPECT_EQ(grid.colWidth(1), 4000);
     EXPECT_EQ(grid.colWidth(2), 1300);
-    EXPECT_EQ(s.txtVisitNumber.text(), "");
-    EXPECT_FALSE(s.cmdVisitCheck.enabled());
 
     user.pickRow(grid, 0);
     EXPECT_EQ(f.lblTripSelect.caption(), "SUMMER-24");
@@ -93,7 +91,10 @@ TEST_F(Trip, AnExistingTripIsListedPickedAndCarriedToTheVisitScreen)
     EXPECT_EQ(s.lstProjects.listCount(), 0);
     EXPECT_FALSE(s.lstProjects.visible());
     EXPECT_EQ(s.lblStartDate.caption(), "");
+    // The visit screen draws the trip's first visit as it opens: no number typed earlier.
+    EXPECT_EQ(s.txtVisitNumber.text(), "");
     EXPECT_FALSE(s.txtVisitNumber.visible());
+    EXPECT_FALSE(s.cmdVisitCheck.enabled());
     EXPECT_TRUE(s.lblStationIDSelect.visible());
     EXPECT_EQ(s.visitValues().stationNumber, "");
     EXPECT_FALSE(s.cmdSave.enabled());
