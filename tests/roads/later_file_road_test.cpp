@@ -35,8 +35,8 @@ protected:
         user().click(logon().cmdAdd);
     }
 
-    // A new trip of the river network whose start is picked on `date`, on to the visit screen.
-    void newTrip(const std::string& id, const base::Date& date)
+    // A new trip `id` of the river network, its start date to be picked on the calendar.
+    void toNewTripStartDate(const std::string& id)
     {
         user().click(logon().chkNewTrip);
         user().type(logon().txtTrip, id);
@@ -46,6 +46,13 @@ protected:
         user().pick(trip.lstTripProjects, "RIVMON  \t\tRiver Monitoring Network");
         user().click(trip.cmdTripDate);
         user().click(trip.optStartDate);
+    }
+
+    // A new trip of the river network whose start is picked on `date`, on to the visit screen.
+    void newTrip(const std::string& id, const base::Date& date)
+    {
+        toNewTripStartDate(id);
+        rl::frmNewTrip& trip = program().frmNewTrip();
         user().pickDate(trip.Calendar1, date);
         user().click(trip.cmdOption);
         user().type(trip.txtTripName, "Trip " + id);
@@ -163,14 +170,8 @@ TEST_P(LaterFileRoad, ALaterNewTripsCalendarOffersToday)
 
     newFile(logon().mnuNewBatch, "summer");
     pickOrganization();
-    user().click(logon().chkNewTrip);
-    user().type(logon().txtTrip, "RB-2025-SUMMER");
-    user().click(logon().cmdTripAccept);
+    toNewTripStartDate("RB-2025-SUMMER");
     rl::frmNewTrip& trip = program().frmNewTrip();
-    ASSERT_TRUE(trip.visible());
-    user().pick(trip.lstTripProjects, "RIVMON  \t\tRiver Monitoring Network");
-    user().click(trip.cmdTripDate);
-    user().click(trip.optStartDate);
     EXPECT_EQ(trip.lblNewTripStartDate.caption(), "");
     EXPECT_EQ(trip.Calendar1.value(), program().platform().clock().today());
 }
