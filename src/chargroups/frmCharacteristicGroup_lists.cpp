@@ -72,6 +72,8 @@ void frmCharacteristicGroup::openOnFirstGroupFiles(int files)
 {
     show();
     frameStandAlone.setVisible(true);
+    // A group file's pick is its "Selected File:"; no group is picked from a list.
+    setShown({&lblSelectedGroupCaption, &lblCharacteristicGroup}, false);
     showNoGroupFile(files);
     if (files <= 1) {
         for (ui::Frame* f :
@@ -99,6 +101,7 @@ void frmCharacteristicGroup::offerGroupFiles(int files)
 {
     show();
     frameStandAlone.setVisible(true);
+    setShown({&lblSelectedGroupCaption, &lblCharacteristicGroup}, false);
     MSFlexCharacteristics.clear();
     MSFlexCharacteristics.setVisible(false);
     clearRows();

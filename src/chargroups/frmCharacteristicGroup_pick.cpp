@@ -4,6 +4,7 @@
 #include "chargroups/GroupQueries.h"
 #include "chargroups/frmCharacteristicGroup.h"
 #include "common/HalvenQuery.h"
+#include "common/Visibility.h"
 #include "common/ReferenceListFormat.h"
 #include "sample/ReferenceLists.h"
 
@@ -46,7 +47,7 @@ void frmCharacteristicGroup::pickGroup(const ui::ListBox& list, bool habitat)
         }
     const std::string groupId = base::trim(lblCharacteristicGroup.caption());
     const std::string org = program.work().organization.id();
-    lblCharacteristicGroup.setVisible(true);
+    setShown({&lblSelectedGroupCaption, &lblCharacteristicGroup}, true);
     frameNotUse.setVisible(false);
 
     const bool questions = m_habitatType == "U";

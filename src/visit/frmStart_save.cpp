@@ -52,8 +52,10 @@ void frmStart::cmdKavNext_Click()
         frameLocation.setVisible(true);
         frameChangeDate.setVisible(false);
         cmdSave.setEnabled(false);
-        // The location point's "Next =>" leads on from here, once a point is picked.
+        // The location point's "Next =>" leads on from here, once a point is picked; the
+        // station's own is put away, so that one "Next =>" is drawn.
         cmdKavNext.setEnabled(false);
+        cmdKavNext.setVisible(false);
     }
     if ((m_alpPoints == 1 && !frameVisit.visible()) || m_alpPoints == 0) {
         frameLocation.setVisible(false);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -21,9 +24,12 @@
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -494,6 +500,102 @@ inline void expectWindowTakenByItsStep(gui::FormWindow* window, const QString& w
         << window->centralWidget()->width() << "x" << window->centralWidget()->height()
         << shownBlocks(window);
 }
+
+// What a person's action raises in the window they act in (a question, a refusal, a way on it
+// makes usable) should stand beside the control they used, so that they see it without searching
+// the window. Measured only while that control stays on view: a step that puts its page away and
+// shows the next one raises a page, not a question. Near is within the room of a frame's list or
+// grid of eight lines between the control and the frame after it, with the spacing around them.
+// The roads measure it at every step and tell what stood farther (not yet held: see farthest()).
+class RaisedDistances {
+public:
+    static constexpr int kNear = 240;
+
+    // Before the person uses `c`: what its window shows and offers now.
+    void using_(gui::Renderer& renderer, const ui::Control& c)
+    {
+        m_window = renderer.window(c.form());
+        m_used = m_window ? m_window->widgetFor(c) : nullptr;
+        m_usedName = c.form().name() + "." + c.name();
+        m_before.clear();
+        if (m_window && m_used)
+            for (QWidget* w : raised(m_window))
+                m_before.emplace(w);
+    }
+
+    // After a step: every question frame newly on view in that window and every lone button
+    // newly usable, measured from the control used; the farthest of each kept with `where`.
+    void measure(const std::string& where)
+    {
+        if (!m_window || !m_used || !m_window->isVisible() || !m_used->isVisible())
+            return;
+        const std::vector<QWidget*> now = raised(m_window);
+        const QRect used(m_used->mapTo(m_window, QPoint()), m_used->size());
+        for (QWidget* w : now) {
+            if (m_before.count(w) || w->isAncestorOf(m_used))
+                continue;
+            // A frame come on view with the frame holding it is measured by that one.
+            bool inNew = false;
+            for (QWidget* up = w->parentWidget(); up && up != m_window; up = up->parentWidget())
+                inNew = inNew || (qobject_cast<QGroupBox*>(up) && !m_before.count(up) &&
+                                  std::find(now.begin(), now.end(), up) != now.end() &&
+                                  !up->isAncestorOf(m_used));
+            if (inNew)
+                continue;
+            const QRect at(w->mapTo(m_window, QPoint()), w->size());
+            const int dx = std::max({0, at.left() - used.right(), used.left() - at.right()});
+            const int dy = std::max({0, at.top() - used.bottom(), used.top() - at.bottom()});
+            const double apart = std::hypot(dx, dy);
+            auto& far = m_farthest[m_window->form().name() + "." + w->objectName().toStdString() +
+                                   " from " + m_usedName];
+            if (apart > far.first)
+                far = {apart, where};
+        }
+    }
+
+    // What stood beyond kNear from what raised it, farthest first, each with where.
+    std::vector<std::string> farthest() const
+    {
+        std::vector<std::pair<double, std::string>> rows;
+        for (const auto& [what, far] : m_farthest)
+            if (far.first > kNear)
+                rows.emplace_back(far.first, what + " (" + far.second + ")");
+        std::sort(rows.rbegin(), rows.rend());
+        std::vector<std::string> out;
+        for (const auto& [apart, what] : rows)
+            out.push_back(std::to_string(int(apart)) + " px  " + what);
+        return out;
+    }
+
+private:
+    // The question frames a window shows and the buttons standing on it alone that can be clicked.
+    static std::vector<QWidget*> raised(gui::FormWindow* window)
+    {
+        std::vector<QWidget*> out;
+        // A question or a message holds words and buttons to answer it, nothing to fill in.
+        auto asks = [](QGroupBox* f) {
+            for (QWidget* w : f->findChildren<QWidget*>())
+                if (w->isVisibleTo(f) && (qobject_cast<QAbstractItemView*>(w) ||
+                                          qobject_cast<QLineEdit*>(w) ||
+                                          qobject_cast<QCalendarWidget*>(w)))
+                    return false;
+            return true;
+        };
+        for (QGroupBox* f : window->surface()->findChildren<QGroupBox*>())
+            if (f->isVisibleTo(window) && !f->size().isEmpty() && asks(f))
+                out.push_back(f);
+        for (QObject* o : window->surface()->children())
+            if (auto* b = qobject_cast<QPushButton*>(o); b && b->isVisibleTo(window) && b->isEnabled())
+                out.push_back(b);
+        return out;
+    }
+
+    QPointer<gui::FormWindow> m_window;
+    QPointer<QWidget> m_used;
+    std::string m_usedName;
+    std::set<QWidget*> m_before;
+    std::map<std::string, std::pair<double, std::string>> m_farthest;
+};
 
 // After every step of a road, in every window shown: nothing the person saw moved, no two
 // controls overlap, captions head their grids, no row looks chosen for the person.

@@ -76,6 +76,7 @@ protected:
             // The program's start is drawn with the person's first action.
             if (gui::FormWindow* w = m_drawn->renderer.window(c.form()); !w || !w->isVisible())
                 m_drawn->renderer.sync();
+            s_raised.using_(m_drawn->renderer, c);
             const QString where =
                 QString::fromStdString("seed " + std::to_string(m_seed) + " at " + m_step);
             guitest::expectReachable(m_drawn->renderer, c, where);
@@ -86,7 +87,8 @@ protected:
     void programsEnding() override { m_drawn.reset(); }
 
 public:
-    // Prints each screen's least share of its window that its controls took, emptiest first.
+    // Prints each screen's least share of its window that its controls took, emptiest first,
+    // and what a step raised far from the control that raised it, farthest first.
     static void tellEmptiest()
     {
         std::vector<std::pair<double, std::string>> rows;
@@ -95,6 +97,8 @@ public:
         std::sort(rows.begin(), rows.end());
         for (const auto& [share, where] : rows)
             std::printf("window taken %3.0f%%  %s\n", share * 100, where.c_str());
+        for (const std::string& far : s_raised.farthest())
+            std::printf("raised far %s\n", far.c_str());
     }
 
 protected:
@@ -143,6 +147,7 @@ private:
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         m_shown = std::move(shown);
         m_pausing = false;
+        s_raised.measure("seed " + std::to_string(m_seed) + " at " + m_step);
         for (const QPointer<gui::FormWindow>& w : m_shown) {
             if (!w || !w->isVisible())
                 continue;
@@ -158,6 +163,8 @@ private:
 
     unsigned m_seed = 0;
     guitest::SteadyWindows m_steady;
+    // How far what each step raised stood from the control that raised it.
+    static inline guitest::RaisedDistances s_raised;
     // Each screen's least share of its window taken by what it shows, and where.
     static inline std::map<std::string, std::pair<double, std::string>> s_worst;
     std::optional<::testing::ScopedTrace> m_where;

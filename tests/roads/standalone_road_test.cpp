@@ -326,6 +326,8 @@ protected:
         u.click(r.cmdSave);
         rl::frmCharacteristicGroup& files = field->frmCharacteristicGroup();
         ASSERT_TRUE(files.frameStandAlone.seen());
+        // A group file's pick is its "Selected File:": no empty "Selected Group:" beside it.
+        EXPECT_FALSE(files.lblSelectedGroupCaption.seen());
         u.pick(files.fileImported, group + ".txt");
         ASSERT_TRUE(files.cmdNext.seen()) << "the group fits";
         u.click(files.cmdNext);
@@ -363,6 +365,8 @@ protected:
     {
         rl::frmCharacteristicGroup& files = field->frmCharacteristicGroup();
         ASSERT_TRUE(files.frameStandAlone.seen());
+        // A group file's pick is its "Selected File:": no empty "Selected Group:" beside it.
+        EXPECT_FALSE(files.lblSelectedGroupCaption.seen());
         u.pick(files.fileImported, group + ".txt");
         ASSERT_TRUE(files.cmdNext.seen());
         u.click(files.cmdNext);

@@ -148,6 +148,7 @@ TEST_F(VisitScreen, KavStationWithSeveralPointsGoesThroughTheLocationStep)
     user.click(s.cmdKavNext);
     ASSERT_TRUE(s.frameLocation.seen());
     EXPECT_FALSE(s.cmdSave.usable());
+    EXPECT_FALSE(s.cmdKavNext.seen()) << "the point's \"Next =>\" is the only one drawn";
 
     user.pickRow(s.MSHFlexALP, 2);
     user.click(s.cmdAlpNext);
