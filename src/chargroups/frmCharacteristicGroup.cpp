@@ -108,16 +108,41 @@ void frmCharacteristicGroup::forgetPickedGroup()
     lblSelected.setCaption("");
 }
 
-bool frmCharacteristicGroup::dropEnteredGroup()
+void frmCharacteristicGroup::dropEnteredGroup()
 {
-    // Stand-alone work lists no groups: its groups are the organization's group files.
-    if (work::standAlone(program.work()))
-        return fittingGroupFileLeft();
+    // Stand-alone work lists no groups: its groups are the organization's group files, listed
+    // as the folder is now for the next pick.
+    if (work::standAlone(program.work())) {
+        try {
+            fileImported.setPath(chargroups::groupFolder(program.work().standAloneOrganization.id()));
+        } catch (const platform::FileError&) {
+            return;
+        }
+        fileImported.refresh();
+        return;
+    }
     const std::string used = base::trim(lblCharacteristicGroup.caption());
     for (int i = lstGroups.listCount() - 1; i >= 0; --i)
         if (base::trim(reflist::cut(lstGroups.list(i), 1, 8)) == used)
             lstGroups.removeItem(i);
-    return !lstGroups.list(0).empty();
+}
+
+void frmCharacteristicGroup::commitGroupsLeft()
+{
+    // Committed as the group is taken, so "Enter More Results?" reads it as it stands and no
+    // screen hearing that question writes it.
+    bool left = false;
+    if (work::standAlone(program.work())) {
+        left = fittingGroupFileLeft();
+    } else {
+        const std::string used = base::trim(lblCharacteristicGroup.caption());
+        for (int i = 0; i < lstGroups.listCount(); ++i)
+            if (base::trim(reflist::cut(lstGroups.list(i), 1, 8)) != used) {
+                left = !lstGroups.list(i).empty();
+                break;
+            }
+    }
+    program.document().groupsLeft = left;
 }
 
 bool frmCharacteristicGroup::fitsActivity(const chargroups::GroupFileLine& file) const
@@ -300,6 +325,7 @@ void frmCharacteristicGroup::cmdNoGroupNo_Click()
 void frmCharacteristicGroup::cmdNoGroupYes_Click()
 {
     frameIfNoMatch.setVisible(false);
+    commitGroupsLeft();
     routes::withoutGroup(program);
 }
 

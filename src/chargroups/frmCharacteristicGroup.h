@@ -249,10 +249,12 @@ public:
     void showSelectionTitle();
     // No group shown: its name and its characteristics' rows emptied.
     void clearGroupShown();
-    // The group whose results were just entered is no longer offered for the activity; whether
-    // any group is left (stand-alone: a group file that fits the activity and is not entered
-    // for it yet).
-    bool dropEnteredGroup();
+    // The group whose results were just entered is no longer offered for the activity
+    // (stand-alone: the group files listed as the folder is now).
+    void dropEnteredGroup();
+    // Commits whether another group is left for the activity once the chosen one is entered
+    // (stand-alone: a group file that fits the activity and is not entered for it yet).
+    void commitGroupsLeft();
     // Connected, another group of the same activity: the screen shown on its group list with no
     // group chosen.
     void openForNextGroupOfActivity();

@@ -94,6 +94,7 @@ bool frmCharacteristicGroup::commitChosenGroup()
     if (portable)
         group.lineId = groupLine ? id : std::string();
     work::takeGroup(program.document(), group);
+    commitGroupsLeft();
     if (!standAlone && !portable) {
         hideGroupFileDetails(false);
         if (base::held(program.work().output.created))

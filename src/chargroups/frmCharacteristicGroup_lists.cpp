@@ -116,6 +116,7 @@ std::vector<std::string> frmCharacteristicGroup::takeOnlyGroupFile()
     const std::string name = fileImported.list(0);
     lblSelected.setCaption(name);
     program.document().context.groupFilesEntered.push_back(name);
+    commitGroupsLeft();
     std::vector<std::string> lines;
     try {
         m_selectedPath =

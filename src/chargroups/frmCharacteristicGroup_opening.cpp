@@ -121,9 +121,9 @@ void frmCharacteristicGroup::hear(Happening what)
         case Happening::StandAloneDataGoesOn:
             prepareForMoreData();
             break;
-        // Result entry asks whether the same activity goes on from what is left here.
+        // The group just entered is no longer offered for the activity.
         case Happening::MoreResultsAsked:
-            program.document().groupsLeft = dropEnteredGroup();
+            dropEnteredGroup();
             forgetPickedGroup();
             break;
         // ---- the next station, visit and activity

@@ -140,8 +140,9 @@ struct Document : Work {
     // individuals) is marked on the result screen: its results end with the bio questions.
     // Follows the marks as they change.
     bool taxonCountsMarked = false;
-    // Another group of the activity is left to enter: committed by the group screen as result
-    // entry's "Enter More Results?" Yes asks "Enter More Data For:".
+    // Another group of the activity is left to enter once the chosen one is: committed by the
+    // group screen as it takes the group (or goes on without one); result entry's "Enter More
+    // Results?" Yes reads it.
     bool groupsLeft = false;
     // Stand-alone: how many group files the organization has, as the group screen listed them
     // on opening; the navigation decides from it whether they are offered for a pick.

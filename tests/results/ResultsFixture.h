@@ -74,8 +74,9 @@ protected:
             lab.addItem(id + "\tName of " + id + "\tmg/l");
         }
         g.holdRows(ids, names, units);
-        // The group as its screen's "Continue =>" commits it.
+        // The group as its screen's "Continue =>" commits it, with whether another is left.
         rl::work::takeGroup(program().document(), g.groupValues());
+        g.commitGroupsLeft();
         entry().show();
         if (results.rows() > 0) {
             results.setCurrent(0, 3);

@@ -62,8 +62,11 @@ TEST_F(Individuals, TheSameActivityAfterTheLastIndividualAsksAnotherCritterAlone
 {
     group();
     rl::frmDataEntry& e = entry();
+    rl::frmCharacteristicGroup& g = program().frmCharacteristicGroup();
     for (const char* item : {"FIELDWAT\t\tField water chemistry", "FIELDSED\t\tSediment"})
-        program().frmCharacteristicGroup().lstGroups.addItem(item);
+        g.lstGroups.addItem(item);
+    // The group was taken from this list.
+    g.commitGroupsLeft();
     e.lstIndividual.clear();
     e.lstIndividual.addItem("5");
     user().pick(e.lstIndividual, "5");
