@@ -198,8 +198,18 @@ constexpr unsigned kSeedsPerChunk = 25;
 
 class DrawnSeeds : public DrawnRoad {};
 
+// The seeds' windows are shown, laid out and checked at every step, but their pixels are not
+// painted: painting took half of each seed's time and no check reads a pixel. The walks above
+// and the pictures paint every screen.
+class NoPixels : public QObject {
+public:
+    NoPixels() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Paint; }
+};
+
 TEST_P(DrawnSeeds, NothingSeenMovesOrOverlaps)
 {
+    const NoPixels unpainted;
     const unsigned chunk = std::stoul(GetParam().substr(GetParam().find("chunk") + 5));
     for (unsigned seed = chunk * kSeedsPerChunk; seed < (chunk + 1) * kSeedsPerChunk; ++seed) {
         if (const char* one = std::getenv("GENERATED_ROAD_SEED"); one && std::stoul(one) != seed)
