@@ -99,7 +99,9 @@ void frmProject::loadTripProjects()
     lblSelectedProjectId.setCaption("");
     lblProjectID.setCaption("");
     frameProjects.setVisible(true);
-    frameSelectedProject.setVisible(true);
+    // Its ID and name stay hidden while the projects are chosen from the list: the chosen ones
+    // are listed under their own heading beside the trip's, so the frame would stand empty.
+    frameSelectedProject.setVisible(false);
     frameSelectedProject.setTop(2760);
     lblSelectedProjectId.setVisible(false);
     lblProjectName.setVisible(false);
@@ -135,6 +137,7 @@ void frmProject::loadTripProjects()
 void frmProject::lstProjects_Click()
 {
     lstSelectedProjects.setVisible(true);
+    lblSelectedProjects.setVisible(true);
     Label3.setVisible(true);
     cmdProjectClear.setEnabled(true);
     cmdProjectClear.setDefault(true);
@@ -150,6 +153,9 @@ void frmProject::lstProjects_Click()
     }
     for (auto it = moved.rbegin(); it != moved.rend(); ++it)
         lstProjects.removeItem(*it);
+    // The project just moved is the one "<= Delete" takes back: marked, its ID shown.
+    if (!moved.empty())
+        lstSelectedProjects.setListIndex(lstSelectedProjects.listCount() - 1);
     if (lstSelectedProjects.listCount() > 0 && (optYes.value() || optNo.value()))
         cmdNext.setEnabled(true);
     if (lstSelectedProjects.listCount() == 0)
@@ -240,6 +246,7 @@ void frmProject::openForActivity()
     show();
     const bool batchList = work::batchOnly(program.work().format);
     Label3.setVisible(batchList);
+    lblSelectedProjects.setVisible(batchList);
     lstSelectedProjects.setVisible(batchList);
 
     const bool qcAnswered = optNo.value() || optYes.value();

@@ -51,6 +51,9 @@ public:
     ui::ListBox lstProjects{*this, "lstProjects", &frameProjects};
     ui::DataControl AdodcProject{*this, "AdodcProject", &frameProjects};
     ui::BoundGrid MSHFlexProjects{*this, "MSHFlexProjects", &frameProjects};
+    // The chosen projects' heading where they are listed beside the trip's.
+    ui::Label lblSelectedProjects{*this, "lblSelectedProjects", &frameProjects,
+                                  "Selected Projects:"};
     ui::ListBox lstSelectedProjects{*this, "lstSelectedProjects", &frameProjects};
     ui::Label lblProjectIDCaption{*this, "lblProjectIDCaption", &frameProjects, "Project ID:"};
     ui::Label lblProjectID{*this, "lblProjectID", &frameProjects};

@@ -78,6 +78,10 @@ std::vector<std::string> underCaptionOf(const std::string& form)
         return {"lstActStartTimeZone", "lstActStopTimeZone"};
     if (form == "frmPreferencesExport")
         return {"lstProjects"};
+    // The gear's comments take the frame's width under their caption, which would otherwise
+    // push the configuration's ID far from its own.
+    if (form == "frmSample")
+        return {"txtGearDeploymentComments"};
     return {};
 }
 

@@ -15,8 +15,9 @@ std::vector<std::vector<std::string>> turnsOf(const std::string& form);
 // Frames that stand their parts in columns side by side: each named part heads a new column.
 std::map<std::string, std::vector<std::string>> columnsOf(const std::string& form);
 
-// Lists that stand under their caption, across the width of their frame, rather than beside it:
-// their items (a time zone's name) are wider than what a column beside the captions leaves.
+// Lists and boxes that stand under their caption, across the width of their frame, rather than
+// beside it: their items (a time zone's name) or text are wider than a column beside the captions
+// leaves.
 std::vector<std::string> underCaptionOf(const std::string& form);
 
 // Frames of a screen that stand first on it, in this order, before the rest in the order they

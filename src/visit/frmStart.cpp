@@ -196,8 +196,9 @@ void frmStart::openForTrip()
 {
     m_pointForVisit = false;
     // A file's first visit: no project is picked yet, so no station nor visit number is this
-    // file's, whatever the last file's visit listed.
+    // file's, whatever the last file's visit listed; the station grid waits for the project's.
     MSHFlexStation.clear();
+    MSHFlexStation.setVisible(false);
     txtVisitNumber.setText("");
     lblVisitNumber.setCaption("");
     setShown({&frameTime, &frameStopDate, &frameVisit, &frameTimeDateDisplay, &frameLocation,

@@ -128,7 +128,6 @@ void frmStart::openForPickedTrip()
     for (ui::Label* l :
          {&lblStationIDSelect, &lblStationIdSelectName, &lblProjectID, &lblProjectName})
         l->setCaption("");
-    MSHFlexStation.setVisible(true);
 
     for (ui::Label* l :
          {&lblTripStartTimeDisplay, &lblTripStopDateDisplay, &lblTripStopTimeDisplay})
@@ -148,7 +147,6 @@ void frmStart::openForTripOfFile(const std::string& organization)
 {
     // A screen an earlier logger file titled for its selection is the visit's again.
     setCaption("Project And Station Selection");
-    MSHFlexStation.setVisible(true);
     openForTrip();
     lblOrganizationIdDisplay.setCaption(organization);
 }

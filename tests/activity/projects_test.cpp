@@ -21,6 +21,8 @@ TEST_F(ActivityTest, AnExistingTripOffersItsProjectsAtTheStation)
     EXPECT_EQ(prj().lstProjects.items(),
               (Items{"LAKE01  \t\tLake Survey", "RIVER2  \t\tRiver Trend Network"}));
     EXPECT_TRUE(prj().lstSelectedProjects.seen());
+    EXPECT_TRUE(prj().lblSelectedProjects.seen()) << "the chosen list has its heading";
+    EXPECT_FALSE(prj().frameSelectedProject.seen()) << "no frame standing empty";
     EXPECT_FALSE(prj().cmdNext.enabled());
 
     // A field activity has no lab details and uses the choice lists.
@@ -43,7 +45,13 @@ TEST_F(ActivityTest, ProjectsMoveBetweenTheListsAndNeedTheQcAnswer)
     EXPECT_TRUE(prj().lstProjects.items().empty());
     EXPECT_EQ(prj().lblSelectedProjectId.caption(), "LAKE01");
     EXPECT_EQ(prj().lblProjectName.caption(), "Lake Survey");
+    EXPECT_EQ(prj().lblProjectID.caption(), "LAKE01  \t\tLake Survey")
+        << "the project just moved is the one \"<= Delete\" takes back";
     EXPECT_FALSE(prj().cmdNext.enabled()) << "no QC answer yet";
+    user().click(prj().cmdProjectClear);
+    user().pick(prj().lstProjects, "LAKE01  \t\tLake Survey");
+    EXPECT_EQ(prj().lstSelectedProjects.items(),
+              (Items{"RIVER2  \t\tRiver Trend Network", "LAKE01  \t\tLake Survey"}));
 
     user().click(prj().optNo);
     EXPECT_TRUE(prj().cmdNext.enabled());

@@ -147,6 +147,8 @@ TEST_F(RoadPictures, ConnectedBatchFileScreensAreDrawnWithTheirData)
     u.pick(act.lstActStartTimeZone, "EST Eastern Standard Time");
     u.click(act.cmdActDateTimeNext);
     shoot(t.program.frmProject(), "6-projects");
+    u.pick(t.program.frmProject().lstProjects, 0);
+    shoot(t.program.frmProject(), "6b-project-chosen");
 }
 
 // A KAV file's visit screen, its project and station picked and "Next =>" clicked.
@@ -187,8 +189,8 @@ TEST_F(RoadPictures, SampleScreensAreDrawnWithTheirPages)
     u.openMenu(s.mnuSampleSpecifications);
     u.pickRow(s.MSHFlexSampleCollection, rowOf(s.MSHFlexSampleCollection, "TRAWL-BEAM"));
     u.pickRow(s.MSHFlexGear, rowOf(s.MSHFlexGear, "BEAM-2M"));
-    shoot(s, "s2-gear");
     u.pickRow(s.MSHFlexGearConfiguration, rowOf(s.MSHFlexGearConfiguration, "BEAM-5MIN"));
+    shoot(s, "s2-gear");
     u.click(s.cmdContinue);
 
     auto& o = t.program.frmSampleOptions();

@@ -112,7 +112,7 @@ TEST_P(LaterFileRoad, TheStartScreenIsPutAwayOnEveryRoadOn)
 }
 
 // Add To File of a batch and of a KAV file after a file of that format: before a project is
-// picked, the station grid offers none of the last visit's stations.
+// picked, no station grid is drawn: none of the last visit's stations, no blank rows.
 TEST_P(LaterFileRoad, AddToFileOffersNoStationBeforeAProjectPick)
 {
     for (const bool kav : {false, true}) {
@@ -132,9 +132,8 @@ TEST_P(LaterFileRoad, AddToFileOffersNoStationBeforeAProjectPick)
         }
         rl::frmStart& s = start();
         ASSERT_TRUE(s.visible());
-        ui::FlexGrid& grid = s.MSHFlexStation;
-        for (int r = grid.fixedRows(); grid.seen() && r < grid.rows(); ++r)
-            EXPECT_EQ(grid.textMatrix(r, 0), "") << "row " << r << " before a project pick";
+        // No station grid, not even its blank rows, before a project is picked.
+        EXPECT_FALSE(s.MSHFlexStation.seen());
     }
 }
 
