@@ -524,9 +524,9 @@ public:
     }
 
     // What a step still raises beyond kNear from the control that raised it, and the farthest
-    // it stands on the walks today: the screens' flow puts them there (a lone "Continue =>"
-    // heads the flow; a question declared apart from its page stands in another column). They
-    // may come nearer, never go farther; anything else stays within kNear.
+    // it stands on the walks today: the flow puts them there (the lone buttons' row heads it; a
+    // frame under a turn's place stands below the largest page; one in another column rises to
+    // its top). They may come nearer, never go farther; anything else stays within kNear.
     struct FarToday {
         const char* raised;
         const char* from;
