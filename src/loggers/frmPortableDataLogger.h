@@ -85,8 +85,8 @@ public:
     ui::CheckBox chkDataNo{*this, "chkDataNo", &frameEnterMoreData, "No"};
     ui::CommandButton cmdMoreData{*this, "cmdMoreData", &frameEnterMoreData, "Confirm =>"};
 
-    // ---- "More Data Options:"
-    ui::Frame frameMoreData{*this, "frameMoreData", nullptr, "More Data Options:"};
+    // ---- "More Data Options:", under the "Confirm =>" that asks for them
+    ui::Frame frameMoreData{*this, "frameMoreData", &frameEnterMoreData, "More Data Options:"};
     ui::Label lblMoreDataFor{*this, "lblMoreDataFor", &frameMoreData,
                              "Check Box To Enter More Data For Same:"};
     ui::CheckBox chkStationYes{*this, "chkStationYes", &frameMoreData, "Station"};

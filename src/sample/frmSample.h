@@ -110,6 +110,12 @@ public:
                                              &frameSampleCollection};
     ui::Label lblGearCaption{*this, "lblGearCaption", &frameSampleCollection, "Gear Type:"};
     ui::Label lblFieldGearID{*this, "lblFieldGearID", &frameSampleCollection};
+    // Under the gear it speaks of: a pick in either grid above or below raises it.
+    ui::Frame frameGearConfigurationError{*this, "frameGearConfigurationError",
+                                          &frameSampleCollection};
+    ui::Label lblGearConfigurationError{*this, "lblGearConfigurationError",
+                                        &frameGearConfigurationError,
+                                        "There are no configurations associated with this gear"};
     ui::Label lblFieldGear{*this, "lblFieldGear", &frameSampleCollection, "Field Gear:"};
     ui::DataControl AdodcGear{*this, "AdodcGear", &frameSampleCollection};
     ui::BoundGrid MSHFlexGear{*this, "MSHFlexGear", &frameSampleCollection};
@@ -124,11 +130,6 @@ public:
                                            &frameSampleCollection};
     ui::ListBox lstStandGearConfiguration{*this, "lstStandGearConfiguration",
                                           &frameSampleCollection};
-    ui::Frame frameGearConfigurationError{*this, "frameGearConfigurationError",
-                                          &frameSampleCollection};
-    ui::Label lblGearConfigurationError{*this, "lblGearConfigurationError",
-                                        &frameGearConfigurationError,
-                                        "There are no configurations associated with this gear"};
     ui::Label lblGearConfigurationLabel{*this, "lblGearConfigurationLabel", &frameSampleCollection,
                                         "Gear Configuration ID:"};
     ui::Label lblGearConfiguration{*this, "lblGearConfiguration", &frameSampleCollection};

@@ -523,9 +523,55 @@ public:
                 m_before.emplace(w);
     }
 
+    // What a step still raises beyond kNear from the control that raised it, and the farthest
+    // it stands on the walks today: the flow puts them there (the lone buttons' row heads it; a
+    // frame under a turn's place stands below the largest page; one in another column rises to
+    // its top). They may come nearer, never go farther; anything else stays within kNear.
+    struct FarToday {
+        const char* raised;
+        const char* from;
+        int apart;
+    };
+    static const std::vector<FarToday>& farToday()
+    {
+        static const std::vector<FarToday> rows{
+            {"frmActivity.frameActTimeDateDisplay", "frmActivity.calActivity", 590},
+            {"frmActivity.frameActivityComments", "frmActivity.txtNewActivity", 570},
+            {"frmActivity.frameDateTimeOptions", "frmActivity.cmdOK", 509},
+            {"frmActivity.frameDateTimeOptions", "frmActivity.txtNewActivity", 678},
+            {"frmCharacteristicGroup.cmdNext", "frmCharacteristicGroup.fileImported", 421},
+            {"frmCharacteristicGroup.cmdNext", "frmCharacteristicGroup.lstGroups", 402},
+            {"frmDataEntry.cmdChoices", "frmDataEntry.lstIndividual", 589},
+            {"frmDataEntry.cmdLabTest", "frmDataEntry.lstIndividual", 473},
+            {"frmDataLoggerResults.frameEnterMoreData", "frmDataLoggerResults.cmdConvert", 853},
+            {"frmNewTrip.cmdContinue", "frmNewTrip.cmdTripContinue", 461},
+            {"frmPreferencesExport.frameFileCreated",
+             "frmPreferencesExport.lstCharacteristicGroups", 607},
+            {"frmProject.cmdNext", "frmProject.lstProjects", 423},
+            {"frmStandAlone.cmdSave", "frmStandAlone.cmdStationNext", 404},
+            {"frmStandAlone.cmdSave", "frmStandAlone.optChangeDateNo", 661},
+            {"frmStandAlone.frameChangeDate", "frmStandAlone.cmdStationNext", 551},
+            {"frmStart.cmdSave", "frmStart.MSHFlexALP", 508},
+            {"frmStart.cmdSave", "frmStart.cmdAlpNext", 545},
+            {"frmStart.cmdSave", "frmStart.cmdKavNext", 737},
+            {"frmStart.cmdSave", "frmStart.optChangeDateNo", 673},
+            {"frmStart.frameChangeDate", "frmStart.cmdAlpNext", 403},
+        };
+        return rows;
+    }
+    // The farthest `raised` may stand from `from`.
+    static double farthestAllowed(const std::string& raised, const std::string& from)
+    {
+        for (const FarToday& f : farToday())
+            if (raised == f.raised && from == f.from)
+                return f.apart + 1;
+        return kNear;
+    }
+
     // After a step: every question frame newly on view in that window and every lone button
     // newly usable, measured from the control used; the farthest of each kept with `where`.
-    void measure(const std::string& where)
+    // With `hold`, each must stand within what `farthestAllowed` gives.
+    void measure(const std::string& where, bool hold = false)
     {
         if (!m_window || !m_used || !m_window->isVisible() || !m_used->isVisible())
             return;
@@ -546,8 +592,14 @@ public:
             const int dx = std::max({0, at.left() - used.right(), used.left() - at.right()});
             const int dy = std::max({0, at.top() - used.bottom(), used.top() - at.bottom()});
             const double apart = std::hypot(dx, dy);
-            auto& far = m_farthest[m_window->form().name() + "." + w->objectName().toStdString() +
-                                   " from " + m_usedName];
+            const std::string raisedName =
+                m_window->form().name() + "." + w->objectName().toStdString();
+            if (hold) {
+                EXPECT_LE(apart, farthestAllowed(raisedName, m_usedName))
+                    << raisedName << " drawn " << int(apart) << " px from " << m_usedName
+                    << ", what raised it";
+            }
+            auto& far = m_farthest[raisedName + " from " + m_usedName];
             if (apart > far.first)
                 far = {apart, where};
         }

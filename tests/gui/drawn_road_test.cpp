@@ -147,7 +147,7 @@ private:
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         m_shown = std::move(shown);
         m_pausing = false;
-        s_raised.measure("seed " + std::to_string(m_seed) + " at " + m_step);
+        s_raised.measure("seed " + std::to_string(m_seed) + " at " + m_step, m_holdNear);
         for (const QPointer<gui::FormWindow>& w : m_shown) {
             if (!w || !w->isVisible())
                 continue;
@@ -163,6 +163,12 @@ private:
 
     unsigned m_seed = 0;
     guitest::SteadyWindows m_steady;
+
+protected:
+    // What a step raises stands near what raised it (the walks; the seeds only tell it).
+    bool m_holdNear = false;
+
+private:
     // How far what each step raised stood from the control that raised it.
     static inline guitest::RaisedDistances s_raised;
     // Each screen's least share of its window taken by what it shows, and where.
@@ -182,6 +188,7 @@ public:
 
 TEST_P(DrawnRoad, NothingSeenMovesOrOverlaps)
 {
+    m_holdNear = true;
     std::vector<unsigned> seeds = walk().seeds;
     if (const char* one = std::getenv("GENERATED_ROAD_SEED"))
         seeds = {static_cast<unsigned>(std::stoul(one))};

@@ -210,6 +210,8 @@ TEST_F(PortableTest, KavWorkWritesNoPortableLines)
 TEST_F(PortableTest, TheAnswersForTheSameContextHangTogether)
 {
     rl::frmPortableDataLogger& p = portable();
+    // The options stand under the question that offers them.
+    p.frameEnterMoreData.setVisible(true);
     p.frameMoreData.setVisible(true);
     EXPECT_FALSE(p.chkVisitYes.enabled());
     user().click(p.chkStationYes);
@@ -219,7 +221,6 @@ TEST_F(PortableTest, TheAnswersForTheSameContextHangTogether)
     EXPECT_FALSE(p.chkVisitYes.enabled());
 
     // Unchecking "No" closes the options, unchecking "Yes" the way on.
-    p.frameEnterMoreData.setVisible(true);
     user().click(p.chkDataNo);
     user().click(p.chkDataNo);
     EXPECT_FALSE(p.frameMoreData.visible());
