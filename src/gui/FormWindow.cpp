@@ -1262,9 +1262,13 @@ void FormWindow::packBlocks()
         return;
     // Blocks stand apart as the flow set them: a line between rows.
     constexpr int kRowGap = 6;
+    constexpr int kColumnGap = 16;
     int top = m_blocks.front().whole.top();
     for (const Block& b : m_blocks)
         top = std::min(top, b.whole.top());
+    auto alone = [](const QWidget* w) {
+        return qobject_cast<const QGroupBox*>(w) || dynamic_cast<const TurnPlace*>(w);
+    };
     auto shown = [](const Block& b) {
         return std::any_of(b.members.begin(), b.members.end(), [](const auto& m) {
             const auto* turns = dynamic_cast<const TurnPlace*>(m.first);
@@ -1299,40 +1303,107 @@ void FormWindow::packBlocks()
         return std::pair(a->whole.left(), a->whole.top()) <
                std::pair(b->whole.left(), b->whole.top());
     });
+    // The room everything takes at once, and where the columns of frames and turns' places
+    // stand: a frame coming on view may take room in another one, so that a column whose pages
+    // are off view leaves no empty half beside it.
+    QRect all;
+    std::vector<int> columns;
+    for (const Block& b : m_blocks) {
+        all |= b.whole;
+        if (b.members.size() == 1 && alone(b.members.front().first))
+            columns.push_back(b.whole.left());
+    }
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    auto extentWith = [&taken](const QRect& r) {
+        QRect e = r;
+        for (const QRect& t : taken)
+            e |= t;
+        return double(e.right()) * e.bottom();
+    };
+    auto isFree = [](const std::vector<QRect>& taken, const QRect& r) {
+        return std::none_of(taken.begin(), taken.end(), [&r](const QRect& t) {
+            return r.intersects(t.adjusted(-kRowGap, -kRowGap, kRowGap, kRowGap));
+        });
+    };
+    // The rooms up the column at `x` for a block `width` wide: its top and under each block
+    // standing there.
+    auto tops = [top](const std::vector<QRect>& taken, int x, int width) {
+        std::vector<int> out{top};
+        for (const QRect& t : taken)
+            if (t.left() <= x + width - 1 && x <= t.right())
+                out.push_back(t.bottom() + 1 + kRowGap);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    // The first room up its own column, never below its own place; where what came before
+    // took that, the first room under it.
+    auto ownRoom = [&](const std::vector<QRect>& taken, const QRect& whole) {
+        const std::vector<int> ys = tops(taken, whole.left(), whole.width());
+        for (int y : ys)
+            if (y <= whole.top() && isFree(taken, QRect(QPoint(whole.left(), y), whole.size())))
+                return QPoint(whole.left(), y);
+        for (int y : ys)
+            if (y > whole.top() && isFree(taken, QRect(QPoint(whole.left(), y), whole.size())))
+                return QPoint(whole.left(), y);
+        return whole.topLeft();
+    };
+    // The first room up each other column, or beside what stands on view, that keeps within
+    // the room everything takes at once.
+    auto otherRooms = [&](const std::vector<QRect>& taken, const QRect& whole) {
+        std::vector<int> lefts = columns;
+        for (const QRect& t : taken)
+            lefts.push_back(t.right() + 1 + kColumnGap);
+        std::vector<QPoint> out;
+        for (int x : lefts)
+            for (int y : tops(taken, x, whole.width()))
+                if (const QRect r(QPoint(x, y), whole.size());
+                    x != whole.left() && all.contains(r) && isFree(taken, r)) {
+                    out.push_back(r.topLeft());
+                    break;
+                }
+        return out;
+    };
+    auto movable = [&alone](const Block& b) {
+        return b.members.size() == 1 && alone(b.members.front().first);
+    };
+    std::vector<const Block*> placed;
+    for (const Block& b : m_blocks)
+        if (std::find(coming.begin(), coming.end(), &b) == coming.end() && shown(b))
+            placed.push_back(&b);
     for (Block* b : coming) {
         const QRect whole = b->whole;
-        auto isFree = [&taken, &whole](int y) {
-            const QRect r(QPoint(whole.left(), y), whole.size());
-            return std::none_of(taken.begin(), taken.end(), [&r](const QRect& t) {
-                return r.intersects(t.adjusted(0, -kRowGap, 0, kRowGap));
-            });
-        };
-        // The first room up its column, never below its own place; where what came before
-        // took that, the first room under it.
-        std::vector<int> tops{top};
-        for (const QRect& t : taken)
-            if (t.left() <= whole.right() && whole.left() <= t.right())
-                tops.push_back(t.bottom() + 1 + kRowGap);
-        std::sort(tops.begin(), tops.end());
-        // Back where it stood when last on view, where that is free.
-        int y = whole.top() + b->shift.y();
-        if (!b->seen || !isFree(y)) {
-            y = whole.top();
-            for (int at : tops)
-                if (at <= whole.top() && isFree(at)) {
-                    y = at;
-                    break;
-                }
+        // Back where it stood when last on view, where that is free; else in its own column.
+        QPoint at = whole.topLeft() + b->shift;
+        if (!b->seen || !isFree(taken, QRect(at, whole.size()))) {
+            at = ownRoom(taken, whole);
+            // A frame or a turn's place may stand elsewhere where that leaves the window
+            // smaller, or keeps it within its room where its column does not, so long as each
+            // block off view whose place it takes still finds room when it comes.
+            for (const QPoint there : movable(*b) ? otherRooms(taken, whole)
+                                                  : std::vector<QPoint>()) {
+                const QRect r(there, whole.size());
+                if (all.contains(QRect(at, whole.size())) &&
+                    extentWith(r) >= extentWith(QRect(at, whole.size())))
+                    continue;
+                std::vector<QRect> with = taken;
+                with.push_back(r);
+                const bool leavesRoom =
+                    std::all_of(m_blocks.begin(), m_blocks.end(), [&](const Block& x) {
+                        if (&x == b || !x.whole.intersects(r) ||
+                            std::find(placed.begin(), placed.end(), &x) != placed.end())
+                            return true;
+                        return all.contains(QRect(ownRoom(with, x.whole), x.whole.size())) ||
+                               (movable(x) && !otherRooms(with, x.whole).empty());
+                    });
+                if (leavesRoom)
+                    at = there;
+            }
         }
-        if (!isFree(y))
-            for (int at : tops)
-                if (at > whole.top() && isFree(at)) {
-                    y = at;
-                    break;
-                }
-        b->shift = QPoint(0, y - whole.top());
+        b->shift = at - whole.topLeft();
         b->seen = true;
         taken.push_back(whole.translated(b->shift));
+        placed.push_back(b);
     }
     for (const Block& b : m_blocks)
         for (const auto& [w, place] : b.members)
@@ -1349,12 +1420,46 @@ void FormWindow::fitTurnPlaces()
                 t->fitShown();
 }
 
+void FormWindow::fitLines()
+{
+    // A text standing on the window itself reaches as far as the rest of the step does, or its
+    // line where that is longer, within its place: a step of a few short lines is no wider than
+    // they are.
+    std::vector<QLabel*> lines;
+    for (auto& v : m_views)
+        if (auto* label = qobject_cast<QLabel*>(v->widget());
+            label && label->wordWrap() && !v->positioned() && !label->isHidden() &&
+            label->parentWidget() == m_surface)
+            lines.push_back(label);
+    QRect rest;
+    for (QObject* o : m_surface->children())
+        if (auto* w = qobject_cast<QWidget*>(o);
+            w && !w->isWindow() && w != m_faultPanel && !w->isHidden() &&
+            std::find(lines.begin(), lines.end(), w) == lines.end())
+            rest |= w->geometry();
+    // As far as the window is wide for its menu bar.
+    const int reach = m_menuBarSize.width() - roomFor(QRect(0, 0, 1, 1)).width() + 1;
+    for (QLabel* label : lines) {
+        const int place = m_lineWidth.try_emplace(label, label->width()).first->second;
+        const int line = label->fontMetrics().horizontalAdvance(label->text()) + 2 +
+                         label->width() - label->contentsRect().width();
+        const int width = label->text().isEmpty() || label->text().contains('\n')
+                              ? place
+                              : std::min(std::max({line, rest.right() + 1 - label->x(),
+                                                   reach - label->x()}),
+                                         place);
+        if (width != label->width())
+            label->resize(width, label->height());
+    }
+}
+
 bool FormWindow::fitToShown(bool resizeWindow)
 {
     if (!m_fixed || !m_wholeSize.isValid())
         return false;
     fitFrames();
     fitTurnPlaces();
+    fitLines();
     // A turn's place with nothing shown has no size and adds nothing.
     QRect extent;
     for (QObject* o : m_surface->children())

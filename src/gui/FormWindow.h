@@ -165,6 +165,8 @@ private:
     // (never larger than all it ever shows); true when its size changed. Without
     // `resizeWindow`, only its surface takes the room of the step.
     bool fitToShown(bool resizeWindow = true);
+    // With places fixed: each text standing on the window itself as wide as the step needs.
+    void fitLines();
     // With places fixed: each turn's place on the window as large as the page shown in it.
     void fitTurnPlaces();
     // With places fixed: a value on one line that grew longer than its place takes the room
@@ -269,6 +271,8 @@ private:
     std::vector<Block> m_blocks;
     // With places fixed, the frames whose parts flow in them and their size with all shown.
     std::vector<std::pair<QWidget*, QSize>> m_frameWhole;
+    // With places fixed, the width of the place of each text standing on the window itself.
+    std::map<QWidget*, int> m_lineWidth;
     QSize m_leastSize;                 // room for a message and the whole menu bar
     QSize m_menuBarSize;               // the whole menu bar's width, the least with no message
     bool m_fitOnExpose = false;        // shown again: sized to its page once framed

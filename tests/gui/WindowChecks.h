@@ -462,8 +462,11 @@ inline std::string shownBlocks(gui::FormWindow* window)
 inline double leastTakenShare(const std::string& form)
 {
     static const std::map<std::string, double> lower{
-        {"frmResult", 0.40}, {"frmStandAlone", 0.30}, {"frmDataEntry", 0.27}, {"frmLogon", 0.45},
-        {"frmStart", 0.47},  {"frmSample", 0.45},
+        {"frmResult", 0.40},
+        {"frmStandAlone", 0.45},
+        {"frmDataEntry", 0.27},
+        {"frmSample", 0.45},
+        {"frmStart", 0.47},
     };
     const auto it = lower.find(form);
     return it == lower.end() ? 0.5 : it->second;
