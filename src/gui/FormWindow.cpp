@@ -1159,6 +1159,17 @@ void FormWindow::fitFrames()
     for (auto& [frame, whole] : m_frameWhole) {
         if (frame->isHidden())
             continue;
+        // A turn's place that ends its frame reaches only as far as the page shown in it:
+        // nothing of the frame stands under it to move, and the frame ends with that page.
+        for (QObject* o : frame->children())
+            if (auto* turn = dynamic_cast<TurnPlace*>(o);
+                turn && std::none_of(frame->children().begin(), frame->children().end(),
+                                     [turn](const QObject* other) {
+                                         const auto* w = qobject_cast<const QWidget*>(other);
+                                         return w && w != turn && !w->isWindow() &&
+                                                w->y() > turn->y();
+                                     }))
+                turn->fitShown();
         QRect inside;
         for (QObject* o : frame->children())
             if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->isHidden())

@@ -130,6 +130,8 @@ public:
     ui::OptionButton optStopDate{*this, "optStopDate", &frameDateTimeOptions, " Stop Date =>"};
     ui::OptionButton optStopTime{*this, "optStopTime", &frameDateTimeOptions, " Stop Time =>"};
 
+    // Under the options, above the page they open: the frame ends with the page shown.
+    ui::CommandButton cmdClose{*this, "cmdClose", &frameDate, "Close"};
     ui::Frame frameCalendar{*this, "frameCalendar", &frameDate, "Visit Start Date"};
     ui::Calendar VisitStartCalendar{*this, "VisitStartCalendar", &frameCalendar};
     ui::Frame frameTripStartDate{*this, "frameTripStartDate", &frameCalendar};
@@ -172,7 +174,6 @@ public:
     ui::Label lblClearStopTime{*this, "lblClearStopTime", &frameStopDate, "Clear Stop Time?"};
     ui::CommandButton cmdStopTimeClear{*this, "cmdStopTimeClear", &frameStopDate, "Clear =>"};
 
-    ui::CommandButton cmdClose{*this, "cmdClose", &frameDate, "Close"};
 
     // ---- the visit's dates and times as entered
     ui::Frame frameTimeDateDisplay{*this, "frameTimeDateDisplay"};
