@@ -95,33 +95,8 @@ public:
     ui::OptionButton optStartTime{*this, "optStartTime", &frameDateTimeOptions, " Start Time =>"};
     ui::OptionButton optStopDate{*this, "optStopDate", &frameDateTimeOptions, " Stop Date =>"};
     ui::OptionButton optStopTime{*this, "optStopTime", &frameDateTimeOptions, " Stop Time =>"};
-    ui::Frame frameCalendar{*this, "frameCalendar", &frameDate, "Visit Start Date"};
-    ui::Calendar calStandAlone{*this, "calStandAlone", &frameCalendar};
-    ui::Label lblDeleteStopDate{*this, "lblDeleteStopDate", &frameCalendar,
-                                "Delete Visit Stop Time?"};
-    ui::CommandButton cmdDeleteStopDate{*this, "cmdDeleteStopDate", &frameCalendar, "Delete =>"};
-    ui::Frame frameDateError{*this, "frameDateError", &frameDate};
-    ui::Label lblDateError{*this, "lblDateError", &frameDateError,
-                           "Stop Date is earlier than Start Date, please change"};
-    ui::Frame frameTime{*this, "frameTime", &frameDate, "Visit Start Time"};
-    ui::Label lblHourLabel{*this, "lblHourLabel", &frameTime, "Hour:"};
-    ui::TextBox txtStartHour{*this, "txtStartHour", &frameTime};
-    ui::Label lblMinuteLabel{*this, "lblMinuteLabel", &frameTime, "Minute:"};
-    ui::TextBox txtStartMinute{*this, "txtStartMinute", &frameTime};
-    ui::Label lblTimeZone{*this, "lblTimeZone", &frameTime, "Time Zone"};
-    ui::ListBox lstStartTimeZone{*this, "lstStartTimeZone", &frameTime};
-    ui::Label lblDeleteStartTime{*this, "lblDeleteStartTime", &frameTime, "Delete Start Time"};
-    ui::CommandButton cmdDeleteStartTime{*this, "cmdDeleteStartTime", &frameTime, "Delete =>"};
-    ui::Frame frameStopDate{*this, "frameStopDate", &frameDate, "Visit Stop Time"};
-    ui::Label lblStopHourLabel{*this, "lblStopHourLabel", &frameStopDate, "Hour:"};
-    ui::TextBox txtStopHour{*this, "txtStopHour", &frameStopDate};
-    ui::Label lblStopMinuteLabel{*this, "lblStopMinuteLabel", &frameStopDate, "Minute:"};
-    ui::TextBox txtStopMinute{*this, "txtStopMinute", &frameStopDate};
-    ui::Label lblStopTimeZoneLabel{*this, "lblStopTimeZoneLabel", &frameStopDate, "Time Zone"};
-    ui::ListBox lstStopTimeZone{*this, "lstStopTimeZone", &frameStopDate};
-    ui::Label lblDeleteStopTime{*this, "lblDeleteStopTime", &frameStopDate, "Delete Stop Time"};
-    ui::CommandButton cmdDeleteStopTime{*this, "cmdDeleteStopTime", &frameStopDate, "Delete =>"};
-    // The visit's values, read by the output writers.
+    // The visit's values, read by the output writers. They and the date error stand above the
+    // pages the options open, so that the frame ends with the page shown.
     ui::Frame frameTimeDateDisplay{*this, "frameTimeDateDisplay", &frameDate,
                                    "New Visit Date and Time Display"};
     ui::Label lblStartDateCaption{*this, "lblStartDateCaption", &frameTimeDateDisplay,
@@ -140,7 +115,32 @@ public:
     ui::Label lblStopTimeZoneCaption{*this, "lblStopTimeZoneCaption", &frameTimeDateDisplay,
                                      "Stop Time Zone:"};
     ui::Label lblStopTimeZone{*this, "lblStopTimeZone", &frameTimeDateDisplay};
-
+    ui::Frame frameDateError{*this, "frameDateError", &frameDate};
+    ui::Label lblDateError{*this, "lblDateError", &frameDateError,
+                           "Stop Date is earlier than Start Date, please change"};
+    ui::Frame frameCalendar{*this, "frameCalendar", &frameDate, "Visit Start Date"};
+    ui::Calendar calStandAlone{*this, "calStandAlone", &frameCalendar};
+    ui::Label lblDeleteStopDate{*this, "lblDeleteStopDate", &frameCalendar,
+                                "Delete Visit Stop Time?"};
+    ui::CommandButton cmdDeleteStopDate{*this, "cmdDeleteStopDate", &frameCalendar, "Delete =>"};
+    ui::Frame frameTime{*this, "frameTime", &frameDate, "Visit Start Time"};
+    ui::Label lblHourLabel{*this, "lblHourLabel", &frameTime, "Hour:"};
+    ui::TextBox txtStartHour{*this, "txtStartHour", &frameTime};
+    ui::Label lblMinuteLabel{*this, "lblMinuteLabel", &frameTime, "Minute:"};
+    ui::TextBox txtStartMinute{*this, "txtStartMinute", &frameTime};
+    ui::Label lblTimeZone{*this, "lblTimeZone", &frameTime, "Time Zone"};
+    ui::ListBox lstStartTimeZone{*this, "lstStartTimeZone", &frameTime};
+    ui::Label lblDeleteStartTime{*this, "lblDeleteStartTime", &frameTime, "Delete Start Time"};
+    ui::CommandButton cmdDeleteStartTime{*this, "cmdDeleteStartTime", &frameTime, "Delete =>"};
+    ui::Frame frameStopDate{*this, "frameStopDate", &frameDate, "Visit Stop Time"};
+    ui::Label lblStopHourLabel{*this, "lblStopHourLabel", &frameStopDate, "Hour:"};
+    ui::TextBox txtStopHour{*this, "txtStopHour", &frameStopDate};
+    ui::Label lblStopMinuteLabel{*this, "lblStopMinuteLabel", &frameStopDate, "Minute:"};
+    ui::TextBox txtStopMinute{*this, "txtStopMinute", &frameStopDate};
+    ui::Label lblStopTimeZoneLabel{*this, "lblStopTimeZoneLabel", &frameStopDate, "Time Zone"};
+    ui::ListBox lstStopTimeZone{*this, "lstStopTimeZone", &frameStopDate};
+    ui::Label lblDeleteStopTime{*this, "lblDeleteStopTime", &frameStopDate, "Delete Stop Time"};
+    ui::CommandButton cmdDeleteStopTime{*this, "cmdDeleteStopTime", &frameStopDate, "Delete =>"};
     // Output format
     ui::Frame FrameChoice{*this, "FrameChoice", nullptr, "File Format Options"};
     ui::Label lblFormat{*this, "lblFormat", &FrameChoice,
