@@ -151,6 +151,17 @@ TEST_F(RoadPictures, ConnectedBatchFileScreensAreDrawnWithTheirData)
     shoot(t.program.frmProject(), "6b-project-chosen");
 }
 
+// Files > View or Delete > Batch Format: a batch file picked and its lines shown.
+TEST_F(RoadPictures, ViewPageIsDrawn)
+{
+    test::writeBytes(t.path("c:\\reedlark\\batchfile\\earlier.txt"),
+                     "Organization ID,REEDBAY,\r\nTrip ID,RB-2024-SPRING,\r\nEND\r\n");
+    logOn();
+    u.openMenu(logon.mnuBatch);
+    u.pick(logon.fileListExisting, "earlier.txt");
+    shoot(logon, "f3-view");
+}
+
 // A KAV file's visit screen, its project and station picked and "Next =>" clicked.
 TEST_F(RoadPictures, KavVisitScreenIsDrawn)
 {
