@@ -4,8 +4,8 @@
 #include "chargroups/GroupQueries.h"
 #include "chargroups/frmCharacteristicGroup.h"
 #include "common/HalvenQuery.h"
-#include "common/Visibility.h"
 #include "common/ReferenceListFormat.h"
+#include "common/Visibility.h"
 #include "sample/ReferenceLists.h"
 
 namespace rl {

@@ -33,6 +33,12 @@ namespace gui {
 
 namespace {
 
+// A frame or a turn's place: a block of its own, never joined to what stands beside it.
+bool standsAlone(const QWidget* w)
+{
+    return qobject_cast<const QGroupBox*>(w) || dynamic_cast<const TurnPlace*>(w);
+}
+
 // What a window manager adds around a window: its borders and title bar.
 const QSize kWindowFrame(16, 40);
 // The least a window is: room for a message.
@@ -1238,9 +1244,6 @@ void FormWindow::findBlocks()
                 std::find(shown.begin(), shown.end(), v->widget()) == shown.end() &&
                 std::find(shown.begin(), shown.end(), place.views.front()->widget()) != shown.end())
                 shown.push_back(v->widget());
-    auto alone = [](const QWidget* w) {
-        return qobject_cast<const QGroupBox*>(w) || dynamic_cast<const TurnPlace*>(w);
-    };
     // Controls side by side on one line (a caption and its box, a row of buttons) stand together.
     std::vector<int> blockOf(shown.size(), -1);
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -1251,14 +1254,14 @@ void FormWindow::findBlocks()
         Block& block = m_blocks[static_cast<std::size_t>(blockOf[i])];
         block.members.emplace_back(shown[i], shown[i]->pos());
         block.whole |= shown[i]->geometry();
-        if (alone(shown[i]))
+        if (standsAlone(shown[i]))
             continue;
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
             const QRect a = shown[i]->geometry();
             const QRect b = shown[j]->geometry();
             const bool oneLine = a.top() <= b.bottom() && b.top() <= a.bottom();
             const int apart = std::max(a.left() - b.right(), b.left() - a.right());
-            if (blockOf[j] < 0 && !alone(shown[j]) && ((oneLine && apart <= 12) || a == b))
+            if (blockOf[j] < 0 && !standsAlone(shown[j]) && ((oneLine && apart <= 12) || a == b))
                 blockOf[j] = blockOf[i];
         }
     }
@@ -1277,9 +1280,6 @@ void FormWindow::packBlocks()
     int top = m_blocks.front().whole.top();
     for (const Block& b : m_blocks)
         top = std::min(top, b.whole.top());
-    auto alone = [](const QWidget* w) {
-        return qobject_cast<const QGroupBox*>(w) || dynamic_cast<const TurnPlace*>(w);
-    };
     auto shown = [](const Block& b) {
         return std::any_of(b.members.begin(), b.members.end(), [](const auto& m) {
             const auto* turns = dynamic_cast<const TurnPlace*>(m.first);
@@ -1314,6 +1314,10 @@ void FormWindow::packBlocks()
         return std::pair(a->whole.left(), a->whole.top()) <
                std::pair(b->whole.left(), b->whole.top());
     });
+    // A frame or a turn's place standing alone may take room elsewhere.
+    auto movable = [](const Block& b) {
+        return b.members.size() == 1 && standsAlone(b.members.front().first);
+    };
     // The room everything takes at once, and where the columns of frames and turns' places
     // stand: a frame coming on view may take room in another one, so that a column whose pages
     // are off view leaves no empty half beside it.
@@ -1321,7 +1325,7 @@ void FormWindow::packBlocks()
     std::vector<int> columns;
     for (const Block& b : m_blocks) {
         all |= b.whole;
-        if (b.members.size() == 1 && alone(b.members.front().first))
+        if (movable(b))
             columns.push_back(b.whole.left());
     }
     std::sort(columns.begin(), columns.end());
@@ -1374,9 +1378,6 @@ void FormWindow::packBlocks()
                     break;
                 }
         return out;
-    };
-    auto movable = [&alone](const Block& b) {
-        return b.members.size() == 1 && alone(b.members.front().first);
     };
     std::vector<const Block*> placed;
     for (const Block& b : m_blocks)
@@ -1481,14 +1482,14 @@ bool FormWindow::fitToShown(bool resizeWindow)
         extent = QRect(0, 0, 1, 1);
     const QSize room = roomFor(extent);
     m_surface->setMinimumSize(room);
-    // The room for a message is kept only while one is shown: a step of a few lines is not
-    // padded out to a message's size.
     // A block come back under what took its room may reach past the size showing all at
     // once, as far as the screen leaves.
     const QRect screenRoom = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
     const QSize most = m_wholeSize.expandedTo(
         QSize(screenRoom.right() + 1 - pos().x(), screenRoom.bottom() + 1 - pos().y()) -
         kWindowFrame);
+    // The room for a message is kept only while one is shown: a step of a few lines is not
+    // padded out to a message's size.
     const QSize wanted =
         windowAround(room, m_form.fault().empty() ? m_menuBarSize : m_leastSize)
             .boundedTo(most);
