@@ -209,6 +209,18 @@ private:
     std::thread m_thread;
 };
 
+namespace {
+
+// The driver's own limits stand a little behind the runner's watch, so that a stalled server
+// is always reported by the watch's message: a driver's timeout firing first reads "timeout
+// expired" without naming the data source.
+int driverBackstop(int seconds)
+{
+    return seconds > 0 ? seconds + 3 : 0;
+}
+
+} // namespace
+
 OdbcQueryRunner::Outcome OdbcQueryRunner::withinSeconds(int seconds, const std::string& dataSource,
                                                         std::function<Outcome()> work)
 {
@@ -236,7 +248,8 @@ void OdbcQueryRunner::testLogon(const base::Connection& c)
     try {
         Outcome o = withinSeconds(t.loginSeconds, dataSourceName(c.connect), [key, t] {
             return Outcome{std::make_shared<Connection>(key.dataSource, key.user,
-                                                        key.password.text(), t.loginSeconds),
+                                                        key.password.text(),
+                                                        driverBackstop(t.loginSeconds)),
                            {},
                            nullptr};
         });
@@ -263,14 +276,14 @@ base::ResultSet OdbcQueryRunner::select(const base::Connection& c, const std::st
                                       auto open = [&] {
                                           return std::make_shared<Connection>(
                                               key.dataSource, key.user, key.password.text(),
-                                              t.loginSeconds);
+                                              driverBackstop(t.loginSeconds));
                                       };
                                       if (!held || held->dead())
                                           held = open();
                                       Outcome out;
                                       try {
                                           try {
-                                              out.rows = held->select(sql, params, t.querySeconds);
+                                              out.rows = held->select(sql, params, driverBackstop(t.querySeconds));
                                           } catch (const base::DatabaseError& e) {
                                               // A kept connection lost since its last use (a
                                               // restarted server, a dropped network): open it
@@ -278,7 +291,7 @@ base::ResultSet OdbcQueryRunner::select(const base::Connection& c, const std::st
                                               if (e.sqlState().rfind("08", 0) != 0 && !held->dead())
                                                   throw;
                                               held = open();
-                                              out.rows = held->select(sql, params, t.querySeconds);
+                                              out.rows = held->select(sql, params, driverBackstop(t.querySeconds));
                                           }
                                       } catch (const base::DatabaseError&) {
                                           out.error = std::current_exception();
