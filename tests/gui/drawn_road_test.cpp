@@ -96,7 +96,7 @@ public:
             rows.emplace_back(worst.first, screen + " (" + worst.second + ")");
         std::sort(rows.begin(), rows.end());
         for (const auto& [share, where] : rows)
-            std::printf("window taken %3.0f%%  %s\n", share * 100, where.c_str());
+            std::printf("window taken %5.1f%%  %s\n", share * 100, where.c_str());
         for (const std::string& far : s_raised.farthest())
             std::printf("raised far %s\n", far.c_str());
     }
