@@ -1288,6 +1288,22 @@ void FormWindow::packBlocks()
                          : !m.first->isHidden();
         });
     };
+    // A turn's place whose room follows its page takes the room of the page it shows: what
+    // comes on view under a small page stands under it; a larger page is placed anew.
+    const std::vector<std::string> following = followingTurnsOf(m_form.name());
+    auto extent = [&following](const Block& b) {
+        QRect r = b.whole;
+        if (b.members.size() == 1)
+            if (const auto* t = dynamic_cast<const TurnPlace*>(b.members.front().first);
+                t && std::any_of(t->members().begin(), t->members().end(),
+                                 [&following](const QWidget* page) {
+                                     return std::find(following.begin(), following.end(),
+                                                      page->objectName().toStdString()) !=
+                                            following.end();
+                                 }))
+                r.setSize(t->size().boundedTo(r.size()));
+        return r;
+    };
     // What stands on view keeps its room.
     std::vector<QRect> taken;
     std::vector<Block*> coming;
@@ -1304,7 +1320,7 @@ void FormWindow::packBlocks()
             b.onView = false;
         b.pages = std::move(pages);
         if (now && b.onView)
-            taken.push_back(b.whole.translated(b.shift));
+            taken.push_back(extent(b).translated(b.shift));
         else if (now)
             coming.push_back(&b);
         b.onView = now;
@@ -1384,7 +1400,7 @@ void FormWindow::packBlocks()
         if (std::find(coming.begin(), coming.end(), &b) == coming.end() && shown(b))
             placed.push_back(&b);
     for (Block* b : coming) {
-        const QRect whole = b->whole;
+        const QRect whole = extent(*b);
         // Back where it stood when last on view, where that is free; else in its own column.
         QPoint at = whole.topLeft() + b->shift;
         if (!b->seen || !isFree(taken, QRect(at, whole.size()))) {

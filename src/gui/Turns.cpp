@@ -113,6 +113,18 @@ std::vector<std::string> firstOf(const std::string& form)
     return {};
 }
 
+std::vector<std::string> followingTurnsOf(const std::string& form)
+{
+    // A group file's characteristics and the file written stand under the group list, not
+    // under the room of the taxa page.
+    if (form == "frmPreferencesExport")
+        return {"frameCharacteristicGroup"};
+    // The labels page stands under the number of lines, not under the room of the results page.
+    if (form == "frmPortableDataLogger")
+        return {"frameLines", "frameLabelLines"};
+    return {};
+}
+
 std::vector<std::pair<std::string, std::string>> buttonCaptionsOf(const std::string& form)
 {
     if (form == "frmNewTrip")

@@ -24,6 +24,11 @@ std::vector<std::string> underCaptionOf(const std::string& form);
 // are declared: pages the screen shows alone in one of its ways of working stand at the top.
 std::vector<std::string> firstOf(const std::string& form);
 
+// Turns' places on the window, named by one of their pages, whose room follows the page they
+// show: what comes on view beside a small page stands under it, and a larger page coming later
+// is placed anew, where a place as large as the largest page would leave a band empty.
+std::vector<std::string> followingTurnsOf(const std::string& form);
+
 // Buttons whose caption goes on in the label after them ("<= Back To", "Trip Project"): the
 // button reads the whole of it, and the label is not drawn apart.
 std::vector<std::pair<std::string, std::string>> buttonCaptionsOf(const std::string& form);

@@ -387,6 +387,24 @@ inline void expectReachable(gui::Renderer& renderer, const ui::Control& c, const
         << name << " is covered by " << (under ? under->objectName().toStdString() : "nothing");
 }
 
+// `lower` stands right under `upper` in their window, a row's spacing apart: no band of room
+// kept for a page not shown stands between them.
+inline void expectRightUnder(gui::Renderer& renderer, const ui::Control& upper,
+                             const ui::Control& lower)
+{
+    gui::FormWindow* window = renderer.window(upper.form());
+    ASSERT_TRUE(window && window->widgetFor(upper) && window->widgetFor(lower));
+    const QWidget* u = window->widgetFor(upper);
+    const QWidget* l = window->widgetFor(lower);
+    ASSERT_TRUE(u->isVisible() && l->isVisible());
+    const QRect above(u->mapTo(window, QPoint()), u->size());
+    const QRect below(l->mapTo(window, QPoint()), l->size());
+    EXPECT_GT(below.top(), above.bottom()) << lower.name() << " is not under " << upper.name();
+    EXPECT_LE(below.top() - above.bottom(), 12)
+        << lower.name() << " stands " << below.top() - above.bottom() << " px under "
+        << upper.name();
+}
+
 // Only the window of the step the person is on is drawn, and it takes their actions: every
 // other window shown is one `together(step's screen, other screen)` names as shown beside it on
 // purpose. A window the road has left is not on view, so it offers nothing.
@@ -549,7 +567,7 @@ public:
             {"frmDataLoggerResults.frameEnterMoreData", "frmDataLoggerResults.cmdConvert", 853},
             {"frmNewTrip.cmdContinue", "frmNewTrip.cmdTripContinue", 433},
             {"frmPreferencesExport.frameFileCreated",
-             "frmPreferencesExport.lstCharacteristicGroups", 607},
+             "frmPreferencesExport.lstCharacteristicGroups", 376},
             {"frmProject.cmdNext", "frmProject.lstProjects", 423},
             {"frmStandAlone.cmdSave", "frmStandAlone.cmdStationNext", 559},
             {"frmStandAlone.cmdSave", "frmStandAlone.optChangeDateNo", 386},

@@ -109,6 +109,7 @@ TEST_F(LoggerPictures, ThePortableDataLoggerScreenIsDrawn)
     u.clickCell(p.MSHFlexLabels, 0, 1);
     u.typeInto(p.MSHFlexLabels, "upstream\rmiddle\rdownstream\r");
     shoot(p, "5-portable-labels");
+    guitest::expectRightUnder(renderer, p.frameLines, p.frameLabelLines);
     u.click(p.cmdLinesContinue);
     u.typeInto(p.MSHFlexResults, "11.8\r9.6\r7.4\r312\r");
     shoot(p, "6-portable-results");

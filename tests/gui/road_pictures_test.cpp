@@ -341,6 +341,7 @@ TEST_F(RoadPictures, ReferenceListExportPagesAreDrawn)
     u.click(exp.cmdContinue);
     u.pick(exp.lstCharacteristicGroups, 0);
     shoot(exp, "e3-export-group-file");
+    guitest::expectRightUnder(renderer, exp.frameCharacteristicGroup, exp.frameHabitat);
     u.click(exp.optSpecies);
     u.type(exp.txtTaxa, "salmo");
     u.click(exp.cmdTaxaNext);
