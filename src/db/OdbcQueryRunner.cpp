@@ -214,12 +214,13 @@ namespace {
 // The driver's own limits stand a little behind the runner's watch, so that a stalled server
 // is always reported by the watch's message: a driver's timeout firing first reads "timeout
 // expired" without naming the data source.
-int driverBackstop(int seconds)
+OdbcQueryRunner::Timeouts driverLimits(const OdbcQueryRunner::Timeouts& t)
 {
-    return seconds > 0 ? seconds + 3 : 0;
+    auto behind = [](int seconds) { return seconds > 0 ? seconds + 3 : 0; };
+    return {.loginSeconds = behind(t.loginSeconds), .querySeconds = behind(t.querySeconds)};
 }
 
-} // namespace
+}  // namespace
 
 OdbcQueryRunner::Outcome OdbcQueryRunner::withinSeconds(int seconds, const std::string& dataSource,
                                                         std::function<Outcome()> work)
@@ -246,13 +247,14 @@ void OdbcQueryRunner::testLogon(const base::Connection& c)
     take(key);
     const Timeouts t = m_timeouts;
     try {
-        Outcome o = withinSeconds(t.loginSeconds, dataSourceName(c.connect), [key, t] {
-            return Outcome{std::make_shared<Connection>(key.dataSource, key.user,
-                                                        key.password.text(),
-                                                        driverBackstop(t.loginSeconds)),
-                           {},
-                           nullptr};
-        });
+        Outcome o = withinSeconds(
+            t.loginSeconds, dataSourceName(c.connect), [key, driver = driverLimits(t)] {
+                return Outcome{
+                    std::make_shared<Connection>(key.dataSource, key.user, key.password.text(),
+                                                 driver.loginSeconds),
+                    {},
+                    nullptr};
+            });
         keep(std::move(key), std::move(o.conn));
     } catch (const base::DatabaseError& e) {
         throw withoutSecret(e, c.password.text());
@@ -272,18 +274,20 @@ base::ResultSet OdbcQueryRunner::select(const base::Connection& c, const std::st
         Key key{resolve(c.connect), c.user, c.password};
         const Timeouts t = m_timeouts;
         Outcome o = withinSeconds(t.loginSeconds + t.querySeconds, dataSourceName(c.connect),
-                                  [held = take(key), key, t, sql, params]() mutable {
+                                  [held = take(key), key, driver = driverLimits(t), sql,
+                                   params]() mutable {
                                       auto open = [&] {
                                           return std::make_shared<Connection>(
                                               key.dataSource, key.user, key.password.text(),
-                                              driverBackstop(t.loginSeconds));
+                                              driver.loginSeconds);
                                       };
                                       if (!held || held->dead())
                                           held = open();
                                       Outcome out;
                                       try {
                                           try {
-                                              out.rows = held->select(sql, params, driverBackstop(t.querySeconds));
+                                              out.rows =
+                                                  held->select(sql, params, driver.querySeconds);
                                           } catch (const base::DatabaseError& e) {
                                               // A kept connection lost since its last use (a
                                               // restarted server, a dropped network): open it
@@ -291,7 +295,8 @@ base::ResultSet OdbcQueryRunner::select(const base::Connection& c, const std::st
                                               if (e.sqlState().rfind("08", 0) != 0 && !held->dead())
                                                   throw;
                                               held = open();
-                                              out.rows = held->select(sql, params, driverBackstop(t.querySeconds));
+                                              out.rows =
+                                                  held->select(sql, params, driver.querySeconds);
                                           }
                                       } catch (const base::DatabaseError&) {
                                           out.error = std::current_exception();
