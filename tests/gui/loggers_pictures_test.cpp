@@ -111,6 +111,9 @@ TEST_F(LoggerPictures, ThePortableDataLoggerScreenIsDrawn)
     shoot(p, "5-portable-labels");
     guitest::expectRightUnder(renderer, p.frameLines, p.frameLabelLines);
     u.click(p.cmdLinesContinue);
+    // Back to the labels and on again: each page takes its room anew, over nothing on view.
+    u.click(p.cmdBack);
+    u.click(p.cmdLinesContinue);
     u.typeInto(p.MSHFlexResults, "11.8\r9.6\r7.4\r312\r");
     shoot(p, "6-portable-results");
     u.click(p.cmdSave);

@@ -128,6 +128,10 @@ TEST_F(RoadPictures, ConnectedBatchFileScreensAreDrawnWithTheirData)
     u.click(start.optChangeDateYes);
     u.pickDate(start.VisitStartCalendar, {2024, 4, 16});
     shoot(start, "4-visit-dates");
+    // The time and stop date pages make the date page larger beside the values entered.
+    u.click(start.optStartTime);
+    u.click(start.optStopDate);
+    u.click(start.optStartDate);
     u.click(start.cmdClose);
     u.click(start.cmdSave);
 
@@ -347,6 +351,12 @@ TEST_F(RoadPictures, ReferenceListExportPagesAreDrawn)
     u.click(exp.cmdTaxaNext);
     u.pickRow(exp.MSHFlexCritters, 0);
     shoot(exp, "e4-export-taxa");
+    // Back to the groups after the larger taxa page: the group page and what follows it take
+    // their room again, over nothing on view.
+    u.click(exp.optCharacteristicGroups);
+    u.click(exp.cmdContinue);
+    u.pick(exp.lstCharacteristicGroups, 1);
+    guitest::expectRightUnder(renderer, exp.frameCharacteristicGroup, exp.frameHabitat);
 }
 
 // The stand-alone set-up page by page, on small reference lists.
