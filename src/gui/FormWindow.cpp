@@ -365,6 +365,13 @@ void FormWindow::build()
     findTurns(children);
     m_columnHeads = columnsOf(m_form.name());
     m_underCaption = underCaptionOf(m_form.name());
+    const std::vector<std::string> following = followingTurnsOf(m_form.name());
+    for (const TurnPlace* t : m_turnPlaces)
+        if (std::any_of(t->members().begin(), t->members().end(), [&](const QWidget* page) {
+                return std::find(following.begin(), following.end(),
+                                 page->objectName().toStdString()) != following.end();
+            }))
+            m_followingTurns.push_back(t);
     for (const auto& [button, label] : buttonCaptionsOf(m_form.name())) {
         const ui::Control* b = m_form.find(button);
         const ui::Control* l = m_form.find(label);
@@ -1290,17 +1297,12 @@ void FormWindow::packBlocks()
     };
     // A turn's place whose room follows its page takes the room of the page it shows: what
     // comes on view under a small page stands under it; a larger page is placed anew.
-    const std::vector<std::string> following = followingTurnsOf(m_form.name());
-    auto extent = [&following](const Block& b) {
+    auto extent = [this](const Block& b) {
         QRect r = b.whole;
         if (b.members.size() == 1)
             if (const auto* t = dynamic_cast<const TurnPlace*>(b.members.front().first);
-                t && std::any_of(t->members().begin(), t->members().end(),
-                                 [&following](const QWidget* page) {
-                                     return std::find(following.begin(), following.end(),
-                                                      page->objectName().toStdString()) !=
-                                            following.end();
-                                 }))
+                t && std::find(m_followingTurns.begin(), m_followingTurns.end(), t) !=
+                         m_followingTurns.end())
                 r.setSize(t->size().boundedTo(r.size()));
         return r;
     };

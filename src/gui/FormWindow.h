@@ -284,6 +284,8 @@ private:
     std::map<std::string, std::vector<std::string>> m_columnHeads;
     // Lists standing under their caption rather than beside it.
     std::vector<std::string> m_underCaption;
+    // Turns' places whose room follows the page they show.
+    std::vector<const TurnPlace*> m_followingTurns;
     // Containers whose children sit where the model places them.
     std::vector<std::pair<QWidget*, std::vector<WidgetView*>>> m_canvases;
 };

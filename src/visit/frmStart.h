@@ -174,7 +174,6 @@ public:
     ui::Label lblClearStopTime{*this, "lblClearStopTime", &frameStopDate, "Clear Stop Time?"};
     ui::CommandButton cmdStopTimeClear{*this, "cmdStopTimeClear", &frameStopDate, "Clear =>"};
 
-
     // ---- the visit's dates and times as entered
     ui::Frame frameTimeDateDisplay{*this, "frameTimeDateDisplay"};
     ui::Label lblDayTimeDisplay{*this, "lblDayTimeDisplay", &frameTimeDateDisplay,
