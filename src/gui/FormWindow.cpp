@@ -888,6 +888,9 @@ bool FormWindow::applyVisibility(bool show)
         // Shown anew: its step's blocks stand together from the top.
         for (Block& b : m_blocks)
             b.seen = false;
+        for (auto& [frame, blocks] : m_frameBlocks)
+            for (Block& b : blocks)
+                b.seen = false;
         fitTurnPlaces();
         packBlocks();
         // A screen appearing for the first time comes up over the one the person is using,
@@ -1170,29 +1173,44 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 void FormWindow::fitFrames()
 {
     for (auto& [frame, whole] : m_frameWhole) {
-        if (frame->isHidden())
+        const auto packed = std::find_if(m_frameBlocks.begin(), m_frameBlocks.end(),
+                                         [f = frame](const auto& p) { return p.first == f; });
+        if (frame->isHidden()) {
+            // Shown again, its pages stand together from its top.
+            if (packed != m_frameBlocks.end())
+                for (Block& b : packed->second)
+                    b.seen = b.onView = false;
             continue;
-        // A turn's place that ends its frame reaches only as far as the page shown in it:
-        // nothing of the frame stands under it to move, and the frame ends with that page.
+        }
+        // A turn's place that ends its frame, or stands in one whose pages pack, reaches only
+        // as far as the page shown in it: nothing of the frame stands under it to move, and the
+        // frame ends with that page.
         for (QObject* o : frame->children())
             if (auto* turn = dynamic_cast<TurnPlace*>(o);
-                turn && std::none_of(frame->children().begin(), frame->children().end(),
-                                     [turn](const QObject* other) {
-                                         const auto* w = qobject_cast<const QWidget*>(other);
-                                         return w && w != turn && !w->isWindow() &&
-                                                w->y() > turn->y();
-                                     }))
+                turn && (packed != m_frameBlocks.end() ||
+                         std::none_of(frame->children().begin(), frame->children().end(),
+                                      [turn](const QObject* other) {
+                                          const auto* w = qobject_cast<const QWidget*>(other);
+                                          return w && w != turn && !w->isWindow() &&
+                                                 w->y() > turn->y();
+                                      })))
                 turn->fitShown();
+        if (packed != m_frameBlocks.end())
+            pack(packed->second);
         QRect inside;
         for (QObject* o : frame->children())
             if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->isHidden())
                 inside |= w->geometry();
         const auto* box = static_cast<QGroupBox*>(frame);
         const int title = box->fontMetrics().horizontalAdvance(box->title()) + 30;
-        const QSize size = inside.isValid() ? QSize(std::max(inside.right() + 12, title),
-                                                    inside.bottom() + 12)
-                                                  .boundedTo(whole)
-                                            : whole;
+        // A page come back under what took its room may reach further down.
+        const QSize most = packed != m_frameBlocks.end()
+                               ? whole.expandedTo(QSize(0, inside.bottom() + 12))
+                               : whole;
+        const QSize size =
+            inside.isValid()
+                ? QSize(std::max(inside.right() + 12, title), inside.bottom() + 12).boundedTo(most)
+                : whole;
         if (size == frame->size())
             continue;
         if (auto* turn = dynamic_cast<TurnPlace*>(frame->parentWidget()))
@@ -1235,19 +1253,33 @@ void FormWindow::widenValues()
 void FormWindow::findBlocks()
 {
     m_blocks.clear();
+    m_frameBlocks.clear();
     // A screen placing its controls itself keeps them where it says.
-    if (std::any_of(m_canvases.begin(), m_canvases.end(),
-                    [this](const auto& canvas) { return canvas.first == m_surface; }))
-        return;
+    if (std::none_of(m_canvases.begin(), m_canvases.end(),
+                     [this](const auto& canvas) { return canvas.first == m_surface; }))
+        m_blocks = blocksOf(m_surface);
+    // Frames named as packing their pages (frames, turns' places) do as the window does, so
+    // that a page hidden at a step leaves no band inside them.
+    const std::vector<std::string> packed = packedFramesOf(m_form.name());
+    for (const auto& [frame, whole] : m_frameWhole)
+        if (std::find(packed.begin(), packed.end(), frame->objectName().toStdString()) !=
+            packed.end())
+            if (std::vector<Block> blocks = blocksOf(frame); blocks.size() > 1)
+                m_frameBlocks.emplace_back(frame, std::move(blocks));
+}
+
+std::vector<FormWindow::Block> FormWindow::blocksOf(QWidget* host) const
+{
+    std::vector<Block> blocks;
     std::vector<QWidget*> shown;
-    for (QObject* o : m_surface->children())
+    for (QObject* o : host->children())
         if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && w != m_faultPanel &&
                                                  !w->isHidden() && !w->size().isEmpty())
             shown.push_back(w);
     // The grids sharing a place with a shown one stand with it.
     for (const Place& place : m_places)
         for (WidgetView* v : place.views)
-            if (v->widget()->parentWidget() == m_surface &&
+            if (v->widget()->parentWidget() == host &&
                 std::find(shown.begin(), shown.end(), v->widget()) == shown.end() &&
                 std::find(shown.begin(), shown.end(), place.views.front()->widget()) != shown.end())
                 shown.push_back(v->widget());
@@ -1255,10 +1287,10 @@ void FormWindow::findBlocks()
     std::vector<int> blockOf(shown.size(), -1);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         if (blockOf[i] < 0) {
-            blockOf[i] = static_cast<int>(m_blocks.size());
-            m_blocks.emplace_back();
+            blockOf[i] = static_cast<int>(blocks.size());
+            blocks.emplace_back();
         }
-        Block& block = m_blocks[static_cast<std::size_t>(blockOf[i])];
+        Block& block = blocks[static_cast<std::size_t>(blockOf[i])];
         block.members.emplace_back(shown[i], shown[i]->pos());
         block.whole |= shown[i]->geometry();
         if (standsAlone(shown[i]))
@@ -1272,20 +1304,26 @@ void FormWindow::findBlocks()
                 blockOf[j] = blockOf[i];
         }
     }
-    std::sort(m_blocks.begin(), m_blocks.end(), [](const Block& a, const Block& b) {
+    std::sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) {
         return std::pair(a.whole.left(), a.whole.top()) < std::pair(b.whole.left(), b.whole.top());
     });
+    return blocks;
 }
 
 void FormWindow::packBlocks()
 {
-    if (m_blocks.empty())
+    pack(m_blocks);
+}
+
+void FormWindow::pack(std::vector<Block>& blocks)
+{
+    if (blocks.empty())
         return;
     // Blocks stand apart as the flow set them: a line between rows.
     constexpr int kRowGap = 6;
     constexpr int kColumnGap = 16;
-    int top = m_blocks.front().whole.top();
-    for (const Block& b : m_blocks)
+    int top = blocks.front().whole.top();
+    for (const Block& b : blocks)
         top = std::min(top, b.whole.top());
     auto shown = [](const Block& b) {
         return std::any_of(b.members.begin(), b.members.end(), [](const auto& m) {
@@ -1309,7 +1347,7 @@ void FormWindow::packBlocks()
     // What stands on view keeps its room.
     std::vector<QRect> taken;
     std::vector<Block*> coming;
-    for (Block& b : m_blocks) {
+    for (Block& b : blocks) {
         const bool now = shown(b);
         // A turn's place showing another page shows what was not on view.
         std::vector<const QWidget*> pages;
@@ -1341,7 +1379,7 @@ void FormWindow::packBlocks()
     // are off view leaves no empty half beside it.
     QRect all;
     std::vector<int> columns;
-    for (const Block& b : m_blocks) {
+    for (const Block& b : blocks) {
         all |= b.whole;
         if (movable(b))
             columns.push_back(b.whole.left());
@@ -1398,7 +1436,7 @@ void FormWindow::packBlocks()
         return out;
     };
     std::vector<const Block*> placed;
-    for (const Block& b : m_blocks)
+    for (const Block& b : blocks)
         if (std::find(coming.begin(), coming.end(), &b) == coming.end() && shown(b))
             placed.push_back(&b);
     for (Block* b : coming) {
@@ -1419,7 +1457,7 @@ void FormWindow::packBlocks()
                 std::vector<QRect> with = taken;
                 with.push_back(r);
                 const bool leavesRoom =
-                    std::all_of(m_blocks.begin(), m_blocks.end(), [&](const Block& x) {
+                    std::all_of(blocks.begin(), blocks.end(), [&](const Block& x) {
                         if (&x == b || !x.whole.intersects(r) ||
                             std::find(placed.begin(), placed.end(), &x) != placed.end())
                             return true;
@@ -1435,7 +1473,7 @@ void FormWindow::packBlocks()
         taken.push_back(whole.translated(b->shift));
         placed.push_back(b);
     }
-    for (const Block& b : m_blocks)
+    for (const Block& b : blocks)
         for (const auto& [w, place] : b.members)
             if (w->pos() != place + b.shift)
                 w->move(place + b.shift);

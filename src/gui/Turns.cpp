@@ -125,6 +125,17 @@ std::vector<std::string> followingTurnsOf(const std::string& form)
     return {};
 }
 
+std::vector<std::string> packedFramesOf(const std::string& form)
+{
+    // The date pages stand right under the options, or at the frame's top before a date is
+    // taken, not under the room of a larger page or of the values still to come.
+    if (form == "frmStandAlone")
+        return {"frameDate"};
+    if (form == "frmNewTrip")
+        return {"frameDateTime"};
+    return {};
+}
+
 std::vector<std::pair<std::string, std::string>> buttonCaptionsOf(const std::string& form)
 {
     if (form == "frmNewTrip")

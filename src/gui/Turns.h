@@ -29,6 +29,10 @@ std::vector<std::string> firstOf(const std::string& form);
 // is placed anew, where a place as large as the largest page would leave a band empty.
 std::vector<std::string> followingTurnsOf(const std::string& form);
 
+// Frames whose pages (the frames and turns' places in them) stand together from the frame's top,
+// as the window's own pages do: a page hidden at a step leaves no band in the frame.
+std::vector<std::string> packedFramesOf(const std::string& form);
+
 // Buttons whose caption goes on in the label after them ("<= Back To", "Trip Project"): the
 // button reads the whole of it, and the label is not drawn apart.
 std::vector<std::pair<std::string, std::string>> buttonCaptionsOf(const std::string& form);

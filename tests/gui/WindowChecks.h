@@ -405,6 +405,34 @@ inline void expectRightUnder(gui::Renderer& renderer, const ui::Control& upper,
         << upper.name();
 }
 
+// What `frame` shows stands together from its top, less than a line apart: no band of room kept
+// for a page not shown parts it (a page keeps the place it took under a message since gone).
+inline void expectNoBandIn(gui::Renderer& renderer, const ui::Control& frame)
+{
+    gui::FormWindow* window = renderer.window(frame.form());
+    ASSERT_TRUE(window && window->widgetFor(frame));
+    const QWidget* box = window->widgetFor(frame);
+    ASSERT_TRUE(box->isVisible());
+    std::vector<std::pair<int, int>> rows;
+    for (const QObject* o : box->children())
+        if (const auto* w = qobject_cast<const QWidget*>(o);
+            w && !w->isWindow() && w->isVisibleTo(box) && !w->size().isEmpty())
+            rows.emplace_back(w->geometry().top(), w->geometry().bottom());
+    ASSERT_FALSE(rows.empty()) << frame.name() << " shows nothing";
+    std::sort(rows.begin(), rows.end());
+    // Under the frame's caption and margin; then less than a line of a page.
+    constexpr int kTop = 40;
+    constexpr int kApart = 32;
+    EXPECT_LE(rows.front().first, kTop)
+        << frame.name() << " starts with a band of " << rows.front().first << " px";
+    int bottom = rows.front().second;
+    for (const auto& [top, end] : rows) {
+        EXPECT_LE(top - bottom, kApart)
+            << frame.name() << " has a band of " << top - bottom << " px at " << bottom;
+        bottom = std::max(bottom, end);
+    }
+}
+
 // Only the window of the step the person is on is drawn, and it takes their actions: every
 // other window shown is one `together(step's screen, other screen)` names as shown beside it on
 // purpose. A window the road has left is not on view, so it offers nothing.

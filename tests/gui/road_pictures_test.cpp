@@ -261,6 +261,7 @@ TEST_F(RoadPictures, NewTripScreenPagesAreDrawn)
     u.type(trip.txtStartHour, "8");
     u.pick(trip.lstTimeZone, "GMT Greenwich Mean Time");
     shoot(trip, "n3-trip-dates");
+    guitest::expectNoBandIn(renderer, trip.frameDateTime);
     u.click(trip.cmdTimeAccept);
     u.click(trip.cmdOption);
     u.type(trip.txtTripName, "Winter low-flow survey");
@@ -415,6 +416,7 @@ TEST_F(RoadPictures, StandAloneSetUpPagesAreDrawn)
     guitest::expectWholeItems(renderer.window(sa), "sa6-project-station");
     u.click(sa.optChangeDateYes);
     shoot(sa, "sa7-visit-calendar");
+    guitest::expectNoBandIn(renderer, sa.frameDate);
     u.pickDate(sa.calStandAlone, {2026, 12, 12});
     u.click(sa.optStartTime);
     u.type(sa.txtStartHour, "9");
@@ -426,6 +428,7 @@ TEST_F(RoadPictures, StandAloneSetUpPagesAreDrawn)
     u.click(sa.optStopTime);
     u.type(sa.txtStopHour, "16");
     shoot(sa, "sa9-visit-times");
+    guitest::expectNoBandIn(renderer, sa.frameDate);
 }
 
 }  // namespace
