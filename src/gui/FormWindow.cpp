@@ -1441,9 +1441,11 @@ void FormWindow::pack(std::vector<Block>& blocks)
             placed.push_back(&b);
     for (Block* b : coming) {
         const QRect whole = extent(*b);
-        // Back where it stood when last on view, where that is free; else in its own column.
+        // Back where it stood when last on view, where that is free and no room up its own
+        // column has come free since; else in its own column.
         QPoint at = whole.topLeft() + b->shift;
-        if (!b->seen || !isFree(taken, QRect(at, whole.size()))) {
+        if (!b->seen || !isFree(taken, QRect(at, whole.size())) ||
+            ownRoom(taken, whole).y() < at.y()) {
             at = ownRoom(taken, whole);
             // A frame or a turn's place may stand elsewhere where that leaves the window
             // smaller, or keeps it within its room where its column does not, so long as each

@@ -133,6 +133,9 @@ std::vector<std::string> packedFramesOf(const std::string& form)
         return {"frameDate"};
     if (form == "frmNewTrip")
         return {"frameDateTime"};
+    // "Enter More Data For:" ends with the last question asked, its way on right under it.
+    if (form == "frmDataEntry")
+        return {"frameMoreData"};
     return {};
 }
 

@@ -431,6 +431,8 @@ inline void expectNoBandIn(gui::Renderer& renderer, const ui::Control& frame)
             << frame.name() << " has a band of " << top - bottom << " px at " << bottom;
         bottom = std::max(bottom, end);
     }
+    EXPECT_LE(box->height() - 1 - bottom, kApart)
+        << frame.name() << " ends with a band of " << box->height() - 1 - bottom << " px";
 }
 
 // Only the window of the step the person is on is drawn, and it takes their actions: every
@@ -510,7 +512,7 @@ inline double leastTakenShare(const std::string& form)
     static const std::map<std::string, double> lower{
         {"frmResult", 0.40},
         {"frmStandAlone", 0.45},
-        {"frmDataEntry", 0.27},
+        {"frmDataEntry", 0.35},
         {"frmSample", 0.45},
         {"frmStart", 0.47},
     };

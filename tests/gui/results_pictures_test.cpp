@@ -121,7 +121,11 @@ TEST_F(ResultPictures, TheResultAndLaboratoryScreensAreDrawn)
     u.click(e.chkSameStationYes);
     u.click(e.chkSameVisitYes);
     shoot(e, "7-more-data-for");
+    guitest::expectNoBandIn(renderer, e.frameMoreData);
+    // Another station: its way on stands right under the answer, where the visit's and the
+    // activity's questions stood.
     u.click(e.chkSameStationNo);
+    guitest::expectRightUnder(renderer, e.chkSameStationNo, e.cmdNext);
     u.click(e.cmdNext);
     EXPECT_TRUE(t.program.frmStart().visible());
 }
