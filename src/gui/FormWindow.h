@@ -172,9 +172,9 @@ private:
     // With places fixed: a value on one line that grew longer than its place takes the room
     // its frame has at its right, so that it reads whole.
     void widenValues();
-    // With places fixed: the blocks standing on the surface, and in each frame holding pages of
-    // its own, as laid out with everything shown (a frame, a turn's place, a row of controls),
-    // each to be moved as one.
+    // With places fixed: the blocks standing on the surface, and in each frame that packs its
+    // pages (packedFramesOf()), as laid out with everything shown (a frame, a turn's place, a
+    // row of controls), each to be moved as one.
     void findBlocks();
     // With places fixed: a block that comes on view takes the first room up and to the left
     // that the blocks not on view leave (never further than its own place); a block on view
@@ -270,7 +270,7 @@ private:
         std::vector<const QWidget*> pages;  // the pages its turns' places show
     };
     std::vector<Block> m_blocks;
-    // With places fixed, the frames holding pages of their own, with the blocks standing in each.
+    // With places fixed, the frames that pack their pages, with the blocks standing in each.
     std::vector<std::pair<QWidget*, std::vector<Block>>> m_frameBlocks;
     // The blocks standing in `host` as laid out with everything shown, in order down each column.
     std::vector<Block> blocksOf(QWidget* host) const;
