@@ -494,6 +494,15 @@ bool FormWindow::leaveOutEmptyFrames()
         frame->setEmpty(empty);
         changed |= was != frame->widget()->isHidden();
     }
+    // A label standing on the window with nothing in it yet is no empty panel: its room is
+    // free until its value comes. One with a colour of its own shows as a box all the same.
+    for (const auto& v : m_views)
+        if (v->control().kind() == ui::Kind::Label && v->widget()->parentWidget() == m_surface) {
+            const bool was = v->widget()->isHidden();
+            v->setEmpty(v->control().caption().empty() &&
+                        v->control().backColor() == ui::Control::kDefaultBackColor);
+            changed |= was != v->widget()->isHidden();
+        }
     return changed;
 }
 
@@ -1435,6 +1444,18 @@ void FormWindow::pack(std::vector<Block>& blocks)
                 }
         return out;
     };
+    // The control the person is on: what their step raises is not drawn away from it.
+    QRect used;
+    if (QWidget* host = blocks.front().members.front().first->parentWidget();
+        QWidget* w = m_form.focused() ? widgetFor(*m_form.focused()) : nullptr)
+        if (w->isVisible() && host->isAncestorOf(w))
+            used = QRect(w->mapTo(host, QPoint()), w->size());
+    auto apart = [&used](const QRect& r) {
+        const int dx = std::max({0, r.left() - used.right(), used.left() - r.right()});
+        const int dy = std::max({0, r.top() - used.bottom(), used.top() - r.bottom()});
+        return std::hypot(dx, dy);
+    };
+    constexpr double kNear = 240;
     std::vector<const Block*> placed;
     for (const Block& b : blocks)
         if (std::find(coming.begin(), coming.end(), &b) == coming.end() && shown(b))
@@ -1449,12 +1470,17 @@ void FormWindow::pack(std::vector<Block>& blocks)
             at = ownRoom(taken, whole);
             // A frame or a turn's place may stand elsewhere where that leaves the window
             // smaller, or keeps it within its room where its column does not, so long as each
-            // block off view whose place it takes still finds room when it comes.
+            // block off view whose place it takes still finds room when it comes; not far from
+            // the control the person is on where its own room, within the window's, is nearer.
+            const bool ownFits = used.isValid() && all.contains(QRect(at, whole.size()));
+            const double ownApart = apart(QRect(at, whole.size()));
             for (const QPoint there : movable(*b) ? otherRooms(taken, whole)
                                                   : std::vector<QPoint>()) {
                 const QRect r(there, whole.size());
                 if (all.contains(QRect(at, whole.size())) &&
                     extentWith(r) >= extentWith(QRect(at, whole.size())))
+                    continue;
+                if (ownFits && apart(r) > kNear && apart(r) > ownApart)
                     continue;
                 std::vector<QRect> with = taken;
                 with.push_back(r);

@@ -283,6 +283,19 @@ inline void expectDrawnAsShown(gui::FormWindow* window, const QString& where)
     }
 }
 
+// No panel on the window stands empty: a label standing on it alone with nothing in it yet
+// (a value still to come) is not drawn as a bare box, unless it has a colour of its own.
+inline void expectNoEmptyPanel(gui::FormWindow* window, const QString& where)
+{
+    for (const ui::Control* c : window->form().controls())
+        if (QWidget* w = window->widgetFor(*c); w && c->kind() == ui::Kind::Label &&
+                                                w->parentWidget() == window->surface() &&
+                                                w->isVisible() && c->caption().empty() &&
+                                                c->backColor() == ui::Control::kDefaultBackColor)
+            ADD_FAILURE() << where.toStdString() << "/" << c->name()
+                          << " stands on the window as an empty panel";
+}
+
 // A caption ("Medium:") and the list or box declared right after it in its frame: while the box
 // is drawn and the screen shows the caption, the caption is drawn beside the box (on its left, on
 // the rows it spans) or right over it (a list standing under its caption, or under the pick
@@ -590,8 +603,8 @@ public:
             {"frmActivity.frameActivityComments", "frmActivity.txtNewActivity", 570},
             {"frmActivity.frameDateTimeOptions", "frmActivity.cmdOK", 509},
             {"frmActivity.frameDateTimeOptions", "frmActivity.txtNewActivity", 678},
-            {"frmCharacteristicGroup.cmdNext", "frmCharacteristicGroup.fileImported", 421},
-            {"frmCharacteristicGroup.cmdNext", "frmCharacteristicGroup.lstGroups", 402},
+            {"frmCharacteristicGroup.cmdNext", "frmCharacteristicGroup.fileImported", 354},
+            {"frmCharacteristicGroup.cmdNext", "frmCharacteristicGroup.lstGroups", 334},
             {"frmDataEntry.cmdChoices", "frmDataEntry.lstIndividual", 589},
             {"frmDataEntry.cmdLabTest", "frmDataEntry.lstIndividual", 473},
             {"frmDataLoggerResults.frameEnterMoreData", "frmDataLoggerResults.cmdConvert", 853},
@@ -601,8 +614,8 @@ public:
             {"frmProject.cmdNext", "frmProject.lstProjects", 423},
             {"frmStandAlone.cmdSave", "frmStandAlone.cmdStationNext", 559},
             {"frmStandAlone.cmdSave", "frmStandAlone.optChangeDateNo", 386},
-            {"frmStart.cmdSave", "frmStart.MSHFlexALP", 508},
-            {"frmStart.cmdSave", "frmStart.cmdAlpNext", 545},
+            {"frmStart.cmdSave", "frmStart.MSHFlexALP", 507},
+            {"frmStart.cmdSave", "frmStart.cmdAlpNext", 534},
             {"frmStart.cmdSave", "frmStart.cmdKavNext", 737},
             {"frmStart.cmdSave", "frmStart.optChangeDateNo", 673},
             {"frmStart.frameChangeDate", "frmStart.cmdAlpNext", 403},
@@ -724,6 +737,7 @@ private:
             steady.expectSteady(w, where);
             expectTidy(w->surface(), where);
             expectDrawnAsShown(w, where);
+            expectNoEmptyPanel(w, where);
             expectOneWayOnPerCaption(w, where);
             expectCaptionsInTheHeaderRow(w, where);
             expectNothingChosenForThePerson(w, where);
@@ -819,6 +833,7 @@ inline void shootChecked(gui::Renderer& renderer, ui::Form& form, const QString&
     expectCaptionsOverColumns(w, path);
     expectCaptionsInTheHeaderRow(w, path);
     expectNothingChosenForThePerson(w, path);
+    expectNoEmptyPanel(w, path);
     expectWindowTakenByItsStep(w, path);
     expectNoTextCut(w, path);
     if (steady)
