@@ -372,6 +372,17 @@ void FormWindow::build()
                                  page->objectName().toStdString()) != following.end();
             }))
             m_followingTurns.push_back(t);
+    const std::vector<std::string> stacked = stackedBlocksOf(m_form.name());
+    auto named = [&stacked](const QWidget* w) {
+        return std::find(stacked.begin(), stacked.end(), w->objectName().toStdString()) !=
+               stacked.end();
+    };
+    for (const TurnPlace* t : m_turnPlaces)
+        if (std::any_of(t->members().begin(), t->members().end(), named))
+            m_stacked.push_back(t);
+    for (const auto& v : m_views)
+        if (v->widget()->parentWidget() == m_surface && named(v->widget()))
+            m_stacked.push_back(v->widget());
     for (const auto& [button, label] : buttonCaptionsOf(m_form.name())) {
         const ui::Control* b = m_form.find(button);
         const ui::Control* l = m_form.find(label);
@@ -1395,6 +1406,25 @@ void FormWindow::pack(std::vector<Block>& blocks)
     }
     std::sort(columns.begin(), columns.end());
     columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    // How deep a block named as stacking may stand: as far as the screen leaves under the
+    // window where it stands, or, not yet shown, where it will be placed whole on the screen.
+    int deepest = all.bottom();
+    if (blocks.front().members.front().first->parentWidget() == m_surface && !m_stacked.empty()) {
+        const int menus = m_menus.empty() ? 0 : menuBar()->sizeHint().height();
+        const QRect screenRoom = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+        const int margin = 16;
+        deepest = std::max(deepest, (isVisible() ? screenRoom.bottom() + 1 - pos().y() -
+                                                       kWindowFrame.height() - menus - margin
+                                                 : flowHeight() + margin) -
+                                        1);
+    }
+    auto within = [&](const Block& b, const QRect& r) {
+        QRect room = all;
+        if (std::find(m_stacked.begin(), m_stacked.end(), b.members.front().first) !=
+            m_stacked.end())
+            room.setBottom(deepest);
+        return room.contains(r);
+    };
     auto extentWith = [&taken](const QRect& r) {
         QRect e = r;
         for (const QRect& t : taken)
@@ -1429,8 +1459,8 @@ void FormWindow::pack(std::vector<Block>& blocks)
         return whole.topLeft();
     };
     // The first room up each other column, or beside what stands on view, that keeps within
-    // the room everything takes at once.
-    auto otherRooms = [&](const std::vector<QRect>& taken, const QRect& whole) {
+    // the room everything takes at once (or, for a block named as stacking, the screen's).
+    auto otherRooms = [&](const std::vector<QRect>& taken, const QRect& whole, const Block& b) {
         std::vector<int> lefts = columns;
         for (const QRect& t : taken)
             lefts.push_back(t.right() + 1 + kColumnGap);
@@ -1438,7 +1468,7 @@ void FormWindow::pack(std::vector<Block>& blocks)
         for (int x : lefts)
             for (int y : tops(taken, x, whole.width()))
                 if (const QRect r(QPoint(x, y), whole.size());
-                    x != whole.left() && all.contains(r) && isFree(taken, r)) {
+                    x != whole.left() && within(b, r) && isFree(taken, r)) {
                     out.push_back(r.topLeft());
                     break;
                 }
@@ -1474,8 +1504,8 @@ void FormWindow::pack(std::vector<Block>& blocks)
             // the control the person is on where its own room, within the window's, is nearer.
             const bool ownFits = used.isValid() && all.contains(QRect(at, whole.size()));
             const double ownApart = apart(QRect(at, whole.size()));
-            for (const QPoint there : movable(*b) ? otherRooms(taken, whole)
-                                                  : std::vector<QPoint>()) {
+            for (const QPoint there :
+                 movable(*b) ? otherRooms(taken, whole, *b) : std::vector<QPoint>()) {
                 const QRect r(there, whole.size());
                 if (all.contains(QRect(at, whole.size())) &&
                     extentWith(r) >= extentWith(QRect(at, whole.size())))
@@ -1490,7 +1520,7 @@ void FormWindow::pack(std::vector<Block>& blocks)
                             std::find(placed.begin(), placed.end(), &x) != placed.end())
                             return true;
                         return all.contains(QRect(ownRoom(with, x.whole), x.whole.size())) ||
-                               (movable(x) && !otherRooms(with, x.whole).empty());
+                               (movable(x) && !otherRooms(with, x.whole, x).empty());
                     });
                 if (leavesRoom)
                     at = there;

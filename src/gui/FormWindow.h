@@ -293,6 +293,8 @@ private:
     std::vector<std::string> m_underCaption;
     // Turns' places whose room follows the page they show.
     std::vector<const TurnPlace*> m_followingTurns;
+    // The frames and turns' places on the window that may stand deeper than it was laid out.
+    std::vector<const QWidget*> m_stacked;
     // Containers whose children sit where the model places them.
     std::vector<std::pair<QWidget*, std::vector<WidgetView*>>> m_canvases;
 };

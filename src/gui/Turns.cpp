@@ -125,6 +125,17 @@ std::vector<std::string> followingTurnsOf(const std::string& form)
     return {};
 }
 
+std::vector<std::string> stackedBlocksOf(const std::string& form)
+{
+    // The projects stand under the QC question, "Next =>" over them both.
+    if (form == "frmProject")
+        return {"frameProjects"};
+    // The gear's page stands under "Gear Type:", not beside it.
+    if (form == "frmBiological")
+        return {"frameNetOther"};
+    return {};
+}
+
 std::vector<std::string> packedFramesOf(const std::string& form)
 {
     // The date pages stand right under the options, or at the frame's top before a date is

@@ -29,6 +29,11 @@ std::vector<std::string> firstOf(const std::string& form);
 // is placed anew, where a place as large as the largest page would leave a band empty.
 std::vector<std::string> followingTurnsOf(const std::string& form);
 
+// Frames on the window, or turns' places named by one of their pages, that may stand under what
+// stands on view beyond the height the window was first laid out in, as far as the screen
+// leaves: a page beside a short column goes under it, and the window is one column, not two.
+std::vector<std::string> stackedBlocksOf(const std::string& form);
+
 // Frames whose pages (the frames and turns' places in them) stand together from the frame's top,
 // as the window's own pages do: a page hidden at a step leaves no band in the frame.
 std::vector<std::string> packedFramesOf(const std::string& form);

@@ -611,7 +611,7 @@ public:
             {"frmNewTrip.cmdContinue", "frmNewTrip.cmdTripContinue", 433},
             {"frmPreferencesExport.frameFileCreated",
              "frmPreferencesExport.lstCharacteristicGroups", 376},
-            {"frmProject.cmdNext", "frmProject.lstProjects", 423},
+            {"frmProject.cmdNext", "frmProject.lstProjects", 250},
             {"frmStandAlone.cmdSave", "frmStandAlone.cmdStationNext", 559},
             {"frmStandAlone.cmdSave", "frmStandAlone.optChangeDateNo", 386},
             {"frmStart.cmdSave", "frmStart.MSHFlexALP", 507},

@@ -153,6 +153,9 @@ TEST_F(RoadPictures, ConnectedBatchFileScreensAreDrawnWithTheirData)
     shoot(t.program.frmProject(), "6-projects");
     u.pick(t.program.frmProject().lstProjects, 0);
     shoot(t.program.frmProject(), "6b-project-chosen");
+    // The projects under the QC question, not in a column of their own beside it.
+    guitest::expectRightUnder(renderer, t.program.frmProject().frameQCIndicator,
+                              t.program.frmProject().frameProjects);
 }
 
 // Files > View or Delete > Batch Format: a batch file picked and its lines shown.
@@ -222,6 +225,8 @@ TEST_F(RoadPictures, SampleScreensAreDrawnWithTheirPages)
     auto& bio = t.program.frmBiological();
     u.pick(bio.lstTrawlStart, "SAMPLING");
     shoot(bio, "s6-trawl");
+    // The gear's page under its gear type, not beside it.
+    guitest::expectRightUnder(renderer, bio.lblGearType, bio.frameTrawl);
 }
 
 // The format page appears beside the new-file page without moving what the person was using.
