@@ -1507,7 +1507,7 @@ void FormWindow::pack(std::vector<Block>& blocks)
             for (const QPoint there :
                  movable(*b) ? otherRooms(taken, whole, *b) : std::vector<QPoint>()) {
                 const QRect r(there, whole.size());
-                if (all.contains(QRect(at, whole.size())) &&
+                if (within(*b, QRect(at, whole.size())) &&
                     extentWith(r) >= extentWith(QRect(at, whole.size())))
                     continue;
                 if (ownFits && apart(r) > kNear && apart(r) > ownApart)

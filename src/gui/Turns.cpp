@@ -133,6 +133,10 @@ std::vector<std::string> stackedBlocksOf(const std::string& form)
     // The gear's page stands under "Gear Type:", not beside it.
     if (form == "frmBiological")
         return {"frameNetOther"};
+    // "Enter More Data?" under the converted file's details, not at the top of a column of its
+    // own, where the screen leaves room under the window.
+    if (form == "frmDataLoggerResults")
+        return {"frameEnterMoreData"};
     return {};
 }
 

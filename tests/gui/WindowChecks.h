@@ -607,7 +607,6 @@ public:
             {"frmCharacteristicGroup.cmdNext", "frmCharacteristicGroup.lstGroups", 334},
             {"frmDataEntry.cmdChoices", "frmDataEntry.lstIndividual", 589},
             {"frmDataEntry.cmdLabTest", "frmDataEntry.lstIndividual", 473},
-            {"frmDataLoggerResults.frameEnterMoreData", "frmDataLoggerResults.cmdConvert", 853},
             {"frmNewTrip.cmdContinue", "frmNewTrip.cmdTripContinue", 433},
             {"frmPreferencesExport.frameFileCreated",
              "frmPreferencesExport.lstCharacteristicGroups", 376},
