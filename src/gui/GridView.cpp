@@ -504,6 +504,34 @@ private:
             return l->visible() ? qs(l->caption()).trimmed() : QString();
         };
         std::vector<const ui::Label*> own = m_captions;
+        // Runs of neighbouring columns of one width the screen set: where there are as many
+        // as captions and one of them spans several columns, each caption heads its run
+        // ("Number:" over a point's sequence, pipe and well numbers).
+        std::vector<std::pair<std::size_t, std::size_t>> runs;
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (!runs.empty() && m_grid.colWidth(columns[i]) > 0 &&
+                m_grid.colWidth(columns[i]) == m_grid.colWidth(columns[runs.back().second]))
+                runs.back().second = i;
+            else
+                runs.emplace_back(i, i);
+        const auto wide = std::count_if(runs.begin(), runs.end(),
+                                        [](const auto& r) { return r.second > r.first; });
+        if (own.size() >= 2 && own.size() < columns.size() && runs.size() == own.size() &&
+            wide == 1) {
+            for (std::size_t i = 0; i < runs.size(); ++i) {
+                const auto [first, last] = runs[i];
+                if (first == last) {
+                    h.texts[static_cast<std::size_t>(columns[first])] = text(own[i]);
+                    continue;
+                }
+                h.shared = text(own[i]);
+                h.sharedFirst = columns[first];
+                h.sharedLast = columns[last];
+                for (std::size_t c = first; c <= last; ++c)
+                    h.texts[static_cast<std::size_t>(columns[c])] = QStringLiteral("\n");
+            }
+            return h;
+        }
         if (own.size() == columns.size() + 1 && columns.size() >= 2) {
             const auto shared = own.end() - 3;
             h.shared = text(*shared);

@@ -158,6 +158,37 @@ TEST_F(RoadPictures, ConnectedBatchFileScreensAreDrawnWithTheirData)
                               t.program.frmProject().frameProjects);
 }
 
+// A station with several location points: the visit's location page, its grid under the
+// captions the screen gives its columns.
+TEST_F(RoadPictures, VisitLocationPageIsDrawn)
+{
+    newBatchFile("riffles");
+    u.pickRow(logon.MSHFlexOrganization, rowOf(logon.MSHFlexOrganization, "REEDBAY"));
+    u.click(logon.chkExistingTrip);
+    u.click(logon.cmdOrgNext);
+    u.pickRow(logon.MSHFlexExistingTrip, rowOf(logon.MSHFlexExistingTrip, "RB-2024-SPRING"));
+    u.click(logon.cmdTripNext);
+    auto& start = t.program.frmStart();
+    u.pickRow(start.MSHFlexProjects, rowOf(start.MSHFlexProjects, "RIVMON"));
+    u.pickRow(start.MSHFlexStation, rowOf(start.MSHFlexStation, "RB-RIV-001"));
+    u.type(start.txtVisitNumber, "3");
+    u.click(start.cmdVisitCheck);
+    ASSERT_TRUE(start.frameLocation.visible());
+    shoot(start, "3b-visit-location");
+    // "Number:" heads the point's sequence, pipe and well numbers; "Name:" its name alone.
+    auto* grid = qobject_cast<QTableWidget*>(renderer.window(start)->widgetFor(start.MSHFlexALP));
+    ASSERT_NE(grid, nullptr);
+    const auto caption = [grid](int c) {
+        return grid->horizontalHeaderItem(c)
+                   ? grid->horizontalHeaderItem(c)->text().trimmed().toStdString()
+                   : std::string();
+    };
+    EXPECT_EQ(caption(0), "Type:");
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_EQ(caption(c), "") << "column " << c;
+    EXPECT_EQ(caption(4), "Name:");
+}
+
 // Files > View or Delete > Batch Format: a batch file picked and its lines shown.
 TEST_F(RoadPictures, ViewPageIsDrawn)
 {
