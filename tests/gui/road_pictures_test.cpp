@@ -66,10 +66,9 @@ protected:
         u.click(logon.cmdFormatNext);
     }
 
-    // The spring trip, visit 2 at RB-RIV-002, a water activity of this kind with the first
-    // project, and "Next =>" of the projects screen.
-    void activityAtSpringVisit(const std::string& file, const std::string& id, bool sample,
-                               const std::string& category)
+    // A new batch file for the spring trip, and this visit number at this station of the
+    // river project checked.
+    void springVisit(const std::string& file, const std::string& station, const std::string& visit)
     {
         newBatchFile(file);
         u.pickRow(logon.MSHFlexOrganization, rowOf(logon.MSHFlexOrganization, "REEDBAY"));
@@ -79,9 +78,18 @@ protected:
         u.click(logon.cmdTripNext);
         auto& start = t.program.frmStart();
         u.pickRow(start.MSHFlexProjects, rowOf(start.MSHFlexProjects, "RIVMON"));
-        u.pickRow(start.MSHFlexStation, rowOf(start.MSHFlexStation, "RB-RIV-002"));
-        u.type(start.txtVisitNumber, "2");
+        u.pickRow(start.MSHFlexStation, rowOf(start.MSHFlexStation, station));
+        u.type(start.txtVisitNumber, visit);
         u.click(start.cmdVisitCheck);
+    }
+
+    // The spring trip, visit 2 at RB-RIV-002, a water activity of this kind with the first
+    // project, and "Next =>" of the projects screen.
+    void activityAtSpringVisit(const std::string& file, const std::string& id, bool sample,
+                               const std::string& category)
+    {
+        springVisit(file, "RB-RIV-002", "2");
+        auto& start = t.program.frmStart();
         u.click(start.optChangeDateNo);
         u.click(start.cmdSave);
         auto& act = t.program.frmActivity();
@@ -162,17 +170,8 @@ TEST_F(RoadPictures, ConnectedBatchFileScreensAreDrawnWithTheirData)
 // captions the screen gives its columns.
 TEST_F(RoadPictures, VisitLocationPageIsDrawn)
 {
-    newBatchFile("riffles");
-    u.pickRow(logon.MSHFlexOrganization, rowOf(logon.MSHFlexOrganization, "REEDBAY"));
-    u.click(logon.chkExistingTrip);
-    u.click(logon.cmdOrgNext);
-    u.pickRow(logon.MSHFlexExistingTrip, rowOf(logon.MSHFlexExistingTrip, "RB-2024-SPRING"));
-    u.click(logon.cmdTripNext);
+    springVisit("riffles", "RB-RIV-001", "3");  // 1 and 2 were recorded on this trip
     auto& start = t.program.frmStart();
-    u.pickRow(start.MSHFlexProjects, rowOf(start.MSHFlexProjects, "RIVMON"));
-    u.pickRow(start.MSHFlexStation, rowOf(start.MSHFlexStation, "RB-RIV-001"));
-    u.type(start.txtVisitNumber, "3");
-    u.click(start.cmdVisitCheck);
     ASSERT_TRUE(start.frameLocation.visible());
     shoot(start, "3b-visit-location");
     // "Number:" heads the point's sequence, pipe and well numbers; "Name:" its name alone.
