@@ -136,7 +136,8 @@ private:
     void findTurns(std::map<QWidget*, std::vector<WidgetView*>>& children);
     // Grids that follow each other in a frame take turns in one place.
     void findSharedPlaces(const std::vector<WidgetView*>& children);
-    // Hides the frames that have nothing shown in them; true when one came or went.
+    // Hides the frames that have nothing shown in them and the labels standing on the window
+    // with nothing in them yet; true when one came or went.
     bool leaveOutEmptyFrames();
     // The size the screen keeps for its whole life: what it needs with every control shown,
     // and never narrower than its menu bar; within the room on the screen.

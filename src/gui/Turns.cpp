@@ -130,7 +130,7 @@ std::vector<std::string> stackedBlocksOf(const std::string& form)
     // The projects stand under the QC question, "Next =>" over them both.
     if (form == "frmProject")
         return {"frameProjects"};
-    // The gear's page stands under "Gear Type:", not beside it.
+    // The gear's page stands under the gear type, not beside it.
     if (form == "frmBiological")
         return {"frameNetOther"};
     // "Enter More Data?" under the converted file's details, not at the top of a column of its
