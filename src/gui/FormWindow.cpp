@@ -486,7 +486,7 @@ void FormWindow::findSharedPlaces(const std::vector<WidgetView*>& children)
     }
 }
 
-bool FormWindow::leaveOutEmptyFrames()
+bool FormWindow::leaveOutEmpty()
 {
     bool changed = false;
     // Inner frames come after their outer ones: from the last, a frame knows whether its inner
@@ -858,7 +858,7 @@ void FormWindow::sync()
                 structure = true;
             }
         }
-    structure |= leaveOutEmptyFrames();
+    structure |= leaveOutEmpty();
     for (auto& m : m_menus)
         m->sync();
     if (structure && !m_fixed)
@@ -1216,7 +1216,7 @@ void FormWindow::fitFrames()
                                       })))
                 turn->fitShown();
         if (packed != m_frameBlocks.end())
-            pack(packed->second);
+            pack(frame, packed->second);
         QRect inside;
         for (QObject* o : frame->children())
             if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->isHidden())
@@ -1332,10 +1332,10 @@ std::vector<FormWindow::Block> FormWindow::blocksOf(QWidget* host) const
 
 void FormWindow::packBlocks()
 {
-    pack(m_blocks);
+    pack(m_surface, m_blocks);
 }
 
-void FormWindow::pack(std::vector<Block>& blocks)
+void FormWindow::pack(QWidget* host, std::vector<Block>& blocks)
 {
     if (blocks.empty())
         return;
@@ -1409,7 +1409,7 @@ void FormWindow::pack(std::vector<Block>& blocks)
     // How deep a block named as stacking may stand: as far as the screen leaves under the
     // window where it stands, or, not yet shown, where it will be placed whole on the screen.
     int deepest = all.bottom();
-    if (blocks.front().members.front().first->parentWidget() == m_surface && !m_stacked.empty()) {
+    if (host == m_surface && !m_stacked.empty()) {
         const int menus = m_menus.empty() ? 0 : menuBar()->sizeHint().height();
         const QRect screenRoom = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
         const int margin = 16;
@@ -1476,10 +1476,9 @@ void FormWindow::pack(std::vector<Block>& blocks)
     };
     // The control the person is on: what their step raises is not drawn away from it.
     QRect used;
-    if (QWidget* host = blocks.front().members.front().first->parentWidget();
-        QWidget* w = m_form.focused() ? widgetFor(*m_form.focused()) : nullptr)
-        if (w->isVisible() && host->isAncestorOf(w))
-            used = QRect(w->mapTo(host, QPoint()), w->size());
+    if (QWidget* w = m_form.focused() ? widgetFor(*m_form.focused()) : nullptr;
+        w && w->isVisible() && host->isAncestorOf(w))
+        used = QRect(w->mapTo(host, QPoint()), w->size());
     auto apart = [&used](const QRect& r) {
         const int dx = std::max({0, r.left() - used.right(), used.left() - r.right()});
         const int dy = std::max({0, r.top() - used.bottom(), used.top() - r.bottom()});

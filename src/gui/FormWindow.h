@@ -138,7 +138,7 @@ private:
     void findSharedPlaces(const std::vector<WidgetView*>& children);
     // Hides the frames that have nothing shown in them and the labels standing on the window
     // with nothing in them yet; true when one came or went.
-    bool leaveOutEmptyFrames();
+    bool leaveOutEmpty();
     // The size the screen keeps for its whole life: what it needs with every control shown,
     // and never narrower than its menu bar; within the room on the screen.
     QSize lifeSize();
@@ -275,8 +275,8 @@ private:
     std::vector<std::pair<QWidget*, std::vector<Block>>> m_frameBlocks;
     // The blocks standing in `host` as laid out with everything shown, in order down each column.
     std::vector<Block> blocksOf(QWidget* host) const;
-    // Places `blocks` as packBlocks() says of the surface's.
-    void pack(std::vector<Block>& blocks);
+    // Places `blocks`, standing in `host`, as packBlocks() says of the surface's.
+    void pack(QWidget* host, std::vector<Block>& blocks);
     // With places fixed, the frames whose parts flow in them and their size with all shown.
     std::vector<std::pair<QWidget*, QSize>> m_frameWhole;
     // With places fixed, the width of the place of each text standing on the window itself.
