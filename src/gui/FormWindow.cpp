@@ -1227,9 +1227,13 @@ void FormWindow::fitFrames()
         const QSize most = packed != m_frameBlocks.end()
                                ? whole.expandedTo(QSize(0, inside.bottom() + 12))
                                : whole;
+        // A frame standing its parts in columns keeps its width: a question asked beside what
+        // it holds does not widen it.
+        const int least = m_columnHeads.count(frame->objectName().toStdString()) ? whole.width()
+                                                                                   : title;
         const QSize size =
             inside.isValid()
-                ? QSize(std::max(inside.right() + 12, title), inside.bottom() + 12).boundedTo(most)
+                ? QSize(std::max(inside.right() + 12, least), inside.bottom() + 12).boundedTo(most)
                 : whole;
         if (size == frame->size())
             continue;

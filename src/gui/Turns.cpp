@@ -69,6 +69,10 @@ std::map<std::string, std::vector<std::string>> columnsOf(const std::string& for
     // Frames whose parts are all shown at once and would stand taller than the screen.
     if (form == "frmSampleOptions")
         return {{"frameSampleSpecifications", {"framePerson"}}};
+    // "Are You Sure?" beside "Save =>", not under it: the results under the frame stand as near
+    // its buttons as they can, whether the question is asked or not.
+    if (form == "frmDataEntry")
+        return {{"frameSaveResults", {"frameConfirmSave"}}};
     return {};
 }
 

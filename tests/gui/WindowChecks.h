@@ -525,7 +525,7 @@ inline double leastTakenShare(const std::string& form)
     static const std::map<std::string, double> lower{
         {"frmResult", 0.40},
         {"frmStandAlone", 0.45},
-        {"frmDataEntry", 0.35},
+        {"frmDataEntry", 0.45},
         {"frmSample", 0.45},
         {"frmStart", 0.47},
     };

@@ -110,9 +110,19 @@ TEST_F(ResultPictures, TheResultAndLaboratoryScreensAreDrawn)
 
     u.click(e.cmdSave);
     shoot(e, "5-are-you-sure");
+    gui::FormWindow* w = renderer.window(e);
+    // "Are You Sure?" stands beside "Save =>", not under it, so that the results under the
+    // frame need no room kept for the question.
+    {
+        const QRect save(w->widgetFor(e.cmdSave)->mapTo(w, QPoint()),
+                         w->widgetFor(e.cmdSave)->size());
+        const QRect sure(w->widgetFor(e.frameConfirmSave)->mapTo(w, QPoint()),
+                         w->widgetFor(e.frameConfirmSave)->size());
+        EXPECT_LT(save.right(), sure.left());
+        EXPECT_LT(sure.top(), save.bottom());
+    }
     u.click(e.cmdTempSave);
     // The grid hidden, its panel goes with it: nothing painted there stays as an empty box.
-    gui::FormWindow* w = renderer.window(e);
     QApplication::processEvents();
     ASSERT_FALSE(w->widgetFor(e.MSFlexresult)->isVisible());
     EXPECT_EQ(w->surface()->panelsPainted(), w->surface()->panels());
