@@ -383,6 +383,9 @@ void FormWindow::build()
     for (const auto& v : m_views)
         if (v->widget()->parentWidget() == m_surface && named(v->widget()))
             m_stacked.push_back(v->widget());
+    for (const std::string& name : risingBlocksOf(m_form.name()))
+        if (const ui::Control* c = m_form.find(name); c && m_viewOf.count(c))
+            m_rising.push_back(m_viewOf[c]->widget());
     for (const auto& [button, label] : buttonCaptionsOf(m_form.name())) {
         const ui::Control* b = m_form.find(button);
         const ui::Control* l = m_form.find(label);
@@ -912,7 +915,9 @@ bool FormWindow::applyVisibility(bool show)
             for (Block& b : blocks)
                 b.seen = false;
         fitTurnPlaces();
+        m_anew = true;
         packBlocks();
+        m_anew = false;
         // A screen appearing for the first time comes up over the one the person is using,
         // or in the middle of the screen; wherever it stands, it stands wholly on the screen.
         QPoint at = pos();
@@ -1533,6 +1538,45 @@ void FormWindow::pack(QWidget* host, std::vector<Block>& blocks)
         b->seen = true;
         taken.push_back(whole.translated(b->shift));
         placed.push_back(b);
+    }
+    // Shown again, a frame named as rising that stayed on view goes up its column into room
+    // the pages now off view left above it, so long as each of them still finds room when it
+    // comes: no one sees it move.
+    if (m_anew && host == m_surface && !m_rising.empty()) {
+        std::vector<Block*> onView;
+        for (Block& b : blocks)
+            if (shown(b))
+                onView.push_back(&b);
+        auto at = [&extent](const Block* b) { return extent(*b).translated(b->shift); };
+        std::stable_sort(onView.begin(), onView.end(), [&at](const Block* a, const Block* b) {
+            return std::pair(at(a).top(), at(a).left()) < std::pair(at(b).top(), at(b).left());
+        });
+        for (Block* b : onView) {
+            if (std::find(m_rising.begin(), m_rising.end(), b->members.front().first) ==
+                m_rising.end())
+                continue;
+            const QRect stood = at(b);
+            std::vector<QRect> others;
+            for (const Block* o : onView)
+                if (o != b)
+                    others.push_back(at(o));
+            auto leavesRoom = [&](const QRect& r) {
+                std::vector<QRect> with = others;
+                with.push_back(r);
+                return std::all_of(blocks.begin(), blocks.end(), [&](const Block& x) {
+                    return shown(x) || !x.whole.translated(x.shift).intersects(r) ||
+                           (movable(x) &&
+                            (all.contains(QRect(ownRoom(with, x.whole), x.whole.size())) ||
+                             !otherRooms(with, x.whole, x).empty()));
+                });
+            };
+            for (int y : tops(others, stood.left(), stood.width()))
+                if (const QRect r(QPoint(stood.left(), y), stood.size());
+                    y < stood.top() && isFree(others, r) && leavesRoom(r)) {
+                    b->shift.ry() += y - stood.top();
+                    break;
+                }
+        }
     }
     for (const Block& b : blocks)
         for (const auto& [w, place] : b.members)

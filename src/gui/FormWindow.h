@@ -296,6 +296,9 @@ private:
     std::vector<const TurnPlace*> m_followingTurns;
     // The frames and turns' places on the window that may stand deeper than it was laid out.
     std::vector<const QWidget*> m_stacked;
+    // The frames on the window that rise up their column when it is shown again.
+    std::vector<const QWidget*> m_rising;
+    bool m_anew = false;  // being shown again
     // Containers whose children sit where the model places them.
     std::vector<std::pair<QWidget*, std::vector<WidgetView*>>> m_canvases;
 };

@@ -144,6 +144,19 @@ std::vector<std::string> stackedBlocksOf(const std::string& form)
     return {};
 }
 
+std::vector<std::string> risingBlocksOf(const std::string& form)
+{
+    // The saving of the next activity's details under its type and medium, not under the room
+    // of the last activity's subject taxon.
+    if (form == "frmResult")
+        return {"frameSave"};
+    // The QC question and the projects under the way on, not under the room of the project a
+    // KAV file or a new trip showed.
+    if (form == "frmProject")
+        return {"frameQCIndicator", "frameProjects"};
+    return {};
+}
+
 std::vector<std::string> packedFramesOf(const std::string& form)
 {
     // The date pages stand right under the options, or at the frame's top before a date is

@@ -34,6 +34,10 @@ std::vector<std::string> followingTurnsOf(const std::string& form);
 // leaves: a page beside a short column goes under it, and the window is one column, not two.
 std::vector<std::string> stackedBlocksOf(const std::string& form);
 
+// Frames on the window that, on view when it is put away, rise up their column when it is shown
+// again, into room that pages now off view left above them.
+std::vector<std::string> risingBlocksOf(const std::string& form);
+
 // Frames whose pages (the frames and turns' places in them) stand together from the frame's top,
 // as the window's own pages do: a page hidden at a step leaves no band in the frame.
 std::vector<std::string> packedFramesOf(const std::string& form);

@@ -523,7 +523,7 @@ inline std::string shownBlocks(gui::FormWindow* window)
 inline double leastTakenShare(const std::string& form)
 {
     static const std::map<std::string, double> lower{
-        {"frmResult", 0.40},
+        {"frmResult", 0.45},
         {"frmStandAlone", 0.45},
         {"frmDataEntry", 0.45},
         {"frmSample", 0.45},
@@ -610,7 +610,6 @@ public:
             {"frmNewTrip.cmdContinue", "frmNewTrip.cmdTripContinue", 433},
             {"frmPreferencesExport.frameFileCreated",
              "frmPreferencesExport.lstCharacteristicGroups", 376},
-            {"frmProject.cmdNext", "frmProject.lstProjects", 250},
             {"frmStandAlone.cmdSave", "frmStandAlone.cmdStationNext", 559},
             {"frmStandAlone.cmdSave", "frmStandAlone.optChangeDateNo", 386},
             {"frmStart.cmdSave", "frmStart.MSHFlexALP", 507},
