@@ -574,7 +574,7 @@ void FormWindow::layOut(QWidget* host, const std::vector<WidgetView*>& allChildr
     // Rows of a caption beside its box or value share their columns; a grid or list that spans
     // the width stands between such blocks, so it never widens the caption column.
     QVBoxLayout* column = nullptr;
-    // A frame too tall for the screen with all its parts shown stands them side by side.
+    // A frame named as standing its parts in columns stands them side by side.
     std::vector<std::string> heads;
     if (auto it = m_columnHeads.find(host->objectName().toStdString());
         host != m_surface && it != m_columnHeads.end())
