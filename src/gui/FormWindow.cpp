@@ -373,19 +373,21 @@ void FormWindow::build()
             }))
             m_followingTurns.push_back(t);
     const std::vector<std::string> stacked = stackedBlocksOf(m_form.name());
-    auto named = [&stacked](const QWidget* w) {
-        return std::find(stacked.begin(), stacked.end(), w->objectName().toStdString()) !=
-               stacked.end();
+    const std::vector<std::string> rising = risingBlocksOf(m_form.name());
+    auto namedIn = [](const std::vector<std::string>& names, const QWidget* w) {
+        return std::find(names.begin(), names.end(), w->objectName().toStdString()) != names.end();
     };
     for (const TurnPlace* t : m_turnPlaces)
-        if (std::any_of(t->members().begin(), t->members().end(), named))
+        if (std::any_of(t->members().begin(), t->members().end(),
+                        [&](const QWidget* page) { return namedIn(stacked, page); }))
             m_stacked.push_back(t);
     for (const auto& v : m_views)
-        if (v->widget()->parentWidget() == m_surface && named(v->widget()))
-            m_stacked.push_back(v->widget());
-    for (const std::string& name : risingBlocksOf(m_form.name()))
-        if (const ui::Control* c = m_form.find(name); c && m_viewOf.count(c))
-            m_rising.push_back(m_viewOf[c]->widget());
+        if (v->widget()->parentWidget() == m_surface) {
+            if (namedIn(stacked, v->widget()))
+                m_stacked.push_back(v->widget());
+            if (namedIn(rising, v->widget()))
+                m_rising.push_back(v->widget());
+        }
     for (const auto& [button, label] : buttonCaptionsOf(m_form.name())) {
         const ui::Control* b = m_form.find(button);
         const ui::Control* l = m_form.find(label);
@@ -915,9 +917,7 @@ bool FormWindow::applyVisibility(bool show)
             for (Block& b : blocks)
                 b.seen = false;
         fitTurnPlaces();
-        m_anew = true;
-        packBlocks();
-        m_anew = false;
+        packBlocks(true);
         // A screen appearing for the first time comes up over the one the person is using,
         // or in the middle of the screen; wherever it stands, it stands wholly on the screen.
         QPoint at = pos();
@@ -1077,8 +1077,7 @@ void FormWindow::fixPlaces()
             list && !v->positioned() && list->model() &&
             list->model()->rowCount() == 0)
             listShort = std::max(listShort, kWidestList - list->width());
-    const int across = (screen() ? screen()->availableGeometry().width() : 1280) -
-                       kWindowFrame.width() - width();
+    const int across = screenRoom().width() - kWindowFrame.width() - width();
     if (listShort >= 0 && listShort <= across)
         tries.push_back({12, WidgetView::kWrapWidth, 640, kWidestList});
     for (const int wrap : {WidgetView::kWrapWidth, 300})
@@ -1339,12 +1338,12 @@ std::vector<FormWindow::Block> FormWindow::blocksOf(QWidget* host) const
     return blocks;
 }
 
-void FormWindow::packBlocks()
+void FormWindow::packBlocks(bool shownAgain)
 {
-    pack(m_surface, m_blocks);
+    pack(m_surface, m_blocks, shownAgain);
 }
 
-void FormWindow::pack(QWidget* host, std::vector<Block>& blocks)
+void FormWindow::pack(QWidget* host, std::vector<Block>& blocks, bool shownAgain)
 {
     if (blocks.empty())
         return;
@@ -1419,13 +1418,12 @@ void FormWindow::pack(QWidget* host, std::vector<Block>& blocks)
     // window where it stands, or, not yet shown, where it will be placed whole on the screen.
     int deepest = all.bottom();
     if (host == m_surface && !m_stacked.empty()) {
-        const int menus = m_menus.empty() ? 0 : menuBar()->sizeHint().height();
-        const QRect screenRoom = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
         const int margin = 16;
-        deepest = std::max(deepest, (isVisible() ? screenRoom.bottom() + 1 - pos().y() -
-                                                       kWindowFrame.height() - menus - margin
-                                                 : flowHeight() + margin) -
-                                        1);
+        deepest =
+            std::max(deepest, (isVisible() ? screenRoom().bottom() + 1 - pos().y() -
+                                                 kWindowFrame.height() - menusHeight() - margin
+                                           : flowHeight() + margin) -
+                                  1);
     }
     auto within = [&](const Block& b, const QRect& r) {
         QRect room = all;
@@ -1483,6 +1481,11 @@ void FormWindow::pack(QWidget* host, std::vector<Block>& blocks)
                 }
         return out;
     };
+    // Whether block `x`, off view, finds room when it comes beside the rooms `with`.
+    auto findsRoom = [&](const std::vector<QRect>& with, const Block& x) {
+        return all.contains(QRect(ownRoom(with, x.whole), x.whole.size())) ||
+               (movable(x) && !otherRooms(with, x.whole, x).empty());
+    };
     // The control the person is on: what their step raises is not drawn away from it.
     QRect used;
     if (QWidget* w = m_form.focused() ? widgetFor(*m_form.focused()) : nullptr;
@@ -1527,8 +1530,7 @@ void FormWindow::pack(QWidget* host, std::vector<Block>& blocks)
                         if (&x == b || !x.whole.intersects(r) ||
                             std::find(placed.begin(), placed.end(), &x) != placed.end())
                             return true;
-                        return all.contains(QRect(ownRoom(with, x.whole), x.whole.size())) ||
-                               (movable(x) && !otherRooms(with, x.whole, x).empty());
+                        return findsRoom(with, x);
                     });
                 if (leavesRoom)
                     at = there;
@@ -1542,7 +1544,7 @@ void FormWindow::pack(QWidget* host, std::vector<Block>& blocks)
     // Shown again, a frame named as rising that stayed on view goes up its column into room
     // the pages now off view left above it, so long as each of them still finds room when it
     // comes: no one sees it move.
-    if (m_anew && host == m_surface && !m_rising.empty()) {
+    if (shownAgain && host == m_surface && !m_rising.empty()) {
         std::vector<Block*> onView;
         for (Block& b : blocks)
             if (shown(b))
@@ -1565,9 +1567,7 @@ void FormWindow::pack(QWidget* host, std::vector<Block>& blocks)
                 with.push_back(r);
                 return std::all_of(blocks.begin(), blocks.end(), [&](const Block& x) {
                     return shown(x) || !x.whole.translated(x.shift).intersects(r) ||
-                           (movable(x) &&
-                            (all.contains(QRect(ownRoom(with, x.whole), x.whole.size())) ||
-                             !otherRooms(with, x.whole, x).empty()));
+                           (movable(x) && findsRoom(with, x));
                 });
             };
             for (int y : tops(others, stood.left(), stood.width()))
@@ -1645,10 +1645,9 @@ bool FormWindow::fitToShown(bool resizeWindow)
     m_surface->setMinimumSize(room);
     // A block come back under what took its room may reach past the size showing all at
     // once, as far as the screen leaves.
-    const QRect screenRoom = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+    const QRect free = screenRoom();
     const QSize most = m_wholeSize.expandedTo(
-        QSize(screenRoom.right() + 1 - pos().x(), screenRoom.bottom() + 1 - pos().y()) -
-        kWindowFrame);
+        QSize(free.right() + 1 - pos().x(), free.bottom() + 1 - pos().y()) - kWindowFrame);
     // The room for a message is kept only while one is shown: a step of a few lines is not
     // padded out to a message's size.
     const QSize wanted =
@@ -1698,8 +1697,7 @@ QSize FormWindow::allAtOnce()
     if (m_surface->hasHeightForWidth())
         want.setHeight(std::max(want.height(), m_surface->heightForWidth(want.width())));
     // On the screen, beside the window's borders, menus and scroll area.
-    const QSize avail =
-        (screen() ? screen()->availableGeometry().size() : QSize(1280, 1024)) - kWindowFrame;
+    const QSize avail = screenRoom().size() - kWindowFrame;
     const QSize chrome = size() - m_scroll->viewport()->size();
     const QSize outer = want + chrome;
     // Controls the screen places on the window itself do not move into columns of the flow.
@@ -1714,15 +1712,22 @@ QSize FormWindow::allAtOnce()
 int FormWindow::flowHeight() const
 {
     // The whole free screen but for the window's title bar, borders, menus and margins.
-    const int avail = screen() ? screen()->availableGeometry().height() : 1024;
-    const int menus = m_menus.empty() ? 0 : menuBar()->sizeHint().height();
-    return avail - kWindowFrame.height() - menus - 40;
+    return screenRoom().height() - kWindowFrame.height() - menusHeight() - 40;
+}
+
+QRect FormWindow::screenRoom() const
+{
+    return screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+}
+
+int FormWindow::menusHeight() const
+{
+    return m_menus.empty() ? 0 : menuBar()->sizeHint().height();
 }
 
 QSize FormWindow::lifeSize()
 {
-    const QSize avail =
-        (screen() ? screen()->availableGeometry().size() : QSize(1280, 1024)) - kWindowFrame;
+    const QSize avail = screenRoom().size() - kWindowFrame;
     const QSize least = kLeastWindow;
     if (m_form.width() > 0 && m_form.height() > 0)
         return QSize(pixels(m_form.width()), pixels(m_form.height()))
@@ -1771,7 +1776,7 @@ QSize FormWindow::lifeSize()
 
 QPoint FormWindow::onScreen(QPoint at) const
 {
-    const QRect room = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+    const QRect room = screenRoom();
     const QSize outer = (m_wholeSize.isValid() ? m_wholeSize : size()) + kWindowFrame;
     return {
         std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),

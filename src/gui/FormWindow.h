@@ -157,6 +157,10 @@ private:
     static QSize roomFor(const QRect& extent);
     // The window around that room: its menus and borders, never smaller than `least`.
     QSize windowAround(QSize room, QSize least) const;
+    // The room the screen leaves for windows (a common screen's where there is none).
+    QRect screenRoom() const;
+    // How tall the menu bar stands, or 0 for a window without menus.
+    int menusHeight() const;
     // How tall the screen's flow may grow before it goes on in another column.
     int flowHeight() const;
     // Where the window stands wholly inside the room on the screen, nearest to `at`: room for
@@ -180,8 +184,9 @@ private:
     // With places fixed: a block that comes on view takes the first room up and to the left
     // that the blocks not on view leave (never further than its own place); a block on view
     // stays where it stands, so that nothing the person sees moves and no band of hidden
-    // pages parts a step's blocks.
-    void packBlocks();
+    // pages parts a step's blocks. `shownAgain`: the window comes back on view, and the
+    // frames named as rising (risingBlocksOf()) close up their column.
+    void packBlocks(bool shownAgain = false);
     // With places fixed: each frame as large as what it shows, from its top left (never larger
     // than with everything shown), so that a part of it hidden at a step leaves no empty band.
     void fitFrames();
@@ -276,7 +281,7 @@ private:
     // The blocks standing in `host` as laid out with everything shown, in order down each column.
     std::vector<Block> blocksOf(QWidget* host) const;
     // Places `blocks`, standing in `host`, as packBlocks() says of the surface's.
-    void pack(QWidget* host, std::vector<Block>& blocks);
+    void pack(QWidget* host, std::vector<Block>& blocks, bool shownAgain = false);
     // With places fixed, the frames whose parts flow in them and their size with all shown.
     std::vector<std::pair<QWidget*, QSize>> m_frameWhole;
     // With places fixed, the width of the place of each text standing on the window itself.
@@ -298,7 +303,6 @@ private:
     std::vector<const QWidget*> m_stacked;
     // The frames on the window that rise up their column when it is shown again.
     std::vector<const QWidget*> m_rising;
-    bool m_anew = false;  // being shown again
     // Containers whose children sit where the model places them.
     std::vector<std::pair<QWidget*, std::vector<WidgetView*>>> m_canvases;
 };
