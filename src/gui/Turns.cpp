@@ -45,7 +45,7 @@ std::vector<std::vector<std::string>> turnsOf(const std::string& form)
          {{"frameTripDescription", "frameDateTime", "frameProject"}, {"frameDates", "frameTime"}}},
         {"frmDataEntry",
          {{"frameDefault", "frameConfirm", "frameEnterMoreData", "frameMoreData", "frameMessage"},
-          {"FrameChoice", "frameSingleTaxonIndividual", "frameQuit"},
+          {"FrameChoice", "frameSingleTaxonIndividual"},
           {"frameMoreCritters", "frameTaxonAbundance"}}},
         {"frmResult",
          {{"frmResults", "frameBiological", "frameBiologicalConditions", "frameCommonClass",
@@ -111,9 +111,11 @@ std::vector<std::string> firstOf(const std::string& form)
     if (form == "frmResult")
         return {"frameActivityDetails", "lblActivityType", "lblActivityMedium",
                 "frameSubjectTaxon", "frameSave"};
-    // The saving of the results stands under the activity's details, shown with every page.
+    // The saving of the results stands under the activity's details, shown with every page, and
+    // the results grid (shown only with the default choices) right under those choices.
     if (form == "frmDataEntry")
-        return {"frameActivityDetails", "frameSaveResults"};
+        return {"frameActivityDetails", "frameSaveResults", "frameDefault", "lblRowIdHead",
+                "lblDisplayNameHead", "lblUnitsHead", "lblResultHead", "MSFlexresult"};
     return {};
 }
 
@@ -126,6 +128,10 @@ std::vector<std::string> followingTurnsOf(const std::string& form)
     // The labels page stands under the number of lines, not under the room of the results page.
     if (form == "frmPortableDataLogger")
         return {"frameLines", "frameLabelLines"};
+    // The results grid stands under the default choices, not under the room of "Enter More
+    // Data For:" at its longest.
+    if (form == "frmDataEntry")
+        return {"frameDefault"};
     return {};
 }
 

@@ -525,7 +525,6 @@ inline double leastTakenShare(const std::string& form)
     static const std::map<std::string, double> lower{
         {"frmResult", 0.45},
         {"frmStandAlone", 0.45},
-        {"frmDataEntry", 0.45},
         {"frmSample", 0.45},
         {"frmStart", 0.47},
     };
@@ -606,7 +605,7 @@ public:
             {"frmCharacteristicGroup.cmdNext", "frmCharacteristicGroup.fileImported", 354},
             {"frmCharacteristicGroup.cmdNext", "frmCharacteristicGroup.lstGroups", 334},
             {"frmDataEntry.cmdChoices", "frmDataEntry.lstIndividual", 589},
-            {"frmDataEntry.cmdLabTest", "frmDataEntry.lstIndividual", 473},
+            {"frmDataEntry.cmdLabTest", "frmDataEntry.lstIndividual", 472},
             {"frmNewTrip.cmdContinue", "frmNewTrip.cmdTripContinue", 433},
             {"frmPreferencesExport.frameFileCreated",
              "frmPreferencesExport.lstCharacteristicGroups", 376},

@@ -79,6 +79,8 @@ TEST_F(ResultPictures, TheResultAndLaboratoryScreensAreDrawn)
     u.key(e.MSFlexresult, ui::keys::Return, '\r');
     u.click(e.chkNotDetected);
     shoot(e, "1-entry-default");
+    // The results stand right under the default choices, not under the room of a longer page.
+    guitest::expectRightUnder(renderer, e.frameDefault, e.MSFlexresult);
     // A caption without its colon still reads with its value on one line.
     {
         gui::FormWindow* w = renderer.window(e);
