@@ -1626,12 +1626,35 @@ void FormWindow::fitLines()
     }
 }
 
+void FormWindow::fitFramesToMenuBar()
+{
+    // A window wider than its step for its menu bar shows no narrow box in a wide window: a
+    // frame with nothing on view beside it reaches across, and the window is no wider for it.
+    const int reach = m_menuBarSize.width() - roomFor(QRect(0, 0, 1, 1)).width() + 1;
+    for (const auto& [frame, whole] : m_frameWhole) {
+        if (frame->isHidden() || frame->parentWidget() != m_surface ||
+            frame->x() + frame->width() >= reach)
+            continue;
+        const QRect at = frame->geometry();
+        const bool alone = std::none_of(
+            m_surface->children().begin(), m_surface->children().end(), [&](const QObject* o) {
+                const auto* w = qobject_cast<const QWidget*>(o);
+                return w && w != frame && !w->isWindow() && w != m_faultPanel &&
+                       w->isVisibleTo(m_surface) && w->x() > at.left() &&
+                       w->y() <= at.bottom() && at.top() <= w->geometry().bottom();
+            });
+        if (alone)
+            frame->resize(reach - frame->x(), frame->height());
+    }
+}
+
 bool FormWindow::fitToShown(bool resizeWindow)
 {
     if (!m_fixed || !m_wholeSize.isValid())
         return false;
     fitFrames();
     fitTurnPlaces();
+    fitFramesToMenuBar();
     fitLines();
     // A turn's place with nothing shown has no size and adds nothing.
     QRect extent;

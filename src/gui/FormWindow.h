@@ -190,6 +190,9 @@ private:
     // With places fixed: each frame as large as what it shows, from its top left (never larger
     // than with everything shown), so that a part of it hidden at a step leaves no empty band.
     void fitFrames();
+    // With places fixed: each frame on the window with nothing beside it as wide as the window
+    // is for its menu bar.
+    void fitFramesToMenuBar();
     // Sizes the places kept for frames that take turns; true when one changed.
     bool holdPlaces();
     void fitCanvases();

@@ -525,7 +525,6 @@ inline double leastTakenShare(const std::string& form)
     static const std::map<std::string, double> lower{
         {"frmResult", 0.45},
         {"frmStandAlone", 0.45},
-        {"frmSample", 0.45},
         {"frmStart", 0.47},
     };
     const auto it = lower.find(form);
