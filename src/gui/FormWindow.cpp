@@ -1221,6 +1221,17 @@ void FormWindow::fitFrames()
                 turn->fitShown();
         if (packed != m_frameBlocks.end())
             pack(frame, packed->second);
+        // A frame standing alone in its column is as narrow as its lines and values let it be;
+        // one over or under others keeps their column's width.
+        const QWidget* host = frame->parentWidget();
+        fitLines(frame, std::none_of(host->children().begin(), host->children().end(),
+                                     [&](const QObject* o) {
+                                         const auto* w = qobject_cast<const QWidget*>(o);
+                                         return w && w != frame && !w->isWindow() &&
+                                                w != m_faultPanel && !w->isHidden() &&
+                                                w->x() <= frame->geometry().right() &&
+                                                frame->x() <= w->geometry().right();
+                                     }));
         QRect inside;
         for (QObject* o : frame->children())
             if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->isHidden())
@@ -1593,30 +1604,33 @@ void FormWindow::fitTurnPlaces()
                 t->fitShown();
 }
 
-void FormWindow::fitLines()
+void FormWindow::fitLines(QWidget* host, bool narrow)
 {
-    // A text standing on the window itself reaches as far as the rest of the step does, or its
-    // line where that is longer, within its place: a step of a few short lines is no wider than
-    // they are.
+    // A text standing on the window itself, or in a frame, reaches as far as the rest of what
+    // stands there does, or its line where that is longer, within its place: a step of a few
+    // short lines is no wider than they are, nor a frame whose heading or values are its widest.
     std::vector<QLabel*> lines;
     for (auto& v : m_views)
         if (auto* label = qobject_cast<QLabel*>(v->widget());
-            label && label->wordWrap() && !v->positioned() && !label->isHidden() &&
-            label->parentWidget() == m_surface)
+            label && (label->wordWrap() || (host != m_surface && heldAValueToCome(v->control()))) &&
+            !v->positioned() && !label->isHidden() && label->parentWidget() == host)
             lines.push_back(label);
+    if (lines.empty())
+        return;
     QRect rest;
-    for (QObject* o : m_surface->children())
+    for (QObject* o : host->children())
         if (auto* w = qobject_cast<QWidget*>(o);
             w && !w->isWindow() && w != m_faultPanel && !w->isHidden() &&
             std::find(lines.begin(), lines.end(), w) == lines.end())
             rest |= w->geometry();
-    // As far as the window is wide for its menu bar.
-    const int reach = m_menuBarSize.width() - roomFor(QRect(0, 0, 1, 1)).width() + 1;
+    // On the window, as far as it is wide for its menu bar.
+    const int reach =
+        host == m_surface ? m_menuBarSize.width() - roomFor(QRect(0, 0, 1, 1)).width() + 1 : 0;
     for (QLabel* label : lines) {
         const int place = m_lineWidth.try_emplace(label, label->width()).first->second;
         const int line = label->fontMetrics().horizontalAdvance(label->text()) + 2 +
                          label->width() - label->contentsRect().width();
-        const int width = label->text().isEmpty() || label->text().contains('\n')
+        const int width = !narrow || label->text().isEmpty() || label->text().contains('\n')
                               ? place
                               : std::min(std::max({line, rest.right() + 1 - label->x(),
                                                    reach - label->x()}),
@@ -1655,7 +1669,7 @@ bool FormWindow::fitToShown(bool resizeWindow)
     fitFrames();
     fitTurnPlaces();
     fitFramesToMenuBar();
-    fitLines();
+    fitLines(m_surface);
     // A turn's place with nothing shown has no size and adds nothing.
     QRect extent;
     for (QObject* o : m_surface->children())

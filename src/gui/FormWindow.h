@@ -170,8 +170,9 @@ private:
     // (never larger than all it ever shows); true when its size changed. Without
     // `resizeWindow`, only its surface takes the room of the step.
     bool fitToShown(bool resizeWindow = true);
-    // With places fixed: each text standing on the window itself as wide as the step needs.
-    void fitLines();
+    // With places fixed: each text standing in `host` (the window or a frame) as wide as what
+    // stands there needs, or, not `narrow`, as wide as its place.
+    void fitLines(QWidget* host, bool narrow = true);
     // With places fixed: each turn's place on the window as large as the page shown in it.
     void fitTurnPlaces();
     // With places fixed: a value on one line that grew longer than its place takes the room

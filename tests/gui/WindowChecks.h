@@ -523,9 +523,7 @@ inline std::string shownBlocks(gui::FormWindow* window)
 inline double leastTakenShare(const std::string& form)
 {
     static const std::map<std::string, double> lower{
-        {"frmResult", 0.45},
         {"frmStandAlone", 0.45},
-        {"frmStart", 0.47},
     };
     const auto it = lower.find(form);
     return it == lower.end() ? 0.5 : it->second;
