@@ -517,9 +517,8 @@ inline std::string shownBlocks(gui::FormWindow* window)
 }
 
 // The least share of its window a screen's step may leave covered (see takenShare()): half,
-// but where pages of a screen laid out once still stand in far columns of its flow (a step of
-// a frame or two there spans the room between them), no less than those steps cover today (a
-// frame counts only as far as it reaches around what it shows).
+// but for the stand-alone screen's first step, a window of "Continue =>" and its banner, as
+// small as its margins let it be, which those margins alone keep under half covered.
 inline double leastTakenShare(const std::string& form)
 {
     static const std::map<std::string, double> lower{
