@@ -374,6 +374,7 @@ void FormWindow::build()
             m_followingTurns.push_back(t);
     const std::vector<std::string> stacked = stackedBlocksOf(m_form.name());
     const std::vector<std::string> rising = risingBlocksOf(m_form.name());
+    const std::vector<std::string> keptRoom = keptRoomOf(m_form.name());
     auto namedIn = [](const std::vector<std::string>& names, const QWidget* w) {
         return std::find(names.begin(), names.end(), w->objectName().toStdString()) != names.end();
     };
@@ -387,6 +388,8 @@ void FormWindow::build()
                 m_stacked.push_back(v->widget());
             if (namedIn(rising, v->widget()))
                 m_rising.push_back(v->widget());
+            if (namedIn(keptRoom, v->widget()))
+                m_keptRoom.push_back(v->widget());
         }
     for (const auto& [button, label] : buttonCaptionsOf(m_form.name())) {
         const ui::Control* b = m_form.find(button);
@@ -1398,7 +1401,11 @@ void FormWindow::pack(QWidget* host, std::vector<Block>& blocks, bool shownAgain
         if (pages != b.pages)
             b.onView = false;
         b.pages = std::move(pages);
-        if (now && b.onView)
+        const bool kept =
+            host == m_surface && std::any_of(b.members.begin(), b.members.end(), [&](const auto& m) {
+                return std::find(m_keptRoom.begin(), m_keptRoom.end(), m.first) != m_keptRoom.end();
+            });
+        if ((now && b.onView) || (!now && kept))
             taken.push_back(extent(b).translated(b.shift));
         else if (now)
             coming.push_back(&b);

@@ -307,6 +307,8 @@ private:
     std::vector<const QWidget*> m_stacked;
     // The frames on the window that rise up their column when it is shown again.
     std::vector<const QWidget*> m_rising;
+    // The controls on the window whose room stays theirs while they are off view.
+    std::vector<const QWidget*> m_keptRoom;
     // Containers whose children sit where the model places them.
     std::vector<std::pair<QWidget*, std::vector<WidgetView*>>> m_canvases;
 };

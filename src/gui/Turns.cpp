@@ -163,6 +163,14 @@ std::vector<std::string> risingBlocksOf(const std::string& form)
     return {};
 }
 
+std::vector<std::string> keptRoomOf(const std::string& form)
+{
+    // "Continue =>" right under the group picked, over its contents, whichever shows first.
+    if (form == "frmCharacteristicGroup")
+        return {"cmdNext"};
+    return {};
+}
+
 std::vector<std::string> packedFramesOf(const std::string& form)
 {
     // The date pages stand right under the options, or at the frame's top before a date is

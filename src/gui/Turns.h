@@ -38,6 +38,10 @@ std::vector<std::string> stackedBlocksOf(const std::string& form);
 // again, into room that pages now off view left above them.
 std::vector<std::string> risingBlocksOf(const std::string& form);
 
+// Controls on the window whose room no block coming on view takes while they are off view:
+// what shows them later stands where the flow put them, beside what came before.
+std::vector<std::string> keptRoomOf(const std::string& form);
+
 // Frames whose pages (the frames and turns' places in them) stand together from the frame's top,
 // as the window's own pages do: a page hidden at a step leaves no band in the frame.
 std::vector<std::string> packedFramesOf(const std::string& form);

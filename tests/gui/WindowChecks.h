@@ -598,8 +598,6 @@ public:
             {"frmActivity.frameActivityComments", "frmActivity.txtNewActivity", 570},
             {"frmActivity.frameDateTimeOptions", "frmActivity.cmdOK", 509},
             {"frmActivity.frameDateTimeOptions", "frmActivity.txtNewActivity", 678},
-            {"frmCharacteristicGroup.cmdNext", "frmCharacteristicGroup.fileImported", 354},
-            {"frmCharacteristicGroup.cmdNext", "frmCharacteristicGroup.lstGroups", 334},
             {"frmDataEntry.cmdChoices", "frmDataEntry.lstIndividual", 589},
             {"frmDataEntry.cmdLabTest", "frmDataEntry.lstIndividual", 472},
             {"frmNewTrip.cmdContinue", "frmNewTrip.cmdTripContinue", 433},
