@@ -165,7 +165,9 @@ std::vector<std::string> risingBlocksOf(const std::string& form)
 
 std::vector<std::string> keptRoomOf(const std::string& form)
 {
-    // "Continue =>" right under the group picked, over its contents, whichever shows first.
+    // The "Continue =>" row heads the window, as on the other screens, before it is shown: when
+    // a usable group or file is picked, it stands over the details near the list, not under
+    // the contents that took its room.
     if (form == "frmCharacteristicGroup")
         return {"cmdNext"};
     return {};
