@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -73,6 +74,15 @@ inline void expectTidy(QWidget* container, const QString& where)
             expectTidy(w, where + "/" + w->objectName());
 }
 
+// Under a window manager a window takes the size it asked for a moment later, as the person
+// sees it: what is checked is the size it settles at (offscreen it has it at once).
+inline void untilSettled(const std::function<bool()>& settled)
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        // Whether it settled is for the check that follows to tell.
+        (void)QTest::qWaitFor(settled, 1000);
+}
+
 // The window fits the 1280 by 1024 screen the program is used on and shows all it holds
 // without scrolling.
 inline void expectFitsTheScreen(QMainWindow* window, const QString& where)
@@ -81,6 +91,10 @@ inline void expectFitsTheScreen(QMainWindow* window, const QString& where)
     EXPECT_LE(frame.width(), 1280) << where.toStdString();
     EXPECT_LE(frame.height(), 1024) << where.toStdString();
     if (auto* scroll = qobject_cast<QScrollArea*>(window->centralWidget())) {
+        untilSettled([scroll] {
+            return !scroll->verticalScrollBar()->isVisible() &&
+                   !scroll->horizontalScrollBar()->isVisible();
+        });
         EXPECT_FALSE(scroll->verticalScrollBar()->isVisible())
             << where.toStdString() << " scrolls down: " << scroll->widget()->height() << " in "
             << scroll->viewport()->height();
@@ -539,13 +553,18 @@ inline void expectWindowTakenByItsStep(gui::FormWindow* window, const QString& w
                                                   w != window->faultPanel() &&
                                                   w->isVisibleTo(window->surface()))
             extent |= w->geometry();
-    const QSize inside = window->centralWidget()->size();
     // Beyond the margins, less than a line: the least size a window's frame keeps.
     constexpr int kSlack = 16;
+    const int menus =
+        window->menuBar()->actions().isEmpty() ? 0 : window->menuBar()->sizeHint().width() + 8;
+    if (extent.isValid())
+        untilSettled([&] {
+            const QSize now = window->centralWidget()->size();
+            return now.width() <= std::max(extent.right() + 1 + 20 + kSlack, menus) &&
+                   now.height() <= extent.bottom() + 1 + 16 + kSlack;
+        });
+    const QSize inside = window->centralWidget()->size();
     if (extent.isValid() && window->form().fault().empty()) {
-        const int menus = window->menuBar()->actions().isEmpty()
-                              ? 0
-                              : window->menuBar()->sizeHint().width() + 8;
         EXPECT_LE(inside.width(), std::max(extent.right() + 1 + 20 + kSlack, menus))
             << where.toStdString() << " is wider than its step: " << inside.width() << " for "
             << ::testing::PrintToString(extent);
