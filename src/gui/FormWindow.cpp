@@ -1226,15 +1226,10 @@ void FormWindow::fitFrames()
             pack(frame, packed->second);
         // A frame standing alone in its column is as narrow as its lines and values let it be;
         // one over or under others keeps their column's width.
-        const QWidget* host = frame->parentWidget();
-        fitLines(frame, std::none_of(host->children().begin(), host->children().end(),
-                                     [&](const QObject* o) {
-                                         const auto* w = qobject_cast<const QWidget*>(o);
-                                         return w && w != frame && !w->isWindow() &&
-                                                w != m_faultPanel && !w->isHidden() &&
-                                                w->x() <= frame->geometry().right() &&
-                                                frame->x() <= w->geometry().right();
-                                     }));
+        const QRect at = frame->geometry();
+        fitLines(frame, !anyOnView(frame->parentWidget(), frame, [&at](const QRect& r) {
+            return r.left() <= at.right() && at.left() <= r.right();
+        }));
         QRect inside;
         for (QObject* o : frame->children())
             if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->isHidden())
@@ -1631,8 +1626,7 @@ void FormWindow::fitLines(QWidget* host, bool narrow)
             std::find(lines.begin(), lines.end(), w) == lines.end())
             rest |= w->geometry();
     // On the window, as far as it is wide for its menu bar.
-    const int reach =
-        host == m_surface ? m_menuBarSize.width() - roomFor(QRect(0, 0, 1, 1)).width() + 1 : 0;
+    const int reach = host == m_surface ? menuBarReach() : 0;
     for (QLabel* label : lines) {
         const int place = m_lineWidth.try_emplace(label, label->width()).first->second;
         const int line = label->fontMetrics().horizontalAdvance(label->text()) + 2 +
@@ -1651,22 +1645,32 @@ void FormWindow::fitFramesToMenuBar()
 {
     // A window wider than its step for its menu bar shows no narrow box in a wide window: a
     // frame with nothing on view beside it reaches across, and the window is no wider for it.
-    const int reach = m_menuBarSize.width() - roomFor(QRect(0, 0, 1, 1)).width() + 1;
+    const int reach = menuBarReach();
     for (const auto& [frame, whole] : m_frameWhole) {
         if (frame->isHidden() || frame->parentWidget() != m_surface ||
             frame->x() + frame->width() >= reach)
             continue;
         const QRect at = frame->geometry();
-        const bool alone = std::none_of(
-            m_surface->children().begin(), m_surface->children().end(), [&](const QObject* o) {
-                const auto* w = qobject_cast<const QWidget*>(o);
-                return w && w != frame && !w->isWindow() && w != m_faultPanel &&
-                       w->isVisibleTo(m_surface) && w->x() > at.left() &&
-                       w->y() <= at.bottom() && at.top() <= w->geometry().bottom();
-            });
-        if (alone)
+        if (!anyOnView(m_surface, frame, [&at](const QRect& r) {
+                return r.left() > at.left() && r.top() <= at.bottom() && at.top() <= r.bottom();
+            }))
             frame->resize(reach - frame->x(), frame->height());
     }
+}
+
+int FormWindow::menuBarReach() const
+{
+    return m_menuBarSize.width() - roomFor(QRect(0, 0, 1, 1)).width() + 1;
+}
+
+bool FormWindow::anyOnView(const QWidget* host, const QWidget* except,
+                           const std::function<bool(const QRect&)>& where) const
+{
+    return std::any_of(host->children().begin(), host->children().end(), [&](const QObject* o) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        return w && w != except && !w->isWindow() && w != m_faultPanel && !w->isHidden() &&
+               where(w->geometry());
+    });
 }
 
 bool FormWindow::fitToShown(bool resizeWindow)

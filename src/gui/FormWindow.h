@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -161,6 +162,12 @@ private:
     QRect screenRoom() const;
     // How tall the menu bar stands, or 0 for a window without menus.
     int menusHeight() const;
+    // How far right on the surface what stands there may reach without the window being wider
+    // than its menu bar makes it.
+    int menuBarReach() const;
+    // Whether anything on view in `host` but `except` has a place for which `where` holds.
+    bool anyOnView(const QWidget* host, const QWidget* except,
+                   const std::function<bool(const QRect&)>& where) const;
     // How tall the screen's flow may grow before it goes on in another column.
     int flowHeight() const;
     // Where the window stands wholly inside the room on the screen, nearest to `at`: room for
