@@ -388,9 +388,10 @@ void FormWindow::build()
                 m_stacked.push_back(v->widget());
             if (namedIn(rising, v->widget()))
                 m_rising.push_back(v->widget());
-            if (namedIn(keptRoom, v->widget()))
-                m_keptRoom.push_back(v->widget());
         }
+    for (const auto& v : m_views)
+        if (namedIn(keptRoom, v->widget()))
+            m_keptRoom.push_back(v->widget());
     for (const auto& [button, label] : buttonCaptionsOf(m_form.name())) {
         const ui::Control* b = m_form.find(button);
         const ui::Control* l = m_form.find(label);
@@ -1397,12 +1398,13 @@ void FormWindow::pack(QWidget* host, std::vector<Block>& blocks, bool shownAgain
             b.onView = false;
         b.pages = std::move(pages);
         const bool kept =
-            host == m_surface && std::any_of(b.members.begin(), b.members.end(), [&](const auto& m) {
+            std::any_of(b.members.begin(), b.members.end(), [&](const auto& m) {
                 return std::find(m_keptRoom.begin(), m_keptRoom.end(), m.first) != m_keptRoom.end();
             });
-        if ((now && b.onView) || (!now && kept))
+        // A block keeping its room while off view is placed in its turn as if it were on view.
+        if (now && b.onView)
             taken.push_back(extent(b).translated(b.shift));
-        else if (now)
+        else if (now || kept)
             coming.push_back(&b);
         b.onView = now;
     }

@@ -170,6 +170,10 @@ std::vector<std::string> keptRoomOf(const std::string& form)
     // the contents that took its room.
     if (form == "frmCharacteristicGroup")
         return {"cmdNext"};
+    // The grids stand over their picks before they fill: a station's ID and name come under
+    // its grid, not over it.
+    if (form == "frmStart")
+        return {"MSHFlexStation", "MSHFlexProjects"};
     return {};
 }
 
@@ -181,6 +185,11 @@ std::vector<std::string> packedFramesOf(const std::string& form)
         return {"frameDate"};
     if (form == "frmNewTrip")
         return {"frameDateTime"};
+    // The selection stands together: what a KAV file or a batch visit never shows (the visit
+    // number, the KAV "Next =>", the projects picked) leaves no band, and the date question
+    // comes right under the visit's "Next =>".
+    if (form == "frmStart")
+        return {"frameStart"};
     // "Enter More Data For:" ends with the last question asked, its way on right under it.
     if (form == "frmDataEntry")
         return {"frameMoreData"};

@@ -60,6 +60,10 @@ public:
 
     // ---- main page: trip, project and station
     ui::Frame frameStart{*this, "frameStart", nullptr, "Trip Project and Station Selection"};
+    // the organization and trip other screens write head the page
+    ui::Label lblOrganizationIdDisplay{*this, "lblOrganizationIdDisplay", &frameStart};
+    ui::Label lblOrganizationNameDisplay{*this, "lblOrganizationNameDisplay", &frameStart};
+    ui::Label lblTrip{*this, "lblTrip", &frameStart};
     ui::Label lblTripSelect{*this, "lblTripSelect", &frameStart};
     ui::Label lblTripSelectName{*this, "lblTripSelectName", &frameStart};
     ui::DataControl AdodcProject{*this, "AdodcProject", &frameStart};
@@ -207,9 +211,6 @@ public:
     ui::CommandButton cmdSave{*this, "cmdSave", nullptr, "Continue =>"};
 
     // Fields other screens write
-    ui::Label lblOrganizationIdDisplay{*this, "lblOrganizationIdDisplay", &frameStart};
-    ui::Label lblOrganizationNameDisplay{*this, "lblOrganizationNameDisplay", &frameStart};
-    ui::Label lblTrip{*this, "lblTrip", &frameStart};
     ui::Label lblOptions{*this, "lblOptions"};
 
     // ---- "Automatic Data Logger Selection": installation and operating period of a logger file

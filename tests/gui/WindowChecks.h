@@ -626,9 +626,9 @@ public:
             {"frmStandAlone.cmdSave", "frmStandAlone.optChangeDateNo", 386},
             {"frmStart.cmdSave", "frmStart.MSHFlexALP", 507},
             {"frmStart.cmdSave", "frmStart.cmdAlpNext", 534},
-            {"frmStart.cmdSave", "frmStart.cmdKavNext", 737},
-            {"frmStart.cmdSave", "frmStart.optChangeDateNo", 673},
-            {"frmStart.frameChangeDate", "frmStart.cmdAlpNext", 403},
+            {"frmStart.cmdSave", "frmStart.cmdKavNext", 574},
+            {"frmStart.cmdSave", "frmStart.optChangeDateNo", 671},
+            {"frmStart.frameChangeDate", "frmStart.cmdAlpNext", 401},
         };
         return rows;
     }

@@ -133,6 +133,9 @@ TEST_F(RoadPictures, ConnectedBatchFileScreensAreDrawnWithTheirData)
     u.type(start.txtVisitNumber, "2");
     u.click(start.cmdVisitCheck);
     shoot(start, "3-visit");
+    // The selection stands together, and the date question right under the visit's "Next =>".
+    guitest::expectNoBandIn(renderer, start.frameStart);
+    guitest::expectRightUnder(renderer, start.cmdVisitCheck, start.frameChangeDate);
     u.click(start.optChangeDateYes);
     u.pickDate(start.VisitStartCalendar, {2024, 4, 16});
     shoot(start, "4-visit-dates");
@@ -215,6 +218,9 @@ TEST_F(RoadPictures, KavVisitScreenIsDrawn)
     u.click(start.cmdKavNext);
     shoot(start, "k1-kav-visit");
     guitest::expectGridsWhole(renderer.window(start), "k1-kav-visit");
+    // "Next =>" right under the station picked, not under the room of the batch visit's pages.
+    guitest::expectNoBandIn(renderer, start.frameStart);
+    guitest::expectRightUnder(renderer, start.lblStationIdSelectName, start.cmdKavNext);
 }
 
 TEST_F(RoadPictures, SampleScreensAreDrawnWithTheirPages)
