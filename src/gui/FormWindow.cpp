@@ -392,6 +392,10 @@ void FormWindow::build()
     for (const auto& v : m_views)
         if (namedIn(keptRoom, v->widget()))
             m_keptRoom.push_back(v->widget());
+    for (const TurnPlace* t : m_turnPlaces)
+        if (std::any_of(t->members().begin(), t->members().end(),
+                        [&](const QWidget* page) { return namedIn(keptRoom, page); }))
+            m_keptRoom.push_back(t);
     for (const auto& [button, label] : buttonCaptionsOf(m_form.name())) {
         const ui::Control* b = m_form.find(button);
         const ui::Control* l = m_form.find(label);

@@ -174,6 +174,10 @@ std::vector<std::string> keptRoomOf(const std::string& form)
     // its grid, not over it.
     if (form == "frmStart")
         return {"MSHFlexStation", "MSHFlexProjects"};
+    // The format page heads the files' frame and a file's lines stand over the files, whichever
+    // comes on view first.
+    if (form == "frmLogon")
+        return {"FrameSaveFormat", "lstFile"};
     return {};
 }
 
@@ -190,6 +194,10 @@ std::vector<std::string> packedFramesOf(const std::string& form)
     // comes right under the visit's "Next =>".
     if (form == "frmStart")
         return {"frameStart"};
+    // A file viewed: its lines stand right over the files, not over the room of a new file's
+    // name.
+    if (form == "frmLogon")
+        return {"frameFiles"};
     // "Enter More Data For:" ends with the last question asked, its way on right under it.
     if (form == "frmDataEntry")
         return {"frameMoreData"};

@@ -38,9 +38,9 @@ std::vector<std::string> stackedBlocksOf(const std::string& form);
 // again, into room that pages now off view left above them.
 std::vector<std::string> risingBlocksOf(const std::string& form);
 
-// Controls on the window, or in a frame packing its pages, whose room no block coming on view
-// takes while they are off view: they stand in their turn as if shown, so that what shows them
-// later finds them where the flow put them, beside what came before.
+// Controls (or turns' places, named by a page) on the window, or in a frame packing its pages,
+// whose room no block coming on view takes while they are off view: they stand in their turn as
+// if shown, so that what shows them later finds them where the flow put them.
 std::vector<std::string> keptRoomOf(const std::string& form);
 
 // Frames whose pages (the frames and turns' places in them) stand together from the frame's top,

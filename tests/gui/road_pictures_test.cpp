@@ -200,6 +200,8 @@ TEST_F(RoadPictures, ViewPageIsDrawn)
     u.openMenu(logon.mnuBatch);
     u.pick(logon.fileListExisting, "earlier.txt");
     shoot(logon, "f3-view");
+    // The file's lines stand right over the files, not over the room of a new file's name.
+    guitest::expectRightUnder(renderer, logon.lstFile, logon.frameExistingFiles);
 }
 
 // A KAV file's visit screen, its project and station picked and "Next =>" clicked.
