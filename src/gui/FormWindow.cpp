@@ -1207,8 +1207,8 @@ void FormWindow::fitFrames()
     for (auto& [frame, whole] : m_frameWhole) {
         const auto packed = std::find_if(m_frameBlocks.begin(), m_frameBlocks.end(),
                                          [f = frame](const auto& p) { return p.first == f; });
-        if (frame->isHidden()) {
-            // Shown again, its pages stand together from its top.
+        if (!frame->isVisibleTo(m_surface)) {
+            // Shown again, or with the page holding it, its pages stand together from its top.
             if (packed != m_frameBlocks.end())
                 for (Block& b : packed->second)
                     b.seen = b.onView = false;

@@ -198,6 +198,9 @@ std::vector<std::string> packedFramesOf(const std::string& form)
     // name.
     if (form == "frmLogon")
         return {"frameFiles"};
+    // The collectors picked stand right under the list they are picked from, connected or not.
+    if (form == "frmSampleOptions")
+        return {"framePerson"};
     // "Enter More Data For:" ends with the last question asked, its way on right under it.
     if (form == "frmDataEntry")
         return {"frameMoreData"};

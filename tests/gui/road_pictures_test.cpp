@@ -258,6 +258,9 @@ TEST_F(RoadPictures, SampleScreensAreDrawnWithTheirPages)
     u.click(o.chkSampleTransportContinue);
     u.pickRow(o.MSHFlexPerson, rowOf(o.MSHFlexPerson, "Alder"));
     shoot(o, "s5-amounts-collectors");
+    // The collectors picked right under the personnel, not under the room of the names typed
+    // in stand-alone work.
+    guitest::expectNoBandIn(renderer, o.framePerson);
     u.click(o.cmdNext);
 
     auto& bio = t.program.frmBiological();
