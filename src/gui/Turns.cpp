@@ -18,7 +18,7 @@ std::vector<std::vector<std::string>> turnsOf(const std::string& form)
              {"FrameOrganization", "FrameChoice", "frameFiles", "frameProjectStation", "frameDate",
               "frameDataLogger"},
              {"frameCalendar", "frameTime", "frameStopDate"},
-             {"fileListExisting", "fileExistingLogger", "fileLogger"},
+             {"fileListBatch", "fileListExisting", "fileExistingLogger", "fileLogger"},
          }},
         {"frmStart",
          {{"frameStart", "frameDate", "frameDataLogger"},
@@ -184,9 +184,11 @@ std::vector<std::string> keptRoomOf(const std::string& form)
 std::vector<std::string> packedFramesOf(const std::string& form)
 {
     // The date pages stand right under the options, or at the frame's top before a date is
-    // taken, not under the room of a larger page or of the values still to come.
+    // taken, not under the room of a larger page or of the values still to come. A new file's
+    // name, the files and its Accept stand together, and the files opened under their caption
+    // with no band of a new file's name over them.
     if (form == "frmStandAlone")
-        return {"frameDate"};
+        return {"frameDate", "frameFiles"};
     if (form == "frmNewTrip")
         return {"frameDateTime"};
     // The selection stands together: what a KAV file or a batch visit never shows (the visit

@@ -430,6 +430,8 @@ TEST_F(RoadPictures, StandAloneSetUpPagesAreDrawn)
     u.pick(sa.fileListExisting, "earlier.txt");
     u.click(sa.cmdDelete);
     shoot(sa, "sa2-existing-files");
+    // The files stand under their caption, not under the room of a new file's name and list.
+    guitest::expectNoBandIn(renderer, sa.frameFiles);
     u.click(sa.cmdNo);
     u.openMenu(sa.mnuResults);
     u.click(sa.chkBatch);
@@ -438,6 +440,7 @@ TEST_F(RoadPictures, StandAloneSetUpPagesAreDrawn)
     u.type(sa.txtNewFile, "earlier");
     u.click(sa.cmdAccept);
     shoot(sa, "sa4-file-exists");
+    guitest::expectNoBandIn(renderer, sa.frameFiles);
     u.click(sa.txtNewFile);
     u.type(sa.txtNewFile, "fieldday");
     u.click(sa.cmdAccept);
