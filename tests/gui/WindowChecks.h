@@ -485,11 +485,12 @@ inline void expectOnlyItsStepOnView(
 
 // The share of the window's inside that its step's content covers: the screen's shown frames
 // and the controls standing on it alone with the room of the panel drawn under them (each page
-// of a turn as it stands), joined, over the room inside the window's borders and menus. A
-// window as large as its step leaves only its margins and the room between frames empty.
+// of a turn as it stands), joined as the panels are drawn (one panel over those that touch),
+// over the room inside the window's borders and menus. A window as large as its step leaves
+// only its margins and the room between panels empty.
 inline double takenShare(gui::FormWindow* window)
 {
-    QRegion covered;
+    std::vector<QRect> panels;
     for (QObject* o : window->surface()->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->isWindow() || w == window->faultPanel() || !w->isVisibleTo(window->surface()))
@@ -497,11 +498,25 @@ inline double takenShare(gui::FormWindow* window)
         if (auto* turns = dynamic_cast<gui::TurnPlace*>(w)) {
             for (QWidget* m : turns->members())
                 if (m->isVisibleTo(window->surface()))
-                    covered += m->geometry().translated(turns->pos()) & turns->geometry();
+                    panels.push_back(m->geometry().translated(turns->pos()) & turns->geometry());
             continue;
         }
-        covered += qobject_cast<QGroupBox*>(w) ? w->geometry() : w->geometry().adjusted(-8, -4, 8, 4);
+        panels.push_back(qobject_cast<QGroupBox*>(w) ? w->geometry()
+                                                     : w->geometry().adjusted(-8, -4, 8, 4));
     }
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < panels.size() && !joined; ++i)
+            for (std::size_t j = i + 1; j < panels.size() && !joined; ++j)
+                if (panels[i].intersects(panels[j])) {
+                    panels[i] |= panels[j];
+                    panels.erase(panels.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                }
+    }
+    QRegion covered;
+    for (const QRect& r : panels)
+        covered += r;
     const QSize whole = window->centralWidget()->size();
     if (whole.isEmpty())
         return 1.0;
@@ -530,17 +545,8 @@ inline std::string shownBlocks(gui::FormWindow* window)
     return out;
 }
 
-// The least share of its window a screen's step may leave covered (see takenShare()): half,
-// but for the stand-alone screen's first step, a window of "Continue =>" and its banner, as
-// small as its margins let it be, which those margins alone keep under half covered.
-inline double leastTakenShare(const std::string& form)
-{
-    static const std::map<std::string, double> lower{
-        {"frmStandAlone", 0.45},
-    };
-    const auto it = lower.find(form);
-    return it == lower.end() ? 0.5 : it->second;
-}
+// The least share of its window every screen's step covers (see takenShare()): half.
+constexpr double kLeastTakenShare = 0.5;
 
 // A window as large as its step and no larger: no room beyond what it shows but its margins
 // (the window is only ever wider for its whole menu bar, or larger for a message), and what it
@@ -573,7 +579,7 @@ inline void expectWindowTakenByItsStep(gui::FormWindow* window, const QString& w
             << ::testing::PrintToString(extent);
     }
     const double share = takenShare(window);
-    EXPECT_GE(share, leastTakenShare(window->form().name()))
+    EXPECT_GE(share, kLeastTakenShare)
         << where.toStdString() << ": its step covers " << int(share * 100) << "% of the window "
         << window->centralWidget()->width() << "x" << window->centralWidget()->height()
         << shownBlocks(window);
