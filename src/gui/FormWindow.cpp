@@ -113,14 +113,19 @@ std::vector<QRect> Surface::panels() const
                             ? w->geometry()
                             : w->geometry().adjusted(-room, -room / 2, room, room / 2));
     }
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::size_t i = 0; i < rects.size() && !joined; ++i)
-            for (std::size_t j = i + 1; j < rects.size() && !joined; ++j)
+    return joined(std::move(rects));
+}
+
+std::vector<QRect> Surface::joined(std::vector<QRect> rects)
+{
+    for (bool again = true; again;) {
+        again = false;
+        for (std::size_t i = 0; i < rects.size() && !again; ++i)
+            for (std::size_t j = i + 1; j < rects.size() && !again; ++j)
                 if (rects[i].intersects(rects[j])) {
                     rects[i] |= rects[j];
                     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-                    joined = true;
+                    again = true;
                 }
     }
     return rects;

@@ -41,6 +41,8 @@ public:
     // The plain panels under the shown controls: each frame, and the controls around it with
     // a little room, joined where they touch.
     std::vector<QRect> panels() const;
+    // `rects` with those that touch joined into one, as the panels are drawn.
+    static std::vector<QRect> joined(std::vector<QRect> rects);
     // The panels as last painted.
     const std::vector<QRect>& panelsPainted() const { return m_painted; }
     // Paints the whole surface again where its panels changed: a panel reaches past its

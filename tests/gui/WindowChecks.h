@@ -504,18 +504,8 @@ inline double takenShare(gui::FormWindow* window)
         panels.push_back(qobject_cast<QGroupBox*>(w) ? w->geometry()
                                                      : w->geometry().adjusted(-8, -4, 8, 4));
     }
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::size_t i = 0; i < panels.size() && !joined; ++i)
-            for (std::size_t j = i + 1; j < panels.size() && !joined; ++j)
-                if (panels[i].intersects(panels[j])) {
-                    panels[i] |= panels[j];
-                    panels.erase(panels.begin() + static_cast<std::ptrdiff_t>(j));
-                    joined = true;
-                }
-    }
     QRegion covered;
-    for (const QRect& r : panels)
+    for (const QRect& r : gui::Surface::joined(std::move(panels)))
         covered += r;
     const QSize whole = window->centralWidget()->size();
     if (whole.isEmpty())
