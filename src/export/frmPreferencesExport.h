@@ -113,12 +113,12 @@ public:
     ui::Label lblHabitatGroupCaption{*this, "lblHabitatGroupCaption", &frameHabitat,
                                      "Selected Group ID:"};
     ui::Label lblHabitatGroup{*this, "lblHabitatGroup", &frameHabitat};
-    ui::Frame frameDisplay{*this, "frameDisplay", nullptr, "Characteristics In Selected Group"};
-    ui::FlexGrid MSFlexSave{*this, "MSFlexSave", &frameDisplay};
     ui::Frame frameFileCreated{*this, "frameFileCreated"};
     ui::Label lblFile{*this, "lblFile", &frameFileCreated, "File:"};
     ui::Label lblFileCreated{*this, "lblFileCreated", &frameFileCreated};
     ui::Label lblCreated{*this, "lblCreated", &frameFileCreated, "created"};
+    ui::Frame frameDisplay{*this, "frameDisplay", nullptr, "Characteristics In Selected Group"};
+    ui::FlexGrid MSFlexSave{*this, "MSFlexSave", &frameDisplay};
 
     // ---- subject-taxon list editor
     ui::Frame frameImportSpecies{*this, "frameImportSpecies", nullptr,

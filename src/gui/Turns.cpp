@@ -178,6 +178,10 @@ std::vector<std::string> keptRoomOf(const std::string& form)
     // comes on view first.
     if (form == "frmLogon")
         return {"FrameSaveFormat", "lstFile"};
+    // The file a group pick writes is told right under the lists it is picked from, over the
+    // group's characteristics that come on view before it is written.
+    if (form == "frmPreferencesExport")
+        return {"frameFileCreated"};
     return {};
 }
 

@@ -244,7 +244,7 @@ TEST_F(ExportTest, FramesAfterEachStep)
     user.pick(exp().lstCharacteristicGroups, 0);
     EXPECT_EQ(framesSeen(),
               (Frames{"frameSelectOrganization", "frameGroup", "frameCharacteristicGroup",
-                      "frameHabitat", "frameDisplay", "frameFileCreated"}));
+                      "frameHabitat", "frameFileCreated", "frameDisplay"}));
     user.click(exp().optSampleCollectionProcedures);
     EXPECT_EQ(framesSeen(), (Frames{"frameSelectOrganization", "frameGroup"}));
     EXPECT_FALSE(exp().lblCreatedFiles.seen());

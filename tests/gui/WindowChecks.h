@@ -616,8 +616,6 @@ public:
             {"frmDataEntry.cmdChoices", "frmDataEntry.lstIndividual", 589},
             {"frmDataEntry.cmdLabTest", "frmDataEntry.lstIndividual", 472},
             {"frmNewTrip.cmdContinue", "frmNewTrip.cmdTripContinue", 433},
-            {"frmPreferencesExport.frameFileCreated",
-             "frmPreferencesExport.lstCharacteristicGroups", 376},
             {"frmStandAlone.cmdSave", "frmStandAlone.cmdStationNext", 559},
             {"frmStandAlone.cmdSave", "frmStandAlone.optChangeDateNo", 386},
             {"frmStart.cmdSave", "frmStart.MSHFlexALP", 507},

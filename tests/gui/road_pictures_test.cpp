@@ -393,6 +393,9 @@ TEST_F(RoadPictures, ReferenceListExportPagesAreDrawn)
     u.pick(exp.lstCharacteristicGroups, 0);
     shoot(exp, "e3-export-group-file");
     guitest::expectRightUnder(renderer, exp.frameCharacteristicGroup, exp.frameHabitat);
+    // The file written is told right under the lists, over the characteristics.
+    guitest::expectRightUnder(renderer, exp.frameHabitat, exp.frameFileCreated);
+    guitest::expectRightUnder(renderer, exp.frameFileCreated, exp.frameDisplay);
     u.click(exp.optSpecies);
     u.type(exp.txtTaxa, "salmo");
     u.click(exp.cmdTaxaNext);
@@ -404,6 +407,7 @@ TEST_F(RoadPictures, ReferenceListExportPagesAreDrawn)
     u.click(exp.cmdContinue);
     u.pick(exp.lstCharacteristicGroups, 1);
     guitest::expectRightUnder(renderer, exp.frameCharacteristicGroup, exp.frameHabitat);
+    guitest::expectRightUnder(renderer, exp.frameHabitat, exp.frameFileCreated);
 }
 
 // The stand-alone set-up page by page, on small reference lists.
