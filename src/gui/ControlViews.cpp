@@ -296,6 +296,10 @@ protected:
         QString text = qs(control().caption());
         if (text.endsWith(':'))
             text = text.trimmed();
+        // A path in lines that wrap (a message naming a file) breaks after its folders, where
+        // it would otherwise run past the label's edge.
+        if (label->wordWrap())
+            text.replace(QChar('\\'), QStringLiteral("\\") + QChar(0x200B));
         label->setText(text);
         wrap();
     }

@@ -1240,6 +1240,8 @@ void FormWindow::fitFrames()
         fitLines(frame, !anyOnView(frame->parentWidget(), frame, [&at](const QRect& r) {
             return r.left() <= at.right() && at.left() <= r.right();
         }));
+        const int grown = packed == m_frameBlocks.end() ? growValueLines(frame) : 0;
+        m_grownFrame[frame] = grown;
         QRect inside;
         for (QObject* o : frame->children())
             if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->isHidden())
@@ -1249,7 +1251,7 @@ void FormWindow::fitFrames()
         // A page come back under what took its room may reach further down.
         const QSize most = packed != m_frameBlocks.end()
                                ? whole.expandedTo(QSize(0, inside.bottom() + 12))
-                               : whole;
+                               : whole + QSize(0, grown);
         // A frame standing its parts in columns keeps its width: a question asked beside what
         // it holds does not widen it.
         const int least = m_columnHeads.count(frame->objectName().toStdString()) ? whole.width()
@@ -1265,6 +1267,33 @@ void FormWindow::fitFrames()
         else
             frame->resize(size);
     }
+}
+
+int FormWindow::growValueLines(QWidget* frame)
+{
+    int grown = 0;
+    for (auto& v : m_views) {
+        auto* label = qobject_cast<QLabel*>(v->widget());
+        if (!label || label->parentWidget() != frame || !label->wordWrap() || v->positioned() ||
+            !heldAValueToCome(v->control()))
+            continue;
+        int& by = m_grownBy[label];
+        const int place = label->height() - by;
+        const int lines = label->isHidden() || label->text().isEmpty()
+                              ? place
+                              : std::max(place, label->heightForWidth(label->width()));
+        if (const int more = lines - place - by; more != 0) {
+            const int under = label->geometry().bottom();
+            for (QObject* o : frame->children())
+                if (auto* w = qobject_cast<QWidget*>(o); w && w != label && !w->isWindow() &&
+                                                          w->y() > under)
+                    w->move(w->x(), w->y() + more);
+            label->resize(label->width(), lines);
+            by += more;
+        }
+        grown += by;
+    }
+    return grown;
 }
 
 void FormWindow::widenValues()
@@ -1389,6 +1418,11 @@ void FormWindow::pack(QWidget* host, std::vector<Block>& blocks, bool shownAgain
                 t && std::find(m_followingTurns.begin(), m_followingTurns.end(), t) !=
                          m_followingTurns.end())
                 r.setSize(t->size().boundedTo(r.size()));
+        // A frame grown for a message takes that room too.
+        if (b.members.size() == 1)
+            if (const auto it = m_grownFrame.find(b.members.front().first);
+                it != m_grownFrame.end())
+                r.setHeight(r.height() + it->second);
         return r;
     };
     // What stands on view keeps its room.

@@ -200,6 +200,10 @@ private:
     // With places fixed: each frame as large as what it shows, from its top left (never larger
     // than with everything shown), so that a part of it hidden at a step leaves no empty band.
     void fitFrames();
+    // With places fixed: a message filled in later in `frame` (a value to come on lines of its
+    // own) as tall as its lines, what stands under it moved down with it; how far the frame
+    // grew for them.
+    int growValueLines(QWidget* frame);
     // With places fixed: each frame on the window with nothing beside it as wide as the window
     // is for its menu bar.
     void fitFramesToMenuBar();
@@ -299,6 +303,9 @@ private:
     std::vector<std::pair<QWidget*, QSize>> m_frameWhole;
     // With places fixed, the width of the place of each text standing on the window itself.
     std::map<QWidget*, int> m_lineWidth;
+    // With places fixed, how far each message taller than its place has grown.
+    std::map<QLabel*, int> m_grownBy;
+    std::map<const QWidget*, int> m_grownFrame;  // and each frame holding them
     QSize m_leastSize;                 // room for a message and the whole menu bar
     QSize m_menuBarSize;               // the whole menu bar's width, the least with no message
     bool m_fitOnExpose = false;        // shown again: sized to its page once framed

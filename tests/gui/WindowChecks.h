@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QLayout>
 #include <QLineEdit>
@@ -344,8 +345,8 @@ inline void expectCaptionsBesideTheirBoxes(gui::FormWindow* window, const QStrin
     }
 }
 
-// Every text shown is read whole: a wrapping label the screen was built with is as tall as its
-// lines at its width, a button as wide as its caption.
+// Every text shown is read whole: a wrapping label, a message filled in later too, is as tall as
+// its lines at its width with no word past its edge, a button as wide as its caption.
 inline void expectNoTextCut(gui::FormWindow* window, const QString& where)
 {
     for (const ui::Control* c : window->form().controls()) {
@@ -354,11 +355,16 @@ inline void expectNoTextCut(gui::FormWindow* window, const QString& where)
             continue;
         const std::string name = where.toStdString() + "/" + c->name();
         if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
-            // A message filled in later may run past the lines kept for it (known: a long
-            // message in a narrow frame); a text the screen was built with never does.
-            if (label->wordWrap() && !window->heldAValueToCome(*c)) {
+            if (label->wordWrap()) {
                 EXPECT_GE(label->height(), label->heightForWidth(label->width()))
                     << name << " cuts its lines at " << label->width() << " wide";
+                // A word wider than the label runs past its edge.
+                const QStringList words = label->text().split(
+                    QRegularExpression(QStringLiteral("[\\s\\x{200B}]")), Qt::SkipEmptyParts);
+                for (const QString& word : words)
+                    EXPECT_LE(label->fontMetrics().horizontalAdvance(word),
+                              label->contentsRect().width())
+                        << name << " runs \"" << word.toStdString() << "\" past its edge";
             }
         } else if (auto* button = qobject_cast<QPushButton*>(w); button && !button->text().isEmpty()) {
             EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()))

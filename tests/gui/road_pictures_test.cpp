@@ -410,6 +410,27 @@ TEST_F(RoadPictures, ReferenceListExportPagesAreDrawn)
     guitest::expectRightUnder(renderer, exp.frameHabitat, exp.frameFileCreated);
 }
 
+// A group file that cannot be written is told in a message read whole, however long the
+// folder it names.
+TEST_F(RoadPictures, AGroupFileNotWrittenIsToldWhole)
+{
+    logOn();
+    // A file where the group files' folder would be made.
+    test::writeBytes(t.path("c:\\reedlark\\import\\REEDBAY\\characteristics"), "x");
+    u.openMenu(logon.mnuReferenceLists);
+    auto& exp = t.program.frmPreferencesExport();
+    u.pickRow(exp.MSHFlexOrganization, rowOf(exp.MSHFlexOrganization, "REEDBAY"));
+    u.click(exp.cmdOrganizationNext);
+    u.pick(exp.lstProjects, 0);
+    u.click(exp.cmdTripsExit);
+    u.click(exp.optCharacteristicGroups);
+    u.click(exp.cmdContinue);
+    u.pick(exp.lstCharacteristicGroups, 0);
+    EXPECT_TRUE(exp.frameMessage.seen());
+    EXPECT_FALSE(exp.frameFileCreated.seen());
+    shoot(exp, "e5-export-group-file-not-written");
+}
+
 // The stand-alone set-up page by page, on small reference lists.
 TEST_F(RoadPictures, StandAloneSetUpPagesAreDrawn)
 {
