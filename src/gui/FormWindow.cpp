@@ -1240,7 +1240,9 @@ void FormWindow::fitFrames()
         fitLines(frame, !anyOnView(frame->parentWidget(), frame, [&at](const QRect& r) {
             return r.left() <= at.right() && at.left() <= r.right();
         }));
-        const int grown = packed == m_frameBlocks.end() ? growValueLines(frame) : 0;
+        const int grown = packed == m_frameBlocks.end() && frame->parentWidget() == m_surface
+                              ? growValueLines(frame, roomUnder(frame, whole.height()))
+                              : 0;
         m_grownFrame[frame] = grown;
         QRect inside;
         for (QObject* o : frame->children())
@@ -1269,7 +1271,19 @@ void FormWindow::fitFrames()
     }
 }
 
-int FormWindow::growValueLines(QWidget* frame)
+int FormWindow::roomUnder(const QWidget* frame, int height) const
+{
+    const QRect at(frame->pos(), QSize(frame->width(), height));
+    int room = 1 << 20;  // nothing under it: as far as its lines go
+    for (const QObject* o : frame->parentWidget()->children())
+        if (const auto* w = qobject_cast<const QWidget*>(o);
+            w && w != frame && !w->isWindow() && w != m_faultPanel && !w->isHidden() &&
+            w->x() <= at.right() && at.left() <= w->geometry().right() && w->y() > at.bottom())
+            room = std::min(room, w->y() - at.bottom() - 1 - 6);
+    return std::max(room, 0);
+}
+
+int FormWindow::growValueLines(QWidget* frame, int room)
 {
     int grown = 0;
     for (auto& v : m_views) {
@@ -1279,9 +1293,11 @@ int FormWindow::growValueLines(QWidget* frame)
             continue;
         int& by = m_grownBy[label];
         const int place = label->height() - by;
-        const int lines = label->isHidden() || label->text().isEmpty()
-                              ? place
-                              : std::max(place, label->heightForWidth(label->width()));
+        const int lines =
+            label->isHidden() || label->text().isEmpty()
+                ? place
+                : std::max(place, std::min(label->heightForWidth(label->width()),
+                                           place + std::max(0, room - grown)));
         if (const int more = lines - place - by; more != 0) {
             const int under = label->geometry().bottom();
             for (QObject* o : frame->children())

@@ -201,9 +201,11 @@ private:
     // than with everything shown), so that a part of it hidden at a step leaves no empty band.
     void fitFrames();
     // With places fixed: a message filled in later in `frame` (a value to come on lines of its
-    // own) as tall as its lines, what stands under it moved down with it; how far the frame
-    // grew for them.
-    int growValueLines(QWidget* frame);
+    // own) as tall as its lines, within `room` more, what stands under it moved down with it;
+    // how far the frame grew for them.
+    int growValueLines(QWidget* frame, int room);
+    // How far `frame`, `height` tall, may grow down before it meets what stands on view under it.
+    int roomUnder(const QWidget* frame, int height) const;
     // With places fixed: each frame on the window with nothing beside it as wide as the window
     // is for its menu bar.
     void fitFramesToMenuBar();

@@ -632,3 +632,76 @@ TEST(Places, AWrappingLabelIsAsTallAtEachWidthAsItsTextMakesIt)
             << a.leastWidth << ' ' << a.leastHeight << ' ' << a.width;
     }
 }
+
+namespace {
+
+// A screen like the sample and export screens: a page, a message frame beside it that the
+// screen fills when something is refused, and a frame that may stand under the message.
+struct MessageScreen : ui::Form {
+    explicit MessageScreen(ui::Environment& env) : ui::Form(env, "frmMessage", "Message")
+    {
+        rl::setShown({&frameMessage, &frameBelow}, false);
+    }
+    ui::Frame frameMessage{*this, "frameMessage", nullptr, "Message"};
+    ui::Label lblMessage{*this, "lblMessage", &frameMessage};
+    ui::CommandButton cmdOk{*this, "cmdOk", &frameMessage, "OK"};
+    ui::Frame frameBelow{*this, "frameBelow", nullptr, "Sampling Gear"};
+    ui::Label lblGear{*this, "lblGear", &frameBelow, "Gear ID:"};
+    ui::TextBox txtGear{*this, "txtGear", &frameBelow};
+};
+
+}  // namespace
+
+// A message reads whole however long it is: its lines push its "OK" down and the frame holds
+// them, a path breaks after its folders, and a shorter message takes the place it first had.
+// With a frame on view under it, it grows only as far as the room left, never over the frame.
+TEST(Places, AMessageFilledInLaterReadsWhole)
+{
+    ui::Environment env;
+    MessageScreen s(env);
+    s.show();
+    gui::Renderer renderer;
+    gui::FormWindow* window = renderer.attach(s);
+    renderer.sync();
+    QApplication::processEvents();
+    QWidget* ok = window->widgetFor(s.cmdOk);
+    auto* label = qobject_cast<QLabel*>(window->widgetFor(s.lblMessage));
+    ASSERT_TRUE(label && label->wordWrap());
+    const std::string path =
+        "c:\\reedlark\\import\\REEDBAY\\characteristics\\FIELDWAT-and-its-long-name.txt";
+    const std::string longer = "The file could not be written, so this step was not done. (" +
+                               path + ": its folder is no longer there) Nothing was changed.";
+    struct Case {
+        const char* name;
+        std::string message;
+        bool below;   // the frame under the message comes on view with it
+        bool whole;   // every line of the message read
+    };
+    const Case cases[] = {
+        {"a short message", "File Already Exists", false, true},
+        {"a long message naming a file", longer, false, true},
+        {"a short message again", "File Already Exists", false, true},
+        {"a long message over a frame", longer, true, false},
+    };
+    int okAt = -1;
+    for (const Case& c : cases) {
+        rl::setShown({&s.frameMessage, &s.frameBelow}, false);
+        renderer.sync();
+        s.lblMessage.setCaption(c.message);
+        s.frameMessage.setVisible(true);
+        s.frameBelow.setVisible(c.below);
+        renderer.sync();
+        QApplication::processEvents();
+        guitest::expectTidy(window->surface(), c.name);
+        if (okAt < 0)
+            okAt = ok->y();
+        if (c.whole) {
+            guitest::expectNoTextCut(window, c.name);
+            guitest::expectWindowTakenByItsStep(window, c.name);
+            EXPECT_GT(ok->y(), label->geometry().bottom()) << c.name;
+            EXPECT_EQ(ok->y() == okAt, c.message.size() < 40) << c.name;
+        } else {
+            EXPECT_EQ(ok->y(), okAt) << c.name << ": no room under the message";
+        }
+    }
+}
