@@ -1293,8 +1293,12 @@ int FormWindow::growValueLines(QWidget* frame, int room)
             continue;
         int& by = m_grownBy[label];
         const int place = label->height() - by;
+        // A value on one line that fits needs no laying out of its lines.
+        const bool oneLine = !label->text().contains('\n') &&
+                             label->fontMetrics().horizontalAdvance(label->text()) <=
+                                 label->contentsRect().width();
         const int lines =
-            label->isHidden() || label->text().isEmpty()
+            label->isHidden() || label->text().isEmpty() || oneLine
                 ? place
                 : std::max(place, std::min(label->heightForWidth(label->width()),
                                            place + std::max(0, room - grown)));
