@@ -1286,10 +1286,10 @@ int FormWindow::roomUnder(const QWidget* frame, int height) const
 int FormWindow::growValueLines(QWidget* frame, int room)
 {
     int grown = 0;
-    for (auto& v : m_views) {
+    for (const ui::Control* value : m_valuesToCome) {
+        const WidgetView* v = m_viewOf.at(value);
         auto* label = qobject_cast<QLabel*>(v->widget());
-        if (!label || label->parentWidget() != frame || !label->wordWrap() || v->positioned() ||
-            !heldAValueToCome(v->control()))
+        if (!label || label->parentWidget() != frame || !label->wordWrap() || v->positioned())
             continue;
         int& by = m_grownBy[label];
         const int place = label->height() - by;
